@@ -1,0 +1,46 @@
+# The play-script runner, the benchmarks and every test. All of them run from the project's root.
+
+find_package(benchmark REQUIRED)
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+curio_library(runner SOURCES tests/runner/*.cpp EXCEPT "(/main|_test)[.]cpp$" PUBLIC developer window)
+target_include_directories(runner PUBLIC tests)
+
+curio_program(curio-run SOURCES tests/runner/main.cpp PRIVATE runner CLI11::CLI11)
+curio_program(curio-bench SOURCES bench/*.cpp PRIVATE runner benchmark::benchmark_main)
+
+# One GoogleTest program for each folder, so that working on one part of the game builds only its tests.
+function(curio_tests name sources)
+  curio_program(${name} SOURCES ${sources} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  if(TARGET ${name})
+    target_include_directories(${name} PRIVATE tests)
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+curio_tests(platform-tests tests/platform/*.cpp platform)
+curio_tests(window-tests tests/window/*.cpp window SDL2::SDL2)
+curio_tests(core-tests tests/framework/core/*.cpp runner)
+curio_tests(interface-tests tests/framework/interface/*.cpp runner)
+curio_tests(rules-tests tests/framework/rules/*.cpp runner)
+curio_tests(levels-tests tests/levels/*.cpp runner)
+curio_tests(port-tests tests/port/*.cpp runner)
+curio_tests(devtools-tests tests/devtools/*.cpp runner)
+curio_tests(app-tests tests/app/*.cpp runner)
+curio_tests(runner-tests tests/runner/*_test.cpp runner)
+
+file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*.play)
+foreach(script IN LISTS play_scripts)
+  add_test(NAME ${script} COMMAND curio-run ${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(${script} PROPERTIES LABELS play)
+endforeach()
+
+# These drive the real game, whose path is their argument, on a virtual display.
+file(GLOB window_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/window/*.sh)
+foreach(script IN LISTS window_scripts)
+  add_test(NAME ${script} COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1600x900x24"
+                                  bash ${script} ${PROJECT_BINARY_DIR}/curio
+           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(${script} PROPERTIES LABELS display RESOURCE_LOCK display TIMEOUT 180)
+endforeach()

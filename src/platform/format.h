@@ -1,0 +1,62 @@
+#pragma once
+
+// Small operations on texts, which are UTF-8 throughout the game.
+
+#include <concepts>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace curio {
+
+// The shortest text that reads back as the same number; a whole number has no point.
+std::string FormatNumber(double number);
+// PadNumber(7, 2) is "07".
+std::string PadNumber(long long number, int digits);
+// Empty unless the whole text is one finite number.
+std::optional<double> ParseNumber(std::string_view text);
+std::optional<int> ParseInt(std::string_view text);
+
+namespace detail {
+void Append(std::string& out, std::string_view text);
+void Append(std::string& out, double number);
+template <std::integral Integer>
+void Append(std::string& out, Integer value) {
+  if constexpr (std::same_as<Integer, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::same_as<Integer, char>) {
+    out += value;
+  } else {
+    out += std::to_string(value);
+  }
+}
+}  // namespace detail
+
+// Joins texts and numbers: Cat("spr_part_", 3) is "spr_part_3".
+template <typename... Pieces>
+std::string Cat(const Pieces&... pieces) {
+  std::string out;
+  (detail::Append(out, pieces), ...);
+  return out;
+}
+
+bool Contains(std::string_view text, std::string_view part);
+// Replaces every occurrence.
+std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+// Keeps empty pieces; an empty text has none.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+std::string Trim(std::string_view text);
+
+// A byte that is not part of a whole character counts as a character of its own and decodes to U+FFFD.
+std::u32string Utf8Decode(std::string_view text);
+std::string Utf8Encode(std::u32string_view characters);
+int Utf8Length(std::string_view text);
+std::string Utf8Prefix(std::string_view text, int characters);
+void Utf8PopBack(std::string& text);
+// These know the Latin, Greek and Cyrillic alphabets.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+
+}  // namespace curio
