@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/object.h"
+
+namespace curio {
+
+class Platform;
+
+// Virtual-key codes. Letters and digits are their upper-case characters; F1 to F12 follow each other.
+inline constexpr int KEY_BACKSPACE = 8;
+inline constexpr int KEY_TAB = 9;
+inline constexpr int KEY_ENTER = 13;
+inline constexpr int KEY_ESCAPE = 27;
+inline constexpr int KEY_SPACE = 32;
+inline constexpr int KEY_F1 = 112;
+
+// Keys and typing. A focused text field takes them all; otherwise the developer build hears them as messages.
+class Keyboard {
+ public:
+  explicit Keyboard(Platform& platform) : platform_(platform) {}
+
+  // On Android, Escape is the back key.
+  void PressKey(int code, bool alt = false);
+  void Type(std::string_view text);
+
+  // A press on a text field focuses it too. A field counts as focused only while it is on screen and takes input.
+  void Focus(const ObjectRef& field) { field_ = field; }
+  ObjectRef Focused() const;
+
+ private:
+  Platform& platform_;
+  ObjectRef field_;
+};
+
+}  // namespace curio

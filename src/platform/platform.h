@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/callback.h"
+
+namespace curio {
+
+class Assets;
+class Clock;
+class Configuration;
+class Deferred;
+class Device;
+class DeviceBridge;
+class Display;
+class Keyboard;
+class Log;
+class MessageBus;
+class Mover;
+class Pointer;
+class ProfileStore;
+class Random;
+class Scene;
+class ScriptTable;
+class Settings;
+class Shell;
+class Sound;
+class Strings;
+struct PlatformOptions;
+
+inline constexpr double TICK_SECONDS = 1.0 / 60;
+
+// Everything that the game logic runs on. It is headless and deterministic: time passes only in Tick. Include the
+// header of each service you use.
+class Platform {
+  struct Services;
+  std::unique_ptr<Services> services_;
+
+ public:
+  explicit Platform(const PlatformOptions& options);
+  ~Platform();
+
+  void Tick();
+
+  // Runs a handler, reporting what it throws as a script error. The platform dispatches every handler this way.
+  void Dispatch(Callback handler);
+  void ReportError(const std::string& what);
+
+  // Once the running handler has returned: ends the level (on_level_end, then its objects, subscriptions and script
+  // entries) and runs the start text. The first level is started this way too.
+  void SwitchLevel(std::string start_text);
+  // Carries out a pending level switch and the deferred work. Tick does so; call it after input, outside any handler.
+  void Flush();
+  // True while a start text runs.
+  bool IsLoading() const { return loading_; }
+  Callback on_level_end;
+
+  // Test mode: game time runs `speed` times as fast.
+  void SetTestMode(bool on, double speed = 1) { speed_ = on ? speed : 1; }
+  double Speed() const { return speed_; }
+
+  // A failure that leaves no level to play; the window shows it until the next level switch.
+  std::optional<std::string> fatal_error;
+
+  Log& log;
+  Random& random;
+  Clock& clock;
+  Deferred& deferred;
+  MessageBus& bus;
+  ScriptTable& scripts;
+  Assets& assets;
+  Strings& strings;
+  Configuration& configuration;
+  Settings& settings;
+  ProfileStore& profiles;
+  Device& device;
+  DeviceBridge& bridge;
+  Display& display;
+  Shell& shell;
+  Sound& sound;
+  Scene& scene;
+  Pointer& pointer;
+  Keyboard& keyboard;
+  Mover& mover;
+
+ private:
+  void Step(double seconds);
+  void StartLevel(const std::string& start_text);
+
+  std::optional<std::string> next_level_;
+  double speed_ = 1;
+  bool loading_ = false;
+  bool reporting_ = false;
+  int dispatch_depth_ = 0;
+};
+
+}  // namespace curio

@@ -1,0 +1,22 @@
+#pragma once
+
+// Line breaking and measuring. It needs no font file, so a text has the same size with and without a window.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/node.h"
+
+namespace curio {
+
+struct TextLayout {
+  std::vector<std::string> lines;
+  double line_height = 0;  // with the spacing
+  Vec2 size;
+};
+
+double TextWidth(std::string_view line, double font_size);
+TextLayout LayOutText(std::string_view text, const TextStyle& style);
+
+}  // namespace curio
