@@ -1,0 +1,13 @@
+#pragma once
+
+// The measures of the game's font, as fractions of the font size. The window sets its glyphs by them too.
+
+namespace curio {
+
+inline constexpr double FONT_ASCENT = 0.928;
+inline constexpr double FONT_LINE_HEIGHT = 1.164;
+
+// How far a character moves the pen. Exact for Latin and Cyrillic, an estimate for the rest.
+double GlyphWidth(char32_t character);
+
+}  // namespace curio

@@ -1,0 +1,37 @@
+#include "platform/text_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace curio {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(TextLayout, BreaksLines) {
+  const struct {
+    std::string text;
+    std::string as_wide_as;
+    Lines lines;
+  } cases[] = {
+      {"one two three", "one two", {"one two", "three"}},
+      {"one two   three", "one two", {"one two", "three"}},
+      {"a hidden-object game", "a hidden-obj", {"a hidden-", "object game"}},
+      {"one\n\ntwo three", "", {"one", "", "two three"}},
+      {"жжжжж", "жж", {"жж", "жж", "ж"}},
+      {"WW", "i", {"W", "W"}},
+      {"cut \xD0", "", {"cut \uFFFD"}},
+      {"", "x", {}},
+  };
+  for (const auto& [text, as_wide_as, lines] : cases) {
+    EXPECT_EQ(LayOutText(text, {.font_size = 20, .wrap = TextWidth(as_wide_as, 20)}).lines, lines) << text;
+  }
+}
+
+TEST(TextLayout, MeasuresTheWidestLineAndSpacesOnlyBetweenLines) {
+  const Vec2 size = LayOutText("ii\nHello\ni", {.font_size = 100, .line_spacing = 10}).size;
+  EXPECT_NEAR(size.x, 253.5, 0.1);
+  EXPECT_NEAR(size.y, 3 * 116.4 + 2 * 10, 0.1);
+}
+
+}  // namespace
+}  // namespace curio
