@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "framework/core/module.h"
+#include "framework/interface/interface.h"
+
+namespace curio {
+
+// Visits to the achievements, the collections and the credits from inside a chapter: the game's widgets step aside
+// and the visit is not recorded as the player's location.
+class BonusRooms : public Module {
+ public:
+  using Module::Module;
+
+  void Init();
+
+  void EnterBonusRm(std::string_view room);
+  // Brings back the widgets. The way back to the location is the bonus room's own.
+  void ExitBonusRm();
+
+ private:
+  std::vector<InterfaceWidget> faded_;
+};
+
+}  // namespace curio

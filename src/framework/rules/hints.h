@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/core/module.h"
+#include "framework/rules/hint_record.h"
+
+namespace curio {
+
+// The hint button's rule: chooses the next step that the player can do, and shows it or the way there.
+class Hints : public Module {
+ public:
+  using Module::Module;
+
+  void Init();
+
+  // Replaces an earlier record of the step. A step without a record is never hinted.
+  void Set(std::string_view step, HintRecord record);
+  // For rewriting single fields as the story moves on; a missing record is a script error.
+  HintRecord& Edit(std::string_view step);
+  const HintRecord* Find(std::string_view step) const;
+
+  void ButtonHint_Click(bool charged);
+
+  // The nearest step that can be done now; among equally near ones, the first of the walkthrough.
+  std::optional<std::string> Hint_FoundPrgName() const;
+
+  // The step that the hint dialog is open for. The dialog clears it when it hides or travels.
+  std::optional<std::string> dialog;
+
+ private:
+  enum class Distance { Here, OpenZone, OpenCloseUp, ZoneOfThisLocation, ThisLocation, Elsewhere };
+
+  Distance DistanceTo(const HintRecord& record) const;
+  void MarkHintUsed(std::string_view location);
+  bool ShowSearchHint(std::string_view location);
+  void ShowWalkthroughHint(std::string_view location);
+  void CheckRoomState(const HintRecord& record, std::string_view location);
+  void CheckHintType(const HintRecord& record, bool deploy = false);
+  void PointIntoCloseUp(const HintRecord& record);
+  void PointOutOfZone();
+  void OfferTravel(const std::string& step, const HintRecord& record);
+  void SpendCharge();
+
+  std::map<std::string, HintRecord, std::less<>> hint_;
+};
+
+}  // namespace curio
