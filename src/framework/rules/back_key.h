@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/module.h"
+
+namespace curio {
+
+// Android's back key: each press takes one step back from whatever is on screen.
+class BackKey : public Module {
+ public:
+  using Module::Module;
+
+  // Also adds the waiting overlay, the one thing that suspends the key.
+  void Init();
+
+  void AndroidBackPressed();
+  // The older rule, which leaves a level or the game without asking; "cmn.AndroidBackPressed" in script text.
+  void LegacyBackPressed();
+  void EnableAndroidBackButton(bool enabled) { enabled_ = enabled; }
+
+  // The position from 1, or 0 when the list lacks the element.
+  static int FindIndexAndroid(const std::vector<std::string>& list, std::string_view element);
+
+ private:
+  bool CloseZone();
+  bool LeaveCollection(std::string_view room);
+  bool IsChapterLocation(std::string_view room) const;
+  void LeaveRoom(const std::string& room);
+  void LegacyLeaveRoom(const std::string& room);
+
+  bool enabled_ = true;
+};
+
+}  // namespace curio
