@@ -12,7 +12,6 @@ class Assets;
 class Clock;
 class Configuration;
 class Deferred;
-class Device;
 class DeviceBridge;
 class Display;
 class Keyboard;
@@ -28,6 +27,7 @@ class Settings;
 class Shell;
 class Sound;
 class Strings;
+struct Device;
 struct PlatformOptions;
 
 inline constexpr double TICK_SECONDS = 1.0 / 60;

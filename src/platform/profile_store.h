@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/user_files.h"
+#include "platform/value.h"
+
+namespace curio {
+
+enum class ProfileStatus { Selected, NoProfiles, DamagedList };
+
+struct CurrentProfile {
+  ProfileStatus status;
+  std::string name;  // empty unless one is selected
+};
+
+// The players' profiles: a list of names, one of them current, and the saved state of each, which is a table.
+class ProfileStore {
+ public:
+  // Reads the list from `folder`. Without a folder nothing touches the disk.
+  ProfileStore(std::string folder, const Log& log);
+
+  // A damaged list lists as empty, and is reported until a profile is added.
+  std::vector<std::string> List() const;
+  CurrentProfile Current() const;
+
+  // A name that is not listed changes nothing. The choice lasts from the next save on.
+  bool Select(std::string_view name);
+  // Lists the name last. Refuses an empty one and one that is taken, whatever its case.
+  bool Add(std::string_view name);
+  // When the current profile goes, the first one left becomes current.
+  bool Delete(std::string_view name);
+
+  // The current profile's state; empty when there is none or it is unreadable, in which case it is set aside.
+  std::optional<Value> Load();
+  // Saves the state as the current profile's, and the list. False when that failed or no profile is current.
+  bool Save(const Value& state);
+  // For a state that loaded but makes no sense to the game: keeps its file from being overwritten.
+  void SetAsideCurrent(std::string_view reason);
+
+  // Carries a state over a level switch: the next Load returns it instead of what was saved.
+  void KeepForNextLoad(Value state);
+
+ private:
+  struct Profile {
+    std::string name;
+    int number;  // names its file
+  };
+
+  const Profile* Find(std::string_view name) const;
+  int FreeNumber() const;
+  bool WriteList(const std::vector<Profile>& profiles, const std::string& current);
+
+  UserFiles files_;
+  std::vector<Profile> profiles_;
+  std::string current_;
+  bool list_damaged_ = false;
+  std::optional<Value> kept_;
+};
+
+}  // namespace curio

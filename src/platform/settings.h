@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/sound_channel.h"
+#include "platform/user_files.h"
+
+namespace curio {
+
+enum class PerformanceMode { Full, Reduced };
+
+// The choices that hold for every profile on this machine. The game changes them through Sound, Display and
+// DeviceBridge, which also put them into effect; they last once they are saved.
+class Settings {
+ public:
+  static constexpr double MIN_GAMMA = 0.5;
+  static constexpr double MAX_GAMMA = 1.5;
+
+  // Reads what was saved in `folder`. Without a folder nothing touches the disk.
+  Settings(std::string folder, const Log& log);
+
+  bool Save();
+  // Saves consent and rating alone: volumes that a conversation has lowered for the moment must not last.
+  bool SaveAnswers();
+
+  double& Volume(SoundChannel channel) { return volumes_.at(static_cast<std::size_t>(channel)); }
+
+  double gamma = 1;
+  bool full_screen = false;
+  bool wide_screen = false;
+  bool system_cursor = false;
+  PerformanceMode performance_mode = PerformanceMode::Full;
+  bool consent_given = false;
+  bool rated = false;
+
+ private:
+  UserFiles files_;
+  Value saved_;
+  std::array<double, SOUND_CHANNELS.size()> volumes_{0.5, 0.5, 0.5, 0.5};
+};
+
+}  // namespace curio

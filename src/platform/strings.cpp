@@ -1,0 +1,61 @@
+#include "platform/strings.h"
+
+#include "platform/assets.h"
+#include "platform/format.h"
+#include "platform/xml_file.h"
+
+namespace curio {
+
+void Strings::Load(std::string_view resource) {
+  std::vector<std::string> files = assets_.List(resource, ".xml");
+  if (files.empty()) files.push_back(Cat(resource, resource.ends_with(".xml") ? "" : ".xml"));
+  for (const std::string& file : files) {
+    if (!loaded_files_.contains(file)) LoadFile(file);
+  }
+}
+
+void Strings::LoadFile(const std::string& resource) {
+  const XmlFile file(assets_, resource, "strings");
+  decltype(texts_) added;
+  for (const pugi::xml_node entry : file.Root().children()) {
+    file.ExpectName(entry, "text");
+    const std::string id = file.Required(entry, "id");
+    if (Has(id) || !added.emplace(id, entry.text().get()).second) file.Fail(entry, Cat("the id \"", id, "\" is taken"));
+  }
+  texts_.merge(added);
+  loaded_files_.insert(resource);
+}
+
+void Strings::Set(std::string id, std::string text) { texts_.insert_or_assign(std::move(id), std::move(text)); }
+
+bool Strings::Has(std::string_view id) const { return texts_.contains(id); }
+
+std::string Strings::Get(std::string_view id) const {
+  const auto found = texts_.find(id);
+  return found == texts_.end() ? std::string(id) : found->second;
+}
+
+std::string Strings::Format(std::string_view id, std::span<const std::string> parameters) const {
+  return FillText(Get(id), parameters);
+}
+
+// One pass, so that a parameter (which may be a player's name) is never expanded itself.
+std::string FillText(std::string_view text, std::span<const std::string> parameters) {
+  constexpr std::string_view LINE_BREAK = "&nl&";
+  std::string out;
+  while (!text.empty()) {
+    if (text.starts_with(LINE_BREAK)) {
+      out += '\n';
+      text.remove_prefix(LINE_BREAK.size());
+    } else if (text.size() >= 3 && text[0] == '{' && text[1] >= '1' && text[1] <= '5' && text[2] == '}') {
+      if (const std::size_t index = text[1] - '1'; index < parameters.size()) out += parameters[index];
+      text.remove_prefix(3);
+    } else {
+      out += text.front();
+      text.remove_prefix(1);
+    }
+  }
+  return out;
+}
+
+}  // namespace curio

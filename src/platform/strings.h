@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace curio {
+
+class Assets;
+
+// The game's texts by id, read from files of the form <strings><text id="greeting">Hello, {1}.</text></strings>.
+class Strings {
+ public:
+  explicit Strings(const Assets& assets) : assets_(assets) {}
+
+  // Reads every XML file under the folder `resource`, or else the one file of that name; a file read before is passed
+  // over. Throws LoadError for a missing table, a malformed file and an id that is taken.
+  void Load(std::string_view resource);
+  // Adds or replaces one text.
+  void Set(std::string id, std::string text);
+
+  bool Has(std::string_view id) const;
+  // The text as written, or the id itself when there is none.
+  std::string Get(std::string_view id) const;
+  // The text as shown: see FillText.
+  std::string Format(std::string_view id, std::span<const std::string> parameters = {}) const;
+
+ private:
+  void LoadFile(const std::string& resource);
+
+  const Assets& assets_;
+  std::set<std::string> loaded_files_;
+  std::map<std::string, std::string, std::less<>> texts_;
+};
+
+// Turns "&nl&" into a line break and {1} to {5} into the parameters; one that is not given is left out.
+std::string FillText(std::string_view text, std::span<const std::string> parameters = {});
+
+}  // namespace curio

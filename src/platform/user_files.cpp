@@ -1,0 +1,93 @@
+#include "platform/user_files.h"
+
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/log.h"
+
+namespace curio {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int VERSION = 1;
+
+bool IsPresent(const std::string& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+Value ReadDocument(const std::string& path) {
+  const auto text = ReadFile(path);
+  if (!text) throw LoadError(path, "cannot be read");
+  const Value document = ParseJson(*text, path);
+  if (document["version"] != VERSION) throw LoadError(path, "unknown version");
+  return document["content"];
+}
+
+}  // namespace
+
+UserFiles::UserFiles(std::string folder, const Log& log) : folder_(std::move(folder)), log_(log) {}
+
+bool UserFiles::Exists(const std::string& name) const {
+  return folder_.empty() ? memory_.contains(name) : IsPresent(Path(name));
+}
+
+std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_sound) {
+  if (!Exists(name)) return std::nullopt;
+  try {
+    Value content = folder_.empty() ? memory_.at(name) : ReadDocument(Path(name));
+    if (!is_sound(content)) throw LoadError(Path(name), "unexpected content");
+    still_to_set_aside_.erase(name);
+    return content;
+  } catch (const LoadError& error) {
+    SetAside(name, error.what());
+    return std::nullopt;
+  }
+}
+
+bool UserFiles::Write(const std::string& name, const Value& content) {
+  if (folder_.empty()) {
+    memory_.insert_or_assign(name, content);
+    return true;
+  }
+  if (still_to_set_aside_.contains(name) && !SetAside(name, "it is in the way of a save")) return false;
+  try {
+    ReplaceFile(Path(name), ToJson(Value::Table{{"version", VERSION}, {"content", content}}, JsonStyle::Indented));
+    return true;
+  } catch (const std::system_error& error) {
+    log_.Error("cannot save ", error.what());
+    return false;
+  }
+}
+
+void UserFiles::Remove(const std::string& name) {
+  memory_.erase(name);
+  if (folder_.empty()) return;
+  std::error_code error;
+  fs::remove(Path(name), error);
+  if (error) log_.Error("cannot remove ", Path(name), ": ", error.message());
+}
+
+bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
+  log_.Error("setting ", name, " aside: ", reason);
+  memory_.erase(name);
+  still_to_set_aside_.erase(name);
+  if (!Exists(name)) return true;
+
+  const auto aside = [&](int number) { return Cat(Path(name), ".damaged-", number); };
+  int number = 1;
+  while (IsPresent(aside(number))) ++number;
+  std::error_code error;
+  fs::rename(Path(name), aside(number), error);
+  if (error) {
+    log_.Error("cannot rename ", Path(name), ": ", error.message());
+    still_to_set_aside_.insert(name);
+  }
+  return !error;
+}
+
+std::string UserFiles::Path(const std::string& name) const { return Cat(folder_, '/', name); }
+
+}  // namespace curio
