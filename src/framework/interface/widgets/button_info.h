@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/interface/widget.h"
+
+namespace curio {
+
+class ButtonInfoSkin : public WidgetSkin {
+ public:
+  explicit ButtonInfoSkin(World& world) : WidgetSkin(world, "int_button_info_impl") {}
+
+  void ShowAnim(Callback on_end) const;
+  void HideAnim(Callback on_end) const;
+};
+
+// The panel that slides up with the rules of a mini-game, in "txt_int_button_info_ifo".
+class ButtonInfo : public Widget {
+ public:
+  explicit ButtonInfo(World& world) : Widget(world, "int_button_info"), skin_(world) {}
+
+  void Init(double z) override;
+  void Show();
+  void Hide();
+  void MouseDown();
+
+ private:
+  ButtonInfoSkin skin_;
+};
+
+}  // namespace curio

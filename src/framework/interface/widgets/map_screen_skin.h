@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/interface/widget.h"
+#include "framework/interface/widgets/map_locations.h"
+
+namespace curio {
+
+// Draws the map: its screens and their views, the markers, the legend, and the fades.
+class MapScreenSkin : public WidgetSkin {
+ public:
+  explicit MapScreenSkin(World& world) : WidgetSkin(world, "int_map_impl") {}
+
+  void Init() override;
+
+  void ShowAnim(Callback on_end) const;
+  void HideAnim(Callback on_end) const;
+
+  void SelectScreen(int screen) const;
+  // A screen has the alternative views "part1" to "part3".
+  void SelectView(int screen, std::string_view part);
+  void FadeToView(int screen, const std::string& part, Callback on_end) const;
+
+  void Reveal(const MapLocation& location) const;
+  void ShowMarker(const MapLocation& location) const;
+  // Null hides the player's marker.
+  void PlacePlayer(const MapLocation* location) const;
+  void MarkPlayer(const MapLocation& location, bool here) const;
+  void UpdateGameMode() const;
+
+ private:
+  bool ShowsTasks() const;
+  void ShowFrame() const;
+  ObjectRef View(int screen, std::string_view part) const;
+
+  std::string current_part_ = "part1";
+};
+
+}  // namespace curio
