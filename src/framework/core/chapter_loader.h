@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/chapter.h"
+#include "framework/core/profile_state.h"
+
+namespace curio {
+
+class ItemModule;
+class Location;
+struct ChapterEntry;
+
+// The group for timers that belong to no object.
+inline constexpr std::string_view CMN_TIMERS = "cmn_timers";
+
+// Loads the running chapter, finds its modules, and leaves it for another.
+class ChapterLoader : public Module {
+ public:
+  using Module::Module;
+
+  void Init();
+  // Makes the chapter's module and runs its Start.
+  void Start(const ChapterEntry& entry, const std::optional<std::string>& param);
+
+  // A chapter's Start calls these three in this order.
+  void SetWalkthrough(std::vector<WalkthroughRow> rows);
+  void LoadItemModule(ItemModule& items);  // loads its scene file and runs its Init
+  void LevelLoad(ProgressType prg_type, std::string_view start_room, const std::optional<std::string>& key_f_id,
+                 const std::vector<std::string>& menu_moduls = {});
+
+  // Makes locations of a chapter and runs their Init.
+  void InitLevelModules(std::string_view level, const std::vector<std::string>& modules);
+
+  // Returns; the switch follows once the running handler has. Nothing is saved, but profile_state arrives as it is now.
+  void LevelSwitch(std::string_view level, std::optional<std::string_view> param = {});
+  // Starts or continues the chapter that a progress type has reached, from a menu.
+  void Play(ProgressType type);
+  // That chapter, or the type's first if the profile names one that this build lacks.
+  std::string SavedChapter(ProgressType type) const;
+
+  // Developer jumps: the key Fn starts `level` in `startroom`, with the steps before `prg_elem` done.
+  void SetCheaterKeyF(int key_id, std::string_view level, std::optional<std::string> prg_elem,
+                      std::string_view startroom);
+  void JumpByKey(int key_code);
+
+  const std::string& Level() const { return level_; }
+  Chapter& CurrentChapter() const;
+  // Each is null when there is no such module.
+  Location* FindLocation(std::string_view name) const;
+  ItemModule* Items() const { return items_; }
+  // Where a hidden-object scene ("ho_nest") leads once it is won.
+  std::optional<std::string> ExitRoom(std::string_view scene_name) const;
+  void SetExitRoom(std::string_view scene_name, std::string_view exitroom);
+
+  std::optional<ChapterTable> game;     // the menu chapter has none
+  std::optional<ProgressType> current;  // of the loaded chapter, once its profile is loaded
+  bool is_inmenunow = false;
+
+ private:
+  struct Jump {
+    std::string level;
+    std::optional<std::string> prg_elem;
+    std::string startroom;
+  };
+
+  ChapterTable& Table();
+  void RestoreProgress(ProgressType prg_type, const std::optional<std::string>& key_f_id);
+  void ApplyJump(std::string_view key_f_id);
+  void LoadLevelModules();
+
+  std::string level_;
+  std::vector<std::string> location_names_;
+  Chapter* chapter_ = nullptr;
+  ItemModule* items_ = nullptr;
+  std::map<std::string, Location*, std::less<>> locations_;
+  std::map<int, Jump> cheater_key_f_;
+};
+
+}  // namespace curio

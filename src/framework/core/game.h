@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/core/module_table.h"
+#include "framework/core/profile_state.h"
+
+namespace curio {
+
+class MessageHandlers;
+
+// The application: it owns the profile state and the world of the running level, and builds a new world at every start.
+class Game {
+ public:
+  Game(Platform& platform, ModuleTable modules);
+  ~Game();
+
+  // Starts the menu chapter, as when the program is opened. Call both from outside any handler.
+  void Launch();
+  // Tells the game that the application is closing.
+  void Close();
+
+  // Null before the launch, and when the start-up stopped at the loading picture.
+  World* CurrentWorld() const { return world_.get(); }
+
+  // Null outside the developer build, and until the level has loaded.
+  CheatPanel* Cheater() const { return cheater_; }
+  void CheaterReset();
+  // Does nothing in a build without the port layer.
+  void PortRoute(std::string_view kind, std::string_view action, std::string_view argument = {});
+
+  const ModuleTable modules;
+  ProfileState profile_state;
+  // The state as it was when a level switch was asked for, until the next profile load takes it.
+  std::optional<ProfileState> carried_state;
+  std::optional<Project> project;
+
+ private:
+  void Start(const std::optional<std::string>& point, const std::optional<std::string>& param);
+  bool CheckExpansionFiles();
+  void Init();
+  void EndLevel();
+
+  Platform& platform_;
+  std::unique_ptr<MessageHandlers> handlers_;
+  std::unique_ptr<World> world_;
+  PortLayer* port_ = nullptr;
+  CheatPanel* cheater_ = nullptr;
+};
+
+}  // namespace curio

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/core/module.h"
+#include "framework/core/profile_state.h"
+
+namespace curio {
+
+// Chooses, loads, resets and saves the player's profile.
+class Profiles : public Module {
+ public:
+  using Module::Module;
+
+  void Init();
+
+  // Replaces profile_state by the current profile's. A failed load changes nothing.
+  bool Load();
+  // Writes profile_state, whole, as the current profile's.
+  void Save();
+
+  // Replaces profile_state by the defaults.
+  void ProfileInit();
+  // With a previous record the type stays won if it was.
+  void ProgressReset(ProgressType type, const std::optional<CommonRecord>& previous = {});
+
+  // Makes a profile current, loads it unless `skip_check`, and saves.
+  void ProfileSet(std::string_view name, bool skip_check = false);
+  // The same for whichever profile the store calls current, if any.
+  void SetCurrentProfile(bool skip_check = false);
+
+ private:
+  void ProfileCheck();
+};
+
+// Without the spaces around it; other white space stays.
+std::string ProfileNameTrim(std::string_view text);
+
+}  // namespace curio
