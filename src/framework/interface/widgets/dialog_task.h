@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/interface/objectives.h"
+#include "framework/interface/widget.h"
+
+namespace curio {
+
+// The panel that tells an objective. Its description is typed; a press ends the typing, the next closes the panel.
+class DialogTask : public Widget {
+ public:
+  enum class State { Closed, Opening, Typing, Open, Closing };
+
+  explicit DialogTask(World& world) : Widget(world, "int_dialog_task") {}
+
+  void Init(double z) override;
+
+  // For a closed dialog. Objectives keeps further notices waiting.
+  void Show(TaskNotice notice);
+  void Hide();
+  void StopTypeAnim();
+
+  State GetState() const { return state_; }
+
+ private:
+  void StartTyping();
+  void MouseDown();
+  void Closed();
+
+  State state_ = State::Closed;
+  TaskNotice notice_;
+};
+
+}  // namespace curio
