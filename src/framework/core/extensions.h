@@ -18,17 +18,13 @@ class PortLayer : public Module {
   virtual void Route(std::string_view kind, std::string_view action, std::string_view argument) = 0;
 };
 
-// The developer build's panel, made anew at the end of every level load.
+// The developer build's panel, made anew at the end of every level load. The interface talks to it as a CheaterHook.
 class CheatPanel : public Module {
  public:
   using Module::Module;
 
   virtual void Init() = 0;
   virtual void Destroy() = 0;
-  virtual void UpdateRoom(std::string_view room_name) = 0;
-  virtual void StartUpdateSubroom(std::string_view subroom_name) = 0;
-  // True while it completes steps in bulk, when items should not fly.
-  virtual bool IsExecutingProgress() const = 0;
 };
 
 }  // namespace curio

@@ -26,16 +26,13 @@ class Game {
   // Null before the launch, and when the start-up stopped at the loading picture.
   World* CurrentWorld() const { return world_.get(); }
 
-  // Null outside the developer build, and until the level has loaded.
-  CheatPanel* Cheater() const { return cheater_; }
+  // Builds the developer build's panel afresh.
   void CheaterReset();
   // Does nothing in a build without the port layer.
   void PortRoute(std::string_view kind, std::string_view action, std::string_view argument = {});
 
   const ModuleTable modules;
   ProfileState profile_state;
-  // The state as it was when a level switch was asked for, until the next profile load takes it.
-  std::optional<ProfileState> carried_state;
   std::optional<Project> project;
 
  private:

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/events.h"
 #include "framework/core/module.h"
-#include "framework/interface/messages.h"
 #include "framework/interface/mini_task.h"
 
 namespace curio {
@@ -17,7 +17,7 @@ enum class Difficulty { Casual, Hard };
 // that the chapter did not add does nothing, and a query then answers nothing.
 class GameWidgets : public Module {
  public:
-  using Hint = std::optional<std::vector<HintTarget>>;
+  using Hint = std::optional<std::vector<HoHintTarget>>;
 
   // Whether the interface looks frosted over in a location.
   struct FreezeRow {

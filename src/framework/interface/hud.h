@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/core/module.h"
-#include "framework/interface/frame_kind.h"
+#include "framework/core/zoom_zone.h"
 #include "framework/interface/tutorial_arrow.h"
 
 namespace curio {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/events.h"
 #include "framework/core/module.h"
-#include "framework/interface/messages.h"
 #include "framework/interface/task_rows.h"
 
 namespace curio {
@@ -32,7 +32,7 @@ class TaskList : public Module {
 
   void TaskPanelHoHintShow();
   // Empty without a target.
-  std::vector<HintTarget> TaskPanelGetHoHint();
+  std::vector<HoHintTarget> TaskPanelGetHoHint();
 
   // Exchange the text list for the scene's own "obj_" + name + "_taskpanel", and back. That group is centred on the
   // panel and has 600 x 110 units to fill.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/interface/messages.h"
+#include "framework/core/events.h"
 #include "framework/interface/task_rows.h"
 #include "framework/interface/widget.h"
 #include "framework/interface/widgets/task_panel_skin.h"
@@ -29,7 +29,7 @@ class TaskPanel : public Widget {
   void SetTaskMark(std::string_view task_id, bool marked);
 
   // The objects of one open task, chosen by chance; empty when there is none.
-  std::vector<HintTarget> GetHoHint();
+  std::vector<HoHintTarget> GetHoHint();
   void ShowHoHint();
 
   TaskPanelSkin& Skin() { return skin_; }
