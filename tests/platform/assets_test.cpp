@@ -1,0 +1,120 @@
+#include "platform/assets.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/configuration.h"
+#include "platform/guide_document.h"
+#include "platform/load_error.h"
+#include "platform/log.h"
+#include "platform/shell.h"
+#include "platform/strings.h"
+#include "platform/temp_folder.h"
+
+namespace curio {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class AssetFolder : public testing::Test {
+ protected:
+  TempFolder folder;
+  Assets assets{folder.Path("data")};
+  Log log;
+  Strings strings{assets};
+  Configuration configuration;
+  Shell shell{assets, configuration, log};
+};
+
+TEST_F(AssetFolder, NoPathLeadsOutOfIt) {
+  folder.Write("data/art/logo.png", "picture");
+  folder.Write("secret", "secret");
+  EXPECT_EQ(assets.Find("assets/art/logo", {".jpg", ".png"}), folder.Path("data/art/logo.png"));
+  EXPECT_FALSE(assets.Exists("assets/art"));
+  for (const std::string& path : {folder.Path("secret"), Cat("../secret"), Cat("assets/art/../../secret"), Cat("")}) {
+    EXPECT_THROW(assets.Read(path), LoadError) << path;
+  }
+}
+
+TEST_F(AssetFolder, AStringTableIsAWholeFolder) {
+  folder.Write("data/strings/a.xml", R"(<strings><text id="a">{2} &amp; {1}{3}&amp;nl&amp;{6}</text></strings>)");
+  folder.Write("data/strings/deep/b.xml", R"(<strings><text id="b">B</text></strings>)");
+  strings.Load("assets/strings");
+  strings.Load("assets/strings");
+  EXPECT_EQ(strings.Get("b"), "B");
+  EXPECT_EQ(strings.Get("c"), "c");
+  EXPECT_EQ(strings.Format("a", std::vector<std::string>{"x", "{1}"}), "{1} & x\n{6}");
+}
+
+TEST_F(AssetFolder, ABadStringTableNamesItsLine) {
+  strings.Set("taken", "");
+  for (const char* fault : {R"(<text id="taken"/>)", R"(<text id="b"/><text id="b"/>)", "<text/>", R"(<txt id="b"/>)",
+                            R"(<text id="b"></txt>)"}) {
+    folder.Write("data/bad.xml", Cat("<strings>\n<text id=\"a\"/>\n", fault, "\n</strings>"));
+    EXPECT_THAT([&] { strings.Load("assets/bad"); }, ThrowsMessage<LoadError>(HasSubstr("bad.xml:3:"))) << fault;
+  }
+  EXPECT_THROW(strings.Load("assets/missing"), LoadError);
+}
+
+TEST_F(AssetFolder, TheGuideIsReadWholeOrNotAtAll) {
+  folder.Write("data/guide.xml", R"(<guide><toc header="Contents"><entry>One</entry></toc><chapter header="One">
+    <page/><page><line>a</line><image src="1.jpg"/><line>b</line></page></chapter></guide>)");
+  const GuideDocument guide = ReadGuideDocument(assets, log, "assets/guide.xml").value();
+  EXPECT_THAT(guide.toc.chapters, ElementsAre("One"));
+  EXPECT_EQ(guide.chapters.at(0).pages.at(1).text, "a&nl&b");
+  EXPECT_EQ(guide.chapters.at(0).pages.at(1).images.at(0).src, "1.jpg");
+
+  folder.Write("data/guide.xml", "<guide><chapter>");
+  EXPECT_FALSE(ReadGuideDocument(assets, log, "assets/guide.xml"));
+  EXPECT_FALSE(ReadGuideDocument(assets, log, "assets/guide_ru.xml"));
+}
+
+TEST_F(AssetFolder, AConfigurationKeyStepsThroughTables) {
+  EXPECT_THROW(configuration.Load(assets), LoadError);
+  folder.Write("data/config.json", R"({"hint_time": {"adv": 90, "casual": "soon"}, "bot": {"speed": 2}})");
+  configuration.Load(assets);
+  configuration.Set("bot.clicker.win_lock", true);
+  EXPECT_EQ(configuration.Text("bot"), R"({"speed":2,"clicker":{"win_lock":true}})");
+  EXPECT_EQ(configuration.Text("bot.speed.more"), "");
+  EXPECT_EQ(configuration.HintTime("adv", 60), 90);
+  EXPECT_EQ(configuration.HintTime("casual", 60), 60);
+}
+
+TEST_F(AssetFolder, OnlyWebAddressesReachTheBrowser) {
+  EXPECT_FALSE(shell.OpenWebPage("https://example.com"));
+  std::vector<std::string> opened;
+  shell.SetBrowser([&](const std::string& address) {
+    opened.push_back(address);
+    return true;
+  });
+  for (const char* address :
+       {"", "file:///etc/passwd", "--help", "https://", "https://a b", "http://a\n", "http://`a`"}) {
+    EXPECT_FALSE(shell.OpenWebPage(address)) << address;
+  }
+  EXPECT_FALSE(shell.HasStorePage() || shell.OpenStorePage());
+  configuration.Set("links.store", "https://example.com/?a=1&b=2");
+  EXPECT_TRUE(shell.OpenStorePage());
+  EXPECT_THAT(opened, ElementsAre("https://example.com/?a=1&b=2"));
+}
+
+TEST_F(AssetFolder, ACopyStaysInTheDocumentsFolderAndReplacesNothing) {
+  folder.Write("data/art/wall.jpg", "picture");
+  folder.Write("documents/wall.jpg", "the player's own");
+  folder.Write("secret", "secret");
+  EXPECT_FALSE(shell.CopyToDocuments("assets/art/wall"));
+
+  shell.SetDocumentsFolder(folder.Path("documents"));
+  EXPECT_TRUE(shell.CopyToDocuments("assets/art/wall"));
+  EXPECT_TRUE(shell.CopyToDocuments("assets/art/wall"));
+  EXPECT_FALSE(shell.CopyToDocuments("assets/../secret"));
+  EXPECT_THAT(folder.Files(),
+              ElementsAre("data/art/wall.jpg", "documents/wall (2).jpg", "documents/wall.jpg", "secret"));
+  EXPECT_EQ(folder.Read("documents/wall (2).jpg"), "picture");
+
+  shell.SetDocumentsFolder(folder.Path("secret/below"));
+  EXPECT_FALSE(shell.CopyToDocuments("assets/art/wall"));
+}
+
+}  // namespace
+}  // namespace curio

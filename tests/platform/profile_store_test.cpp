@@ -1,0 +1,190 @@
+#include "platform/profile_store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "platform/temp_folder.h"
+
+namespace curio {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// While it lives, every write breaks off after a few bytes.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &former_);
+    const rlimit tiny{8, former_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &former_);
+    std::signal(SIGXFSZ, former_handler_);
+  }
+
+ private:
+  rlimit former_{};
+  void (*former_handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+Value State(int coins) { return Value::Table{{"coins", coins}}; }
+
+void Create(ProfileStore& store, std::string_view name, int coins) {
+  EXPECT_TRUE(store.Add(name) && store.Select(name) && store.Save(State(coins))) << name;
+}
+
+class SavedFiles : public testing::Test {
+ protected:
+  SavedFiles() {
+    log.SetErrorSink([this](std::string_view) { ++errors; });
+  }
+
+  ProfileStore Launch() { return {folder.Path(), log}; }
+  ProfileStore LaunchWithAnnAndBob() {
+    ProfileStore store = Launch();
+    Create(store, "Ann", 1);
+    Create(store, "Bob", 2);
+    return store;
+  }
+
+  TempFolder folder;
+  Log log;
+  int errors = 0;
+};
+
+TEST_F(SavedFiles, EachProfileKeepsItsStateOverARestart) {
+  EXPECT_EQ(Launch().Current().status, ProfileStatus::NoProfiles);
+  LaunchWithAnnAndBob();
+
+  ProfileStore store = Launch();
+  EXPECT_THAT(store.List(), ElementsAre("Ann", "Bob"));
+  EXPECT_EQ(store.Current().name, "Bob");
+  EXPECT_FALSE(store.Select("Nobody"));
+  EXPECT_EQ(store.Load(), State(2));
+  store.Select("Ann");
+  EXPECT_EQ(store.Load(), State(1));
+  EXPECT_EQ(errors, 0);
+}
+
+TEST_F(SavedFiles, AnyNameIsSafeButNoneIsUsedTwice) {
+  ProfileStore store = Launch();
+  Create(store, "../Zoë", 1);
+  Create(store, "Cut\xC3", 2);
+  for (const char* name : {"", "../ZOË", "Cut\xC4"}) EXPECT_FALSE(store.Add(name)) << name;
+  EXPECT_THAT(folder.Files(), ElementsAre("profile-1.json", "profile-2.json", "profiles.json"));
+  EXPECT_EQ(Launch().List(), store.List());
+  EXPECT_EQ(Launch().Load(), State(2));
+}
+
+TEST_F(SavedFiles, DeletingLeavesTheOthersAlone) {
+  ProfileStore store = LaunchWithAnnAndBob();
+  EXPECT_TRUE(store.Delete("Bob"));
+  EXPECT_EQ(store.Current().name, "Ann");
+  EXPECT_EQ(Launch().Load(), State(1));
+
+  store.Add("Bob");
+  store.Select("Bob");
+  EXPECT_FALSE(store.Load());
+  store.Delete("Ann");
+  EXPECT_EQ(store.Current().name, "Bob");
+  store.Delete("Bob");
+  EXPECT_EQ(Launch().Current().status, ProfileStatus::NoProfiles);
+}
+
+TEST_F(SavedFiles, AFailedWriteIsReportedAndLosesNothing) {
+  ProfileStore store = LaunchWithAnnAndBob();
+  const auto files = folder.Files();
+  std::optional<FullDisk> full_disk(std::in_place);
+  const bool saved = store.Save(State(9));
+  const bool deleted = store.Delete("Bob");
+  full_disk.reset();
+
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(deleted);
+  EXPECT_EQ(errors, 2);
+  EXPECT_EQ(folder.Files(), files);
+  EXPECT_THAT(store.List(), ElementsAre("Ann", "Bob"));
+  EXPECT_EQ(Launch().Load(), State(2));
+}
+
+TEST_F(SavedFiles, AnUnreadableStateIsSetAsideBeforeItIsSavedOver) {
+  ProfileStore store = LaunchWithAnnAndBob();
+  const std::vector<std::string> damages{"", R"({"version": 1, "cont)", R"({"version": 2, "content": {}})",
+                                         R"({"version": 1, "content": 5})"};
+  for (const std::string& damage : damages) {
+    folder.Write("profile-2.json", damage);
+    EXPECT_FALSE(store.Load()) << damage;
+    store.Save(State(0));
+    EXPECT_EQ(store.Load(), State(0));
+  }
+  for (std::size_t i = 0; i < damages.size(); ++i) {
+    EXPECT_EQ(folder.Read(Cat("profile-2.json.damaged-", i + 1)), damages[i]);
+  }
+}
+
+TEST_F(SavedFiles, ADamagedListCostsNoProfileItsFile) {
+  LaunchWithAnnAndBob();
+  const auto anns_file = folder.Read("profile-1.json");
+  const std::string damage = R"({"version": 1, "content": {"profiles": [{"name": "Ann", "number": "../x"}]}})";
+  folder.Write("profiles.json", damage);
+
+  ProfileStore store = Launch();
+  EXPECT_FALSE(store.Select(store.Current().name));
+  EXPECT_FALSE(store.Save(State(0)));
+  EXPECT_EQ(store.Current().status, ProfileStatus::DamagedList);
+  EXPECT_THAT(store.List(), IsEmpty());
+
+  Create(store, "Ann", 3);
+  EXPECT_EQ(store.Current().status, ProfileStatus::Selected);
+  EXPECT_EQ(folder.Read("profile-1.json"), anns_file);
+  EXPECT_EQ(folder.Read("profiles.json.damaged-1"), damage);
+}
+
+TEST_F(SavedFiles, AKeptStateServesOneLoadOfTheSameProfile) {
+  for (const std::string& place : {folder.Path(), std::string()}) {
+    ProfileStore store(place, log);
+    Create(store, "Ann", 1);
+    Create(store, "Bob", 2);
+    store.KeepForNextLoad(State(7));
+    store.Select("Bob");
+    EXPECT_EQ(store.Load(), State(7));
+    EXPECT_EQ(store.Load(), State(2));
+
+    store.KeepForNextLoad(State(7));
+    store.Select("Ann");
+    EXPECT_EQ(store.Load(), State(1));
+  }
+}
+
+TEST_F(SavedFiles, SettingsLastOnlyOnceSaved) {
+  Settings settings(folder.Path(), log);
+  settings.Volume(SoundChannel::Music) = 0.25;
+  settings.wide_screen = true;
+  settings.performance_mode = PerformanceMode::Reduced;
+  EXPECT_TRUE(settings.Save());
+  settings.Volume(SoundChannel::Music) = 0.1;
+  settings.consent_given = true;
+  EXPECT_TRUE(settings.SaveAnswers());
+
+  Settings again(folder.Path(), log);
+  EXPECT_EQ(again.Volume(SoundChannel::Music), 0.25);
+  EXPECT_TRUE(again.wide_screen && again.consent_given);
+  EXPECT_EQ(again.performance_mode, PerformanceMode::Reduced);
+}
+
+TEST_F(SavedFiles, WildSettingsAreTamed) {
+  folder.Write("settings.json", R"({"version": 1, "content": {"gamma": 40, "volumes": {"sfx": -1}, "rated": "x"}})");
+  Settings settings(folder.Path(), log);
+  EXPECT_EQ(settings.gamma, Settings::MAX_GAMMA);
+  EXPECT_EQ(settings.Volume(SoundChannel::Effects), 0);
+  EXPECT_FALSE(settings.rated);
+}
+
+}  // namespace
+}  // namespace curio
