@@ -14,7 +14,12 @@ inline constexpr int KEY_TAB = 9;
 inline constexpr int KEY_ENTER = 13;
 inline constexpr int KEY_ESCAPE = 27;
 inline constexpr int KEY_SPACE = 32;
+inline constexpr int KEY_LEFT = 37;
+inline constexpr int KEY_UP = 38;
+inline constexpr int KEY_RIGHT = 39;
+inline constexpr int KEY_DOWN = 40;
 inline constexpr int KEY_F1 = 112;
+inline constexpr int KEY_TILDE = 192;
 
 // Keys and typing. A focused text field takes them all; otherwise the developer build hears them as messages.
 class Keyboard {

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/node.h"
+#include "window/font.h"
+#include "window/texture_cache.h"
+
+namespace curio {
+
+class Assets;
+
+// What an object inherits for drawing.
+struct Pen {
+  Transform transform;  // into game space
+  Color color;          // tint and alpha
+  bool additive = false;
+
+  Pen Tinted(const Color& tint) const {
+    return {transform, {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}, additive};
+  }
+  Pen Faded(double alpha) const { return Tinted({.a = alpha}); }
+};
+
+// How far in from each side a frame's picture is cut, so that only its middle stretches.
+struct Insets {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+};
+
+// Draws shapes, lines of text and images in game units, each from a texture made at the screen's own resolution.
+class Canvas {
+ public:
+  Canvas(SDL_Renderer& renderer, const Assets& assets);
+
+  // Clears the output and fits the view, a part of game space, into its middle.
+  void Begin(const Rect& view, double gamma);
+  Vec2 ToGame(Vec2 pixel) const { return to_pixels_.Unapply(pixel).value_or(Vec2{}); }
+  int DrawCalls() const { return draw_calls_; }
+
+  // Only the shape of the look, without its label.
+  void DrawShape(const Pen& pen, const Look& look, const Rect& area);
+  // The middle of the line's height lies on the anchor. With an outline, draws the grown glyphs instead.
+  void DrawLine(const Pen& pen, const std::string& line, double font_size, Vec2 anchor, Align align = Align::Center,
+                double outline = 0);
+  // False when the resource has no image.
+  bool DrawImage(const Pen& pen, const std::string& resource, const Rect& area, const Insets& insets = {});
+
+  // While one lives, drawing keeps within the upright bounds of an area.
+  class Clip {
+   public:
+    Clip(Canvas& canvas, const Pen& pen, const Rect& area);
+    Clip(const Clip&) = delete;
+    ~Clip() { canvas_.SetClip(outer_); }
+
+   private:
+    Canvas& canvas_;
+    SDL_Rect outer_;
+  };
+
+ private:
+  using Texture = TextureCache::Texture;
+
+  double Density(double scale, Vec2 size) const;
+  const Texture& Cached(const std::string& key, const std::function<SurfaceHandle()>& make);
+  const Texture& Image(const std::string& file, Vec2 pixels = {});
+  void DrawSlices(const Pen& pen, const Texture& texture, double density, const Rect& area, const Insets& insets);
+  void Blit(const Pen& pen, const Texture& texture, const Rect& area, const SDL_Rect* part = nullptr);
+  SDL_Rect PixelBounds(const Transform& transform, const Rect& area) const;
+  void SetClip(const SDL_Rect& clip);
+  Uint8 Level(double brightness) const;
+
+  SDL_Renderer& renderer_;
+  const Assets& assets_;
+  Font font_;
+  TextureCache textures_;
+  std::unordered_map<std::string, std::optional<std::string>> image_files_;  // by resource
+  Transform to_pixels_;
+  SDL_Rect clip_{};
+  double gamma_ = 1;
+  int draw_calls_ = 0;
+};
+
+}  // namespace curio

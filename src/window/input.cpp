@@ -1,0 +1,75 @@
+#include "window/input.h"
+
+#include <optional>
+
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/message_bus.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+#include "platform/pointer.h"
+
+namespace curio {
+namespace {
+
+constexpr std::pair<SDL_Keycode, int> NAMED_KEYS[] = {
+    {SDLK_BACKSPACE, KEY_BACKSPACE}, {SDLK_TAB, KEY_TAB},       {SDLK_RETURN, KEY_ENTER},
+    {SDLK_KP_ENTER, KEY_ENTER},      {SDLK_ESCAPE, KEY_ESCAPE}, {SDLK_AC_BACK, KEY_ESCAPE},
+    {SDLK_SPACE, KEY_SPACE},         {SDLK_LEFT, KEY_LEFT},     {SDLK_UP, KEY_UP},
+    {SDLK_RIGHT, KEY_RIGHT},         {SDLK_DOWN, KEY_DOWN},     {SDLK_BACKQUOTE, KEY_TILDE},
+};
+
+std::optional<int> VirtualKey(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+  if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+  if (key >= SDLK_F1 && key <= SDLK_F12) return KEY_F1 + (key - SDLK_F1);
+  for (const auto& [named, code] : NAMED_KEYS) {
+    if (key == named) return code;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void Input::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION: platform_.pointer.Move(to_game_(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
+    case SDL_MOUSEWHEEL: platform_.pointer.Wheel(event.wheel.preciseY); break;
+    case SDL_KEYDOWN: HandleKey(event.key); break;
+    case SDL_TEXTINPUT: platform_.keyboard.Type(event.text.text); break;
+    case SDL_QUIT: platform_.display.RequestQuit(); break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE && !platform_.pointer.IsDown()) platform_.pointer.Leave();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
+      break;
+  }
+}
+
+// The first finger on a touch screen arrives as the left button.
+void Input::HandleButton(const SDL_MouseButtonEvent& button) {
+  if (button.button != SDL_BUTTON_LEFT) return;
+  const Vec2 pos = to_game_(button.x, button.y);
+  if (button.state == SDL_PRESSED) return platform_.pointer.Press(pos);
+  platform_.pointer.Release(pos);
+  if (button.which == SDL_TOUCH_MOUSEID) platform_.pointer.Leave();
+}
+
+void Input::HandleKey(const SDL_KeyboardEvent& key) {
+  const std::optional<int> code = VirtualKey(key.keysym.sym);
+  if (!code || (key.repeat && code != KEY_BACKSPACE)) return;
+  platform_.keyboard.PressKey(*code, key.keysym.mod & KMOD_LALT);
+}
+
+void Input::SetFocus(bool focused) {
+  if (std::exchange(paused_, !focused) == !focused) return;
+  platform_.Dispatch([this] {
+    if (paused_) return platform_.bus.Send(msg::ApplicationPaused{});
+    platform_.bus.Send(msg::ApplicationResumed{});
+    platform_.bus.Send(msg::ApplicationUnpaused{});
+  });
+}
+
+}  // namespace curio

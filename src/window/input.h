@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/geometry.h"
+#include "window/sdl.h"
+
+namespace curio {
+
+class Platform;
+
+// Passes the system's mouse, touch, key and focus events on to the platform.
+class Input {
+ public:
+  // `to_game` maps the window's coordinates into game space.
+  Input(Platform& platform, std::function<Vec2(int x, int y)> to_game)
+      : platform_(platform), to_game_(std::move(to_game)) {}
+
+  void Handle(const SDL_Event& event);
+
+ private:
+  void HandleButton(const SDL_MouseButtonEvent& button);
+  void HandleKey(const SDL_KeyboardEvent& key);
+  void SetFocus(bool focused);
+
+  Platform& platform_;
+  std::function<Vec2(int x, int y)> to_game_;
+  bool paused_ = false;
+};
+
+}  // namespace curio

@@ -1,0 +1,63 @@
+#include "window/label_layout.h"
+
+#include <algorithm>
+
+#include "platform/format.h"
+#include "platform/glyph_widths.h"
+
+namespace curio {
+namespace {
+
+constexpr double SMALLEST_READABLE = 9;
+constexpr double LONE_ICON_SHARE = 0.86;  // of the box
+constexpr double LARGEST_ICON = 4;        // beside a label, in font sizes
+
+double WidestWord(std::string_view label, double font_size) {
+  double widest = 0;
+  for (const std::string& word : Split(Replace(Replace(label, "\n", " "), "-", "- "), ' ')) {
+    widest = std::max(widest, TextWidth(word, font_size));
+  }
+  return widest;
+}
+
+LabelLayout FitText(std::string_view label, double font_size, Vec2 room) {
+  const double smallest = std::min(font_size, SMALLEST_READABLE);
+  const double word = WidestWord(label, 1);
+  for (double size = font_size;; size = std::max(smallest, size - 1)) {
+    if (word * size > room.x && size > smallest) continue;
+    TextLayout text = LayOutText(label, {.font_size = size, .wrap = std::max(room.x, word * size)});
+    if (text.size.y <= room.y || size <= smallest) return {.text = std::move(text), .font_size = size};
+  }
+}
+
+LabelLayout IconAbove(std::string_view label, double font_size, const Rect& box) {
+  LabelLayout layout = FitText(label, font_size, {box.w, box.h * 0.62});
+  const double text_height = layout.text.size.y;
+  const double icon_height = std::max(0.0, std::min({box.h - text_height, box.w * 0.8, font_size * LARGEST_ICON}));
+  layout.icon_size = icon_height / FONT_LINE_HEIGHT;
+  layout.icon_center = box.Center() - Vec2{0, text_height / 2};
+  layout.text_center = box.Center() + Vec2{0, icon_height / 2};
+  return layout;
+}
+
+LabelLayout IconBeside(std::string_view label, double font_size, const Rect& box) {
+  const double icon_size = std::min(box.h * LONE_ICON_SHARE, font_size * 1.3);
+  const double icon_width = icon_size * 1.25;
+  LabelLayout layout = FitText(label, font_size, {box.w - icon_width, box.h});
+  layout.icon_size = icon_size;
+  layout.icon_center = box.Center() - Vec2{layout.text.size.x / 2 + icon_size * 0.1, 0};
+  layout.text_center = box.Center() + Vec2{icon_width / 2, 0};
+  return layout;
+}
+
+}  // namespace
+
+LabelLayout LayOutLabel(std::string_view label, bool has_icon, double font_size, const Rect& box) {
+  if (label.empty()) return {.icon_size = std::min(box.w, box.h) * LONE_ICON_SHARE, .icon_center = box.Center()};
+  if (has_icon) return box.w > 2.2 * box.h ? IconBeside(label, font_size, box) : IconAbove(label, font_size, box);
+  LabelLayout layout = FitText(label, font_size, {box.w, box.h});
+  layout.text_center = box.Center();
+  return layout;
+}
+
+}  // namespace curio

@@ -1,0 +1,149 @@
+#include "window/scene_painter.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/platform.h"
+#include "platform/scene.h"
+#include "platform/text_layout.h"
+#include "window/stand_ins.h"
+
+namespace curio {
+namespace {
+
+constexpr int ADDITIVE_BLEND = 2;
+constexpr double FAINTEST = 0.004;
+constexpr Color DIMMED{0.75, 0.75, 0.75, 0.5};
+constexpr Vec2 TWINKLE_SIZE{56, 56};
+constexpr double CARET_BLINK_SECONDS = 1;
+constexpr double FIELD_PADDING = 10;
+
+bool IsText(const Node& node) { return node.kind == Kind::Text || node.kind == Kind::TextField; }
+
+// A grid's inner points are where its picture is cut.
+Insets InsetsOf(const Node& node) {
+  std::set<double> xs, ys;
+  for (const Vec2 vertex : node.vertices) {
+    xs.insert(vertex.x);
+    ys.insert(vertex.y);
+  }
+  const auto first = [](const std::set<double>& cuts) { return cuts.size() > 2 ? *++cuts.begin() - *cuts.begin() : 0; };
+  const auto last = [](const std::set<double>& cuts) {
+    return cuts.size() > 2 ? *cuts.rbegin() - *++cuts.rbegin() : 0;
+  };
+  return {first(xs), first(ys), last(xs), last(ys)};
+}
+
+// How much of a length lies before the point that is aligned.
+double Share(Align align) { return align == Align::Start ? 0 : align == Align::Center ? 0.5 : 1; }
+
+}  // namespace
+
+ScenePainter::ScenePainter(Platform& platform, SDL_Renderer& renderer)
+    : platform_(platform), canvas_(renderer, platform.assets) {}
+
+void ScenePainter::Paint() {
+  painted_ = CurrentInputs();
+  shows_motion_ = false;
+  canvas_.Begin(Rect::Around(FIELD_CENTER, {1.0 * painted_.width, FIELD_SIZE.y}), painted_.gamma);
+  for (const Node* layer : platform_.scene.Layers()) PaintTree(*layer, {});
+  if (painted_.fatal_error) DrawNotice(canvas_, *painted_.fatal_error);
+}
+
+bool ScenePainter::IsStale() const { return shows_motion_ || painted_ != CurrentInputs(); }
+
+ScenePainter::Inputs ScenePainter::CurrentInputs() const {
+  return {platform_.scene.Revision(), platform_.display.AppWidth(), platform_.display.Gamma(),
+          platform_.keyboard.Focused().Get(), platform_.fatal_error};
+}
+
+void ScenePainter::PaintTree(const Node& node, const Pen& outer) {
+  if (!node.visible || node.scale.x == 0 || node.scale.y == 0) return;
+  Pen pen = outer.Tinted({node.tint.r, node.tint.g, node.tint.b, std::min(node.alpha, 1.0)});
+  if (pen.color.a < FAINTEST) return;
+  pen.transform = outer.transform * node.LocalTransform();
+
+  std::optional<Canvas::Clip> crop, viewport;
+  if (node.crop) crop.emplace(canvas_, pen, *node.crop);
+  const std::vector<Node*>& children = node.DrawOrder();
+  auto child = children.begin();
+  for (; child != children.end() && (*child)->z < 0; ++child) PaintTree(**child, pen);
+  PaintObject(node, pen);
+  if (node.kind == Kind::Scroll && !node.DrawnArea().IsEmpty()) viewport.emplace(canvas_, pen, node.DrawnArea());
+  for (; child != children.end(); ++child) PaintTree(**child, pen);
+  if (node.look.is_place) DrawTitle(canvas_, pen, node);
+}
+
+void ScenePainter::PaintObject(const Node& node, Pen pen) {
+  pen.additive = node.blend == ADDITIVE_BLEND;
+  if (node.kind == Kind::Particles) return PaintParticles(node, pen);
+  if (node.kind == Kind::Video) {
+    if (!node.playing && node.time == 0) return;
+    shows_motion_ = true;
+  }
+  const Rect area = node.DrawnArea();
+  if (!IsText(node) && !area.IsEmpty() && canvas_.DrawImage(pen, node.resource, area, InsetsOf(node))) return;
+
+  if (node.look.when_off != WhenOff::Same && !node.LooksUsable()) {
+    if (node.look.when_off == WhenOff::Hide) return;
+    pen = pen.Tinted(DIMMED);
+  }
+  if (node.kind == Kind::Video && node.look.shape == Shape::Card) return DrawVideoCard(canvas_, pen, node);
+  DrawStandIn(canvas_, pen, node);
+  if (IsText(node)) PaintText(node, pen);
+}
+
+void ScenePainter::PaintText(const Node& node, const Pen& pen) {
+  const TextStyle& style = node.text.style;
+  const TextLayout layout = LayOutText(node.text.shown, style);
+  const double glyph_height = layout.line_height - style.line_spacing;
+  const double share = Share(style.align_x);
+  const Rect area = node.DrawnArea();
+
+  // A field is a box of its own size: it shows the end of a text that is too long for it.
+  Vec2 anchor{area.x + area.w * share, area.y + glyph_height / 2};
+  std::optional<Canvas::Clip> box;
+  if (node.kind == Kind::TextField) {
+    const double room = area.w - 2 * FIELD_PADDING;
+    anchor.x = area.x + FIELD_PADDING + room * share - std::max(0.0, layout.size.x - room) * (1 - share);
+    anchor.y = area.Center().y - std::max(0.0, layout.size.y - glyph_height) / 2;
+    box.emplace(canvas_, pen, Rect::Around(area.Center(), {area.w - FIELD_PADDING, area.h}));
+  }
+
+  const auto draw_lines = [&](const Color& color, double outline) {
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+      canvas_.DrawLine(pen.Tinted(color), layout.lines[i], style.font_size, anchor + Vec2{0, i * layout.line_height},
+                       style.align_x, outline);
+    }
+  };
+  if (style.outline > 0) draw_lines(style.outline_color, style.outline);
+  draw_lines(style.color, 0);
+
+  if (&node != painted_.focused) return;
+  const double last_width = layout.lines.empty() ? 0 : TextWidth(layout.lines.back(), style.font_size);
+  PaintCaret(node, pen, anchor + Vec2{last_width * (1 - share) + 2, std::max(0.0, layout.size.y - glyph_height)});
+}
+
+void ScenePainter::PaintCaret(const Node& field, const Pen& pen, Vec2 center) {
+  shows_motion_ = true;
+  if (std::fmod(platform_.clock.Now() / CARET_BLINK_SECONDS, 1) > 0.6) return;
+  const TextStyle& style = field.text.style;
+  canvas_.DrawShape(pen, {.shape = Shape::Rect, .fill = style.color}, Rect::Around(center, {2, style.font_size}));
+}
+
+void ScenePainter::PaintParticles(const Node& node, const Pen& pen) {
+  if (!node.playing || node.resource.ends_with("/sparkle_empty")) return;
+  shows_motion_ = true;
+  Pen light = node.look.fill ? pen.Tinted(*node.look.fill) : pen;
+  Rect area = node.DrawnArea();
+  if (const Node* mask = node.mask.empty() ? nullptr : platform_.scene.Find(node.mask).Get()) {
+    area = Rect::Around(node.draw_offset, mask->size);
+  }
+  if (area.IsEmpty()) area = Rect::Around(node.draw_offset, TWINKLE_SIZE);
+  DrawTwinkle(canvas_, light, area, node.slot, platform_.clock.Now());
+}
+
+}  // namespace curio

@@ -1,0 +1,133 @@
+#include "window/stand_ins.h"
+
+#include <algorithm>
+
+#include "window/label_layout.h"
+#include "window/silhouette.h"
+
+namespace curio {
+namespace {
+
+constexpr Color BRASS{0.79, 0.65, 0.36};
+constexpr Color PARCHMENT{0.96, 0.92, 0.8};
+constexpr Color WALNUT{0.25, 0.18, 0.12};
+constexpr Color DARK_WALNUT{0.13, 0.09, 0.07};
+constexpr Color STARLIGHT{1, 0.93, 0.66};
+
+constexpr Vec2 UNSIZED_LABEL_ROOM{400, 400};
+constexpr double HALO_WIDTH = 1.2;
+
+constexpr double TITLE_SIZE = 18;
+constexpr Vec2 TITLE_PADDING{22, 7};
+constexpr double SCREEN_TITLE_Y = 32;
+
+constexpr double CARD_TITLE_SIZE = 30;
+constexpr double TWINKLE_SECONDS = 1.3;
+constexpr double AREA_PER_STAR = 2500;
+
+double Brightness(const Color& color) { return 0.3 * color.r + 0.6 * color.g + 0.1 * color.b; }
+
+// A halo is for labels with no plain ground behind them.
+void DrawLabel(Canvas& canvas, const Pen& pen, const Look& look, const std::string& label, const Rect& box,
+               bool on_ground) {
+  if (label.empty() && look.icon.empty()) return;
+  const LabelLayout layout = LayOutLabel(label, !look.icon.empty(), look.label_size, box);
+  const TextLayout& text = layout.text;
+  const auto draw_lines = [&](const Color& ink, double outline) {
+    Vec2 anchor = layout.text_center - Vec2{0, (text.size.y - text.line_height) / 2};
+    for (const std::string& line : text.lines) {
+      canvas.DrawLine(pen.Tinted(ink), line, layout.font_size, anchor, Align::Center, outline);
+      anchor.y += text.line_height;
+    }
+  };
+  if (!on_ground || text.size.x > box.w + 1 || text.size.y > box.h + 1) {
+    draw_lines(Brightness(look.ink) > 0.5 ? Color{0, 0, 0, 0.6} : Color{1, 1, 1, 0.4}, HALO_WIDTH);
+  }
+  draw_lines(look.ink, 0);
+  canvas.DrawLine(pen.Tinted(look.ink), look.icon, std::floor(layout.icon_size), layout.icon_center);
+}
+
+const std::string& CurrentLabel(const Node& node) {
+  const bool has_played = node.kind == Kind::Clip && node.frame > 0 && node.frame >= node.last_frame;
+  return has_played && !node.look.end_label.empty() ? node.look.end_label : node.look.label;
+}
+
+// From 0 to 1, always the same for the same numbers.
+double Noise(uint32_t a, uint32_t b) {
+  uint32_t bits = a * 0x9e3779b9 + b * 0x85ebca6b;
+  bits = (bits ^ bits >> 16) * 0x7feb352d;
+  bits = (bits ^ bits >> 15) * 0x846ca68b;
+  return (bits ^ bits >> 16) / 4294967296.0;
+}
+
+}  // namespace
+
+void DrawStandIn(Canvas& canvas, const Pen& pen, const Node& node) {
+  const Look& look = node.look;
+  const Rect area = node.DrawnArea();
+  canvas.DrawShape(pen, look, area);
+  if (look.is_place) return;
+  if (area.IsEmpty() && CurrentLabel(node).empty()) return;
+  const Rect box = area.IsEmpty() ? Rect::Around(node.draw_offset, UNSIZED_LABEL_ROOM) : LabelArea(look.shape, area);
+  const bool on_ground = look.fill && look.fill->a > 0.5 && look.shape != Shape::None && look.shape != Shape::Glow &&
+                         look.shape != Shape::Ring;
+  DrawLabel(canvas, pen, look, CurrentLabel(node), box, on_ground);
+}
+
+// A place that fills the screen has its plate near the top; a smaller one wears it on its upper edge.
+void DrawTitle(Canvas& canvas, const Pen& pen, const Node& place) {
+  const Rect area = place.DrawnArea();
+  const std::string& title = place.look.label;
+  if (title.empty() || area.IsEmpty()) return;
+  const double half_screen = FIELD_SIZE.y / 2;
+  const bool fills_screen = area.h / 2 > half_screen - SCREEN_TITLE_Y;
+  const Vec2 center{area.Center().x, fills_screen ? area.Center().y - half_screen + SCREEN_TITLE_Y : area.y};
+  const Look plate{
+      .shape = Shape::Pill, .fill = WALNUT, .fill_bottom = DARK_WALNUT, .stroke = BRASS, .stroke_width = 1.5};
+  canvas.DrawShape(pen, plate,
+                   Rect::Around(center, Vec2{TextWidth(title, TITLE_SIZE), TITLE_SIZE} + TITLE_PADDING * 2));
+  canvas.DrawLine(pen.Tinted(PARCHMENT), title, TITLE_SIZE, center);
+}
+
+void DrawVideoCard(Canvas& canvas, const Pen& pen, const Node& video) {
+  const Rect area = video.DrawnArea();
+  if (area.IsEmpty()) return;
+  Look look = video.look;
+  if (area.h >= FIELD_SIZE.y) look.shape = Shape::Rect;
+  canvas.DrawShape(pen, look, area);
+
+  const double width = std::min(area.w, FIELD_SIZE.x) * 0.8;
+  look.label_size = std::max(look.label_size, std::min(CARD_TITLE_SIZE, area.h / 12));
+  const Rect box = Rect::Around(area.Center() - Vec2{0, area.h * 0.08}, {width, area.h * 0.6});
+  DrawLabel(canvas, pen, look, look.label, box, true);
+
+  Rect bar = Rect::Around(area.Center() + Vec2{0, std::min(area.h * 0.32, 130.0)}, {width * 0.7, 4});
+  canvas.DrawShape(pen.Faded(0.25), {.shape = Shape::Rect, .fill = look.ink}, bar);
+  bar.w *= video.Duration() > 0 ? std::min(1.0, video.time / video.Duration()) : 0;
+  canvas.DrawShape(pen, {.shape = Shape::Rect, .fill = BRASS}, bar);
+}
+
+void DrawTwinkle(Canvas& canvas, const Pen& pen, const Rect& area, uint32_t seed, double seconds) {
+  const auto count = static_cast<uint32_t>(std::clamp(area.w * area.h / AREA_PER_STAR, 4.0, 16.0));
+  for (uint32_t star = 0; star < count; ++star) {
+    const double age = seconds / TWINKLE_SECONDS + Noise(seed, 0) + 1.0 * star / count;
+    const uint32_t life = (seed * count + star) * 7919 + static_cast<uint32_t>(age);
+    const Vec2 pos{area.x + area.w * Noise(life, 1), area.y + area.h * Noise(life, 2)};
+    const Pen light = pen.Faded(std::sin(std::fmod(age, 1) * PI));
+    canvas.DrawShape(light.Faded(0.5), {.shape = Shape::Glow, .fill = STARLIGHT}, Rect::Around(pos, {22, 22}));
+    canvas.DrawLine(light.Tinted(STARLIGHT), "✦", 9 + 3 * (star % 3), pos);
+  }
+}
+
+void DrawNotice(Canvas& canvas, const std::string& text) {
+  const Look look{.shape = Shape::Round,
+                  .fill = WALNUT,
+                  .fill_bottom = DARK_WALNUT,
+                  .stroke = BRASS,
+                  .label_size = 22,
+                  .icon = "⚠"};
+  canvas.DrawShape({}, look, Rect::Around(FIELD_CENTER, {760, 340}));
+  DrawLabel(canvas, {}, look, text, Rect::Around(FIELD_CENTER, {660, 300}), true);
+}
+
+}  // namespace curio

@@ -1,0 +1,156 @@
+#include "window/window.h"
+
+#include <algorithm>
+
+#include "platform/display.h"
+#include "platform/platform.h"
+#include "platform/shell.h"
+#include "window/input.h"
+#include "window/mixer.h"
+#include "window/pointer_shapes.h"
+#include "window/scene_painter.h"
+
+namespace curio {
+namespace {
+
+// After a longer stall the game carries on from where it was.
+constexpr double LONGEST_CATCH_UP = 0.25;
+constexpr double FRAME_RATE_SMOOTHING = 0.05;
+constexpr PixelSize SMALLEST_WINDOW{512, 384};
+constexpr int TITLE_BAR_HEIGHT = 40;
+
+double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+
+struct VideoSystem {
+  VideoSystem() {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowSdlError("open the display");
+    // SDL would sooner draw where nobody can see it than fail.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+      throw std::runtime_error("there is no display to open a window on");
+    }
+  }
+  ~VideoSystem() { SDL_Quit(); }
+};
+
+SDL_Window* OpenWindow(const char* title, const Display& display) {
+  SDL_Rect desk{0, 0, display.AppWidth(), Display::FIELD_HEIGHT + TITLE_BAR_HEIGHT};
+  SDL_GetDisplayUsableBounds(0, &desk);
+  const double fit = std::min({1.0, 1.0 * desk.w / display.AppWidth(), (desk.h - TITLE_BAR_HEIGHT) / FIELD_SIZE.y});
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (display.IsFullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  return Checked(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, display.AppWidth() * fit,
+                                  FIELD_SIZE.y * fit, flags),
+                 "open a window");
+}
+
+class Window {
+ public:
+  Window(Platform& platform, const char* title);
+  ~Window();
+
+  void Run();
+
+ private:
+  Vec2 ToGame(int x, int y) const;
+  void HandleEvents();
+  void FollowDisplay();
+  void Draw();
+
+  Platform& platform_;
+  Display& display_;
+  VideoSystem video_;
+  SdlHandle<SDL_Window, SDL_DestroyWindow> window_;
+  RendererHandle renderer_;
+  ScenePainter painter_;
+  Mixer mixer_;
+  PointerShapes pointer_shapes_;
+  Input input_;
+  int app_width_;  // that the window is shaped for
+  bool exposed_ = true;
+};
+
+Window::Window(Platform& platform, const char* title)
+    : platform_(platform),
+      display_(platform.display),
+      window_(OpenWindow(title, display_)),
+      renderer_(Checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window")),
+      painter_(platform, *renderer_),
+      mixer_(platform),
+      pointer_shapes_(platform),
+      input_(platform, [this](int x, int y) { return ToGame(x, y); }),
+      app_width_(display_.AppWidth()) {
+  SDL_SetWindowMinimumSize(window_.get(), SMALLEST_WINDOW.w, SMALLEST_WINDOW.h);
+  if (SDL_DisplayMode desktop; SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    display_.SetScreenSize({desktop.w, desktop.h});
+    if (desktop.w < SMALLEST_WINDOW.w || desktop.h < SMALLEST_WINDOW.h) display_.ForceFullScreen();
+  }
+  const auto full_screen = [this](bool on) {
+    return SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  };
+  full_screen(display_.IsFullScreen());
+  display_.SetModeSwitches(full_screen, {});
+  platform_.shell.SetBrowser([](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; });
+}
+
+Window::~Window() {
+  display_.SetModeSwitches({}, {});
+  platform_.shell.SetBrowser({});
+}
+
+void Window::Run() {
+  double next_tick = Now();
+  double last_frame = next_tick - TICK_SECONDS;
+  double frame_seconds = TICK_SECONDS;
+  while (!display_.IsQuitRequested()) {
+    const double now = Now();
+    frame_seconds += (now - std::exchange(last_frame, now) - frame_seconds) * FRAME_RATE_SMOOTHING;
+    for (next_tick = std::max(next_tick, now - LONGEST_CATCH_UP); next_tick <= now; next_tick += TICK_SECONDS) {
+      platform_.Tick();
+    }
+    FollowDisplay();
+    if (std::exchange(exposed_, false) || painter_.IsStale()) Draw();
+    display_.ReportFrame(1 / frame_seconds, painter_.DrawCalls());
+    if (const double spare = next_tick - Now(); spare > 0) SDL_Delay(static_cast<Uint32>(std::ceil(spare * 1000)));
+    HandleEvents();
+  }
+}
+
+// On a dense screen the window's coordinates are not its pixels.
+Vec2 Window::ToGame(int x, int y) const {
+  int width = 0, pixel_width = 0;
+  SDL_GetWindowSize(window_.get(), &width, nullptr);
+  SDL_GetRendererOutputSize(renderer_.get(), &pixel_width, nullptr);
+  return painter_.ToGame(Vec2{x + 0.5, y + 0.5} * pixel_width / std::max(width, 1));
+}
+
+void Window::HandleEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    exposed_ |= event.type == SDL_WINDOWEVENT;
+    input_.Handle(event);
+    platform_.Flush();
+  }
+}
+
+void Window::FollowDisplay() {
+  pointer_shapes_.Update();
+  if (app_width_ == display_.AppWidth() || display_.IsFullScreen()) return;
+  app_width_ = display_.AppWidth();
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), nullptr, &height);
+  const int width = std::min(height * app_width_ / Display::FIELD_HEIGHT, display_.ScreenSize().w);
+  SDL_SetWindowSize(window_.get(), width, width * Display::FIELD_HEIGHT / app_width_);
+  SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void Window::Draw() {
+  painter_.Paint();
+  SDL_RenderPresent(renderer_.get());
+}
+
+}  // namespace
+
+void RunInWindow(Platform& platform, const char* title) { Window(platform, title).Run(); }
+
+}  // namespace curio
