@@ -28,6 +28,7 @@ class Mover {
 
  private:
   friend class Platform;
+  friend class Pointer;
 
   struct Move {
     MoveKind kind;

@@ -31,6 +31,7 @@ struct Device;
 struct PlatformOptions;
 
 inline constexpr double TICK_SECONDS = 1.0 / 60;
+inline constexpr double TIME_EPSILON = 1e-9;  // thirty ticks must add up to half a second
 
 // Everything that the game logic runs on. It is headless and deterministic: time passes only in Tick. Include the
 // header of each service you use.

@@ -64,7 +64,7 @@ class Scene {
   void Reset();
   void Tick(double seconds);
 
-  Node* Resolve(uint32_t slot, uint32_t generation) const;
+  Node* Resolve(const ObjectRef& object) const;
   Node& Add(std::string_view name, Properties properties);
   Node& Copy(const Node& original, std::string_view name, std::string_view suffix);
   void Link(Node& child, Node* parent);

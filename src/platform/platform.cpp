@@ -1,0 +1,171 @@
+#include "platform/platform.h"
+
+#include <cmath>
+
+#include "platform/assets.h"
+#include "platform/clock.h"
+#include "platform/configuration.h"
+#include "platform/deferred.h"
+#include "platform/device.h"
+#include "platform/device_bridge.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/log.h"
+#include "platform/message_bus.h"
+#include "platform/messages.h"
+#include "platform/mover.h"
+#include "platform/platform_options.h"
+#include "platform/pointer.h"
+#include "platform/profile_store.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/script_table.h"
+#include "platform/settings.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+#include "platform/strings.h"
+
+namespace curio {
+namespace {
+
+Device DeviceFor(const PlatformOptions& options) {
+  const std::optional<PlatformKind> kind = ParsePlatformKind(options.platform_name);
+  if (!kind) throw std::invalid_argument(Cat("unknown platform '", options.platform_name, "'"));
+  return {.platform = *kind, .developer_build = options.developer};
+}
+
+}  // namespace
+
+struct Platform::Services {
+  Services(Platform& platform, const PlatformOptions& options)
+      : random(options.seed),
+        assets(options.assets_folder),
+        settings(options.profiles_folder, log),
+        profiles(options.profiles_folder, log),
+        device(DeviceFor(options)),
+        scene(platform),
+        pointer(platform),
+        keyboard(platform),
+        mover(platform) {}
+
+  Log log;
+  Random random;
+  Clock clock;
+  Deferred deferred;
+  MessageBus bus;
+  ScriptTable scripts;
+  Assets assets;
+  Strings strings{assets};
+  Configuration configuration;
+  Settings settings;
+  ProfileStore profiles;
+  Device device;
+  Display display{settings, bus};
+  Shell shell{assets, configuration, log};
+  DeviceBridge bridge{bus, deferred, settings, display, shell, strings};
+  Sound sound{settings};
+  Scene scene;
+  Pointer pointer;
+  Keyboard keyboard;
+  Mover mover;
+};
+
+Platform::Platform(const PlatformOptions& options)
+    : services_(std::make_unique<Services>(*this, options)),
+      log(services_->log),
+      random(services_->random),
+      clock(services_->clock),
+      deferred(services_->deferred),
+      bus(services_->bus),
+      scripts(services_->scripts),
+      assets(services_->assets),
+      strings(services_->strings),
+      configuration(services_->configuration),
+      settings(services_->settings),
+      profiles(services_->profiles),
+      device(services_->device),
+      bridge(services_->bridge),
+      display(services_->display),
+      shell(services_->shell),
+      sound(services_->sound),
+      scene(services_->scene),
+      pointer(services_->pointer),
+      keyboard(services_->keyboard),
+      mover(services_->mover) {
+  configuration.Load(assets);
+}
+
+Platform::~Platform() = default;
+
+void Platform::Tick() {
+  Flush();
+  // Test mode takes more steps, not longer ones, so that things happen in the same order at any speed.
+  const double speed = speed_;
+  const int steps = std::max(1, static_cast<int>(std::ceil(speed)));
+  for (int i = 0; i < steps; ++i) Step(TICK_SECONDS * speed / steps);
+}
+
+void Platform::Step(double seconds) {
+  clock.Tick(seconds);
+  sound.Tick(seconds);
+  scene.Tick(seconds);
+  mover.Tick(seconds);
+  pointer.UpdateHover();
+  Flush();
+}
+
+void Platform::Dispatch(Callback handler) {
+  if (!handler) return;
+  ++dispatch_depth_;
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ReportError(error.what());
+  }
+  --dispatch_depth_;
+}
+
+void Platform::ReportError(const std::string& what) {
+  if (std::exchange(reporting_, true)) return;
+  log.Error(what);
+  Dispatch([&] { bus.Send(msg::ScriptErrorReport{what}); });
+  reporting_ = false;
+}
+
+void Platform::SwitchLevel(std::string start_text) { next_level_ = std::move(start_text); }
+
+void Platform::Flush() {
+  if (dispatch_depth_ > 0) return;
+  while (next_level_ || !deferred.IsEmpty()) {
+    if (!deferred.IsEmpty()) {
+      Dispatch([this] { deferred.RunAll(); });
+    } else {
+      StartLevel(*std::exchange(next_level_, std::nullopt));
+    }
+  }
+}
+
+void Platform::StartLevel(const std::string& start_text) {
+  Dispatch(on_level_end);
+  deferred.Clear();
+  bus.EndLevel();
+  scripts.EndLevel();
+  mover.Reset();
+  pointer.Reset();
+  scene.Reset();
+  fatal_error.reset();
+
+  loading_ = true;
+  Dispatch([&] {
+    try {
+      scripts.Run(start_text);
+    } catch (const std::exception& error) {
+      fatal_error = error.what();
+      throw;
+    }
+  });
+  loading_ = false;
+  if (!fatal_error) Dispatch([this] { bus.Send(msg::LoadingComplete{}); });
+}
+
+}  // namespace curio

@@ -1,0 +1,70 @@
+#include "platform/players.h"
+
+#include "platform/message_bus.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+#include "platform/scene.h"
+
+namespace curio {
+
+void Players::Update(const ObjectRef& object) {
+  std::erase(playing_, object);
+  std::erase(ended_, object);
+  if (object->playing && object->kind != Kind::Particles) playing_.push_back(object);
+}
+
+void Players::Clear() {
+  playing_.clear();
+  ended_.clear();
+  due_cues_.clear();
+}
+
+void Players::Advance(double seconds) {
+  std::erase_if(playing_, [&](const ObjectRef& object) {
+    Node* node = scene_.Resolve(object);
+    if (!node) return true;
+    if (!scene_.IsRunning(*node)) return false;
+    if (!(node->kind == Kind::Timer ? AdvanceTimer(*node, seconds) : AdvanceTrack(*node, seconds))) return false;
+    node->playing = false;
+    ended_.push_back(object);
+    return true;
+  });
+}
+
+bool Players::AdvanceTimer(Node& timer, double seconds) {
+  timer.time += timer.stopwatch ? seconds : -seconds;
+  if (timer.stopwatch || timer.time > TIME_EPSILON) return false;
+  timer.time = 0;
+  return true;
+}
+
+bool Players::AdvanceTrack(Node& node, double seconds) {
+  for (const Cue& cue : node.cues) {
+    if (cue.time >= node.time && cue.time < node.time + seconds) due_cues_.push_back(cue);
+  }
+  const double duration = node.Duration();
+  node.time += seconds;
+  const bool at_end = node.time >= duration - TIME_EPSILON;
+  if (at_end) node.time = node.loop ? 0 : duration;
+  node.frame = duration > 0 ? node.last_frame * (node.time / duration) : node.last_frame;
+  return at_end && !node.loop;
+}
+
+void Players::RunEndCallbacks() {
+  for (const Cue& cue : std::exchange(due_cues_, {})) {
+    platform_.Dispatch([&] { platform_.bus.Send(msg::Subtitle{!cue.text_id.empty(), cue.text_id}); });
+  }
+  while (!ended_.empty()) {
+    const ObjectRef object = ended_.front();
+    ended_.erase(ended_.begin());
+    if (object) platform_.Dispatch(object->on_end);
+  }
+}
+
+void Players::ListBusy(std::vector<ObjectRef>& busy) const {
+  for (const ObjectRef& it : playing_) {
+    if (it && !it->loop && !it->stopwatch && scene_.IsRunning(*it)) busy.push_back(it);
+  }
+}
+
+}  // namespace curio

@@ -1,0 +1,240 @@
+#include "platform/scene.h"
+
+#include <unordered_map>
+
+#include "platform/animator.h"
+#include "platform/format.h"
+#include "platform/platform.h"
+#include "platform/players.h"
+#include "platform/scene_file/scene_files.h"
+#include "platform/strings.h"
+#include "platform/text_layout.h"
+
+namespace curio {
+namespace {
+
+struct NameHash : std::hash<std::string_view> {
+  using is_transparent = void;
+};
+
+const Node* Hit(const Node& node, Vec2 point_in_parent, const Node* except) {
+  if (!node.input || &node == except || (!node.visible && !node.hit_when_hidden)) return nullptr;
+  if (node.children.empty() && node.HitArea().IsEmpty()) return nullptr;
+  const std::optional<Vec2> point = node.LocalTransform().Unapply(point_in_parent);
+  if (!point || (node.crop && !node.crop->Contains(*point))) return nullptr;
+
+  const bool on_node = node.HitArea().Contains(*point);
+  if (node.visible) {
+    const std::vector<Node*>& order = node.DrawOrder();
+    for (auto child = order.rbegin(); child != order.rend() && !(on_node && (*child)->z < 0); ++child) {
+      if (const Node* hit = Hit(**child, *point, except)) return hit;
+    }
+  }
+  return on_node ? &node : nullptr;
+}
+
+}  // namespace
+
+struct Scene::Index {
+  struct Slot {
+    std::unique_ptr<Node> node;
+    uint32_t generation = 1;
+  };
+
+  // Names outlive their objects, which is how a deleted object is told from a mistyped one.
+  struct Name {
+    std::vector<Node*> nodes;  // the last one answers look-ups
+    bool declared = false;
+    uint32_t number = 0;
+  };
+  using Names = std::unordered_map<std::string, Name, NameHash, std::equal_to<>>;
+
+  Name& Lookup(std::string_view name) {
+    if (const auto found = names.find(name); found != names.end()) return found->second;
+    Names::value_type& entry = *names.emplace(name, Name{.number = static_cast<uint32_t>(numbered.size())}).first;
+    numbered.push_back(&entry);
+    return entry.second;
+  }
+
+  std::vector<Slot> slots;
+  std::vector<uint32_t> free_slots;
+  Names names;
+  std::vector<const Names::value_type*> numbered;
+  Node* storage = nullptr;
+};
+
+Scene::Scene(Platform& platform)
+    : platform_(platform),
+      index_(std::make_unique<Index>()),
+      animator_(std::make_unique<Animator>(platform, *this)),
+      players_(std::make_unique<Players>(platform, *this)),
+      files_(std::make_unique<SceneFiles>(platform, *this)) {
+  Reset();
+}
+
+Scene::~Scene() = default;
+
+void Scene::Reset() {
+  animator_->Clear();
+  players_->Clear();
+  files_->EndLevel();
+  level_paused_ = false;
+
+  // The slots stay, so that a handle from the old level can never reach an object of the new one.
+  index_->free_slots.clear();
+  for (uint32_t slot = index_->slots.size(); slot-- > 0;) {
+    index_->slots[slot] = {nullptr, index_->slots[slot].generation + 1};
+    index_->free_slots.push_back(slot);
+  }
+  index_->names.clear();
+  index_->numbered.clear();
+  DeclareAbsent("");
+
+  index_->storage = &Add(STORAGE_ROOT, {.visible = false, .active = false, .input = false});
+  Node& interface_root = Add(INTERFACE_ROOT, {});
+  Link(Add(INTERFACE_HUB, {}), &interface_root);
+  layers_ = {&Add(LEVEL_ROOT, {}), &interface_root, &Add(CARRY_HOLDER, {})};
+}
+
+void Scene::Tick(double seconds) {
+  animator_->Advance(seconds);
+  players_->Advance(seconds);
+  animator_->RunEndCallbacks();
+  players_->RunEndCallbacks();
+}
+
+void Scene::Load(std::string_view module_path) { files_->Load(module_path); }
+
+ObjectRef Scene::Find(std::string_view name) {
+  const Index::Name& entry = index_->Lookup(name);
+  return entry.nodes.empty() ? ObjectRef(this, entry.number, 0) : Ref(*entry.nodes.back());
+}
+
+ObjectRef Scene::Ref(const Node& node) { return {this, node.slot, index_->slots.at(node.slot).generation}; }
+
+ObjectRef Scene::Create(Kind kind, std::string_view name, std::string_view parent) {
+  if (name.empty()) throw ScriptError("an object needs a name");
+  ObjectRef object = Find(name);
+  if (!object) {
+    Node& node = Add(name, {.kind = kind, .input = kind != Kind::Timer && kind != Kind::Particles});
+    node.text.raw = kind == Kind::TextField;
+    Link(node, nullptr);
+    object = Ref(node);
+  }
+  return object.AttachTo(parent);
+}
+
+ObjectRef Scene::HitTest(Vec2 point, const ObjectRef& except) {
+  for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+    if (const Node* hit = Hit(**layer, point, except.Get())) return Ref(*hit);
+  }
+  return {};
+}
+
+size_t Scene::ObjectCount() const { return index_->slots.size() - index_->free_slots.size(); }
+
+std::vector<ObjectRef> Scene::Busy() {
+  std::vector<ObjectRef> busy;
+  animator_->ListBusy(busy);
+  players_->ListBusy(busy);
+  return busy;
+}
+
+Node* Scene::Resolve(const ObjectRef& object) const {
+  if (object.generation_ == 0) return nullptr;
+  const Index::Slot& slot = index_->slots[object.slot_];
+  return slot.generation == object.generation_ ? slot.node.get() : nullptr;
+}
+
+Node& Scene::Add(std::string_view name, Properties properties) {
+  if (index_->free_slots.empty()) {
+    index_->free_slots.push_back(index_->slots.size());
+    index_->slots.emplace_back();
+  }
+  const uint32_t slot = index_->free_slots.back();
+  index_->free_slots.pop_back();
+
+  Node& node = *(index_->slots[slot].node = std::make_unique<Node>());
+  static_cast<Properties&>(node) = std::move(properties);
+  node.name = name;
+  node.slot = slot;
+
+  Index::Name& entry = index_->Lookup(name);
+  entry.nodes.push_back(&node);
+  entry.declared = true;
+  if (node.playing) players_->Update(Ref(node));
+  return node;
+}
+
+Node& Scene::Copy(const Node& original, std::string_view name, std::string_view suffix) {
+  Node& copy = Add(name, original);
+  copy.plain_look_ = original.plain_look_;
+  for (const Node* child : original.children) Link(Copy(*child, Cat(child->name, suffix), suffix), &copy);
+  return copy;
+}
+
+void Scene::Link(Node& child, Node* parent) {
+  if (!parent) parent = index_->storage;
+  if (parent->IsInside(child)) throw ScriptError(Cat("cannot attach ", child.name, " inside itself"));
+  if (child.parent) {
+    std::erase(child.parent->children, &child);
+    child.parent->draw_order_stale_ = true;
+  }
+  child.parent = parent;
+  parent->children.push_back(&child);
+  parent->draw_order_stale_ = true;
+  ++revision_;
+}
+
+void Scene::Remove(Node& node) {
+  if (!node.parent) throw ScriptError(Cat("cannot delete ", node.name));
+  while (!node.children.empty()) Remove(*node.children.back());
+  std::erase(node.parent->children, &node);
+  node.parent->draw_order_stale_ = true;
+  std::erase(index_->Lookup(node.name).nodes, &node);
+
+  Index::Slot& slot = index_->slots[node.slot];
+  index_->free_slots.push_back(node.slot);
+  slot = {nullptr, slot.generation + 1};
+  ++revision_;
+}
+
+void Scene::DeclareAbsent(std::string_view name) { index_->Lookup(name).declared = true; }
+
+std::string Scene::MissingName(const ObjectRef& object) const {
+  if (object.generation_ != 0 || object.slot_ >= index_->numbered.size()) return "a deleted object";
+  return Cat("'", index_->numbered[object.slot_]->first, "'");
+}
+
+void Scene::NoteChangeOfMissing(const ObjectRef& object) {
+  if (!on_slip || object.generation_ != 0 || object.slot_ >= index_->numbered.size()) return;
+  if (!index_->numbered[object.slot_]->second.declared) Slip("no scene declares " + MissingName(object));
+}
+
+void Scene::Slip(const std::string& what) const {
+  if (on_slip) on_slip(what);
+}
+
+void Scene::RefreshText(Node& node) {
+  TextState& text = node.text;
+  if (text.raw || text.text.empty()) {
+    text.shown = text.masked ? Utf8Encode(std::u32string(Utf8Length(text.text), U'•')) : text.text;
+  } else {
+    if (!platform_.strings.Has(text.text)) Slip(Cat("no text for '", text.text, "', shown by ", node.name));
+    text.shown = platform_.strings.Format(text.text, text.params);
+  }
+  if (node.kind == Kind::Text) node.size = LayOutText(text.shown, text.style).size;
+}
+
+bool Scene::IsPaused(const Node& node) const { return level_paused_ && node.IsInside(*layers_.front()); }
+
+bool Scene::IsRunning(const Node& node) const {
+  if (IsPaused(node)) return false;
+  if (node.stopwatch) return node.active;
+  for (const Node* link = &node; link; link = link->parent) {
+    if (!link->active) return false;
+  }
+  return true;
+}
+
+}  // namespace curio

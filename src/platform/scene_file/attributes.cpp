@@ -1,0 +1,192 @@
+#include "platform/scene_file/attributes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <unordered_map>
+
+#include "platform/format.h"
+#include "platform/script_table.h"
+#include "platform/text_cursor.h"
+
+namespace curio {
+namespace {
+
+using Text = std::string_view;
+
+constexpr double FRAMES_PER_SECOND = 30;
+
+[[noreturn]] void Refuse(Text value, Text wanted) { throw ScriptError(Cat("'", value, "' is not ", wanted)); }
+
+template <size_t COUNT>
+std::array<double, COUNT> Numbers(Text value) {
+  TextCursor cursor(value);
+  std::array<double, COUNT> numbers{};
+  for (double& number : numbers) {
+    const auto read = cursor.TakeNumber();
+    if (!read) Refuse(value, Cat(COUNT, " number(s)"));
+    number = *read;
+  }
+  if (!cursor.AtEnd()) Refuse(value, Cat(COUNT, " number(s)"));
+  return numbers;
+}
+
+double Number(Text value) { return Numbers<1>(value)[0]; }
+
+double Positive(Text value) {
+  const double number = Number(value);
+  if (number <= 0) Refuse(value, "above zero");
+  return number;
+}
+
+Vec2 Pair(Text value) {
+  const auto [x, y] = Numbers<2>(value);
+  return {x, y};
+}
+
+Rect Rectangle(Text value) {
+  const auto [x, y, w, h] = Numbers<4>(value);
+  return {x, y, w, h};
+}
+
+// The words stand in the order of the enumerators.
+template <class Enum>
+Enum OneOf(Text value, std::initializer_list<Text> words) {
+  const auto found = std::find(words.begin(), words.end(), value);
+  if (found == words.end()) Refuse(value, Cat("a word such as '", *words.begin(), "'"));
+  return static_cast<Enum>(found - words.begin());
+}
+
+bool Switch(Text value) { return OneOf<bool>(value, {"off", "on"}); }
+
+Color Colour(Text value) {
+  uint32_t bits = 0;
+  const char* end = value.data() + value.size();
+  const bool well_shaped = (value.size() == 7 || value.size() == 9) && value.front() == '#';
+  if (!well_shaped || std::from_chars(value.data() + 1, end, bits, 16).ptr != end) Refuse(value, "a colour");
+  if (value.size() == 7) bits = bits << 8 | 0xff;
+  return {(bits >> 24) / 255.0, (bits >> 16 & 0xff) / 255.0, (bits >> 8 & 0xff) / 255.0, (bits & 0xff) / 255.0};
+}
+
+std::optional<Color> Paint(Text value) { return value == "none" ? std::nullopt : std::optional(Colour(value)); }
+
+void SetFill(Draft& draft, Text value) {
+  const size_t space = value.find(' ');
+  draft.look.fill = Paint(value.substr(0, space));
+  draft.look.fill_bottom = space == Text::npos ? std::nullopt : Paint(value.substr(space + 1));
+}
+
+// "left:right left:right"
+template <class Function>
+void ForEachPair(Text value, Function take) {
+  for (const std::string& pair : Split(value, ' ')) {
+    if (pair.empty()) continue;
+    const size_t colon = pair.find(':');
+    if (colon == std::string::npos) Refuse(pair, "two values with a colon");
+    take(pair.substr(0, colon), pair.substr(colon + 1));
+  }
+}
+
+void SetTracks(Draft& draft, Text value) {
+  draft.tracks.clear();
+  ForEachPair(value, [&](std::string name, Text seconds) { draft.tracks.push_back({name, Number(seconds)}); });
+}
+
+void SetCues(Draft& draft, Text value) {
+  draft.cues.clear();
+  ForEachPair(value, [&](Text seconds, std::string id) { draft.cues.push_back({Number(seconds), id}); });
+}
+
+// clang-format off
+const std::unordered_map<Text, void (*)(Draft&, Text)> SETTERS = {
+  {"kind", [](Draft& d, Text v) {
+     d.kind = OneOf<Kind>(v, {"group", "sprite", "text", "field", "timer", "particles", "clip", "video", "grid", "scroll"}); }},
+  {"pos",             [](Draft& d, Text v) { d.pos = Pair(v), d.placement.has_pos = true; }},
+  {"z",               [](Draft& d, Text v) { d.z = Number(v); }},
+  {"scale",           [](Draft& d, Text v) { d.scale = Contains(v, " ") ? Pair(v) : Vec2{1, 1} * Number(v); }},
+  {"angle",           [](Draft& d, Text v) { d.angle = Number(v); }},
+  {"alpha",           [](Draft& d, Text v) { d.alpha = Number(v); }},
+  {"tint",            [](Draft& d, Text v) { d.tint = Colour(v); }},
+  {"visible",         [](Draft& d, Text v) { d.visible = Switch(v); }},
+  {"active",          [](Draft& d, Text v) { d.active = Switch(v); }},
+  {"input",           [](Draft& d, Text v) { d.input = Switch(v); }},
+  {"size",            [](Draft& d, Text v) { d.size = Pair(v); }},
+  {"offset",          [](Draft& d, Text v) { d.draw_offset = Pair(v); }},
+  {"input-rect",      [](Draft& d, Text v) { d.input_rect = Rectangle(v); }},
+  {"crop",            [](Draft& d, Text v) { d.crop = Rectangle(v); }},
+  {"res",             [](Draft& d, Text v) { d.resource = v; }},
+  {"blend",           [](Draft& d, Text v) { d.blend = OneOf<int>(v, {"0", "1", "2", "3"}); }},
+
+  {"label",           [](Draft& d, Text v) { d.look.label = v; }},
+  {"end-label",       [](Draft& d, Text v) { d.look.end_label = v; }},
+  {"icon",            [](Draft& d, Text v) { d.look.icon = v; }},
+  {"label-size",      [](Draft& d, Text v) { d.look.label_size = Positive(v); }},
+  {"ink",             [](Draft& d, Text v) { d.look.ink = Colour(v); }},
+  {"fill",            SetFill},
+  {"stroke",          [](Draft& d, Text v) { d.look.stroke = Paint(v); }},
+  {"stroke-width",    [](Draft& d, Text v) { d.look.stroke_width = Number(v); }},
+  {"when-off",        [](Draft& d, Text v) { d.look.when_off = OneOf<WhenOff>(v, {"same", "dim", "hide"}); }},
+  {"shape", [](Draft& d, Text v) {
+     d.look.shape = OneOf<Shape>(v, {"none", "rect", "round", "pill", "ellipse", "ring", "diamond", "hexagon", "triangle",
+                                     "star", "glow", "arrow-left", "arrow-right", "arrow-up", "arrow-down", "card"}); }},
+
+  {"text",            [](Draft& d, Text v) { d.text.text = v, d.text.raw = false; }},
+  {"raw-text",        [](Draft& d, Text v) { d.text.text = v, d.text.raw = true; }},
+  {"font-size",       [](Draft& d, Text v) { d.text.style.font_size = Positive(v); }},
+  {"color",           [](Draft& d, Text v) { d.text.style.color = Colour(v); }},
+  {"align",           [](Draft& d, Text v) { d.text.style.align_x = OneOf<Align>(v, {"left", "center", "right"}); }},
+  {"valign",          [](Draft& d, Text v) { d.text.style.align_y = OneOf<Align>(v, {"top", "center", "bottom"}); }},
+  {"wrap",            [](Draft& d, Text v) { d.text.style.wrap = Number(v); }},
+  {"line-spacing",    [](Draft& d, Text v) { d.text.style.line_spacing = Number(v); }},
+  {"outline",         [](Draft& d, Text v) { d.text.style.outline = Number(v); }},
+  {"outline-color",   [](Draft& d, Text v) { d.text.style.outline_color = Colour(v); }},
+  {"masked",          [](Draft& d, Text v) { d.text.masked = Switch(v); }},
+  {"max-length",      [](Draft& d, Text v) { d.text.max_length = static_cast<size_t>(std::min(Positive(v), 1e6)); }},
+
+  {"tracks",          SetTracks},
+  {"cues",            SetCues},
+  {"duration",        [](Draft& d, Text v) { d.tracks = {{"", Number(v)}}; }},
+  {"frames",          [](Draft& d, Text v) { d.last_frame = Positive(v); }},
+  {"loop",            [](Draft& d, Text v) { d.loop = Switch(v); }},
+  {"playing",         [](Draft& d, Text v) { d.playing = Switch(v); }},
+  {"time",            [](Draft& d, Text v) { d.time = Number(v); }},
+
+  {"draggable",       [](Draft& d, Text v) { d.draggable = Switch(v); }},
+  {"follows-pointer", [](Draft& d, Text v) { d.follows_pointer = Switch(v); }},
+  {"drag-needs-move", [](Draft& d, Text v) { d.drag_needs_move = Switch(v); }},
+  {"springs-back",    [](Draft& d, Text v) { d.springs_back = Switch(v); }},
+  {"hit-when-hidden", [](Draft& d, Text v) { d.hit_when_hidden = Switch(v); }},
+  {"scroll-step",     [](Draft& d, Text v) { d.scroll_step = Positive(v); }},
+  {"scroll-max",      [](Draft& d, Text v) { d.scroll_max = Number(v); }},
+
+  {"place",           [](Draft& d, Text v) { d.look.is_place = Switch(v); }},
+  {"area",            [](Draft& d, Text v) { d.placement.area = Rectangle(v); }},
+  {"layout",          [](Draft& d, Text v) { d.placement.scatter = OneOf<bool>(v, {"rows", "scatter"}); }},
+  {"at",              [](Draft& d, Text v) { d.placement.at = v, d.placement.takes_size = false; }},
+  {"like",            [](Draft& d, Text v) { d.placement.at = v, d.placement.takes_size = true; }},
+};
+// clang-format on
+
+// In the order of On.
+constexpr std::array<Text, HANDLER_COUNT> HANDLERS = {"press", "release", "enter",      "leave",      "drag-start",
+                                                      "drag",  "drop",    "drag-enter", "drag-leave", "submit"};
+
+}  // namespace
+
+void ApplyAttribute(Draft& draft, std::string_view name, std::string_view value, ScriptTable& scripts) {
+  if (const auto setter = SETTERS.find(name); setter != SETTERS.end()) return setter->second(draft, value);
+  const auto handler = std::find(HANDLERS.begin(), HANDLERS.end(), name);
+  if (handler == HANDLERS.end()) Refuse(name, "an attribute");
+  draft.handlers.at(handler - HANDLERS.begin()) = scripts.Compile(value);
+}
+
+void Complete(Draft& draft) {
+  if (draft.kind == Kind::TextField) draft.text.raw = true;
+  if (draft.kind == Kind::Scroll && !draft.crop) draft.crop = Rect::Around(draft.draw_offset, draft.size);
+  if (draft.tracks.empty()) return;
+  draft.track = draft.tracks.front().name;
+  if (draft.last_frame == 0) {
+    draft.last_frame = std::max(1.0, std::round(draft.tracks.front().duration * FRAMES_PER_SECOND));
+  }
+}
+
+}  // namespace curio

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/node.h"
+
+namespace curio {
+
+class ScriptTable;
+
+// What a scene file says about where an object goes, beyond a plain position.
+struct Placement {
+  bool has_pos = false;
+  bool scatter = false;
+  bool takes_size = false;
+  std::optional<Rect> area;
+  std::string at;
+};
+
+// An object while its attributes are read.
+struct Draft : Properties {
+  Placement placement;
+};
+
+// An unknown attribute or a malformed value is a script error.
+void ApplyAttribute(Draft& draft, std::string_view name, std::string_view value, ScriptTable& scripts);
+
+// Derives what the attributes imply.
+void Complete(Draft& draft);
+
+}  // namespace curio

@@ -1,0 +1,142 @@
+#include "platform/scene_file/expansion.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "platform/callback.h"
+#include "platform/format.h"
+#include "platform/text_cursor.h"
+
+namespace curio {
+namespace {
+
+constexpr int MAX_REPEATS = 2000;
+
+const std::string& Lookup(const Parameters& parameters, std::string_view name) {
+  for (auto it = parameters.rbegin(); it != parameters.rend(); ++it) {
+    if (it->first == name) return it->second;
+  }
+  throw ScriptError(Cat("unknown parameter '", name, "'"));
+}
+
+class Arithmetic {
+ public:
+  Arithmetic(std::string_view text, const Parameters& parameters)
+      : text_(text), cursor_(text), parameters_(parameters) {}
+
+  double Evaluate() {
+    const double value = Sum();
+    Check(cursor_.AtEnd() && std::isfinite(value));
+    return value;
+  }
+
+ private:
+  double Sum() {
+    for (double value = Product();;) {
+      if (cursor_.Take('+')) {
+        value += Product();
+      } else if (cursor_.Take('-')) {
+        value -= Product();
+      } else {
+        return value;
+      }
+    }
+  }
+
+  double Product() {
+    for (double value = Operand();;) {
+      if (cursor_.Take('*')) {
+        value *= Operand();
+      } else if (cursor_.Take('/')) {
+        value /= Operand();
+      } else if (cursor_.Take('%')) {
+        value = std::fmod(value, Operand());
+      } else {
+        return value;
+      }
+    }
+  }
+
+  double Operand() {
+    if (cursor_.Take('-')) return -Operand();
+    if (const auto number = cursor_.TakeNumber()) return *number;
+    const std::string_view name = cursor_.TakeName();
+    if (!cursor_.Take('(')) {
+      const auto number = TextCursor(Lookup(parameters_, name)).TakeNumber();
+      Check(number.has_value());
+      return *number;
+    }
+    const double inner = Sum();
+    Check(cursor_.Take(')'));
+    if (name == "floor") return std::floor(inner);
+    if (name == "sin") return std::sin(inner);
+    if (name == "cos") return std::cos(inner);
+    Check(name.empty());
+    return inner;
+  }
+
+  void Check(bool sound) const {
+    if (!sound) throw ScriptError(Cat("malformed arithmetic: ", text_));
+  }
+
+  std::string_view text_;
+  TextCursor cursor_;
+  const Parameters& parameters_;
+};
+
+bool IsParameterName(std::string_view text) {
+  return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) &&
+         text.find_first_of(" ,.{'") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string Substitute(std::string_view text, const Parameters& parameters) {
+  if (text.find('{') == std::string_view::npos) return std::string(text);
+  std::string result;
+  std::vector<size_t> open;
+  for (const char c : text) {
+    if (c == '{') open.push_back(result.size());
+    result += c;
+    if (c != '}' || open.empty()) continue;
+
+    const size_t start = open.back();
+    open.pop_back();
+    const std::string inner = result.substr(start + 1, result.size() - start - 2);
+    if (inner.starts_with('=')) {
+      result.replace(start, std::string::npos,
+                     Cat(Arithmetic(std::string_view(inner).substr(1), parameters).Evaluate()));
+    } else if (IsParameterName(inner)) {
+      result.replace(start, std::string::npos, Lookup(parameters, inner));
+    }
+  }
+  return result;
+}
+
+std::vector<std::string> RepeatValues(std::string_view repeat) {
+  const size_t dots = repeat.find("..");
+  if (dots == std::string_view::npos) return Split(repeat, ',');
+
+  const auto first = TextCursor(repeat.substr(0, dots)).TakeNumber();
+  const auto last = TextCursor(repeat.substr(dots + 2)).TakeNumber();
+  if (!first || !last || *last - *first > MAX_REPEATS) throw ScriptError(Cat("malformed repeat: ", repeat));
+  std::vector<std::string> values;
+  for (int i = 0; i <= *last - *first; ++i) values.push_back(Cat(*first + i));
+  return values;
+}
+
+bool MatchesPattern(std::string_view pattern, std::string_view name) {
+  for (; !pattern.empty() && pattern.front() != '*'; pattern.remove_prefix(1), name.remove_prefix(1)) {
+    if (!name.starts_with(pattern.front())) return false;
+  }
+  if (pattern.empty()) return name.empty();
+
+  pattern.remove_prefix(1);
+  if (pattern.find('*') == std::string_view::npos) return name.ends_with(pattern);
+  for (size_t skipped = 0; skipped <= name.size(); ++skipped) {
+    if (MatchesPattern(pattern, name.substr(skipped))) return true;
+  }
+  return false;
+}
+
+}  // namespace curio

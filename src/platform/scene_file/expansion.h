@@ -1,0 +1,24 @@
+#pragma once
+
+// The braces of scene files: parameters, arithmetic and repeats. Faults are thrown as script errors.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace curio {
+
+// Name and value; a later entry hides an earlier one.
+using Parameters = std::vector<std::pair<std::string_view, std::string>>;
+
+// Fills in {name} and {= arithmetic}. Other braces (repeats, the lists of script text) stay.
+std::string Substitute(std::string_view text, const Parameters& parameters);
+
+// "1..3" or "a,b,c".
+std::vector<std::string> RepeatValues(std::string_view repeat);
+
+// `*` stands for any text.
+bool MatchesPattern(std::string_view pattern, std::string_view name);
+
+}  // namespace curio

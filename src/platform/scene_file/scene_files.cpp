@@ -1,0 +1,270 @@
+#include "platform/scene_file/scene_files.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "platform/format.h"
+#include "platform/platform.h"
+#include "platform/scene.h"
+#include "platform/scene_file/attributes.h"
+#include "platform/scene_file/expansion.h"
+#include "platform/scene_file/layout.h"
+#include "platform/xml_file.h"
+
+namespace curio {
+namespace {
+
+constexpr std::string_view DEFAULTS_PATH = "assets/defaults";
+constexpr int MAX_DEPTH = 48;
+
+template <class T>
+using ByName = std::map<std::string, T, std::less<>>;
+
+struct Element {
+  const XmlFile* source;
+  pugi::xml_node xml;
+};
+
+// Attributes with their styles resolved and their braces still in place.
+using Attributes = std::vector<std::pair<std::string_view, std::string_view>>;
+
+struct Rule {
+  std::string pattern;
+  bool labelled_only;
+  Attributes attributes;
+};
+
+// What a file's elements can refer to.
+struct Definitions {
+  std::vector<std::shared_ptr<const Rule>> rules;
+  std::map<std::string_view, pugi::xml_node> styles;
+  std::map<std::string_view, Element> templates;
+};
+
+std::string Stem(std::string_view name) { return std::string(name.substr(name.find('_') + 1)); }
+
+}  // namespace
+
+struct SceneFiles::Library {
+  ByName<XmlFile> sources;  // parsed once for the life of the application
+  std::optional<Definitions> defaults;
+  ByName<std::vector<std::pair<std::string_view, std::string>>> pictures;
+  std::set<std::string, std::less<>> loaded;
+};
+
+// Reads one scene file, with what it includes.
+class SceneFiles::Reader {
+ public:
+  Reader(SceneFiles& files, Definitions definitions)
+      : platform_(files.platform_), scene_(files.scene_), library_(*files.library_), known_(std::move(definitions)) {}
+
+  void Read(std::string_view module_path) {
+    const Element root = Open(module_path);
+    ReadChildren(root, nullptr);
+    try {
+      LayOut(entries_);
+    } catch (const ScriptError& error) {
+      root.source->Fail(root.xml, error.what());
+    }
+  }
+
+  Definitions TakeDefinitions() { return std::move(known_); }
+
+ private:
+  Element Open(std::string_view module_path) {
+    const std::string path = Cat(module_path, ".xml");
+    const XmlFile& source = library_.sources.try_emplace(path, platform_.assets, path, "scene").first->second;
+    return {&source, source.Root()};
+  }
+
+  void ReadChildren(Element element, Node* parent, bool with_objects = true) {
+    if (++depth_ > MAX_DEPTH) throw ScriptError("nested too deeply");
+    for (const pugi::xml_node child : element.xml.children()) {
+      try {
+        ReadElement({element.source, child}, parent, with_objects);
+      } catch (const ScriptError& error) {
+        element.source->Fail(child, error.what());
+      }
+    }
+    --depth_;
+  }
+
+  void ReadElement(Element element, Node* parent, bool with_objects) {
+    const pugi::xml_node xml = element.xml;
+    const std::string_view tag = xml.name();
+    if (tag == "object") {
+      if (with_objects) Repeat(xml, "name", [&](const std::string& name) { ReadObject(element, name, parent); });
+    } else if (tag == "use") {
+      if (with_objects) ReadUse(xml, parent);
+    } else if (tag == "absent") {
+      Repeat(xml, "name", [&](const std::string& name) { scene_.DeclareAbsent(name); });
+    } else if (tag == "picture") {
+      Repeat(xml, "res", [&](const std::string& resource) { ReadPicture(xml, resource); });
+    } else if (tag == "defaults") {
+      const bool labelled_only = std::string_view(xml.attribute("labelled").value()) == "on";
+      known_.rules.push_back(std::make_shared<Rule>(Required(xml, "match"), labelled_only, AttributesOf(xml)));
+    } else if (tag == "style") {
+      known_.styles[xml.attribute("name").value()] = xml;
+    } else if (tag == "template") {
+      known_.templates[xml.attribute("name").value()] = element;
+    } else if (tag == "include") {
+      ReadChildren(Open(Required(xml, "file")), nullptr, false);
+    } else {
+      throw ScriptError(Cat("unknown element <", tag, ">"));
+    }
+  }
+
+  void ReadObject(Element element, const std::string& name, Node* parent) {
+    if (scene_.Find(name)) throw ScriptError(Cat(name, " is declared twice"));
+    const size_t outer = parameters_.size();
+    const std::string parent_name = parent ? parent->name : "";
+    parameters_.insert(
+        parameters_.end(),
+        {{"name", name}, {"stem", Stem(name)}, {"parent", parent_name}, {"parent_stem", Stem(parent_name)}});
+    Draft draft = Describe(element.xml, name);
+    parameters_.resize(outer);
+
+    Placement placement = std::move(draft.placement);
+    Node& node = scene_.Add(name, std::move(draft));
+    scene_.Link(node, parent);
+    if (!node.text.text.empty()) scene_.RefreshText(node);
+    if (!node.resource.empty()) scene_.Ref(node).Resource(std::string(node.resource));
+    entries_.push_back({&node, std::move(placement)});
+    ReadChildren(element, &node);
+  }
+
+  Draft Describe(pugi::xml_node xml, std::string_view name) {
+    const Attributes own = AttributesOf(xml);
+    const bool labelled = std::any_of(own.begin(), own.end(), [this](const auto& it) {
+      return (it.first == "label" || it.first == "icon") && !Substitute(it.second, parameters_).empty();
+    });
+    Draft draft;
+    for (const auto& rule : known_.rules) {
+      if (rule->labelled_only && !labelled && draft.look.label.empty()) continue;
+      if (MatchesPattern(rule->pattern, name)) Apply(rule->attributes, draft);
+    }
+    Apply(own, draft);
+    Complete(draft);
+    return draft;
+  }
+
+  void Apply(const Attributes& attributes, Draft& draft) {
+    for (const auto& [name, value] : attributes) {
+      ApplyAttribute(draft, name, Substitute(value, parameters_), platform_.scripts);
+    }
+  }
+
+  void ReadUse(pugi::xml_node xml, Node* parent) {
+    const std::string name = Required(xml, "template");
+    const auto found = known_.templates.find(name);
+    if (found == known_.templates.end()) throw ScriptError(Cat("unknown template '", name, "'"));
+    const Element body = found->second;
+
+    const auto expand = [&] {
+      Parameters arguments;
+      for (const pugi::xml_attribute it : xml.attributes()) {
+        arguments.emplace_back(it.name(), Substitute(it.value(), parameters_));
+      }
+      const size_t outer = parameters_.size();
+      parameters_.insert(parameters_.end(), arguments.begin(), arguments.end());
+      for (const pugi::xml_attribute it : body.xml.attributes()) {
+        if (!xml.attribute(it.name())) parameters_.emplace_back(it.name(), Substitute(it.value(), parameters_));
+      }
+      ReadChildren(body, parent);
+      parameters_.resize(outer);
+    };
+    if (!xml.attribute("each")) return expand();
+    ForEachValue(xml, Required(xml, "each"), [&](const std::string&) { expand(); });
+  }
+
+  void ReadPicture(pugi::xml_node xml, const std::string& resource) {
+    auto& picture = library_.pictures[resource] = {};
+    Draft trial;  // so that a fault is reported here, with its line
+    for (const auto& [name, value] : AttributesOf(xml)) {
+      picture.emplace_back(name, Substitute(value, parameters_));
+      ApplyAttribute(trial, name, picture.back().second, platform_.scripts);
+    }
+  }
+
+  // Calls `read` with each text that an attribute's repeat, if it has one, stands for.
+  void Repeat(pugi::xml_node xml, const char* attribute, const std::function<void(const std::string&)>& read) {
+    const std::string text = Required(xml, attribute);
+    const size_t open = text.find('{'), close = text.find('}', open);
+    if (close == std::string::npos) return read(text);
+    ForEachValue(xml, text.substr(open + 1, close - open - 1),
+                 [&](const std::string& value) { read(Cat(text.substr(0, open), value, text.substr(close + 1))); });
+  }
+
+  void ForEachValue(pugi::xml_node xml, std::string_view repeat, const std::function<void(const std::string&)>& read) {
+    for (const std::string& value : RepeatValues(repeat)) {
+      parameters_.emplace_back(xml.attribute("var").as_string("n"), value);
+      read(value);
+      parameters_.pop_back();
+    }
+  }
+
+  Attributes AttributesOf(pugi::xml_node xml, int depth = 0) const {
+    if (depth > MAX_DEPTH) throw ScriptError("a style contains itself");
+    Attributes attributes;
+    for (const std::string& name : Split(Substitute(xml.attribute("style").value(), parameters_), ' ')) {
+      if (name.empty()) continue;
+      const auto style = known_.styles.find(name);
+      if (style == known_.styles.end()) throw ScriptError(Cat("unknown style '", name, "'"));
+      const Attributes inherited = AttributesOf(style->second, depth + 1);
+      attributes.insert(attributes.end(), inherited.begin(), inherited.end());
+    }
+    for (const pugi::xml_attribute attribute : xml.attributes()) {
+      const std::string_view name = attribute.name();
+      if (name == "name" || name == "var" || name == "style" || name == "match" || name == "labelled") continue;
+      attributes.emplace_back(name, attribute.value());
+    }
+    return attributes;
+  }
+
+  std::string Required(pugi::xml_node xml, const char* attribute) const {
+    std::string value = Substitute(xml.attribute(attribute).value(), parameters_);
+    if (value.empty()) throw ScriptError(Cat("<", xml.name(), "> needs the attribute '", attribute, "'"));
+    return value;
+  }
+
+  Platform& platform_;
+  Scene& scene_;
+  Library& library_;
+  Definitions known_;
+  Parameters parameters_;
+  std::vector<LayoutEntry> entries_;
+  int depth_ = 0;
+};
+
+SceneFiles::SceneFiles(Platform& platform, Scene& scene)
+    : platform_(platform), scene_(scene), library_(std::make_unique<Library>()) {}
+
+SceneFiles::~SceneFiles() = default;
+
+void SceneFiles::Load(std::string_view module_path) {
+  if (!library_->loaded.emplace(module_path).second) return;
+  if (!library_->defaults) {
+    Reader reader(*this, {});
+    reader.Read(DEFAULTS_PATH);
+    library_->defaults = reader.TakeDefinitions();
+  }
+  Reader(*this, *library_->defaults).Read(module_path);
+}
+
+void SceneFiles::EndLevel() {
+  library_->defaults.reset();
+  library_->pictures.clear();
+  library_->loaded.clear();
+}
+
+std::optional<Look> SceneFiles::PictureLook(std::string_view resource, const Look& plain) const {
+  const auto picture = library_->pictures.find(resource);
+  if (picture == library_->pictures.end()) return std::nullopt;
+  Draft draft;
+  draft.look = plain;
+  for (const auto& [name, value] : picture->second) ApplyAttribute(draft, name, value, platform_.scripts);
+  return draft.look;
+}
+
+}  // namespace curio
