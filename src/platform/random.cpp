@@ -13,6 +13,12 @@ int Random::Int(int low, int high) {
   return static_cast<int>(low + static_cast<std::int64_t>(Next() % count));
 }
 
+int Random::IntOtherThan(int avoided, int low, int high) {
+  int drawn = Int(low, high);
+  while (drawn == avoided && low < high) drawn = Int(low, high);
+  return drawn;
+}
+
 double Random::Real(double low, double high) {
   return low + (high - low) * (static_cast<double>(Next() >> 11) * 0x1p-53);
 }

@@ -15,6 +15,8 @@ class Random {
 
   // Both ends are included. Throws when `high` is below `low`.
   int Int(int low, int high);
+  // The same, but never `avoided`, unless there is nothing else.
+  int IntOtherThan(int avoided, int low, int high);
   // The upper end is left out.
   double Real(double low = 0, double high = 1);
 

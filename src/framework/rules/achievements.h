@@ -11,6 +11,8 @@
 namespace curio {
 
 enum class GameMode;
+struct AchievementCounts;
+struct StepRecord;
 
 inline constexpr int ACHIEVEMENT_COUNT = 24;
 
@@ -20,6 +22,7 @@ class Achievements : public Module {
  public:
   using Module::Module;
 
+  void Init();
   // Wipes the achievements in memory; the profile load that follows a start brings the stored ones back.
   void AchievementsInit();
 
@@ -49,7 +52,28 @@ class Achievements : public Module {
   void PassingHardCoreWin();
 
  private:
-  std::deque<std::string> queue_;
+  using Counter = int AchievementCounts::*;
+
+  void GiveAchiev(std::string_view name);
+  void CheckAnimAchiev();
+  // Raises a counter, and awards whatever that has reached.
+  void Count(Counter counter);
+  void CheckGiveAchiev(Counter counter);
+
+  std::string RoomOrShown(std::string_view room) const;
+  std::string PuzzleOrShown(std::string_view name) const;
+  StepRecord* WinRecord(std::string_view puzzle) const;
+  bool WasHelped(std::string_view puzzle, bool StepRecord::*help) const;
+  void StartStopwatch(std::string_view puzzle, std::string_view parent);
+  void StopStopwatch(std::string_view puzzle);
+  std::optional<double> TakeStopwatch(std::string_view puzzle);
+  void CountWinMg(std::string_view puzzle);
+  void CountWinHo(std::string_view room);
+  void PassingHoGet(const std::string& room);
+  void PassingHoGetCheck(const std::string& room, int finds, std::string_view achievement);
+
+  std::deque<std::string> queue_;           // earned, and waiting for their toast
+  std::map<std::string, int> find_counts_;  // by room, since its stopwatch was made
 };
 
 }  // namespace curio

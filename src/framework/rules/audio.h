@@ -23,6 +23,8 @@ struct AudioOptions {
 class Audio : public Module {
  public:
   using Module::Module;
+  // A level that ends in the middle of a conversation must not leave the volumes ducked.
+  ~Audio() override;
 
   void Init();
 
@@ -56,6 +58,9 @@ class Audio : public Module {
 
   // What was started on a channel and not stopped, also if it has ended by itself. Effects are never listed.
   const std::vector<std::string>& Listed(AudioType type) const { return lists_.at(static_cast<size_t>(type)); }
+
+  // The background track started last.
+  std::string audio_current_mus_env;
 
  private:
   struct Volumes {

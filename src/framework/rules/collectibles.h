@@ -9,16 +9,13 @@
 
 namespace curio {
 
-inline constexpr int COIN_COUNT = 32;
-
 // Collectible items, coins and morphing objects. Each is a step of its chapter, but the profile remembers it apart
 // from the progress, so that it stays taken in a new game. The location's reaction to the step removes the object.
 class Collectibles : public Module {
  public:
   using Module::Module;
 
-  // Gives the profile the coin records that it lacks.
-  void Collectibles2Init();
+  void Init();
 
   // Takes "spr_<location>_collect_item" as the step "get_collect_item_<chapter>_<n>".
   void GetCollectItem(std::string_view step);
@@ -37,8 +34,7 @@ class Collectibles : public Module {
   void SetMorphEventDone();
 
  private:
-  std::string LocationObject(std::string_view prefix, std::string_view tail) const;
-  void StartChangeCycle(const ObjectRef& object, const ObjectRef& look_alike);
+  ObjectRef LocationObject(std::string_view prefix, std::string_view tail) const;
   void MorphItemActive(const ObjectRef& object, const ObjectRef& look_alike);
   void ReplayTaken(std::string_view step_prefix, std::vector<std::string> suffixes);
   void Replay(const std::string& step);

@@ -60,14 +60,17 @@ class Conversations : public Module {
   bool continue_visible = false;
 
  private:
+  static constexpr double FADE_TIME = 0.3;
+
   Phrase& Row(int number);
   int Following(int number) { return Row(number).next.value_or(number + 1); }
-  // The conversation's name for something: Name("vid", 2) is "vid_shop_local_2".
-  template <class Tail>
-  std::string Name(std::string_view prefix, const Tail& tail) const;
+  // One of the conversation's own objects: Part("talk") is "obj_shop_local_talk".
+  ObjectRef Part(std::string_view tail) const;
   std::string Voice(int number) const;
   ObjectRef Stage() const;
-  void AwaitPress(Callback handler);
+  ObjectRef PressArea() const { return Object("obj_int_dialog_character_input"); }
+  ObjectRef TextPanel() const { return Object("obj_int_dialog_character"); }
+  void AwaitPress(Callback handler) { PressArea().Input(true).OnPress(std::move(handler)); }
   void FadeLocked(const ObjectRef& object, double from, double to, Callback then = {});
 
   void DialogCharacterShowPhrase(int number = 1);
@@ -80,8 +83,10 @@ class Conversations : public Module {
   void DialogCharacterType_question(int number);
   void DialogCharacterType_answer(int number);
   void DialogCharacterType_attach(int number);
+  void LeaveAttachPhrase(int number);
 
   void DialogCharacterShowDialogQuestions(int question, double time = 1);
+  void PutChoicesAway();
   double FillChoiceSlot(int slot, int question, const Choice& choice);
   void DialogCharacterDialogQuestionsAnim();
   void DialogCharacterChoiceClk(int answer, int question);
@@ -90,6 +95,7 @@ class Conversations : public Module {
   std::string stem_;  // the location's name and the conversation's: "shop_local"
   Callback func_end_;
   std::string fade_object_;
+  bool running_ = false;
   int current_phrase_ = 1;
   std::string current_character_;
 };

@@ -56,6 +56,10 @@ class Touch : public Module {
   bool topParentIsStorage(std::string_view name) const;
   // The first text id, unless it has no text and there is an alternative.
   std::string string_check(std::string_view text_id, std::string_view alternative = {}) const;
+  // Keys and values, for the log.
+  static std::string TableToString(const Value& table);
+  // A value owns all that is nested in it, so its copy is deep.
+  static Value clone(const Value& value) { return value; }
   void DebugEndTimer() const;
 
   GateGlow glow;

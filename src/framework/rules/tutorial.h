@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "framework/core/module.h"
+#include "framework/rules/tutorial_pages.h"
 
 namespace curio {
 
@@ -23,12 +25,14 @@ class Tutorial : public Module {
   bool TutorialIsShown(std::string_view page) const;
 
  private:
+  const TutorialPage* FindPage(std::string_view name) const;
   bool IsOnInThisMode() const;
+  void CloseBarAfter(std::string_view page);
   void PrepareButtons(bool declined);
   void HideToastOf(std::string_view page);
   void ApplyAnswer(std::string_view button_id);
 
-  bool has_pages_ = false;
+  std::vector<TutorialPage> tutorial_data_;  // empty outside the story chapters
 };
 
 }  // namespace curio

@@ -21,6 +21,7 @@ class WindowStack : public Widget {
   // Without a name, the top window.
   void Hide(std::string_view window_name = "");
   bool IsEmpty() const { return stack_.empty(); }
+  int Count() const { return static_cast<int>(stack_.size()); }
 
   // The back key: closes the top window or else another overlay, and answers whether there was one.
   bool GetIntShown();

@@ -1,0 +1,102 @@
+#include "framework/rules/back_key.h"
+
+#include <algorithm>
+
+#include "framework/core/chapter_loader.h"
+#include "framework/core/events.h"
+#include "framework/core/location.h"
+#include "framework/core/main_menu.h"
+#include "framework/core/navigation.h"
+#include "framework/core/object_names.h"
+#include "framework/core/room_switcher.h"
+#include "framework/interface/interface.h"
+#include "framework/interface/widgets/window_stack.h"
+#include "framework/rules/waiting_overlay.h"
+#include "platform/display.h"
+#include "platform/profile_store.h"
+
+namespace curio {
+namespace {
+
+bool IsPuzzle(std::string_view room) { return HasPrefix(room, "mg") || HasPrefix(room, "ho"); }
+
+}  // namespace
+
+void BackKey::Init() {
+  world.Add<WaitingOverlay>().Init();
+  Expose("common_impl.AndroidBackPressed", [this] { AndroidBackPressed(); });
+  Expose("cmn.AndroidBackPressed", [this] { LegacyBackPressed(); });
+  for (const char* name : {"common_impl.EnableAndroidBackButton", "cmn.EnableAndroidBackButton"}) {
+    Expose(name, [this](std::optional<bool> enabled) { EnableAndroidBackButton(enabled.value_or(false)); });
+  }
+}
+
+void BackKey::AndroidBackPressed() {
+  if (platform.profiles.Current().status == ProfileStatus::NoProfiles || !enabled_) return;
+  const std::string room = world.room.GetCurrent();
+  if (const ObjectRef lock = Object("obj_int_lock")) lock.Input(false);
+
+  auto* windows = world.interface.Find<WindowStack>();
+  if ((windows && windows->GetIntShown()) || CloseZone() || LeaveCollection(room)) return;
+  LeaveRoom(room);
+}
+
+void BackKey::LeaveRoom(const std::string& room) {
+  Location* location = world.chapter.FindLocation(room);
+  if (room == "rm_credits" && location) {
+    location->Exit();
+  } else if (room == "rm_moregames" || room == "rm_extra" || room == "rm_sequel") {
+    world.navigation.GotoRoom("rm_menu");
+  } else if (room == "rm_menu" && location) {
+    location->IsSubMenuActive() ? location->closeGearSubMenu() : world.main_menu.MenuQuit();
+  } else if (IsPuzzle(room) || IsChapterLocation(room)) {
+    Send(msg::Event_ButtonMenu_Click{});
+  }
+}
+
+void BackKey::LegacyBackPressed() {
+  if (!enabled_) return;
+  if (!world.interface.GetIntShown().empty()) {
+    world.interface.HideInt();
+    return;
+  }
+  const std::string room = world.room.GetCurrent();
+  if (CloseZone() || LeaveCollection(room)) return;
+  if (HasPrefix(room, "rm")) return LegacyLeaveRoom(room);
+  if (const auto previous = world.navigation.GetPrevRoom(); previous && IsPuzzle(room)) {
+    world.navigation.GotoRoom(*previous);
+  }
+}
+
+void BackKey::LegacyLeaveRoom(const std::string& room) {
+  if (room == "rm_credits" || room == "rm_moregames" || room == "rm_extra") {
+    LeaveRoom(room);
+  } else if (IsChapterLocation(room)) {
+    world.chapter.LevelSwitch("menu", "game");
+  } else {
+    platform.display.RequestQuit();
+  }
+}
+
+bool BackKey::CloseZone() {
+  if (!world.navigation.IsInSubRoom()) return false;
+  world.navigation.CloseSubRoom();
+  return true;
+}
+
+bool BackKey::LeaveCollection(std::string_view room) {
+  if (room != "rm_achievements" && room != "rm_collectibles" && room != "rm_collectibles2") return false;
+  world.navigation.GotoRoom(world.navigation.GetCurrentRoom().value_or("rm_extra"));
+  return true;
+}
+
+bool BackKey::IsChapterLocation(std::string_view room) const {
+  return HasPrefix(room, "rm") && world.chapter.game && FindIndexAndroid(world.chapter.game->room_names, room) > 0;
+}
+
+int BackKey::FindIndexAndroid(const std::vector<std::string>& list, std::string_view element) {
+  const auto found = std::ranges::find(list, element);
+  return found == list.end() ? 0 : static_cast<int>(found - list.begin()) + 1;
+}
+
+}  // namespace curio
