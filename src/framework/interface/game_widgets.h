@@ -11,7 +11,7 @@
 
 namespace curio {
 
-enum class Difficulty { Casual, Hard };
+enum class Difficulty;
 
 // Adds the widgets that only this game has, and is how the rules and the chapters reach them. An operation on a widget
 // that the chapter did not add does nothing, and a query then answers nothing.
