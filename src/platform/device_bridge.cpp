@@ -34,7 +34,7 @@ DeviceBridge::~DeviceBridge() { bus_.UnsubscribeAll(this); }
 
 void DeviceBridge::SetDragGesture(bool on) { Record("SetDragGesture", {on}); }
 void DeviceBridge::SetMultiTouch(bool on) { Record("SetMultiTouch", {on}); }
-void DeviceBridge::KeepScreenAwake() { Record("KeepScreenAwake"); }
+void DeviceBridge::KeepScreenAwake(bool on) { Record("KeepScreenAwake", {on}); }
 void DeviceBridge::ShowPerformanceWarning() { Record("ShowPerformanceWarning"); }
 
 void DeviceBridge::UpdateLocalNotifications(const std::vector<Reminder>& events) {

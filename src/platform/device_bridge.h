@@ -54,7 +54,7 @@ class DeviceBridge {
 
   void SetDragGesture(bool on);
   void SetMultiTouch(bool on);
-  void KeepScreenAwake();
+  void KeepScreenAwake(bool on);
   void ShowPerformanceWarning();
   void UpdateLocalNotifications(const std::vector<Reminder>& events);
   void Exit();

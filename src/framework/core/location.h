@@ -39,6 +39,7 @@ class Location : public Module {
   // Searches.
   virtual void HoComplete() {}
   virtual void MiniHoComplete() {}
+  virtual void CompleteAnimFunc() {}  // as the completion dialog starts to close
   virtual bool HoHintShow() { return false; }
   virtual bool PlayHoVideo() { return false; }
   virtual bool HoCompleteFunction(std::string_view /*scene_name*/) { return false; }

@@ -10,7 +10,7 @@ namespace curio {
 
 // The box in which a conversation is shown, a phrase at a time. The conversation itself is the rules' affair: they
 // bind the click on "obj_int_dialog_character_input".
-class DialogCharacter : public Widget {
+class DialogCharacter : public StoryDialog {
  public:
   explicit DialogCharacter(World& world);
 
@@ -21,8 +21,7 @@ class DialogCharacter : public Widget {
   void Hide();
   // Phrase 1 replaces the text without a fade-out.
   void ChangePhrase(std::string_view new_text_id, int phr_num);
-  void SkipClick();
-  void Dismiss() override { SkipClick(); }
+  void SkipClick() override;
 
   // Suspend and resume an open conversation, with all sounds, around a visit to a bonus room.
   void HideAndPause();
@@ -33,6 +32,7 @@ class DialogCharacter : public Widget {
 
   DialogCharacterSkin skin_;
   std::optional<std::string> object_current_;
+  bool closing_ = false;
 };
 
 }  // namespace curio

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "framework/interface/frames.h"
-#include "framework/interface/widget.h"
+#include "framework/interface/widgets/story_dialog.h"
 
 namespace curio {
 
-// The conversation box's fades, prompt and skip button.
-class DialogCharacterSkin : public WidgetSkin {
+// The conversation box's phrase changes and prompt.
+class DialogCharacterSkin : public StoryDialogSkin {
  public:
   // The choice panel, which the conversation lays out and slides.
   static constexpr double GRID_FIXED_W = 420;
@@ -16,18 +16,10 @@ class DialogCharacterSkin : public WidgetSkin {
 
   DialogCharacterSkin(World& world, Callback skip);
 
-  void Init() override;
-  void WideScreenUpdate() override;
-
-  void ShowAnim(Callback on_end) const;
-  void HideAnim(Callback on_end) const;
   void ChangeBeginAnim(int phr_num, Callback on_end) const;
   void ChangeProcAnim(Callback on_end) const;
-
- private:
+  // "Continue", or the call to choose a question.
   void UpdatePrompt() const;
-
-  Callback skip_;
 };
 
 }  // namespace curio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,7 @@ class DialogHo : public Widget {
 
  private:
   DialogHoSkin skin_;
-  std::string ho_name_;
+  std::optional<std::string> ho_name_;
 };
 
 }  // namespace curio

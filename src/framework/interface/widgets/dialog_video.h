@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/interface/widgets/dialog_video_skin.h"
 
@@ -10,7 +11,7 @@ namespace curio {
 
 // Shows a cut-scene above the location, with a skip button and a subtitle line. The caller starts the video, and
 // calls Hide both at its end and from the skip function. A skip stops the video, so that only one of the two runs.
-class DialogVideo : public Widget {
+class DialogVideo : public StoryDialog {
  public:
   explicit DialogVideo(World& world);
 
@@ -21,10 +22,13 @@ class DialogVideo : public Widget {
   void Show(std::string_view object_name, bool block_input = false, Callback skip_func = {}, double skip_time = 0,
             int frame_count = 0);
   void Hide();
-  void SkipClick();
-  void Dismiss() override { SkipClick(); }
+  void SkipClick() override;
   // The name given to Show, until the dialog has faded out.
   const std::optional<std::string>& GetDialogVideoActive() const { return object_current_; }
+
+  // Holds what plays in the hosted object, and lets it go on.
+  void PauseHosted();
+  void ResumeHosted();
 
   void ShowSubtitle(std::string_view text_id) const { skin_.SubtitleShowAnim(text_id); }
   void HideSubtitle() const { skin_.SubtitleHideAnim(); }
@@ -45,6 +49,7 @@ class DialogVideo : public Widget {
   std::optional<std::string> object_current_;
   ObjectRef hosted_;
   ObjectRef parent_object_;
+  std::vector<ObjectRef> paused_;
   Callback skip_func_;
   int frame_count_ = 0;
   int frame_current_ = 0;

@@ -11,6 +11,8 @@ namespace curio {
 // Draws the map: its screens and their views, the markers, the legend, and the fades.
 class MapScreenSkin : public WidgetSkin {
  public:
+  static constexpr std::string_view CONTENT = "obj_int_map_impl";
+
   explicit MapScreenSkin(World& world) : WidgetSkin(world, "int_map_impl") {}
 
   void Init() override;
@@ -33,6 +35,7 @@ class MapScreenSkin : public WidgetSkin {
  private:
   bool ShowsTasks() const;
   void ShowFrame() const;
+  void FadeBaked(double from, double to, Callback on_end) const;
   ObjectRef View(int screen, std::string_view part) const;
 
   std::string current_part_ = "part1";

@@ -27,7 +27,6 @@ class Pause : public Widget {
   void Show();
   void Suspend();
   void Resume();
-  void PlayHostedVideo(bool playing) const;
 
   PauseSkin skin_;
   std::set<std::string_view> suspended_dialogs_;

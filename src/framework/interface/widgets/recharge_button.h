@@ -7,6 +7,8 @@
 
 namespace curio {
 
+enum class GameMode;
+
 // A button that must recharge after use, for a period that depends on the game mode. It only reports a press and
 // whether it was ready; the rules decide what follows. A recharge is given and read as the fraction still to run.
 class RechargeButton : public Widget {
@@ -55,7 +57,7 @@ class RechargeButton : public Widget {
  private:
   double Period() const;
   void ReloadAnim();
-  void UpdateGameMode();
+  void UpdateGameMode(GameMode mode);
 
   const RechargeLayout& layout_;
   const int hot_key_;

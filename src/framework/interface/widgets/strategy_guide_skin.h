@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <string>
 #include <string_view>
 
 #include "framework/interface/widget.h"
@@ -13,6 +13,8 @@ class StrategyGuide;
 // Lays out the guide's pages, binds its buttons and plays its fades.
 class StrategyGuideSkin : public WidgetSkin {
  public:
+  static constexpr std::string_view IMAGE_WINDOW = "wnd_int_strategy_guide_image";
+
   StrategyGuideSkin(World& world, StrategyGuide& guide);
 
   void Init() override;
@@ -28,6 +30,9 @@ class StrategyGuideSkin : public WidgetSkin {
   ObjectRef ImageSlot(int slot) const;
 
  private:
+  // Makes the object light up under the pointer.
+  ObjectRef Control(const std::string& name) const;
+
   StrategyGuide& guide_;
 };
 

@@ -1,0 +1,46 @@
+#include "framework/interface/widgets/guide_book.h"
+
+#include <algorithm>
+
+#include "platform/format.h"
+#include "platform/guide_document.h"
+
+namespace curio {
+namespace {
+
+// The whole text when the character is not in it.
+std::string_view BeforeLast(std::string_view text, char character) { return text.substr(0, text.rfind(character)); }
+
+GuideBook::Page MakePage(const GuideDocument::Page& source, const std::string& header, std::string_view resource) {
+  GuideBook::Page page{.header = header, .text = Cat("- ", Replace(source.text, "&nl&", "\n- "))};
+  for (const GuideDocument::Image& image : source.images) {
+    page.images.push_back(Cat(BeforeLast(resource, '/'), "/screens/", BeforeLast(image.src, '.')));
+  }
+  return page;
+}
+
+}  // namespace
+
+GuideBook GuideBook::From(const GuideDocument& document, std::string_view resource) {
+  GuideBook book{.toc_header = document.toc.header};
+  for (const std::string& text : document.toc.chapters) book.toc_data.push_back({text});
+  for (const GuideDocument::Chapter& chapter : document.chapters) {
+    const auto entry = std::ranges::find(book.toc_data, chapter.header, &Entry::text);
+    if (entry != book.toc_data.end()) entry->page = book.PageCount() + 1;
+    for (const GuideDocument::Page& page : chapter.pages)
+      book.pages_data.push_back(MakePage(page, chapter.header, resource));
+  }
+  return book;
+}
+
+int GuideBook::Next(int page) const {
+  if (page == CONTENTS) return 1;
+  return page == EMPTY_PAGE || page >= PageCount() ? CONTENTS : page + 1;
+}
+
+int GuideBook::Previous(int page) const {
+  if (page == CONTENTS) return PageCount();
+  return page <= 1 ? CONTENTS : page - 1;
+}
+
+}  // namespace curio

@@ -1,0 +1,95 @@
+#include "framework/interface/widgets/strategy_guide.h"
+
+#include <algorithm>
+
+#include "framework/core/profile_state.h"
+#include "framework/interface/hud.h"
+#include "framework/rules/touch.h"
+#include "platform/device.h"
+#include "platform/format.h"
+#include "platform/guide_document.h"
+#include "platform/strings.h"
+
+namespace curio {
+namespace {
+
+constexpr std::string_view CONTENTS_VIEW = "obj_int_strategy_guide_toc";
+constexpr std::string_view PAGE_VIEW = "obj_int_strategy_guide_page";
+constexpr std::string_view EMPTY_VIEW = "obj_int_strategy_guide_empty";
+
+}  // namespace
+
+void StrategyGuide::Init(double z) {
+  LoadImplementation(skin_);
+  Root().Z(z);
+}
+
+void StrategyGuide::Show(int page) {
+  active_strategy_guide_ = true;
+  for (const std::string_view view : {CONTENTS_VIEW, PAGE_VIEW, EMPTY_VIEW}) {
+    Object(view).StopAnimation(Property::Alpha).Alpha(0).Enabled(false);
+  }
+  shown_view_ = {};
+  Root().AttachTo(INTERFACE_HUB).Enabled(true).GraphicsLoaded(true);
+  GoTo(std::max(page, GuideBook::CONTENTS));
+  skin_.ShowAnim([this] { skin_.Root().Input(true); });
+}
+
+void StrategyGuide::Hide() {
+  active_strategy_guide_ = false;
+  skin_.Root().Input(false);
+  skin_.HideAnim([this] {
+    Root().Enabled(false).Detach();
+    if (platform.device.IsMobile()) Root().GraphicsLoaded(false);
+  });
+}
+
+void StrategyGuide::ImageShow(int res_id) {
+  const std::string picture = page_images_res_.at(static_cast<size_t>(res_id - 1));
+  world.hud.WindowShow(
+      StrategyGuideSkin::IMAGE_WINDOW, [this, picture] { Object("spr_int_strategy_guide_image").Resource(picture); },
+      skin_.ImageSlot(res_id).GamePos());
+}
+
+void StrategyGuide::ImageHide() { world.hud.WindowHide(StrategyGuideSkin::IMAGE_WINDOW); }
+
+// Without a readable document the book is empty.
+const GuideBook& StrategyGuide::Book() {
+  if (book_) return *book_;
+  const std::string resource = Root()->resource;
+  const auto read = [this](const std::string& file) { return ReadGuideDocument(platform.assets, platform.log, file); };
+  std::optional<GuideDocument> document = read(Cat(resource, "_", world.port.ios_lang(), ".xml"));
+  if (!document) document = read(Cat(resource, ".xml"));
+  return book_.emplace(GuideBook::From(document.value_or(GuideDocument{}), resource));
+}
+
+void StrategyGuide::GoTo(int page) {
+  current_page_num_ = page;
+  if (page > Book().PageCount()) return;
+  if (!shown_view_) return ShowView(page);
+  skin_.PageHideAnim(shown_view_, BeginHide(shown_view_, [this, page] { ShowView(page); }));
+}
+
+void StrategyGuide::ShowView(int page) {
+  if (page == GuideBook::CONTENTS) {
+    skin_.FillContents(Book().toc_data);
+    OpenView(CONTENTS_VIEW, Book().toc_header, page);
+  } else if (page == GuideBook::EMPTY_PAGE) {
+    OpenView(EMPTY_VIEW, "", page);
+  } else {
+    const GuideBook::Page& content = Book().pages_data.at(static_cast<size_t>(page - 1));
+    skin_.FillPage(content);
+    page_images_res_ = content.images;
+    OpenView(PAGE_VIEW, content.header, page);
+  }
+}
+
+void StrategyGuide::OpenView(std::string_view view, std::string_view title, int page) {
+  world.profile_state.strategy_guide_page = page;
+  Object("txt_int_strategy_guide_title").RawText(platform.strings.Format(title));
+  Object("txt_int_strategy_guide_count").RawText(page == GuideBook::CONTENTS ? "" : Cat(page, "/", Book().PageCount()));
+  shown_view_ = Object(view);
+  skin_.PageShowAnim(shown_view_, BeginShow(shown_view_));
+}
+
+}  // namespace curio
