@@ -60,6 +60,8 @@ class Interface : public Module {
   void InterfaceSetVisible(bool visible, Fade fade = Fade::No);
   void InterfaceSetInput(bool input);
 
+  // Puts the object above all widgets, at a point of the game field.
+  void LiftToTop(const ObjectRef& object, Vec2 pos) const;
   void WideScreenUpdate(WidgetSkin& skin) const;
   double GetGlobalVector(std::string_view first, std::string_view last) const;
   // "casual" or "adv": the key of the configured recharge times.
@@ -73,7 +75,8 @@ class Interface : public Module {
 
  private:
   void Register(InterfaceWidget type, Widget& widget, std::string_view folder, std::optional<double> z);
-  Widget* FindOfClass(const std::type_info& type) const;
+  Widget* FindOfClass(const std::type_info& widget_class) const;
+  ObjectRef RootOf(InterfaceWidget type) const;
   void FitTallPhone(const Widget& widget) const;
 
   std::map<InterfaceWidget, Widget*> widgets_;

@@ -6,7 +6,7 @@
 
 namespace curio {
 
-// An arrow of a tutorial page. It hangs on its target, or without one on the screen; at angle 0 it points down.
+// An arrow of a tutorial page. It hangs on its target, or without one on the screen; at angle 0 it points up.
 struct TutorialArrow {
   std::string target;
   Vec2 pos;

@@ -56,6 +56,8 @@ class WidgetPart : public Module {
   void PlaySfx(std::string_view path) const;
 
  private:
+  void SetHovered(const Hover& hover, bool over) const;
+
   std::string name_;
 };
 

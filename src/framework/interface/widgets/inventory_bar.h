@@ -63,12 +63,12 @@ class InventoryBar : public Widget {
   void StartHide();
   void MoveObjects();
   void Mount(const std::string& item_name, Item& item);
-  void Unmount(const std::string& item_name, const Item& item);
-  void ShowEmptySlots(int filled) const;
+  void Unmount(const Item& item);
+  void ShowEmptySlot(int number, bool empty) const;
 
   // inventory_bar_carry.cpp
   void TakeOverHandlers(const std::string& item_name, Item& item);
-  void CallOwnHandler(const std::string& item_name, On event);
+  void CallOwnHandler(const Item& item, On event);
   void FlyIn(const std::string& item_name, const Item& item, const ObjectRef& scene_object, std::string_view res);
   void ExecuteAddEndFunc(const std::string& item_name);
   void EndFlight();

@@ -51,9 +51,9 @@ class InventoryBarSkin : public WidgetSkin {
   void ItemMouseLeaveAnim(const ObjectRef& wrapper, Callback on_end);
 
  private:
-  void BindArrow(Arrow arrow, std::string_view area, std::string_view glow);
+  void BindArrow(Arrow arrow);
   ObjectRef MakeIcon(const ItemFlight& flight);
-  ObjectRef AddParticles(const ItemFlight& flight, std::string_view suffix, std::string_view resource);
+  ObjectRef AddParticles(const ObjectRef& holder, std::string_view name, std::string_view resource);
 
   InventoryBar& bar_;
 };

@@ -28,7 +28,13 @@ class TutorialBox : public Widget {
   bool GetTutorialActive();
 
  private:
-  void SetCatchers(bool blocker, bool catcher) const;
+  // Both cover the screen behind the box: the blocker swallows presses, the catcher takes them as an answer.
+  struct Catchers {
+    bool blocker = false;
+    bool catcher = false;
+  };
+
+  void SetCatchers(Catchers on) const;
 
   TutorialBoxSkin skin_;
   Presence state_ = Presence::Hidden;

@@ -1,0 +1,56 @@
+#include "framework/interface/widgets/frame_subroom.h"
+
+#include "framework/core/events.h"
+#include "framework/core/navigation.h"
+#include "framework/interface/frames.h"
+#include "platform/format.h"
+
+namespace curio {
+namespace {
+
+constexpr FrameCells GRID_CELLS{.corner = {121, 121}, .mid = {2, 2}};
+constexpr Vec2 GRID_BORDER{54, 54};
+constexpr double OVER_Z = 100;
+constexpr double UNDER_Z = -5;
+
+}  // namespace
+
+void FrameSubroom::Init(double z) {
+  Attach(z);
+  const auto enter = [this] {
+    const std::string zone = world.navigation.GetCurrentSubRoom();
+    close_hover_ = {.glow = Cat("spr_int_frame_subroom_button_focus_", zone),
+                    .animated_glow = Cat("anm_int_frame_subroom_button_focus_", zone)};
+    HoverEnter(close_hover_);
+  };
+  Object("obj_int_frame_subroom_button").OnPress([this] { ButtonCloseClick(); }).OnHover(enter, [this] {
+    HoverLeave(close_hover_);
+  });
+}
+
+std::string FrameSubroom::InCopy(std::string_view name) const { return Cat(name, "_", subroom_name_); }
+
+void FrameSubroom::Show(std::string_view subroom_name, FrameKind frame) {
+  subroom_name_ = subroom_name;
+  Hide();  // a zone that lay under another one still has its old copy
+  const ObjectRef copy = Root().Clone(Cat("_", subroom_name_)).AttachTo(subroom_name_);
+  copy.Enabled(true).Pos(0, 0).Z(frame == FrameKind::UnderFrame ? UNDER_Z : OVER_Z);
+  const bool framed = frame != FrameKind::NotFrame;
+  Object(InCopy("grd_int_frame_subroom")).Input(framed).Visible(framed);
+}
+
+void FrameSubroom::Construct(Vec2 zone_size, std::optional<Vec2> position_button) {
+  const Vec2 size = zone_size + GRID_BORDER;
+  FrameGridSet(scene, InCopy(Name()), size, GRID_CELLS);
+  Object(InCopy("pnt_int_frame_subroom_rgt_top")).Pos(position_button.value_or(Vec2{size.x / 2, -size.y / 2}));
+}
+
+void FrameSubroom::Hide() {
+  if (const ObjectRef copy = Object(InCopy(Name()))) copy.Delete();
+}
+
+void FrameSubroom::ButtonCloseClick() {
+  if (!block_) Send(msg::FrameSubroomClick{});
+}
+
+}  // namespace curio

@@ -1,0 +1,34 @@
+#include "framework/interface/widgets/ho_hint_effect.h"
+
+#include "platform/format.h"
+
+namespace curio {
+namespace {
+
+constexpr double EFFECT_TIME = 3;
+constexpr double EFFECT_SCALE = 1.4;
+
+}  // namespace
+
+void HoHintEffect::Init(double z) {
+  Attach(z);
+  Subscribe<msg::CommandEffectShowHoHint>([this](const msg::CommandEffectShowHoHint& command) {
+    for (const HintTarget& target : command.hint) HoHintShowAnim(target);
+  });
+}
+
+// An effect that still runs starts over where it is.
+void HoHintEffect::HoHintShowAnim(const HintTarget& target) {
+  const std::string name = Cat("anm_int_effects_ho_hint_", target.obj_name);
+  ObjectRef effect = Object(name);
+  if (!effect) {
+    effect = Object("anm_int_effects_ho_hint").CloneAs(name);
+    effect.AttachTo("obj_int_effects_impl").Pos(target.pos).Scale(EFFECT_SCALE).Visible(true).Active(true);
+  }
+  effect.Play("DoAnim");
+  scene.Create(Kind::Timer, Cat("tmr_int_effects_ho_hint_", target.obj_name), name).StartTimer(EFFECT_TIME, [effect] {
+    effect.Delete();
+  });
+}
+
+}  // namespace curio

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/interface/messages.h"
+#include "framework/interface/widget.h"
+
+namespace curio {
+
+// Rings the objects that a hint points at in hidden-object scenes and small searches, for three seconds each.
+class HoHintEffect : public Widget {
+ public:
+  explicit HoHintEffect(World& world) : Widget(world, "int_effects") {}
+
+  void Init(double z) override;
+
+ private:
+  void HoHintShowAnim(const HintTarget& target);
+};
+
+}  // namespace curio
