@@ -34,12 +34,10 @@ class Hud : public Module {
   void ButtonHintHide();
   void ButtonHintReload(double fraction);
   double ButtonHintGetTime() const;
-  void ButtonHintPhrase(std::string_view id);
   void ButtonSkipShow();
   void ButtonSkipHide();
   void ButtonSkipReload(double fraction, double multiplier = 1);
   double ButtonSkipGetTime() const;
-  void ButtonSkipPhrase(std::string_view id);
   // The rules panel takes the inventory bar's place.
   void ButtonInfoShow();
   void ButtonInfoHide();
@@ -105,6 +103,7 @@ class Hud : public Module {
  private:
   template <class T>
   T* Find() const;
+  void SetInventoryInput(bool input);
   ObjectRef GlowOf(std::string_view sender, std::string_view focus) const;
 };
 

@@ -6,6 +6,7 @@
 #include "framework/interface/game_widgets.h"
 #include "framework/interface/hud.h"
 #include "framework/interface/inventory.h"
+#include "framework/interface/objectives.h"
 #include "framework/interface/standard_widgets.h"
 #include "platform/device.h"
 #include "platform/display.h"
@@ -45,6 +46,7 @@ void Interface::Init() {
   world.inventory.Init();
   world.hud.Init();
   world.game_widgets.Init();
+  world.objectives.Init();
 }
 
 void Interface::WidgetAdd(InterfaceWidget type, std::optional<double> z) {

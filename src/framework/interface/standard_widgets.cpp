@@ -8,14 +8,12 @@
 #include "framework/interface/widgets/button_skip.h"
 #include "framework/interface/widgets/button_info.h"
 #include "framework/interface/widgets/button_reset.h"
-#include "framework/interface/widgets/button_guide.h"
+#include "framework/interface/widgets/plain_buttons.h"
 #include "framework/interface/widgets/map_screen.h"
-#include "framework/interface/widgets/button_map.h"
-#include "framework/interface/widgets/button_menu.h"
-#include "framework/interface/widgets/dialog_ho.h"
-#include "framework/interface/widgets/dialog.h"
+#include "framework/interface/widgets/text_dialog.ho.h"
+#include "framework/interface/widgets/text_dialog.h"
 #include "framework/interface/widgets/tutorial_box.h"
-#include "framework/interface/widgets/blackbartext.h"
+#include "framework/interface/widgets/black_bar_text.h"
 #include "framework/interface/widgets/dialog_video.h"
 #include "framework/interface/widgets/dialog_character.h"
 #include "framework/interface/widgets/window_stack.h"
@@ -42,7 +40,7 @@ Widget& MakeStandardWidget(World& world, InterfaceWidget type) {
     case InterfaceWidget::BtnMap: return world.Add<ButtonMap>();
     case InterfaceWidget::BtnMenu: return world.Add<ButtonMenu>();
     case InterfaceWidget::DialogHo: return world.Add<DialogHo>();
-    case InterfaceWidget::Dialog: return world.Add<MessageBox>();
+    case InterfaceWidget::Dialog: return world.Add<TextDialog>();
     case InterfaceWidget::Tutorial: return world.Add<TutorialBox>();
     case InterfaceWidget::BlackBarText: return world.Add<BlackBarText>();
     case InterfaceWidget::DialogVideo: return world.Add<DialogVideo>();

@@ -4,9 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "framework/core/events.h"
+
 namespace curio {
+
+class Scene;
 
 // One object to click, or an object and the one to drag it onto. It applies only while `subroom` is the top zone.
 struct HintGroup {
@@ -17,6 +22,9 @@ struct HintGroup {
 // A hint takes the first group that applies and still has an object that takes input.
 //   {{.objects = {"gzz_underground_casket"}}, {.objects = {"spr_casket_key"}, .subroom = "zz_underground_casket"}}
 using HintPath = std::vector<HintGroup>;
+
+// What a hint along the path points at now; `zone` is the top open zone or "".
+std::vector<HoHintTarget> HintTargets(Scene& scene, const HintPath& path, std::string_view zone);
 
 struct TaskRow {
   std::string name;  // the task's name in its scene; its task id once the list has been shown

@@ -18,7 +18,7 @@ constexpr double UNDER_Z = -5;
 void FrameSubroom::Init(double z) {
   Attach(z);
   const auto enter = [this] {
-    const std::string zone = world.navigation.GetCurrentSubRoom();
+    const std::string zone = world.navigation.GetCurrentSubRoom().value_or("");
     close_hover_ = {.glow = Cat("spr_int_frame_subroom_button_focus_", zone),
                     .animated_glow = Cat("anm_int_frame_subroom_button_focus_", zone)};
     HoverEnter(close_hover_);
@@ -50,7 +50,7 @@ void FrameSubroom::Hide() {
 }
 
 void FrameSubroom::ButtonCloseClick() {
-  if (!block_) Send(msg::FrameSubroomClick{});
+  if (!block_) Send(msg::Event_FrameSubroom_Click{});
 }
 
 }  // namespace curio

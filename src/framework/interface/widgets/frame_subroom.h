@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/interface/frame_kind.h"
+#include "framework/core/zoom_zone.h"
 #include "framework/interface/widget.h"
 
 namespace curio {

@@ -12,13 +12,13 @@ constexpr double EFFECT_SCALE = 1.4;
 
 void HoHintEffect::Init(double z) {
   Attach(z);
-  Subscribe<msg::CommandEffectShowHoHint>([this](const msg::CommandEffectShowHoHint& command) {
-    for (const HintTarget& target : command.hint) HoHintShowAnim(target);
+  Subscribe<msg::Command_Effect_ShowHoHint>([this](const msg::Command_Effect_ShowHoHint& command) {
+    for (const HoHintTarget& target : command.hint) HoHintShowAnim(target);
   });
 }
 
 // An effect that still runs starts over where it is.
-void HoHintEffect::HoHintShowAnim(const HintTarget& target) {
+void HoHintEffect::HoHintShowAnim(const HoHintTarget& target) {
   const std::string name = Cat("anm_int_effects_ho_hint_", target.obj_name);
   ObjectRef effect = Object(name);
   if (!effect) {

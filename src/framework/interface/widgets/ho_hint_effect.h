@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/interface/messages.h"
+#include "framework/core/events.h"
 #include "framework/interface/widget.h"
 
 namespace curio {
@@ -13,7 +13,7 @@ class HoHintEffect : public Widget {
   void Init(double z) override;
 
  private:
-  void HoHintShowAnim(const HintTarget& target);
+  void HoHintShowAnim(const HoHintTarget& target);
 };
 
 }  // namespace curio

@@ -4,7 +4,7 @@
 
 #include "framework/core/object_names.h"
 #include "framework/interface/interface.h"
-#include "framework/interface/messages.h"
+#include "framework/core/events.h"
 #include "framework/interface/widgets/task_header.h"
 #include "platform/configuration.h"
 #include "platform/format.h"
@@ -47,8 +47,8 @@ void InventoryBar::Init(double z) {
   slots_ = InventorySlots(std::max(1, platform.configuration.InventorySize()));
   Attach(z);
   FollowLayout(skin_);
-  Subscribe<msg::CommandInventoryDecreaseZ>([this] { Root().Z(Root()->z - 1); });
-  Subscribe<msg::CommandInventoryIncreaseZ>([this] { Root().Z(Root()->z + 1); });
+  Subscribe<msg::Command_Inventory_DecreaseZ>([this] { Root().Z(Root()->z - 1); });
+  Subscribe<msg::Command_Inventory_IncreaseZ>([this] { Root().Z(Root()->z + 1); });
   scene.Create(Kind::Timer, REHIDE_TIMER, Name());
 }
 
@@ -157,7 +157,7 @@ void InventoryBar::AddObject(std::string_view item_name, std::string_view item_g
 }
 
 void InventoryBar::Mount(const std::string& item_name, Item& item) {
-  const std::string short_name(GetObjectName(item_name));
+  const std::string short_name(BareName(item_name));
   item.position = slots_.InvGetObjPos(item_name);
   item.hub = scene.Create(Kind::Group, Cat("hub_int_inventory_", short_name), "obj_int_inventory");
   item.hub.Pos(SlotX(item.position - 1), ITEM_Y);  // the scroll that follows slides it into its slot

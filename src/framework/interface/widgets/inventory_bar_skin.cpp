@@ -75,7 +75,7 @@ void InventoryBarSkin::ArrowSetVisible(Arrow arrow, bool available) {
 void InventoryBarSkin::SetFreeze(bool frozen) { Object("spr_int_inventory_freeze").Visible(frozen); }
 
 void InventoryBarSkin::ItemFlyAnim(const ItemFlight& flight, Callback on_end) {
-  const std::string effect = Cat("fx_", GetObjectName(flight.scene_object->name));
+  const std::string effect = Cat("fx_", BareName(flight.scene_object->name));
   const ObjectRef icon = MakeIcon(flight);
   AddParticles(flight.holder, effect + "_top", "assets/levels/common/fx/inv/fx_flash").Z(ICON_Z + 1);
   flight.scene_object.AnimateTo(Property::Scale, 0, MORPH_TIME);
@@ -92,7 +92,7 @@ ObjectRef InventoryBarSkin::MakeIcon(const ItemFlight& flight) {
     return picture.Size(item.size).StandIn(item.look).Resource(flight.resource).Z(ICON_Z).AttachTo(flight.holder);
   }
   const ObjectRef copy = flight.item.Clone("_morph").AttachTo(flight.holder).Input(true);
-  if (const ObjectRef badge = Object(Cat("spr_", GetObjectName(item.name), "_plus_morph"))) badge.Delete();
+  if (const ObjectRef badge = Object(Cat("spr_", BareName(item.name), "_plus_morph"))) badge.Delete();
   return copy;
 }
 

@@ -1,7 +1,7 @@
 #include "framework/interface/widgets/task_header.h"
 
 #include "framework/interface/interface.h"
-#include "framework/interface/messages.h"
+#include "framework/core/events.h"
 
 namespace curio {
 namespace {
@@ -85,11 +85,11 @@ void TaskHeader::BringToFront(HeaderTab tab) {
   // The layers move by steps, so only a change may be sent.
   if (std::exchange(front_, tab) == tab) return;
   if (tab == HeaderTab::TaskPanel) {
-    Send(msg::CommandTaskPanelIncreaseZ{});
-    Send(msg::CommandInventoryDecreaseZ{});
+    Send(msg::Command_TaskPanel_IncreaseZ{});
+    Send(msg::Command_Inventory_DecreaseZ{});
   } else {
-    Send(msg::CommandTaskPanelDecreaseZ{});
-    Send(msg::CommandInventoryIncreaseZ{});
+    Send(msg::Command_TaskPanel_DecreaseZ{});
+    Send(msg::Command_Inventory_IncreaseZ{});
   }
 }
 

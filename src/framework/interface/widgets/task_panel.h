@@ -36,8 +36,8 @@ class TaskPanel : public Widget {
 
  private:
   std::optional<int> RowOf(std::string_view task_id) const;
+  int RequireRow(std::string_view task_id) const;
   void EndCompletion(const std::string& task_id);
-  std::vector<std::string> HintObjects(const HintPath& path, std::string_view zone) const;
   void HotKey(int code);
 
   TaskPanelSkin skin_;

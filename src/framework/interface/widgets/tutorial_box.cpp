@@ -54,7 +54,7 @@ void TutorialBox::ForceHideEnd() {
 }
 
 void TutorialBox::MouseDown(std::string_view button_id) {
-  if (state_ == Presence::Shown) Send(msg::TutorialClick{std::string(button_id)});
+  if (state_ == Presence::Shown) Send(msg::Event_Tutorial_Click{std::string(button_id)});
 }
 
 bool TutorialBox::GetTutorialActive() {

@@ -29,10 +29,12 @@ class WindowStack : public Widget {
  private:
   void Open(const std::string& name, Vec2 from, Vec2 to);
   void Close(const std::string& name);
+  Callback InputOnIfOnTop(const std::string& name);
   void ShowBlackBack();
   void HideBlackBack();
   void CloseTopWindow();
   bool CloseOverlay();
+  void LeaveMap();
 
   std::vector<std::string> stack_;  // bottom first
   std::map<std::string, Vec2> homes_;
