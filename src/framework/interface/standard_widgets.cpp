@@ -10,7 +10,7 @@
 #include "framework/interface/widgets/button_reset.h"
 #include "framework/interface/widgets/plain_buttons.h"
 #include "framework/interface/widgets/map_screen.h"
-#include "framework/interface/widgets/text_dialog.ho.h"
+#include "framework/interface/widgets/dialog_ho.h"
 #include "framework/interface/widgets/text_dialog.h"
 #include "framework/interface/widgets/tutorial_box.h"
 #include "framework/interface/widgets/black_bar_text.h"
