@@ -7,7 +7,7 @@
 
 #include "framework/core/events.h"
 #include "framework/core/module.h"
-#include "framework/interface/mini_task.h"
+#include "framework/interface/task_rows.h"
 
 namespace curio {
 
@@ -59,10 +59,9 @@ class GameWidgets : public Module {
 
   // Small searches. `scene` is the zone ("zz_bicycle"), or when empty the shown location.
   void WidgetTaskMiniPanelAdd(double depth);
-  static void TaskMiniPanelTaskAdd(std::vector<MiniTask>& tasks, std::string_view task, int count, bool marked,
-                                   std::vector<MiniHintGroup> hint);
+  static void TaskMiniPanelTaskAdd(TaskRows& tasks, std::string_view task, int count, bool marked, HintPath hint);
   // Starts or resumes the search: what its step record holds as found is taken off the counts.
-  void TaskMiniPanelShow(std::vector<MiniTask> tasks, std::string_view scene = {}, std::optional<Vec2> position = {});
+  void TaskMiniPanelShow(const TaskRows& tasks, std::string_view scene = {}, std::optional<Vec2> position = {});
   void TaskMiniPanelHide(std::string_view scene = {});
   void TaskMiniPanelTaskComplete(std::string_view scene, std::string_view task, std::string_view object,
                                  bool no_anim = false);
