@@ -4,15 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/interface/widget.h"
+#include "framework/interface/widgets/search_widget.h"
 #include "framework/rules/searches.h"
 
 namespace curio {
 
 // The list of a search inside a close-up view, and the effect of each find. The search's progress is the rules'.
-class DeployMiniHo : public Widget {
+class DeployMiniHo : public SearchWidget {
  public:
-  explicit DeployMiniHo(World& world) : Widget(world, "int_deploy_mini_ho") {}
+  explicit DeployMiniHo(World& world) : SearchWidget(world, "int_deploy_mini_ho") {}
 
   void Init(double z) override;
 
@@ -25,9 +25,6 @@ class DeployMiniHo : public Widget {
   // Puts "obj_" + ho_name + "_deploy_mini_ho" in place of the text rows, and back.
   void HideTextPanel(std::string_view ho_name);
   void ShowTextPanel(std::string_view ho_name);
-
-  bool sound_play = true;
-  bool sound_clk_play = true;
 
  private:
   void OnViewOpened(std::string_view item);

@@ -16,14 +16,16 @@ class DialogTask : public Widget {
 
   // For a closed dialog. Objectives keeps further notices waiting.
   void Show(TaskNotice notice);
+  // Does nothing until the description is complete.
   void Hide();
   void StopTypeAnim();
+  // What a press does: ends the typing, or else closes.
+  void Advance();
 
   State GetState() const { return state_; }
 
  private:
   void StartTyping();
-  void MouseDown();
   void Closed();
 
   State state_ = State::Closed;

@@ -1,0 +1,61 @@
+#include "framework/interface/widgets/dialog_hint.h"
+
+#include "framework/core/chapter_loader.h"
+#include "framework/core/navigation.h"
+#include "framework/core/object_names.h"
+#include "framework/interface/interface.h"
+#include "framework/rules/cursors.h"
+#include "framework/rules/hint_effects.h"
+#include "framework/rules/hints.h"
+#include "platform/format.h"
+
+namespace curio {
+namespace {
+
+constexpr double SHOW_ANIM_TIME = 0.3;
+constexpr std::string_view DIALOG = "obj_int_dialog_hint_impl";
+constexpr std::string_view PICTURE_AREA = "obj_int_dialog_hint_teleport";
+constexpr std::string_view TRAVEL_BUTTON = "obj_int_dialog_hint_teleport_button";
+
+Keys DialogFade(double from, double to) { return Eased(Curve::EaseOut, {{0, from}, {SHOW_ANIM_TIME, to}}); }
+
+}  // namespace
+
+void DialogHint::Init(double z) {
+  Attach(z);
+  world.cursors.ShowOver(Object(PICTURE_AREA), CURSOR_HAND);
+  BindButton(TRAVEL_BUTTON, {}, {.glow = "spr_int_dialog_hint_teleport_focus"});
+}
+
+void DialogHint::Show(std::string_view room) {
+  world.interface.AddIntToList(Name());
+  const ProfileState& profile = world.profile_state;
+  const std::string& chapter = profile.Progress(world.chapter.current.value_or(profile.currentprogress)).common.chapter;
+  Object("spr_int_dialog_hint").Visible(true).Resource(Cat("assets/levels/", chapter, "/", room, "/miniback"));
+  Object("txt_int_dialog_hint_room_name").Text("pop_" + BareName(room));
+
+  const auto travel = [this, room = std::string(room)] { MouseDown(room); };
+  Object(PICTURE_AREA).OnPress(travel);
+  Object(TRAVEL_BUTTON).OnPress(travel);
+
+  PlaySfx("common/audio/aud_open_zz");
+  Object(DIALOG).Enabled(true).Pos(FIELD_CENTER).Animate(Property::Alpha, DialogFade(0, 1));
+}
+
+void DialogHint::Hide() {
+  world.interface.RemoveIntFromList();
+  const ObjectRef dialog = Object(DIALOG);
+  dialog.Animate(Property::Alpha, DialogFade(1, 0), BeginHide(dialog, [this] {
+                   world.hints.dialog.reset();
+                   world.hint_effects.DeleteHintFx();
+                 }));
+}
+
+void DialogHint::MouseDown(std::string_view dialog_room) {
+  world.navigation.GotoRoom(dialog_room);
+  Hide();
+  world.hints.dialog.reset();
+  PlaySfx("common/audio/aud_teleport");
+}
+
+}  // namespace curio
