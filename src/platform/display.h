@@ -30,6 +30,7 @@ class Display {
   static constexpr int FIELD_WIDTH = 1024;
   static constexpr int FIELD_HEIGHT = 768;
   static constexpr int WIDE_WIDTH = 1366;
+  static constexpr int WIDE_MARGIN = (WIDE_WIDTH - FIELD_WIDTH) / 2;
 
   Display(Settings& settings, MessageBus& bus) : settings_(settings), bus_(bus) {}
 

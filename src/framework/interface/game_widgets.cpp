@@ -4,7 +4,6 @@
 
 #include "framework/core/profile_state.h"
 #include "framework/interface/interface.h"
-#include "framework/interface/objectives.h"
 #include "framework/interface/widgets/achievement_toast.h"
 #include "framework/interface/widgets/button_mini_ho.h"
 #include "framework/interface/widgets/collectible_toasts.h"
@@ -28,7 +27,6 @@ constexpr double LOCK_DEPTH = 1490;
 }  // namespace
 
 void GameWidgets::Init() {
-  world.objectives.Init();
   Expose("interface.DialogHintShow", [this](const std::string& room) { DialogHintShow(room); });
   Expose("interface.DialogHintHide", [this] { DialogHintHide(); });
   Expose("interface.ShowAchievements", [this](const std::string& name) { ShowAchievements(name); });

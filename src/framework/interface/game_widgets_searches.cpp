@@ -32,7 +32,7 @@ void ApplyProgress(const StepRecord& record, TaskRow& row) {
   row.count -= static_cast<int>(std::ranges::count(record.found, row.name, &FindRecord::task));
 }
 
-int CurrentTask(const StepRecord& record) { return std::max(1, record.own["current"].AsInt(1)); }
+int CurrentTask(const StepRecord& record) { return std::max(1, record.own["current"].AsInt().value_or(1)); }
 
 }  // namespace
 

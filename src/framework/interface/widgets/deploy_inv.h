@@ -13,6 +13,7 @@ namespace msg {
 struct CloseUpOpened {
   std::string item;
 };
+struct CloseUpClosed {};
 }  // namespace msg
 
 // What an item wants done as its view opens and closes.

@@ -22,13 +22,14 @@ class DeployMiniHo : public SearchWidget {
   void CompleteTask(std::string_view object_name, std::string_view task_name);
   bool IsMiniHoStart() const { return mini_ho_start_; }
 
-  // Puts "obj_" + ho_name + "_deploy_mini_ho" in place of the text rows, and back.
+  // Hides the list with "obj_" + ho_name + "_deploy_mini_ho" inside it, and shows it again without.
   void HideTextPanel(std::string_view ho_name);
   void ShowTextPanel(std::string_view ho_name);
 
  private:
   void OnViewOpened(std::string_view item);
   void Appear();
+  void PutAway();
   void SetTask(size_t row) const;
   void CompleteTaskAnim(const ObjectRef& object, size_t row);
   bool IsAllFound() const;

@@ -16,9 +16,6 @@ class DialogHint : public Widget {
   void Show(std::string_view room);
   void Hide();
   void MouseDown(std::string_view dialog_room);
-
- private:
-  bool listed_ = false;  // among the interface's open overlays
 };
 
 }  // namespace curio

@@ -55,12 +55,12 @@ ObjectRef HideNSeek::HidingObject() const {
   return Object(hint_table_.at(static_cast<size_t>(task_ - 1)));
 }
 
-std::optional<std::vector<HintTarget>> HideNSeek::GetHint() const {
+std::optional<std::vector<HoHintTarget>> HideNSeek::GetHint() const {
   const std::string name = BareName(world.room.GetCurrent());
   const bool running = world.steps.IsEventStart("win_" + name) && !world.steps.IsEventDone("win_" + name);
   const ObjectRef object = HidingObject();
   if (!running || name != search_ || !object || !object->input) return std::nullopt;
-  return std::vector<HintTarget>{{object->name, object.GamePos()}};
+  return std::vector<HoHintTarget>{{object->name, object.GamePos()}};
 }
 
 }  // namespace curio

@@ -23,7 +23,7 @@ class HideNSeek : public SearchWidget {
   // After the last task the line is empty.
   void CompleteTask();
 
-  std::optional<std::vector<HintTarget>> GetHint() const;
+  std::optional<std::vector<HoHintTarget>> GetHint() const;
   void ShowHint() const { SendHint(GetHint()); }
 
  private:

@@ -5,6 +5,7 @@
 #include "framework/rules/audio.h"
 #include "framework/rules/close_ups.h"
 #include "framework/rules/steps.h"
+#include "platform/display.h"
 #include "platform/format.h"
 
 namespace curio {
@@ -58,7 +59,7 @@ ObjectRef Lens::Layer(std::string_view location) const { return Object(Cat(locat
 void Loupe::PutLayerAway(const ObjectRef& layer, const std::string& location) { layer.AttachTo(location); }
 
 void Loupeext::PutLayerAway(const ObjectRef& layer, const std::string& location) {
-  layer.Detach().X(WIDE_MARGIN);
+  layer.Detach().X(Display::WIDE_MARGIN);
   if (Contains(location, "livingroom") && world.steps.IsEventDone("vid_livingroom_loupe")) {
     world.close_ups.ShowDeployInv("inv_cubiccassette");
   }

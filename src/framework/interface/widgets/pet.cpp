@@ -39,7 +39,7 @@ void Pet::Init(double z) {
   Place();
 }
 
-void Pet::Place() const { Root().X(platform.display.IsWideScreen() ? POSITION - WIDE_MARGIN : POSITION); }
+void Pet::Place() const { Root().X(platform.display.IsWideScreen() ? POSITION - Display::WIDE_MARGIN : POSITION); }
 
 void Pet::BindClickAreas(const std::string& pet) {
   for (const PetStyle style : STYLES) {

@@ -1,6 +1,5 @@
 #include "framework/interface/widgets/search_widget.h"
 
-#include "framework/core/events.h"
 #include "framework/core/trace.h"
 #include "framework/interface/interface.h"
 #include "framework/rules/effects.h"
@@ -53,8 +52,8 @@ void SearchWidget::WriteRow(const ObjectRef& text, std::string_view pattern, std
       .TextColor(color);
 }
 
-void SearchWidget::SendHint(const std::optional<std::vector<HintTarget>>& hint) const {
-  if (hint) return Send(msg::CommandEffectShowHoHint{*hint});
+void SearchWidget::SendHint(const std::optional<std::vector<HoHintTarget>>& hint) const {
+  if (hint) return Send(msg::Command_Effect_ShowHoHint{*hint});
   world.trace.Debug("Warning! No available tasks for hinterface.");
   Send(msg::Event_HoHint_NoObjects{});
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/interface/messages.h"
+#include "framework/core/events.h"
 #include "framework/interface/widget.h"
 
 namespace curio {
@@ -26,7 +26,7 @@ class SearchWidget : public Widget {
   // The row reads `pattern`, or `pattern` + "_multiple" for a count above one.
   void WriteRow(const ObjectRef& text, std::string_view pattern, std::string_view name_id, int count,
                 Color color) const;
-  void SendHint(const std::optional<std::vector<HintTarget>>& hint) const;
+  void SendHint(const std::optional<std::vector<HoHintTarget>>& hint) const;
 };
 
 }  // namespace curio

@@ -132,7 +132,7 @@ void TaskMiniPanel::SetTaskMark(std::string_view text_id, bool marked) {
   SetTask(row);
 }
 
-std::optional<std::vector<HintTarget>> TaskMiniPanel::GetHoHint() {
+std::optional<std::vector<HoHintTarget>> TaskMiniPanel::GetHoHint() {
   if (!shown_) return std::nullopt;
 
   const std::string zone = world.navigation.GetCurrentSubRoom().value_or("");
@@ -144,7 +144,7 @@ std::optional<std::vector<HintTarget>> TaskMiniPanel::GetHoHint() {
   if (candidates.empty() && zone.empty()) return std::nullopt;
   if (candidates.empty()) candidates.push_back({"obj_int_frame_subroom_button_" + zone});
 
-  std::vector<HintTarget> hint;
+  std::vector<HoHintTarget> hint;
   for (const std::string& name : platform.random.Pick(candidates)) hint.push_back({name, Object(name).GamePos()});
   return hint;
 }

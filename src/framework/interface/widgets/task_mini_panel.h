@@ -25,7 +25,7 @@ class TaskMiniPanel : public SearchWidget {
   void SetTaskMark(std::string_view text_id, bool marked);
 
   // The objects of one open task, chosen by chance.
-  std::optional<std::vector<HintTarget>> GetHoHint();
+  std::optional<std::vector<HoHintTarget>> GetHoHint();
   void ShowHoHint() { SendHint(GetHoHint()); }
 
  private:

@@ -72,7 +72,7 @@ void Toast::StartBurst() const { Part("pfx", "_anim").Active(true).Play(); }
 void Toast::StopBurst() const { Part("pfx", "_anim").Active(false); }
 
 void Toast::KeepToSide(int direction) const {
-  Root().X(platform.display.IsWideScreen() ? direction * WIDE_MARGIN : 0);
+  Root().X(platform.display.IsWideScreen() ? direction * Display::WIDE_MARGIN : 0);
 }
 
 ObjectRef Toast::Part(std::string_view prefix, std::string_view tail) const {
