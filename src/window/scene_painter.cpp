@@ -23,6 +23,16 @@ constexpr double FIELD_PADDING = 10;
 
 bool IsText(const Node& node) { return node.kind == Kind::Text || node.kind == Kind::TextField; }
 
+// A clip without tracks is never played: code sets its frame to show an amount.
+bool IsGauge(const Node& node) { return node.kind == Kind::Clip && node.tracks.empty() && node.last_frame > 0; }
+
+// The lower part of a gauge, as far as its frame has come.
+Rect FilledPart(const Node& gauge) {
+  const Rect area = gauge.DrawnArea();
+  const double height = area.h * std::clamp(gauge.frame / gauge.last_frame, 0.0, 1.0);
+  return {area.x, area.y + area.h - height, area.w, height};
+}
+
 // A grid's inner points are where its picture is cut.
 Insets InsetsOf(const Node& node) {
   std::set<double> xs, ys;
@@ -92,6 +102,8 @@ void ScenePainter::PaintObject(const Node& node, Pen pen) {
     pen = pen.Tinted(DIMMED);
   }
   if (node.kind == Kind::Video && node.look.shape == Shape::Card) return DrawVideoCard(canvas_, pen, node);
+  std::optional<Canvas::Clip> level;
+  if (IsGauge(node)) level.emplace(canvas_, pen, FilledPart(node));
   DrawStandIn(canvas_, pen, node);
   if (IsText(node)) PaintText(node, pen);
 }
