@@ -36,6 +36,9 @@ class Location : public Module {
   virtual int GetCurrentPuzzlepart() const { return 1; }
   virtual void SkipPuzzle(int /*part*/) {}
 
+  // Lets the location play something before a hint, and ask for the hint again afterwards.
+  virtual bool AnmForHint(Callback /*retry*/) { return false; }
+
   // Searches.
   virtual void HoComplete() {}
   virtual void MiniHoComplete() {}

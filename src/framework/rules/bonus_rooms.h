@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/core/module.h"
-#include "framework/interface/interface.h"
+#include "framework/interface/interface_widget.h"
 
 namespace curio {
 
@@ -21,6 +21,8 @@ class BonusRooms : public Module {
   void ExitBonusRm();
 
  private:
+  void SetWidgetsPresent(bool present);
+
   std::vector<InterfaceWidget> faded_;
 };
 

@@ -4,6 +4,8 @@
 
 namespace curio {
 
+enum class SystemCursor;
+
 // The pointer images, in the order in which the platform is given them.
 enum CursorId {
   CURSOR_NULL,  // no pointer is drawn
@@ -39,7 +41,7 @@ class Cursors : public Module {
   static CursorId Named(std::string_view role);
 
  private:
-  void CursorLoad(std::string_view path, int system_cursor);
+  void CursorLoad(std::string_view path, SystemCursor system);
 };
 
 }  // namespace curio

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "framework/core/module.h"
+#include "framework/core/zoom_zone.h"
 #include "framework/rules/cursors.h"
 
 namespace curio {
@@ -15,11 +17,12 @@ class Gates : public Module {
 
   void Init();
 
-  void GotoRm(std::string_view name, bool fade = true) { Enter("rm_", name, fade); }
-  void GotoHo(std::string_view name, bool fade = true) { Enter("ho_", name, fade); }
-  void GotoMg(std::string_view name, bool fade = true) { Enter("mg_", name, fade); }
-  // The frame is "over_frame", "under_frame" or "not_frame".
-  void GotoZz(std::string_view name, std::string_view frame = "over_frame");
+  void GotoRm(std::string_view name) { Enter("rm_", name); }
+  void GotoHo(std::string_view name) { Enter("ho_", name); }
+  void GotoMg(std::string_view name) { Enter("mg_", name); }
+  void GotoZz(std::string_view name, FrameKind frame = FrameKind::OverFrame);
+  // Goes where the gate's name says: "gzz_street_bicycle", lying in "rm_street", opens "zz_bicycle".
+  void PassGate(std::string_view gate);
 
   // The tooltip may be empty.
   void GateMouseEnter(CursorId cursor, std::string_view tooltip, std::string_view gate);
@@ -32,7 +35,8 @@ class Gates : public Module {
   void PanelNotification_Click(std::string_view type);
 
  private:
-  void Enter(std::string_view prefix, std::string_view name, bool fade);
+  void Enter(std::string_view prefix, std::string_view name);
+  std::string Destination(std::string_view gate) const;
   ObjectRef FocusOf(std::string_view gate) const;
 };
 

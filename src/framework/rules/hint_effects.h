@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,9 @@
 namespace curio {
 
 struct HintRecord;
+
+// Followed by a zone, the name of the button that closes it.
+inline constexpr std::string_view ZONE_CLOSE_BUTTON = "obj_int_frame_subroom_button_";
 
 // The glows with which a hint points at an object of the scene or an item in the bar.
 class HintEffects : public Module {
@@ -35,18 +40,17 @@ class HintEffects : public Module {
   bool play_sfx = true;
 
  private:
-  struct Highlight {
-    std::string target;
-    std::string parent;
-  };
-
-  std::string ParentFor(std::string_view target, bool deploy, const HintRecord* record) const;
+  std::string ParentFor(const HintRecord* record) const;
   void CreateHintObj(const std::string& target, const std::string& parent);
   void CreateInvHintPartSys(const std::string& target);
-  ObjectRef CreateSinglePartySys(std::string_view target, std::string_view prototype);
+  ObjectRef CreateHolder(const std::string& target);
+  void CreateSinglePartySys(std::string_view target, const ObjectRef& holder, std::string_view prototype);
   void HintHideInventoryEnd(std::string_view target);
+  void DeleteIfPresent(std::string_view name) const;
 
-  std::vector<Highlight> show_hint_;
+  std::set<std::string, std::less<>> show_hint_;               // targets that must not be given a second glow
+  std::map<std::string, std::string, std::less<>> latest_on_;  // parent -> target
+  std::vector<std::string> targets_;                           // of the glows made since the last removal
 };
 
 }  // namespace curio

@@ -34,14 +34,17 @@ class Hints : public Module {
  private:
   enum class Distance { Here, OpenZone, OpenCloseUp, ZoneOfThisLocation, ThisLocation, Elsewhere };
 
+  bool IsGladSamDue() const;
+  std::optional<std::string> NearestStep() const;
   Distance DistanceTo(const HintRecord& record) const;
   void MarkHintUsed(std::string_view location);
   bool ShowSearchHint(std::string_view location);
+  bool ShowCloseUpSearchHint();
   void ShowWalkthroughHint(std::string_view location);
   void CheckRoomState(const HintRecord& record, std::string_view location);
   void CheckHintType(const HintRecord& record, bool deploy = false);
   void PointIntoCloseUp(const HintRecord& record);
-  void PointOutOfZone();
+  void PointFromZone(const HintRecord& record);
   void OfferTravel(const std::string& step, const HintRecord& record);
   void SpendCharge();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "framework/core/module.h"
@@ -9,6 +11,12 @@ namespace curio {
 // Feeds the map, which saves nothing, with its marks. Locations go by their names without prefix ("street").
 class MapRules : public Module {
  public:
+  // Whether something can be done, and whether coins are left. A location that is not listed keeps its marks.
+  struct Marks {
+    std::map<std::string, bool> tasks;
+    std::map<std::string, bool> coins;
+  };
+
   using Module::Module;
 
   void Init();
@@ -20,12 +28,9 @@ class MapRules : public Module {
   // A screen's background is all that its time of day changes.
   void UpdateMapBack(std::string_view part) { UpdateMapTime(part); }
 
-  // Works out from the walkthrough where something can be done and where coins are left.
+  // Sets and clears the task lights and coin marks as FindMarks says.
   void MapSetTask();
-
- private:
-  void ActiveTaskRoom(std::string_view location, bool active);
-  void ActiveCollectRoom(std::string_view location, bool active);
+  Marks FindMarks() const;
 };
 
 }  // namespace curio

@@ -27,6 +27,7 @@ class PuzzleButtons : public Module {
 
  private:
   std::string RulesTextId() const;
+  std::string InfoName() const;
   std::string PuzzleStep() const;
   template <class Action>
   void WithPuzzleOwner(Action action);

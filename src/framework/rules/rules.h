@@ -43,7 +43,10 @@ class Rules : public Module {
   bool is_in_map = false;
 
  private:
+  void InitServices();
+  void RegisterJumpKeys();
   void AdaptDialogsToPhones();
+  void CreateGameModeReactions();
   void UpdateSparkles(std::string_view location);
 
   bool game_mode_reactions_created_ = false;

@@ -8,6 +8,8 @@
 
 namespace curio {
 
+struct StepRecord;
+
 // A row of the list of a search inside a close-up view.
 struct MiniHoRow {
   std::string name;
@@ -41,7 +43,7 @@ class Searches : public Module {
   // Searches inside a close-up view. The owner is the inventory item ("inv_fannybag").
   void InitMiniHo(std::string_view item);
   static void MiniHoTaskPanelTaskAdd(std::vector<MiniHoRow>& list, std::string_view task, int count);
-  void MiniHoTaskPanelShow(std::vector<MiniHoRow> list, double position, std::string_view owner);
+  void MiniHoTaskPanelShow(std::vector<MiniHoRow> list, std::string_view owner);
   void MiniHoDeployTaskFind(std::string_view object, std::string_view task, std::string_view owner);
   bool IsMiniHoTaskFound(std::string_view item, std::string_view task) const;
   void ProcessMiniHoStart(std::string_view item);
@@ -53,10 +55,12 @@ class Searches : public Module {
   void DialogHo_Hide(std::string_view ho_name = {});
 
  private:
+  StepRecord& Record(std::string_view search) const;
   void RecordFind(std::string_view search, std::string_view object, std::string_view task);
   void FinishCloseUpSearch(std::string_view item);
   void FinishScene(const std::string& module);
   void ShowCompletion(const std::string& module);
+  void ReturnToReplaySelector();
   std::string OrShownLocation(std::string_view module) const;
 
   int objects_left_ = 0;  // of the close-up search
