@@ -194,7 +194,7 @@ void PointsMagnifier::EndReveal(const LoupeSpot& spot, int number) {
   point.rune_clip.Alpha(0);
 
   Value& own = world.steps.Record(Cat("vid_", spot.room, "_loupe")).own;
-  own["counter"] = own["counter"].NumberOr(0) + 1;
+  own.Set("counter", own["counter"].AsInt().value_or(0) + 1);
   world.steps.SetEventDone(point.step);
   world.reactions.CallEventHandler(point.step);
   LoupeExtEventCheck(spot);

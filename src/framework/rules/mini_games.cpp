@@ -7,7 +7,6 @@
 #include "framework/interface/hud.h"
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/button_info.h"
-#include "framework/interface/widgets/button_reset.h"
 #include "framework/rules/achievements.h"
 #include "framework/rules/audio.h"
 #include "framework/rules/puzzle_buttons.h"
@@ -74,7 +73,6 @@ bool MiniGames::MiniGameHide(std::string_view name) {
 
 void MiniGames::InfoResetPosY(double shift_y) {
   if (auto* info = world.interface.Find<ButtonInfo>()) info->ShiftNextShow(shift_y);
-  if (auto* reset = world.interface.Find<ButtonReset>()) reset->ShiftNextShow(shift_y);
 }
 
 std::string MiniGames::PuzzleName(std::string_view name) const {

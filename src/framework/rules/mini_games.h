@@ -21,7 +21,7 @@ class MiniGames : public Module {
   // Answers whether an unsolved puzzle was left. At a win, call it before the step is marked done.
   bool MiniGameHide(std::string_view name = {});
 
-  // Shifts the rules and reset buttons at their next appearance.
+  // Shifts the rules panel, and the reset button on it, at their next appearance.
   void InfoResetPosY(double shift_y);
 
   // The puzzle on screen.

@@ -52,7 +52,8 @@ constexpr double ADD_PROFILE_Y_ANDROID = -120;
 
 void Rules::Init() {
   world.cursors.LoadStandardCursors();
-  ProfileInit();
+  world.achievements.Init();
+  world.collectibles.Init();
   RegisterJumpKeys();
   world.profile_state.investigation = true;
   InitServices();
@@ -98,10 +99,7 @@ void Rules::AdaptDialogsToPhones() {
   Object("spr_dialog_addprofile").Y(platform.device.IsIos() ? ADD_PROFILE_Y_IOS : ADD_PROFILE_Y_ANDROID);
 }
 
-void Rules::ProfileInit() {
-  world.achievements.AchievementsInit();
-  world.collectibles.Collectibles2Init();
-}
+void Rules::ProfileInit() { world.achievements.AchievementsInit(); }
 
 void Rules::ProgressReset(ProgressType type, bool keeps_old_record) {
   ProfileState& state = world.profile_state;

@@ -8,8 +8,10 @@ class ButtonInfoSkin : public WidgetSkin {
  public:
   explicit ButtonInfoSkin(World& world) : WidgetSkin(world, "int_button_info_impl") {}
 
-  void ShowAnim(Callback on_end) const;
+  void ShowAnim(Callback on_end);
   void HideAnim(Callback on_end) const;
+
+  double shift_y = 0;  // added to the resting place at the next show only
 };
 
 // The panel that slides up with the rules of a mini-game, in "txt_int_button_info_ifo".
@@ -21,6 +23,7 @@ class ButtonInfo : public Widget {
   void Show();
   void Hide();
   void MouseDown();
+  void ShiftNextShow(double shift_y) { skin_.shift_y = shift_y; }
 
  private:
   ButtonInfoSkin skin_;
