@@ -71,10 +71,11 @@ ScenePainter::Inputs ScenePainter::CurrentInputs() const {
 }
 
 void ScenePainter::PaintTree(const Node& node, const Pen& outer) {
-  if (!node.visible || node.scale.x == 0 || node.scale.y == 0) return;
+  if (!(node.visible || node.hit_when_hidden) || node.scale.x == 0 || node.scale.y == 0) return;
   Pen pen = outer.Tinted({node.tint.r, node.tint.g, node.tint.b, std::min(node.alpha, 1.0)});
   if (pen.color.a < FAINTEST) return;
   pen.transform = outer.transform * node.LocalTransform();
+  if (!node.visible) return DrawUnmarked(canvas_, pen, node);
 
   std::optional<Canvas::Clip> crop, viewport;
   if (node.crop) crop.emplace(canvas_, pen, *node.crop);

@@ -74,6 +74,13 @@ void DrawStandIn(Canvas& canvas, const Pen& pen, const Node& node) {
   DrawLabel(canvas, pen, look, CurrentLabel(node), box, on_ground);
 }
 
+void DrawUnmarked(Canvas& canvas, const Pen& pen, const Node& node) {
+  if (node.look.label.empty() || !node.LooksUsable()) return;
+  Look bare = node.look;
+  bare.icon.clear();
+  DrawLabel(canvas, pen, bare, bare.label, node.DrawnArea(), false);
+}
+
 // A place that fills the screen has its plate near the top; a smaller one wears it on its upper edge.
 void DrawTitle(Canvas& canvas, const Pen& pen, const Node& place) {
   const Rect area = place.DrawnArea();

@@ -8,6 +8,8 @@ namespace curio {
 
 // The shape with its icon and label. A place's label is left to DrawTitle.
 void DrawStandIn(Canvas& canvas, const Pen& pen, const Node& node);
+// For a hidden object that can still be pressed: its bare label stands in for what a painted backdrop would show there.
+void DrawUnmarked(Canvas& canvas, const Pen& pen, const Node& node);
 void DrawTitle(Canvas& canvas, const Pen& pen, const Node& place);
 void DrawVideoCard(Canvas& canvas, const Pen& pen, const Node& video);
 // Stars that come and go within an area. `seed` keeps two systems from twinkling in step.

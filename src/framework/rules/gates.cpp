@@ -9,6 +9,14 @@
 #include "platform/format.h"
 
 namespace curio {
+namespace {
+
+FrameKind ParseFrameKind(std::string_view name) {
+  if (name == "under_frame") return FrameKind::UnderFrame;
+  return name == "not_frame" ? FrameKind::NotFrame : FrameKind::OverFrame;
+}
+
+}  // namespace
 
 void Gates::Init() {
   using Name = const std::string&;
@@ -22,6 +30,8 @@ void Gates::Init() {
   Expose("common_impl.GateMouseEnter", [this](OptionalName cursor, OptionalName tooltip, Name gate) {
     GateMouseEnter(cursor ? Cursors::Named(*cursor) : CURSOR_DEFAULT, tooltip.value_or(""), gate);
   });
+  Expose("common_impl.HoverExit",
+         [this](Name cursor, Name gate) { GateMouseEnter(Cursors::Named(cursor), Destination(gate), gate); });
   Expose("common_impl.GateMouseLeave", [this](Name gate) { GateMouseLeave(gate); });
   Expose("common_impl.PopupShow", [this](Name name) { PopupShow(name); });
   Expose("common_impl.PopupHide", [this] { PopupHide(); });

@@ -158,6 +158,7 @@ const std::unordered_map<Text, void (*)(Draft&, Text)> SETTERS = {
   {"scroll-step",     [](Draft& d, Text v) { d.scroll_step = Positive(v); }},
   {"scroll-max",      [](Draft& d, Text v) { d.scroll_max = Number(v); }},
 
+  {"holds",           [](Draft& d, Text v) { d.holds = v; }},
   {"place",           [](Draft& d, Text v) { d.look.is_place = Switch(v); }},
   {"area",            [](Draft& d, Text v) { d.placement.area = Rectangle(v); }},
   {"layout",          [](Draft& d, Text v) { d.placement.scatter = OneOf<bool>(v, {"rows", "scatter"}); }},

@@ -22,6 +22,7 @@ struct Placement {
 // An object while its attributes are read.
 struct Draft : Properties {
   Placement placement;
+  std::string holds;  // a template for its first children
 };
 
 // An unknown attribute or a malformed value is a script error.

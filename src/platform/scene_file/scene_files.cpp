@@ -123,14 +123,16 @@ class SceneFiles::Reader {
         parameters_.end(),
         {{"name", name}, {"stem", Stem(name)}, {"parent", parent_name}, {"parent_stem", Stem(parent_name)}});
     Draft draft = Describe(element.xml, name);
-    parameters_.resize(outer);
 
+    const std::string holds = std::move(draft.holds);
     Placement placement = std::move(draft.placement);
     Node& node = scene_.Add(name, std::move(draft));
     scene_.Link(node, parent);
     if (!node.text.text.empty()) scene_.RefreshText(node);
     if (!node.resource.empty()) scene_.Ref(node).Resource(std::string(node.resource));
     entries_.push_back({&node, std::move(placement)});
+    if (!holds.empty()) ReadChildren(Template(holds), &node);
+    parameters_.resize(outer);
     ReadChildren(element, &node);
   }
 
@@ -155,12 +157,14 @@ class SceneFiles::Reader {
     }
   }
 
-  void ReadUse(pugi::xml_node xml, Node* parent) {
-    const std::string name = Required(xml, "template");
+  Element Template(std::string_view name) const {
     const auto found = known_.templates.find(name);
     if (found == known_.templates.end()) throw ScriptError(Cat("unknown template '", name, "'"));
-    const Element body = found->second;
+    return found->second;
+  }
 
+  void ReadUse(pugi::xml_node xml, Node* parent) {
+    const Element body = Template(Required(xml, "template"));
     const auto expand = [&] {
       Parameters arguments;
       for (const pugi::xml_attribute it : xml.attributes()) {
