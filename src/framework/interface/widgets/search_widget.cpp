@@ -33,12 +33,12 @@ ObjectRef SearchWidget::CreateGlitter(std::string_view name, const ObjectRef& ob
 }
 
 void SearchWidget::Dissolve(const ObjectRef& object, Callback on_end) const {
-  const Vec2 hub_scale = Object(INTERFACE_HUB)->scale;
-  const Vec2 pos = object.PosIn(Object(INT_TOP));
-  object.AttachTo(INT_TOP).Pos(pos.x * hub_scale.x, pos.y * hub_scale.y).Scale(hub_scale);
-
+  world.interface.LiftToTop(object, object.PosIn(Object(INT_TOP)));
   const ObjectRef glitter = CreateGlitter(Cat("pfx_", Name(), "_collect_", object->name), object);
-  object.Animate(Property::Alpha, {{0, 1}, {0.5, 1}, {1, 0}}, [object, glitter, on_end] {
+  const Keys fade{{0, 1}, {0.5, 1}, {1, 0}};
+  object.Animate(Property::Alpha, fade);
+  // The glitter reports the end, since the location may delete its object meanwhile.
+  glitter.Animate(Property::Alpha, fade, [object, glitter, on_end] {
     glitter.Delete();
     object.Delete();
     Call(on_end);

@@ -136,29 +136,16 @@ std::optional<std::vector<HoHintTarget>> TaskMiniPanel::GetHoHint() {
   if (!shown_) return std::nullopt;
 
   const std::string zone = world.navigation.GetCurrentSubRoom().value_or("");
-  std::vector<std::vector<std::string>> candidates;
+  std::vector<std::vector<HoHintTarget>> candidates;
   for (const TaskRow& task : tasks_) {
     if (Remaining(task) < 1) continue;
-    if (auto objects = HintObjects(task.hint, zone); !objects.empty()) candidates.push_back(std::move(objects));
+    if (auto targets = HintTargets(scene, task.hint, zone); !targets.empty()) candidates.push_back(std::move(targets));
   }
-  if (candidates.empty() && zone.empty()) return std::nullopt;
-  if (candidates.empty()) candidates.push_back({"obj_int_frame_subroom_button_" + zone});
+  if (!candidates.empty()) return platform.random.Pick(candidates);
+  if (zone.empty()) return std::nullopt;
 
-  std::vector<HoHintTarget> hint;
-  for (const std::string& name : platform.random.Pick(candidates)) hint.push_back({name, Object(name).GamePos()});
-  return hint;
-}
-
-std::vector<std::string> TaskMiniPanel::HintObjects(const HintPath& path, std::string_view zone) const {
-  std::vector<std::string> objects;
-  for (const HintGroup& group : path) {
-    if (group.subroom != zone) continue;
-    for (const std::string& name : group.objects) {
-      if (const ObjectRef object = Object(name); object && object->input) objects.push_back(name);
-    }
-    if (!objects.empty()) break;
-  }
-  return objects;
+  const std::string close_button = "obj_int_frame_subroom_button_" + zone;
+  return std::vector<HoHintTarget>{{close_button, Object(close_button).GamePos()}};
 }
 
 }  // namespace curio

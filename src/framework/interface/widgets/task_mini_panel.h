@@ -35,7 +35,6 @@ class TaskMiniPanel : public SearchWidget {
   void CompleteTaskAnim(const ObjectRef& object, size_t row, Callback on_end);
   void EndCompletion(const std::string& scene_name, size_t row);
   bool IsAllFound() const;
-  std::vector<std::string> HintObjects(const HintPath& path, std::string_view zone) const;
 
   TaskRows tasks_;
   bool shown_ = false;
