@@ -49,6 +49,8 @@ class ChapterLoader : public Module {
   void JumpByKey(int key_code);
 
   const std::string& Level() const { return level_; }
+  // The running chapter's own, without the menu rooms that it borrows.
+  const std::vector<std::string>& LocationNames() const { return location_names_; }
   Chapter& CurrentChapter() const;
   // Each is null when there is no such module.
   Location* FindLocation(std::string_view name) const;

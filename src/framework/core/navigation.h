@@ -23,14 +23,14 @@ class Navigation : public Module {
 
   void Init();
 
-  void GotoRoom(std::string_view room, Visit visit = Visit::Recorded);
+  void GotoRoom(std::string_view room_object, Visit visit = Visit::Recorded);
   // Enters the location to resume, or this one if there is none.
   void GotoStartRoom(std::string_view room_name);
   // Of the last recorded visit: nothing in the menu chapter. The location on screen is world.room.GetCurrent().
   const std::optional<std::string>& GetCurrentRoom() const { return currentroom_; }
   const std::optional<std::string>& GetPrevRoom() const { return previousroom_; }
 
-  void GotoSubRoom(std::string_view zone, ZoneOptions options = {});
+  void GotoSubRoom(std::string_view zz_object, ZoneOptions options = {});
   void CloseSubRoom();
   void CloseSubRoomAll();
   // A zone is on the stack from the request to open it to the request to close it.

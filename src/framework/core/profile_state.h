@@ -79,7 +79,7 @@ struct StepRecord {
   bool anm_map = false;
   bool use = false;
 
-  // A table of the step's own fields, saved beside the ones above. Unchecked: whoever reads it checks it.
+  // A table of the step's own fields, saved beside the ones above and so named differently. Whoever reads it checks it.
   Value own;
 };
 

@@ -47,7 +47,9 @@ class RoomSwitcher : public Module {
   void CrossFade();
   void Retire(const std::string& room);
   void Autosave();
-  void Open(const std::string& room);
+  // Each answers false when the location, told of it, has asked for another switch.
+  bool Enter();
+  bool Open();
   void Notify(const std::string& room, Operation operation);
 
   RoomSkin* skin_ = nullptr;

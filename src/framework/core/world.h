@@ -20,6 +20,7 @@ class Profiles;
 class Reactions;
 class RoomSwitcher;
 class Screen;
+class StartChecks;
 class Trace;
 class ZonePresenter;
 // interface
@@ -86,6 +87,7 @@ class World {
   Profiles& profiles;
   MainMenu& main_menu;
   GameModes& game_modes;
+  StartChecks& start_checks;
   Navigation& navigation;
   RoomSwitcher& room;
   ZonePresenter& subroom;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,8 @@ class ZonePresenter : public Module {
   ZoomZone* Find(std::string_view zone);
 
   void Open(std::string_view zone, const ZoneOptions& options);
-  // The top zone that is not closing already.
-  void Close();
+  // Closes the top zone and answers its name; nothing happens if there is none or it is closing already.
+  std::optional<std::string> Close();
   void CloseAll();
 
   // True while a zone grows or shrinks, and during the Open or Close that ends it.
@@ -34,17 +35,21 @@ class ZonePresenter : public Module {
   bool IsAnyOnScreen() const { return !shown_.empty(); }
 
  private:
+  enum class State { Opening, Open, Closing };
+
   struct Shown {
     std::string name;
     Vec2 from;
     Vec2 place;
-    bool closing = false;
+    State state = State::Opening;
   };
 
-  Shown* TopOpenZone();
-  void BeginClose(Shown& zone, bool nested);
-  void Opened(const std::string& zone);
+  Shown* FindShown(std::string_view zone);
+  std::vector<std::string> ShownNames() const;
+  void BeginClose(Shown& shown, bool nested);
+  void Opened();
   void Closed(const std::string& zone);
+  void Forget(std::string_view zone);
   void Notify(const std::string& zone, Callback ZoomZone::*handler);
 
   ZoneSkin* skin_ = nullptr;

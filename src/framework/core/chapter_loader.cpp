@@ -1,0 +1,185 @@
+#include "framework/core/chapter_loader.h"
+
+#include "framework/core/game.h"
+#include "framework/core/game_modes.h"
+#include "framework/core/item_module.h"
+#include "framework/core/location.h"
+#include "framework/core/navigation.h"
+#include "framework/core/object_names.h"
+#include "framework/core/profile_format.h"
+#include "framework/core/profiles.h"
+#include "framework/core/reactions.h"
+#include "framework/core/room_switcher.h"
+#include "framework/interface/hud.h"
+#include "framework/interface/interface.h"
+#include "framework/interface/inventory.h"
+#include "framework/rules/cursors.h"
+#include "platform/keyboard.h"
+#include "platform/log.h"
+#include "platform/messages.h"
+#include "platform/profile_store.h"
+
+namespace curio {
+namespace {
+
+constexpr int FUNCTION_KEYS = 12;
+
+std::string StartText(std::string_view level, std::optional<std::string_view> param) {
+  if (Contains(level, "'") || Contains(param.value_or(""), "'")) throw ScriptError("a quote in a level switch");
+  return param ? Cat("common.Start('", level, "','", *param, "');") : Cat("common.Start('", level, "');");
+}
+
+}  // namespace
+
+void ChapterLoader::Init() {
+  scene.Create(Kind::Group, CMN_TIMERS, LEVEL_ROOT);
+  Expose("common.LevelSwitch", [this](const std::string& level, const Value& param) {
+    param.IsNull() ? LevelSwitch(level) : LevelSwitch(level, param.ToString());
+  });
+}
+
+void ChapterLoader::Start(const ChapterEntry& entry, const std::optional<std::string>& param) {
+  level_ = entry.name;
+  for (const LocationEntry& location : entry.locations) location_names_.push_back(location.name);
+  chapter_ = &entry.make(world);
+  chapter_->Start(param);
+}
+
+ChapterTable& ChapterLoader::Table() {
+  if (!game) game = ChapterTable{.room_names = location_names_};
+  return *game;
+}
+
+void ChapterLoader::SetWalkthrough(std::vector<WalkthroughRow> rows) {
+  ChapterTable& table = Table();
+  table.progress_names.clear();
+  for (const WalkthroughRow& row : rows) table.progress_names.push_back(row.step);
+  table.progress_names_room = std::move(rows);
+}
+
+void ChapterLoader::LoadItemModule(ItemModule& items) {
+  scene.Load(Cat("assets/levels/", level_, "/mod_", level_, "_inv"));
+  items_ = &items;
+  items.Init();
+}
+
+void ChapterLoader::LevelLoad(ProgressType prg_type, std::string_view start_room,
+                              const std::optional<std::string>& key_f_id,
+                              const std::vector<std::string>& menu_moduls) {
+  InitLevelModules(level_, Table().room_names);
+  InitLevelModules(MENU_CHAPTER, menu_moduls);
+  if (world.profiles.Load()) {
+    RestoreProgress(prg_type, key_f_id);
+  } else {
+    platform.log.Write("FATAL ERROR!!! Save doesn't exist!");
+  }
+  // This raises events, so the replayed reactions that are bound to no place run here.
+  world.game_modes.UpdateGameMode(world.profile_state.gamemode);
+  LoadLevelModules();
+  world.cursors.SetDirectly(CURSOR_DEFAULT);
+  world.room.SetAutosave(true);
+  world.navigation.GotoStartRoom(start_room);
+  world.game.CheaterReset();
+}
+
+void ChapterLoader::InitLevelModules(std::string_view level, const std::vector<std::string>& modules) {
+  const ChapterEntry* chapter = world.game.modules.FindChapter(level);
+  for (const std::string& name : modules) {
+    const LocationEntry* entry = chapter ? chapter->FindLocation(name) : nullptr;
+    if (!entry) throw ScriptError(Cat("the chapter '", level, "' has no module '", name, "'"));
+    scene.Load(Cat("assets/levels/", level, "/", name, "/mod_", BareName(name)));
+    Location& location = entry->make(world);
+    locations_[name] = &location;
+    world.room.Define(name);
+    if (game) game->relations[name] = {};
+    location.Init();
+  }
+}
+
+void ChapterLoader::LoadLevelModules() {
+  for (const std::string& name : Table().room_names) locations_.at(name)->Load();
+}
+
+void ChapterLoader::RestoreProgress(ProgressType prg_type, const std::optional<std::string>& key_f_id) {
+  world.profile_state.currentprogress = prg_type;
+  current = prg_type;
+  ProgressRecord& progress = world.profile_state.Progress();
+  progress.common.chapter = level_;
+  world.inventory.InventoryAutoHideLoad();
+  world.hud.ButtonHintReload(progress.common.hinttimer);
+  if (key_f_id) ApplyJump(*key_f_id);
+  for (const std::string& step : Table().progress_names) {
+    const StepRecord& record = progress.steps[step];
+    if (record.done || record.start) world.reactions.AddSubscribersToQueue(step);
+  }
+}
+
+void ChapterLoader::ApplyJump(std::string_view key_f_id) {
+  const auto found = cheater_key_f_.find(ParseInt(key_f_id).value_or(0));
+  if (found == cheater_key_f_.end()) throw ScriptError(Cat("there is no developer jump F", key_f_id));
+  const Jump& jump = found->second;
+  ProgressRecord& progress = world.profile_state.Progress();
+  progress.common.currentroom = jump.startroom;
+  bool passed = jump.prg_elem.has_value();
+  for (const std::string& step : Table().progress_names) {
+    if (step == jump.prg_elem) passed = false;
+    progress.steps[step] = {.done = passed, .start = passed};
+  }
+}
+
+void ChapterLoader::LevelSwitch(std::string_view level, std::optional<std::string_view> param) {
+  std::string start_text = StartText(level, param);
+  world.interface.DestroyWidgets();
+  Send(msg::LoadingScreenAllowed{.visible = true});
+  platform.profiles.KeepForNextLoad(WriteProfileState(world.profile_state));
+  platform.SwitchLevel(std::move(start_text));
+}
+
+void ChapterLoader::Play(ProgressType type) {
+  world.profile_state.currentprogress = type;
+  world.profile_state.Progress().common.gamestart = true;
+  is_inmenunow = false;
+  LevelSwitch(SavedChapter(type));
+}
+
+std::string ChapterLoader::SavedChapter(ProgressType type) const {
+  const std::string& saved = world.profile_state.Progress(type).common.chapter;
+  if (saved == FirstChapter(type) || (saved != MENU_CHAPTER && world.game.modules.FindChapter(saved))) return saved;
+  platform.log.Error("the profile names the unknown chapter '", saved, "'");
+  return std::string(FirstChapter(type));
+}
+
+void ChapterLoader::SetCheaterKeyF(int key_id, std::string_view level, std::optional<std::string> prg_elem,
+                                   std::string_view startroom) {
+  cheater_key_f_[key_id] = {std::string(level), std::move(prg_elem), std::string(startroom)};
+}
+
+void ChapterLoader::JumpByKey(int key_code) {
+  if (key_code < KEY_F1 || key_code >= KEY_F1 + FUNCTION_KEYS) return;
+  const int number = key_code - KEY_F1 + 1;
+  if (const auto found = cheater_key_f_.find(number); found != cheater_key_f_.end()) {
+    LevelSwitch(found->second.level, Cat(number));
+  }
+}
+
+Chapter& ChapterLoader::CurrentChapter() const {
+  if (!chapter_) throw ScriptError("no chapter has started");
+  return *chapter_;
+}
+
+Location* ChapterLoader::FindLocation(std::string_view name) const {
+  const auto found = locations_.find(name);
+  return found == locations_.end() ? nullptr : found->second;
+}
+
+std::optional<std::string> ChapterLoader::ExitRoom(std::string_view scene_name) const {
+  if (!game) return std::nullopt;
+  const auto found = game->relations.find(scene_name);
+  return found == game->relations.end() ? std::nullopt : found->second.exitroom;
+}
+
+void ChapterLoader::SetExitRoom(std::string_view scene_name, std::string_view exitroom) {
+  Table().relations[std::string(scene_name)].exitroom = exitroom;
+}
+
+}  // namespace curio

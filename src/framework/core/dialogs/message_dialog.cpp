@@ -1,0 +1,187 @@
+#include "framework/core/dialogs/message_dialog.h"
+
+#include "framework/core/chapter_loader.h"
+#include "framework/core/dialogs.h"
+#include "framework/core/dialogs/game_mode_dialog.h"
+#include "framework/core/dialogs/new_profile_dialog.h"
+#include "framework/core/dialogs/play_choice_dialog.h"
+#include "framework/core/dialogs/profile_dialog.h"
+#include "framework/core/location.h"
+#include "framework/core/navigation.h"
+#include "framework/core/profiles.h"
+#include "framework/core/reactions.h"
+#include "framework/core/start_checks.h"
+#include "framework/core/trace.h"
+#include "framework/interface/frames.h"
+#include "platform/device.h"
+#include "platform/device_bridge.h"
+#include "platform/display.h"
+#include "platform/format.h"
+#include "platform/profile_store.h"
+
+namespace curio {
+namespace {
+
+constexpr FrameCells GRID_CELLS{.corner = {116, 116}, .mid = {8, 8}};
+constexpr FrameLimits GRID_LIMITS{.w = {.fixed = 500}, .h = {.border = 70, .min = 240, .max = 500}};
+constexpr std::string_view TEXT = "txt_dialog_common";
+
+}  // namespace
+
+const DialogButton* DialogButtonRow::At(std::string_view position) const {
+  if (position == "left" && left) return &*left;
+  if (position == "center" && center) return &*center;
+  if (position == "right" && right) return &*right;
+  return nullptr;
+}
+
+void MessageDialog::Init() {
+  for (const char* row :
+       {"noaudio", "emptyfield", "existprofile", "thxplaying", "bonusunlock", "secretunlock", "loaddata"}) {
+    AddNotice(row);
+  }
+  AddQuestion("finishstd", [this] { Finish(ProgressType::Std); });
+  AddQuestion("finishext", [this] { Finish(ProgressType::Ext); });
+  AddQuestion("quit", [this] { Quit(); });
+  AddQuestion("delprofile", [this] { DelProfile(); });
+  AddQuestion("reset", [this] { Reset(); });
+  AddQuestion("fpscheck", [this] { PerfModeOff(); });
+  AddRow("corrupt", {.center = {{"ok", [this] { Corrupt(); }}}});
+  AddRow("elfuse", {.left = {{"yes", [this] { AnswerCompanion(true); }}},
+                    .right = {{"no", [this] { AnswerCompanion(false); }}}});
+  AddRow("obberror", {.left = {{"accept", [this] { LeaveAfterError(); }}},
+                      .right = {{"reject", [this] { LeaveAfterError(); }}}});
+  AddRow("personaldata",
+         {.left = {{"loaddata", [this] { LoadData(); }}}, .right = {{"deletedata", [this] { DeleteData(); }}}});
+}
+
+void MessageDialog::AddRow(std::string_view row, DialogButtonRow buttons) {
+  buttons_[std::string(row)] = std::move(buttons);
+}
+
+void MessageDialog::AddNotice(std::string_view row) {
+  AddRow(row, {.center = {{"ok", [this] { Close(); }}}});
+}
+
+void MessageDialog::AddQuestion(std::string_view row, Callback yes) {
+  AddRow(row, {.left = {{"yes", std::move(yes)}}, .right = {{"no", [this] { Close(); }}}});
+}
+
+const DialogButtonRow& MessageDialog::Row(std::string_view row) const {
+  const auto found = buttons_.find(row);
+  if (found == buttons_.end()) throw ScriptError(Cat("there is no message '", row, "'"));
+  return found->second;
+}
+
+void MessageDialog::Open(std::string_view dialog_type, Vec2) {
+  const DialogButtonRow& row = Row(dialog_type);
+  current_ = dialog_type;
+  ShowText();
+  for (const char* position : {"left", "center", "right"}) ShowButton(position, row.At(position));
+  FrameGridSet(scene, "dialog_common", GetParamsForGrid(GRID_LIMITS, Object(TEXT)->size), GRID_CELLS);
+}
+
+void MessageDialog::ShowText() {
+  const ObjectRef text = Object(TEXT).Visible(true);
+  if (current_ == "loaddata") {
+    text.RawText(platform.device.IsMobile() ? platform.bridge.PersonalData() : "Personal Data Info");
+  } else {
+    text.Text("str_dialog_common_" + current_);
+  }
+}
+
+void MessageDialog::ShowButton(std::string_view position, const DialogButton* button) {
+  const std::string object = Cat("dialog_common_button_", position);
+  Object(object).Visible(button).Input(button).OnPress({});
+  if (!button) return;
+  Object("txt_" + object).Text("str_common_" + button->text);
+  Object(object).OnPress([this, position = std::string(position)] { world.dialogs.ButtonMouseDown(name, position); });
+}
+
+void MessageDialog::ButtonMouseDown(std::string_view button, std::string_view) {
+  if (const DialogButton* pressed = Row(current_).At(button)) Call(pressed->func);
+}
+
+void MessageDialog::Close() {
+  Dialog::Close();
+  // However that notice goes, the real profile must come back before anything saves the defaults over it.
+  if (current_ == "noaudio") NoAudio();
+}
+
+void MessageDialog::NoAudio() {
+  world.start_checks.is_enabled_show_window = true;
+  world.profiles.SetCurrentProfile();
+}
+
+void MessageDialog::Corrupt() {
+  Close();
+  if (platform.profiles.List().empty()) {
+    world.trace.LogTrace("No profile is left");
+    world.dialogs.DialogWindowShow(NewProfileDialog::NAME, "new");
+  } else {
+    world.profiles.SetCurrentProfile();
+  }
+}
+
+void MessageDialog::DelProfile() {
+  auto& profile_dialog = world.dialogs.Get<ProfileDialog>();
+  for (const std::string& profile : platform.profiles.List()) world.trace.LogTrace(profile);
+  platform.profiles.Delete(profile_dialog.SelectedName());
+  Close();
+  if (platform.profiles.List().empty()) {
+    world.dialogs.Get<NewProfileDialog>().is_fromdialogprofile = true;
+    world.dialogs.DialogWindowShow(NewProfileDialog::NAME, "new", ShowFrom::Pointer);
+  } else {
+    world.profiles.SetCurrentProfile();  // the first of the list, if the current one went
+  }
+  profile_dialog.Refresh();
+}
+
+void MessageDialog::Reset() {
+  const ProgressType type = world.dialogs.Get<PlayChoiceDialog>().resetprogress.value();
+  world.profile_state.currentprogress = type;
+  Finish(type);
+}
+
+void MessageDialog::Finish(ProgressType type) {
+  world.profiles.ProgressReset(type, world.profile_state.Progress(type).common);
+  world.profiles.Save();
+  Close();
+  world.profile_state.currentprogress = type;
+  world.dialogs.DialogWindowShow(GameModeDialog::NAME, "newgame");
+}
+
+void MessageDialog::PerfModeOff() {
+  platform.display.SetPerformance(PerformanceMode::Reduced);
+  Close();
+}
+
+void MessageDialog::Quit() { platform.device.IsAndroid() ? platform.bridge.Exit() : platform.display.RequestQuit(); }
+
+void MessageDialog::LeaveAfterError() {
+  world.reactions.CallEventHandler("unsubscribe");
+  Close();
+  Quit();
+}
+
+void MessageDialog::AnswerCompanion(bool use_elf) {
+  Close();
+  const std::string room = world.profile_state.Progress().common.currentroom.value_or("");
+  if (Location* location = world.chapter.FindLocation(room)) location->see_continue(use_elf);
+}
+
+void MessageDialog::LoadData() {
+  Close();
+  world.dialogs.ShowMessage("loaddata");
+}
+
+void MessageDialog::DeleteData() {
+  Close();
+  if (platform.device.IsMobile()) {
+    platform.bridge.DeletePersonalData();
+    platform.bridge.SetConsent(false);
+  }
+  world.navigation.GotoRoom("rm_intro");
+}
+
+}  // namespace curio

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/core/dialog.h"
+#include "framework/core/profile_state.h"
+
+namespace curio {
+
+struct DialogButton {
+  std::string text;  // the caption is "str_common_" + this
+  Callback func;
+};
+
+// A button that is left out is hidden.
+struct DialogButtonRow {
+  std::optional<DialogButton> left = {};
+  std::optional<DialogButton> center = {};
+  std::optional<DialogButton> right = {};
+
+  // "left", "center" or "right"; null for a hidden one.
+  const DialogButton* At(std::string_view position) const;
+};
+
+// The message box: the text "str_dialog_common_" + a row's name, and that row's buttons.
+class MessageDialog : public Dialog {
+ public:
+  static constexpr std::string_view NAME = "common";
+
+  explicit MessageDialog(World& world) : Dialog(world, NAME) {}
+
+  void Init() override;
+  void Open(std::string_view dialog_type, Vec2 pos_beg) override;
+  void ButtonMouseDown(std::string_view button, std::string_view param) override;
+  void Close() override;
+
+  // Add a row, or replace one. `yes` must close the dialog itself.
+  void AddRow(std::string_view row, DialogButtonRow buttons);
+  void AddNotice(std::string_view row);
+  void AddQuestion(std::string_view row, Callback yes);
+
+  const std::string& Current() const { return current_; }
+
+ private:
+  const DialogButtonRow& Row(std::string_view row) const;
+  void ShowText();
+  void ShowButton(std::string_view position, const DialogButton* button);
+
+  void NoAudio();
+  void Corrupt();
+  void DelProfile();
+  void Reset();
+  void Finish(ProgressType type);
+  void PerfModeOff();
+  void Quit();
+  void LeaveAfterError();
+  void AnswerCompanion(bool use_elf);
+  void LoadData();
+  void DeleteData();
+
+  std::map<std::string, DialogButtonRow, std::less<>> buttons_;
+  std::string current_;
+};
+
+}  // namespace curio

@@ -1,0 +1,90 @@
+#include "framework/core/dialogs/new_profile_dialog.h"
+
+#include "framework/core/dialogs.h"
+#include "framework/core/dialogs/profile_dialog.h"
+#include "framework/core/profiles.h"
+#include "framework/core/trace.h"
+#include "framework/rules/touch.h"
+#include "platform/device_bridge.h"
+#include "platform/format.h"
+#include "platform/keyboard.h"
+#include "platform/profile_store.h"
+
+namespace curio {
+namespace {
+
+constexpr std::string_view FIELD = "ted_dialog_addprofile";
+constexpr size_t MAX_NAME_BYTES = 10;
+constexpr int EVENT_DIALOG_OPENED = 4;
+constexpr int EVENT_PROFILE_CREATED = 5;
+
+}  // namespace
+
+void NewProfileDialog::Init() {
+  Expose("common.dialog.addprofile.ButtonTap", [this](const std::string& word) { ButtonTap(word); });
+  Expose("common.dialog.addprofile.BackspaceTap", [this] { BackspaceTap(); });
+}
+
+void NewProfileDialog::Open(std::string_view command, Vec2) {
+  world.trace.LogTrace(Cat("addprofile command = ", command));
+  Object("wnd_dialog_addprofile_keyboard").Enabled(true).Alpha(1);
+  platform.keyboard.Focus(Object(FIELD).RawText(DefaultName()).Visible(true));
+  newprofileclick_ = true;
+  if (world.port.inDevices()) platform.bridge.ReportEvent(EVENT_DIALOG_OPENED);
+  const bool can_cancel = command == "add";
+  world.dialogs.ButtonsSet(name, {.left = can_cancel, .center = !can_cancel, .right = can_cancel});
+}
+
+void NewProfileDialog::ButtonMouseDown(std::string_view button, std::string_view) {
+  if (button == "left" || button == "center") Down();
+  if (button == "right") Close();
+}
+
+void NewProfileDialog::Down() {
+  const std::string profile = ProfileNameTrim(Typed());
+  if (profile.empty()) return world.dialogs.ShowMessage("emptyfield", ShowFrom::Pointer);
+  // The store refuses a name that is taken, whatever its case.
+  if (!platform.profiles.Add(profile)) return world.dialogs.ShowMessage("existprofile", ShowFrom::Pointer);
+
+  const std::vector<std::string> profiles = platform.profiles.List();
+  auto& profile_dialog = world.dialogs.Get<ProfileDialog>();
+  profile_dialog.current = static_cast<int>(profiles.size());
+  world.profiles.ProfileSet(profiles.back(), true);
+  if (std::exchange(is_fromdialogprofile, false)) profile_dialog.Refresh();
+  if (world.port.inDevices()) platform.bridge.ReportEvent(EVENT_PROFILE_CREATED, profile);
+  Close();
+}
+
+void NewProfileDialog::ButtonTap(std::string_view word) {
+  std::string text = PressKey(word);
+  if (text.size() < MAX_NAME_BYTES) text += text.empty() ? ToUpper(word) : word;
+  Object(FIELD).RawText(text);
+}
+
+void NewProfileDialog::BackspaceTap() {
+  std::string text = PressKey("backspace");
+  if (!text.empty()) Utf8PopBack(text);
+  Object(FIELD).RawText(text);
+}
+
+std::string NewProfileDialog::PressKey(std::string_view key) {
+  world.dialogs.button_click_sound();
+  ButtonFadeOn(Cat("wnd_dialog_addprofile_", key));
+  // The first key replaces the default name, but not what a real keyboard has made of it.
+  return std::exchange(newprofileclick_, false) && Typed() == DefaultName() ? "" : Typed();
+}
+
+void NewProfileDialog::ButtonFadeOn(std::string_view key_object) {
+  Object(key_object).Animate(Property::Tint, {{0, 1}, {0.15, 0.6}, {0.3, 1}});
+}
+
+std::string NewProfileDialog::DefaultName() const {
+  const std::string language = world.port.ios_lang();
+  if (language == "fr") return "JOUEUR";
+  if (language == "de") return "SPIELER";
+  return "PLAYER";
+}
+
+std::string NewProfileDialog::Typed() const { return Object(FIELD)->text.text; }
+
+}  // namespace curio

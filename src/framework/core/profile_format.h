@@ -1,0 +1,19 @@
+#pragma once
+
+// The profile state as it is saved.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/core/profile_state.h"
+
+namespace curio {
+
+Value WriteProfileState(const ProfileState& state);
+
+// Nothing for a value that is no profile at all. A field of the wrong type or range gets its default, so that one bad
+// number does not cost the player the game, and its path is added to `bad_fields`.
+std::optional<ProfileState> ReadProfileState(const Value& saved, std::vector<std::string>& bad_fields);
+
+}  // namespace curio

@@ -1,0 +1,95 @@
+#include "framework/core/profiles.h"
+
+#include "framework/core/chapter_loader.h"
+#include "framework/core/dialogs.h"
+#include "framework/core/dialogs/new_profile_dialog.h"
+#include "framework/core/dialogs/profile_dialog.h"
+#include "framework/core/game.h"
+#include "framework/core/game_modes.h"
+#include "framework/core/location.h"
+#include "framework/core/profile_format.h"
+#include "framework/core/start_checks.h"
+#include "framework/core/trace.h"
+#include "framework/rules/rules.h"
+#include "platform/log.h"
+#include "platform/profile_store.h"
+
+namespace curio {
+
+void Profiles::Init() {
+  Expose("common.ProfileSetIos", [this](const std::string& name, std::optional<bool> needcheck) {
+    ProfileSet(name, needcheck.value_or(false));
+  });
+}
+
+bool Profiles::Load() {
+  const std::optional<Value> saved = platform.profiles.Load();
+  if (!saved) return false;
+  std::vector<std::string> bad_fields;
+  std::optional<ProfileState> state = ReadProfileState(*saved, bad_fields);
+  if (!state) {
+    platform.profiles.SetAsideCurrent("it holds no progress");
+    return false;
+  }
+  if (!bad_fields.empty()) platform.log.Error("the profile has bad fields, now reset: ", Join(bad_fields, ", "));
+  world.profile_state = std::move(*state);
+  return true;
+}
+
+void Profiles::Save() { platform.profiles.Save(WriteProfileState(world.profile_state)); }
+
+void Profiles::ProfileInit() {
+  world.trace.LogTrace("ProfileInit");
+  world.profile_state = {};
+  world.profile_state.project = world.game.project;
+  for (const ProgressType type : {ProgressType::Std, ProgressType::Ext, ProgressType::Scr}) ProgressReset(type);
+  world.rules.ProfileInit();
+}
+
+void Profiles::ProgressReset(ProgressType type, const std::optional<CommonRecord>& previous) {
+  world.profile_state.Progress(type) = {
+      .common = {.gamewin = previous && previous->gamewin, .chapter = std::string(FirstChapter(type))}};
+  world.profile_state.inventory_autohide = false;
+  world.rules.ProgressReset(type, previous.has_value());
+}
+
+void Profiles::ProfileSet(std::string_view name, bool skip_check) {
+  world.trace.LogTrace(Cat("ProfileSet ", name));
+  // Going on would put the defaults in the place of whichever profile is current.
+  if (!platform.profiles.Select(name) && platform.profiles.Current().status == ProfileStatus::Selected) {
+    throw ScriptError(Cat("there is no profile '", name, "'"));
+  }
+  ProfileInit();
+  if (!skip_check) ProfileCheck();
+  Save();
+}
+
+void Profiles::SetCurrentProfile(bool skip_check) { ProfileSet(platform.profiles.Current().name, skip_check); }
+
+void Profiles::ProfileCheck() {
+  const ProfileStatus status = platform.profiles.Current().status;
+  if (status == ProfileStatus::NoProfiles) {
+    world.trace.LogTrace("ProfileCheck: there are no profiles");
+    if (Location* menu = world.chapter.FindLocation("rm_menu")) menu->SetProfileText("");
+    world.dialogs.DialogWindowShow(NewProfileDialog::NAME, "new");
+    return;
+  }
+  world.dialogs.Get<ProfileDialog>().SelectCurrentProfile();
+  if (status == ProfileStatus::DamagedList || !Load()) {
+    world.trace.LogTrace("ProfileCheck: the profile or the list cannot be read");
+    world.dialogs.ShowMessage("corrupt");
+    return;
+  }
+  world.trace.LogTrace("ProfileCheck: loaded");
+  world.game_modes.UpdateGameMode(world.profile_state.gamemode);
+  world.game_modes.UpdatePerformanceMode();
+  world.start_checks.StartFpsCheck();
+}
+
+std::string ProfileNameTrim(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+}  // namespace curio

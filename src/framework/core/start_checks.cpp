@@ -1,0 +1,57 @@
+#include "framework/core/start_checks.h"
+
+#include "framework/core/chapter_loader.h"
+#include "framework/core/dialogs.h"
+#include "framework/core/main_menu.h"
+#include "framework/core/profiles.h"
+#include "framework/core/trace.h"
+#include "platform/display.h"
+#include "platform/format.h"
+#include "platform/sound.h"
+
+namespace curio {
+namespace {
+
+constexpr std::string_view FPS_TIMER = "tmr_common_fps";
+constexpr double FPS_CHECK_TIME = 1;
+
+}  // namespace
+
+void StartChecks::MenuCheckStart() {
+  Object(FPS_TIMER).AttachTo(CMN_TIMERS);
+  is_enabled_show_window = true;
+  CheckForceFullScreen();
+}
+
+void StartChecks::CheckForceFullScreen() {
+  world.trace.LogTrace("CheckForceFullScreen");
+  if (platform.display.IsFullScreenForced()) {
+    world.dialogs.DialogWindowShow("togglescreen");
+  } else {
+    SoundDeviceCheck();
+  }
+}
+
+void StartChecks::SoundDeviceCheck() {
+  const bool missing = !platform.sound.HasDevice();
+  world.trace.LogTrace(Cat("SoundDeviceCheck: missing = ", missing));
+  is_sounddevicechecked_ = true;
+  if (missing && world.main_menu.MenuGetFirstPlay()) {
+    is_enabled_show_window = false;
+    world.dialogs.ShowMessage("noaudio");
+    world.profiles.ProfileInit();
+  } else {
+    world.profiles.SetCurrentProfile();
+  }
+}
+
+void StartChecks::StartFpsCheck() {
+  Object(FPS_TIMER).StartTimer(FPS_CHECK_TIME, [this] { FpsCheck(); });
+}
+
+void StartChecks::FpsCheck() {
+  Delete(FPS_TIMER);
+  is_checkdone_ = true;
+}
+
+}  // namespace curio
