@@ -4,8 +4,16 @@ find_package(benchmark REQUIRED)
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-curio_library(runner SOURCES tests/runner/*.cpp EXCEPT "(/main|_test)[.]cpp$" PUBLIC developer window)
+curio_library(runner SOURCES tests/runner/*.cpp tests/fixtures/*.cpp EXCEPT "(/main|_test)[.]cpp$"
+              PUBLIC developer window)
 target_include_directories(runner PUBLIC tests)
+
+# Each tests/fixtures/NAME/chapter.cpp defines fixture::NAME(). This lists them for the runner.
+file(GLOB fixtures CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/fixtures tests/fixtures/*/chapter.cpp)
+list(TRANSFORM fixtures REPLACE "(.*)/chapter.cpp" "FIXTURE(\\1)")
+list(JOIN fixtures "\n" fixtures)
+file(CONFIGURE OUTPUT generated/fixtures.inc CONTENT "${fixtures}\n")
+target_include_directories(runner PRIVATE ${PROJECT_BINARY_DIR}/generated)
 
 curio_program(curio-run SOURCES tests/runner/main.cpp PRIVATE runner CLI11::CLI11)
 curio_program(curio-bench SOURCES bench/*.cpp PRIVATE runner benchmark::benchmark_main)
@@ -20,7 +28,7 @@ function(curio_tests name sources)
 endfunction()
 
 curio_tests(platform-tests tests/platform/*.cpp platform)
-curio_tests(window-tests tests/window/*.cpp window SDL2::SDL2)
+curio_tests(window-tests tests/window/*.cpp window SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
 curio_tests(core-tests tests/framework/core/*.cpp runner)
 curio_tests(interface-tests tests/framework/interface/*.cpp runner)
 curio_tests(rules-tests tests/framework/rules/*.cpp runner)

@@ -21,10 +21,17 @@ bool IsFile(const std::string& path) {
 
 Assets::Assets(std::string folder) : folder_(std::move(folder)) {}
 
+void Assets::Mount(std::string_view prefix, std::string folder) {
+  mounts_.emplace_back(Cat(prefix, '/'), std::move(folder));
+}
+
 std::optional<std::string> Assets::Resolve(std::string_view resource) const {
   if (resource.empty() || resource.starts_with('/') || resource.find('\0') != resource.npos) return std::nullopt;
   std::vector<std::string> steps = Split(resource, '/');
   if (std::ranges::count(steps, "..") > 0) return std::nullopt;
+  for (const auto& [prefix, folder] : mounts_) {
+    if (resource.starts_with(prefix)) return Cat(folder, '/', resource.substr(prefix.size()));
+  }
   if (steps.front() == "assets") steps.erase(steps.begin());
   return Cat(folder_, '/', Join(steps, "/"));
 }

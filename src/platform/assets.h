@@ -16,6 +16,9 @@ class Assets {
 
   const std::string& Folder() const { return folder_; }
 
+  // Makes the resources under `prefix` ("assets/levels/attic") come from another folder.
+  void Mount(std::string_view prefix, std::string folder);
+
   // Where the resource would be on disk, whether or not it is there.
   std::optional<std::string> Resolve(std::string_view resource) const;
   // The file on disk with the resource's own name, or else with the first of the extensions (".png") that exists.
@@ -30,6 +33,7 @@ class Assets {
 
  private:
   std::string folder_;
+  std::vector<std::pair<std::string, std::string>> mounts_;
 };
 
 }  // namespace curio

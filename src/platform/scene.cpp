@@ -118,6 +118,7 @@ ObjectRef Scene::Create(Kind kind, std::string_view name, std::string_view paren
   if (!object) {
     Node& node = Add(name, {.kind = kind, .input = kind != Kind::Timer && kind != Kind::Particles});
     node.text.raw = kind == Kind::TextField;
+    node.playing = kind == Kind::Particles;
     Link(node, nullptr);
     object = Ref(node);
   }

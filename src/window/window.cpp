@@ -151,6 +151,15 @@ void Window::Draw() {
 
 }  // namespace
 
-void RunInWindow(Platform& platform, const char* title) { Window(platform, title).Run(); }
+void RunInWindow(Platform& platform, const char* title, const Callback& launch) {
+  Window window(platform, title);
+  Call(launch);
+  window.Run();
+}
+
+std::string ProgramFolder() {
+  const SdlHandle<char, SDL_free> path(SDL_GetBasePath());
+  return path ? path.get() : ".";
+}
 
 }  // namespace curio

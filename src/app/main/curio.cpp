@@ -1,0 +1,4 @@
+#include "app/modules.h"
+#include "app/program.h"
+
+int main(int argc, char** argv) { return curio::RunProgram(argc, argv, curio::Build::Release, curio::GameModules()); }

@@ -1,0 +1,10 @@
+#include "app/modules.h"
+
+namespace curio {
+
+ModuleTable GameModules() {
+  ModuleTable modules;
+  return modules;
+}
+
+}  // namespace curio

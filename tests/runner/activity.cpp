@@ -1,0 +1,46 @@
+#include "runner/activity.h"
+
+#include <algorithm>
+
+#include "platform/format.h"
+#include "platform/mover.h"
+#include "platform/platform.h"
+#include "platform/scene.h"
+
+namespace curio {
+namespace {
+
+// Parts of the names of objects that start themselves again and again.
+constexpr std::string_view STANDING[] = {
+    "_reload",
+    "tmr_mus_env",
+    "_fps",
+    "tmr_internet_reconnect",
+    "menu_monster",
+    "tmr_menu_paralax",
+    "tmr_menu_performance",
+    "tmr_menu_sneakpeak",
+    "_lizard",
+};
+constexpr double LONGEST_PAUSE = 10;  // within a sequence
+
+bool IsStanding(const Node& node) {
+  if (node.kind == Kind::Timer && node.time > LONGEST_PAUSE) return true;
+  if (Contains(node.name, "morph") && !Contains(node.name, "int_")) return true;
+  return std::ranges::any_of(STANDING, [&](std::string_view part) { return Contains(node.name, part); });
+}
+
+}  // namespace
+
+Activity CurrentActivity(Platform& platform) {
+  Activity activity;
+  if (platform.mover.IsFlying()) activity.objects.push_back("a flight");
+  for (const ObjectRef& object : platform.scene.Busy()) {
+    if (IsStanding(*object)) continue;
+    activity.objects.push_back(object->name);
+    activity.has_video |= object->kind == Kind::Video && object->playing;
+  }
+  return activity;
+}
+
+}  // namespace curio

@@ -1,0 +1,162 @@
+#include "runner/checks.h"
+
+#include <algorithm>
+
+#include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
+#include "framework/core/navigation.h"
+#include "framework/core/profile_format.h"
+#include "framework/core/room_switcher.h"
+#include "framework/interface/inventory.h"
+#include "platform/display.h"
+#include "platform/format.h"
+#include "platform/sound.h"
+#include "runner/inspect.h"
+#include "runner/reach.h"
+#include "runner/test_game.h"
+
+namespace curio {
+namespace {
+
+constexpr double TOLERANCE = 0.005;
+
+struct Finding {
+  bool holds;
+  std::string fact;
+};
+
+Finding Whether(bool holds, std::string_view subject, std::string_view state) {
+  return {holds, Cat(subject, holds ? " is " : " is not ", state)};
+}
+
+Finding Unless(const std::string& obstacle, std::string_view otherwise) {
+  return {obstacle.empty(), obstacle.empty() ? std::string(otherwise) : obstacle};
+}
+
+Finding Among(const std::vector<std::string>& paths, const std::string& path, std::string_view title) {
+  return {std::ranges::count(paths, path) > 0, Cat(title, ": ", paths.empty() ? "nothing" : Join(paths, ", "))};
+}
+
+bool Equals(const Value& actual, const std::string& expected) {
+  if (const std::optional<bool> flag = actual.AsBool()) {
+    return *flag ? expected == "on" || expected == "true" || expected == "1"
+                 : expected == "off" || expected == "false" || expected == "0";
+  }
+  const std::optional<double> number = actual.AsNumber(), wanted = ParseNumber(expected);
+  if (number && wanted) return std::abs(*number - *wanted) <= TOLERANCE;
+  return expected == (actual.IsNull() ? "nil" : Replace(actual.ToString(), "\n", "\\n"));
+}
+
+Finding Compare(std::string_view subject, const Value& actual, Words& words) {
+  const std::string fact = Cat(subject, " is ", actual.IsNull() ? "nil" : Cat("'", actual.ToString(), "'"));
+  const double number = actual.AsNumber().value_or(NAN);
+  if (words.Accept("<")) return {number < words.Number("the bound"), fact};
+  if (words.Accept(">")) return {number > words.Number("the bound"), fact};
+  if (words.Accept("contains")) return {Contains(actual.ToString(), words.Rest()), fact};
+  if (words.AtEnd()) throw PlayFailure("VALUE is missing");
+  return {Equals(actual, words.Rest()), fact};
+}
+
+template <bool StepRecord::*FLAG>
+Finding StepFlag(TestGame& game, Words& words) {
+  const std::string step = words.Word("STEP");
+  const StepRecord* record = game.game().profile_state.Progress().Find(step);
+  if (!record) throw PlayFailure(Cat("the walkthrough has no step ", step));
+  return Whether(record->*FLAG, step, FLAG == &StepRecord::done ? "done" : "started");
+}
+
+Finding Level(TestGame& game, Words& words) { return Compare("the level", game.world().chapter.Level(), words); }
+
+Finding Room(TestGame& game, Words& words) { return Compare("the room", game.world().room.GetCurrent(), words); }
+
+Finding Zone(TestGame& game, Words& words) {
+  const std::optional<std::string> zone = game.world().navigation.GetCurrentSubRoom();
+  const std::optional<std::string> wanted = words.OptionalWord();
+  return {zone && (!wanted || zone == wanted), zone.value_or("no zone") + " is open"};
+}
+
+Finding Holds(TestGame& game, Words& words) {
+  const std::string item = words.Word("ITEM");
+  if (!item.starts_with("inv_")) throw PlayFailure("the name of an item starts with inv_");
+  return Whether(game.world().inventory.Holds(item), item, "in the inventory");
+}
+
+Finding Exists(TestGame& game, Words& words) {
+  const std::string name = words.Word("OBJECT");
+  return Whether(game.Object(name).Exists(), name, "there");
+}
+
+Finding Shown(TestGame& game, Words& words) {
+  return Unless(WhyNotShown(game.platform(), words.Word("OBJECT")), "it is shown");
+}
+
+Finding Pressable(TestGame& game, Words& words) {
+  return Unless(WhyNotPressable(game.platform(), words.Word("OBJECT")), "it can be pressed");
+}
+
+Finding Locked(TestGame& game, Words&) {
+  const std::string locks = Join(game.Locks(), ", ");
+  return {!locks.empty(), locks.empty() ? "input is free" : "input is locked by " + locks};
+}
+
+Finding Played(TestGame& game, Words& words) {
+  return Among(game.platform().sound.Played(), words.Word("PATH"), "played since the last input");
+}
+
+Finding Playing(TestGame& game, Words& words) {
+  const std::string path = words.Word("PATH");
+  return Whether(game.platform().sound.IsPlaying(path), path, "playing");
+}
+
+Finding Cursor(TestGame& game, Words& words) {
+  return Compare("the pointer image", game.platform().display.CurrentCursorImage().path, words);
+}
+
+Finding Quit(TestGame& game, Words&) {
+  return Whether(game.platform().display.IsQuitRequested(), "the application", "asked to quit");
+}
+
+Finding Prop(TestGame& game, Words& words) {
+  const std::string name = words.Word("OBJECT");
+  const std::string property = words.Word("PROPERTY");
+  const ObjectRef object = game.Object(name);
+  if (!object) throw PlayFailure(name + " does not exist");
+  return Compare(Cat(property, " of ", name), ReadProperty(*object, property), words);
+}
+
+Finding Saved(TestGame& game, Words& words) {
+  const std::string path = words.Word("DOTTED.PATH");
+  const Value state = WriteProfileState(game.game().profile_state);
+  const Value* field = state.FindPath(path);
+  return Compare(path, field ? *field : Value{}, words);
+}
+
+constexpr std::pair<std::string_view, Finding (*)(TestGame&, Words&)> CHECKS[] = {
+    {"done", StepFlag<&StepRecord::done>},
+    {"started", StepFlag<&StepRecord::start>},
+    {"level", Level},
+    {"room", Room},
+    {"zone", Zone},
+    {"holds", Holds},
+    {"exists", Exists},
+    {"shown", Shown},
+    {"pressable", Pressable},
+    {"locked", Locked},
+    {"sound", Played},
+    {"playing", Playing},
+    {"cursor", Cursor},
+    {"quit", Quit},
+    {"prop", Prop},
+    {"saved", Saved},
+};
+
+}  // namespace
+
+std::string Unmet(TestGame& game, Words& words) {
+  const bool negated = words.Accept("not");
+  const Finding finding = words.Choose("check", CHECKS)(game, words);
+  words.End();
+  return finding.holds != negated ? "" : finding.fact;
+}
+
+}  // namespace curio

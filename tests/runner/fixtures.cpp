@@ -1,0 +1,34 @@
+#include "runner/fixtures.h"
+
+#include "platform/assets.h"
+#include "platform/platform.h"
+#include "platform/strings.h"
+
+namespace curio {
+namespace fixture {
+#define FIXTURE(name) ChapterEntry name();
+#include "fixtures.inc"
+#undef FIXTURE
+}  // namespace fixture
+
+namespace {
+
+void AddFixture(ModuleTable& modules, Platform& platform, const std::string& name, ChapterEntry chapter) {
+  platform.assets.Mount("assets/levels/" + name, "tests/fixtures/" + name);
+  // Its texts load only with it, so that they hide no text that another level lacks.
+  chapter.make = [make = chapter.make, texts = "assets/levels/" + name + "/strings.xml"](World& world) -> Chapter& {
+    if (world.platform.assets.Exists(texts)) world.platform.strings.Load(texts);
+    return make(world);
+  };
+  modules.Add(std::move(chapter));
+}
+
+}  // namespace
+
+void AddFixtures(ModuleTable& modules, Platform& platform) {
+#define FIXTURE(name) AddFixture(modules, platform, #name, fixture::name());
+#include "fixtures.inc"
+#undef FIXTURE
+}
+
+}  // namespace curio

@@ -1,0 +1,126 @@
+#include "runner/hand.h"
+
+#include "platform/device.h"
+#include "platform/format.h"
+#include "platform/mover.h"
+#include "platform/platform.h"
+#include "platform/pointer.h"
+#include "platform/scene.h"
+#include "runner/reach.h"
+#include "runner/test_game.h"
+
+namespace curio {
+namespace {
+
+constexpr Vec2 TUG{0, -6};  // enough to count as a drag
+constexpr int CARRY_STEPS = 6;
+constexpr double BAR_END = 300;  // items outside the bar's view wait beyond this
+
+// What the inventory bar moves an item by; null for any other object.
+const Node* BarHubOf(const Node* node) {
+  while (node && !node->name.starts_with("hub_int_inventory_")) node = node->parent;
+  return node;
+}
+
+std::string WhyNoDropTarget(Platform& platform, std::string_view name) {
+  const ObjectRef target = platform.scene.Find(name);
+  if (target && (target->visible || target->hit_when_hidden) && target.Parent().IsOnScreen()) return "";
+  return WhyNotShown(platform, name);
+}
+
+}  // namespace
+
+void Hand::Move(Vec2 pos) {
+  game_.Act([&] { game_.platform().pointer.Move(pos); });
+}
+
+void Hand::Down(Vec2 pos) {
+  game_.Act([&] { game_.platform().pointer.Press(pos); });
+}
+
+void Hand::Up() {
+  Platform& platform = game_.platform();
+  game_.Act([&] {
+    platform.pointer.Release(platform.pointer.Pos());
+    if (platform.device.IsMobile()) platform.pointer.Leave();
+  });
+}
+
+Vec2 Hand::Hover(std::string_view object) {
+  Platform& platform = game_.platform();
+  std::optional<uint64_t> revision;
+  std::string obstacle;
+  game_.WaitOut([&] {
+    if (std::exchange(revision, platform.scene.Revision()) == platform.scene.Revision()) return obstacle;
+    obstacle = WhyNotPressable(platform, object);
+    if (!obstacle.empty()) {
+      BringIntoView(object);
+      return obstacle;
+    }
+    // Pointing at a thing may change what lies there.
+    const Vec2 point = FindPressPoint(platform, game_.Object(object)).value();
+    const ObjectRef surface = platform.scene.HitTest(point);
+    Move(point);
+    if (platform.scene.HitTest(point) != surface) obstacle = Cat(object, " gives way when it is pointed at");
+    return obstacle;
+  });
+  return platform.pointer.Pos();
+}
+
+void Hand::Click(std::string_view object) { Tap(Hover(object)); }
+
+void Hand::Drag(std::string_view object, std::string_view target) {
+  const Vec2 grip = Lift(object);
+  game_.WaitOut([&] { return WhyNoDropTarget(game_.platform(), target); });
+  const ObjectRef destination = game_.Object(target);
+  CarryAndDrop([&] { return destination ? Middle(*destination) + grip : game_.platform().pointer.Pos(); });
+}
+
+void Hand::Drag(std::string_view object, Vec2 target) {
+  const Vec2 grip = Lift(object);
+  CarryAndDrop([&] { return target + grip; });
+}
+
+void Hand::Tap(Vec2 pos) {
+  Down(pos);
+  Up();
+}
+
+void Hand::BringIntoView(std::string_view object) {
+  const Node* hub = BarHubOf(game_.Object(object).Get());
+  if (!hub || game_.platform().mover.IsFlying()) return;
+  const auto tap = [this](std::string_view control) {
+    const bool is_free = WhyNotPressable(game_.platform(), control).empty();
+    if (is_free) Tap(FindPressPoint(game_.platform(), game_.Object(control)).value());
+    return is_free;
+  };
+  const double x = hub->pos.x;
+  const bool is_bar_down = Middle(*hub).y >= FIELD_SIZE.y;
+  if (is_bar_down && (tap("spr_int_inventory_over") || tap("spr_int_inventory"))) return;
+  if (std::abs(x) > BAR_END) tap(x < 0 ? "obj_int_inventory_btn_left" : "obj_int_inventory_btn_right");
+}
+
+// Answers how far the pointer is from the object's middle while it carries it.
+Vec2 Hand::Lift(std::string_view name) {
+  const Vec2 point = Hover(name);
+  const ObjectRef object = game_.Object(name);
+  const bool from_bar = BarHubOf(object.Get()) != nullptr;
+  const Vec2 grip = from_bar || !object->follows_pointer ? Vec2{} : point - Middle(*object);
+  const bool needs_move = object->drag_needs_move;
+  Down(point);
+  if (needs_move) Move(point + TUG);
+  if (from_bar) game_.WaitOut([this] { return game_.platform().mover.IsFlying() ? "an item is still in flight" : ""; });
+  return needs_move && !from_bar ? grip + TUG : grip;
+}
+
+// The destination is asked for at every step, since it may be moving.
+void Hand::CarryAndDrop(const std::function<Vec2()>& destination) {
+  for (int steps_left = CARRY_STEPS; steps_left > 0; --steps_left) {
+    game_.Wait(TICK_SECONDS);
+    const Vec2 pos = game_.platform().pointer.Pos();
+    Move(pos + (destination() - pos) / steps_left);
+  }
+  Up();
+}
+
+}  // namespace curio

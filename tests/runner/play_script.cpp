@@ -1,0 +1,231 @@
+#include "runner/play_script.h"
+
+#include <iostream>
+
+#include "framework/core/game.h"
+#include "platform/device.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/keyboard.h"
+#include "platform/platform.h"
+#include "platform/pointer.h"
+#include "platform/script_table.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+#include "runner/checks.h"
+#include "runner/hand.h"
+#include "runner/inspect.h"
+#include "runner/test_game.h"
+#include "window/screenshot.h"
+#include "window/window.h"
+
+namespace curio {
+namespace {
+
+constexpr std::pair<std::string_view, int> KEYS[] = {
+    {"backspace", KEY_BACKSPACE}, {"tab", KEY_TAB},     {"enter", KEY_ENTER}, {"escape", KEY_ESCAPE},
+    {"back", KEY_ESCAPE},         {"space", KEY_SPACE}, {"left", KEY_LEFT},   {"up", KEY_UP},
+    {"right", KEY_RIGHT},         {"down", KEY_DOWN},   {"tilde", KEY_TILDE},
+};
+
+void RunCommand(TestGame& game, Words& words);
+
+// Options
+
+PlatformOptions& Options(TestGame& game) {
+  if (game.HasPlatform()) throw PlayFailure("this belongs before the first launch or start");
+  return game.options;
+}
+
+void SetPlatform(TestGame& game, Words& words) { Options(game).platform_name = words.Word("NAME"); }
+void SetDeveloper(TestGame& game, Words&) { Options(game).developer = true; }
+void SetSeed(TestGame& game, Words& words) { Options(game).seed = static_cast<uint64_t>(words.Number("N")); }
+
+void SetMode(TestGame& game, Words& words) {
+  const std::optional<GameMode> mode = ParseGameMode(words.Word("MODE"));
+  if (!mode) throw PlayFailure("the modes are casual, advanced, hardcore and custom");
+  game.mode = *mode;
+}
+
+void SetModel(TestGame& game, Words& words) {
+  Options(game);
+  game.setup.push_back([model = words.Rest()](Platform& platform) {
+    platform.device.model = model;
+    platform.device.tablet = model.starts_with("iPad");
+  });
+}
+
+void SetScreen(TestGame& game, Words& words) {
+  const PixelSize size{static_cast<int>(words.Number("W")), static_cast<int>(words.Number("H"))};
+  const auto apply = [size](Platform& platform) {
+    const bool wide = size.w * Display::FIELD_HEIGHT > size.h * Display::FIELD_WIDTH;
+    platform.display.SetScreenSize(size);
+    if (wide != platform.display.IsWideScreen()) platform.display.SetWideScreen(wide);
+  };
+  game.setup.push_back(apply);
+  if (game.HasPlatform()) game.Act([&] { apply(game.platform()); });
+}
+
+// The application
+
+void Launch(TestGame& game, Words&) { game.Launch(); }
+void Restart(TestGame& game, Words&) { game.Restart(); }
+
+void Start(TestGame& game, Words& words) {
+  const std::string level = words.Word("LEVEL");
+  game.Start(level, words.OptionalWord());
+}
+
+void Walk(TestGame& game, Words& words) {
+  const std::string file = Cat("tests/walkthroughs/", words.Word("NAME"), ".play");
+  if (!words.Accept("until")) return PlayFile(game, file);
+  game.PlayUntilDone(words.Word("STEP"), [&] { PlayFile(game, file); });
+}
+
+// Input
+
+void Click(TestGame& game, Words& words) { Hand(game).Click(words.Word("OBJECT")); }
+void Hover(TestGame& game, Words& words) { Hand(game).Hover(words.Word("OBJECT")); }
+void Move(TestGame& game, Words& words) { Hand(game).Move(words.Point()); }
+void Up(TestGame& game, Words&) { Hand(game).Up(); }
+
+void Down(TestGame& game, Words& words) {
+  Hand hand(game);
+  hand.Down(ParseNumber(words.Peek()) ? words.Point() : hand.Hover(words.Word("OBJECT")));
+}
+
+void Drag(TestGame& game, Words& words) {
+  const std::string object = words.Word("OBJECT");
+  if (ParseNumber(words.Peek())) return Hand(game).Drag(object, words.Point());
+  Hand(game).Drag(object, words.Word("TARGET"));
+}
+
+void Wheel(TestGame& game, Words& words) {
+  game.Act([&, notches = words.Number("NOTCHES")] { game.platform().pointer.Wheel(notches); });
+}
+
+int KeyCode(const std::string& name) {
+  if (name.size() == 1) return ToUpper(name).front();
+  if (const std::optional<int> number = ParseInt(name.substr(1)); number && name.front() == 'f') {
+    return KEY_F1 + *number - 1;
+  }
+  return Words(name).Choose("key", KEYS);
+}
+
+void Key(TestGame& game, Words& words) {
+  const bool alt = words.Accept("alt");
+  game.Act([&, code = KeyCode(ToLower(words.Word("NAME")))] { game.platform().keyboard.PressKey(code, alt); });
+}
+
+void Type(TestGame& game, Words& words) {
+  game.Act([&] { game.platform().keyboard.Type(words.Rest()); });
+}
+
+void CallScript(TestGame& game, Words& words) {
+  game.Act([&] { game.platform().scripts.Run(words.Rest()); });
+}
+
+// `expect sound` is about what was played from here on.
+template <void (*COMMAND)(TestGame&, Words&)>
+void AsInput(TestGame& game, Words& words) {
+  game.platform().sound.ClearPlayed();
+  COMMAND(game, words);
+}
+
+// Time and checks
+
+void Wait(TestGame& game, Words& words) { game.Wait(words.Number("SECONDS")); }
+void Settle(TestGame& game, Words&) { game.Settle(); }
+
+void Until(TestGame& game, Words& words) {
+  const Words check = std::exchange(words, Words(""));
+  game.WaitOut([&] {
+    Words again = check;
+    return Unmet(game, again);
+  });
+}
+
+void Expect(TestGame& game, Words& words) {
+  if (const std::string found = Unmet(game, words); !found.empty()) throw PlayFailure(found);
+}
+
+void Repeat(TestGame& game, Words& words) {
+  const double count = words.Number("N");
+  const Words command = std::exchange(words, Words(""));
+  for (int i = 0; i < count; ++i) {
+    Words again = command;
+    RunCommand(game, again);
+  }
+}
+
+// Looking
+
+void Shot(TestGame& game, Words& words) { SaveScreenshot(game.platform(), words.Word("FILE.png")); }
+
+void Dump(TestGame& game, Words& words) {
+  const std::optional<std::string> name = words.OptionalWord();
+  std::cout << (name ? DescribeTree(*game.Object(*name)) : DescribePressables(game.platform())) << std::endl;
+}
+
+void OpenWindow(TestGame& game, Words&) {
+  game.Attend([&] { RunInWindow(game.platform(), "Curio", {}); });
+}
+
+constexpr std::pair<std::string_view, void (*)(TestGame&, Words&)> COMMANDS[] = {
+    {"platform", SetPlatform},
+    {"developer", SetDeveloper},
+    {"seed", SetSeed},
+    {"mode", SetMode},
+    {"model", SetModel},
+    {"screen", SetScreen},
+    {"launch", Launch},
+    {"start", Start},
+    {"restart", Restart},
+    {"walk", Walk},
+    {"click", AsInput<Click>},
+    {"hover", AsInput<Hover>},
+    {"drag", AsInput<Drag>},
+    {"down", AsInput<Down>},
+    {"move", AsInput<Move>},
+    {"up", AsInput<Up>},
+    {"wheel", AsInput<Wheel>},
+    {"key", AsInput<Key>},
+    {"type", AsInput<Type>},
+    {"call", AsInput<CallScript>},
+    {"wait", Wait},
+    {"settle", Settle},
+    {"until", Until},
+    {"expect", Expect},
+    {"repeat", Repeat},
+    {"shot", Shot},
+    {"dump", Dump},
+    {"window", OpenWindow},
+};
+
+void RunCommand(TestGame& game, Words& words) {
+  words.Choose("command", COMMANDS)(game, words);
+  words.End();
+}
+
+}  // namespace
+
+void PlayScript(TestGame& game, std::string_view script, std::string_view source) {
+  int number = 0;
+  for (const std::string& line : Split(script, '\n')) {
+    ++number;
+    try {
+      if (Words words(line); !words.AtEnd()) RunCommand(game, words);
+    } catch (const std::exception& error) {
+      throw PlayFailure(Cat(source, ":", number, ": ", Trim(line), "\n  ", error.what()));
+    }
+  }
+}
+
+void PlayFile(TestGame& game, const std::string& file) {
+  const std::optional<std::string> script = ReadFile(file);
+  if (!script) throw PlayFailure("cannot read " + file);
+  PlayScript(game, *script, file);
+}
+
+}  // namespace curio

@@ -1,0 +1,27 @@
+#pragma once
+
+// Finds where on the screen a press really gets to an object.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace curio {
+
+class Platform;
+
+// As near to its middle as possible. An object without an area of its own is reached through what it holds.
+std::optional<Vec2> FindPressPoint(Platform& platform, const ObjectRef& object);
+// Why an object cannot be seen, or cannot be pressed; "" when it can.
+std::string WhyNotShown(Platform& platform, std::string_view name);
+std::string WhyNotPressable(Platform& platform, std::string_view name);
+
+// Everything that can be pressed now and would do something, back to front.
+std::vector<ObjectRef> Pressables(Platform& platform);
+
+// The middle of what an object covers, in game space.
+Vec2 Middle(const Node& node);
+
+}  // namespace curio

@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "platform/scene.h"
+#include "runner/test_game.h"
+
+namespace curio {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+auto FailsWith(const std::string& text) { return ThrowsMessage<PlayFailure>(HasSubstr(text)); }
+
+TEST(Runner, SaysWhereAndWhatStoodInTheWay) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"# a comment\n\nclick spr_attic_letter", "script:3: click spr_attic_letter"},
+      {"click spr_attic_letter", "covered by spr_attic_rug"},
+      {"click anm_attic_chest", "takes no input"},
+      {"click inv_key", "is not on screen"},
+      {"click spr_attic_ghost", "does not exist"},
+      {"expect done get_key", "get_key is not done"},
+      {"expect not room rm_attic", "the room is 'rm_attic'"},
+      {"expect not done get_kye", "no step get_kye"},
+      {"expect prop spr_attic_rug x 801", "x of spr_attic_rug is '800'"},
+      {"expect prop spr_attic_rug input off", "is 'true'"},
+      {"expect prop spr_attic_rug x < 800", "is '800'"},
+      {"expect saved progress.std.get_key.done 1", "is '0'"},
+      {"expect sound common/audio/aud_silence", "played since the last input"},
+      {"expect locked now", "one thing too many"},
+      {"call cmn.NoSuchThing()", "script error"},
+      {"platform ios", "before the first launch"},
+      {"clack spr_attic_key", "unknown command"},
+      {"call cmn.Lock(1)\nsettle", "locked by obj_int_lock"},
+  };
+  TestGame game;
+  game.Play("start attic\nsettle");
+  for (const auto& [script, message] : cases) EXPECT_THAT([&] { game.Play(script); }, FailsWith(message)) << script;
+}
+
+TEST(Runner, FailsOnSlipsInHandlersAndInTheTestItself) {
+  TestGame game;
+  game.Start("attic");
+  const auto slip = [&] { game.Object("spr_attic_typo").Visible(false); };
+  EXPECT_THAT(slip, FailsWith("spr_attic_typo"));
+  game.Object("spr_attic_rug").OnPress([&] { game.Object("anm_attic_chest").Play("NoSuchTrack"); });
+  EXPECT_THAT([&] { game.Play("click spr_attic_rug"); }, FailsWith("NoSuchTrack"));
+}
+
+TEST(Runner, ClicksThePartOfAnObjectThatIsFree) {
+  TestGame game;
+  game.Start("attic");
+  int presses = 0;
+  game.Object("spr_attic_letter").OnPress([&] { ++presses; });
+  game.Object("spr_attic_rug").AnimateTo(Property::X, 840, 3);
+  game.Play("click spr_attic_letter");
+  EXPECT_EQ(presses, 1);
+}
+
+TEST(Runner, SettlesOverSequencesButNotOverStandingTimers) {
+  TestGame game;
+  game.Play("start attic\nsettle");
+  Scene& scene = game.platform().scene;
+  scene.Create(Kind::Timer, "tmr_attic_clock", "rm_attic").StartTimer(60);
+  game.Object("spr_attic_rug").AnimateTo(Property::X, 0, 1, [&] { game.Object("anm_attic_chest").Play("DoAnim"); });
+  const double before = game.platform().clock.Now();
+  game.Settle();
+  EXPECT_NEAR(game.platform().clock.Now() - before, 3, 0.1);
+}
+
+TEST(Runner, StopsAWalkAtItsGoal) {
+  TestGame game;
+  game.PlayUntilDone("use_key", [&] {
+    game.Play("start attic\nclick spr_attic_key\ndrag inv_key obj_attic_use_key\nclick spr_attic_candle_1");
+  });
+  game.Play("expect done use_key\nexpect not holds inv_candle_1");
+  EXPECT_THAT([&] { game.PlayUntilDone("win_attic", [] {}); }, FailsWith("without win_attic"));
+}
+
+}  // namespace
+}  // namespace curio

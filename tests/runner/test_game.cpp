@@ -1,0 +1,256 @@
+#include "runner/test_game.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/developer_modules.h"
+#include "app/modules.h"
+#include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
+#include "framework/core/profiles.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/pointer.h"
+#include "platform/profile_store.h"
+#include "platform/settings.h"
+#include "runner/activity.h"
+#include "runner/fixtures.h"
+#include "runner/hand.h"
+#include "runner/play_script.h"
+#include "window/screenshot.h"
+
+namespace curio {
+namespace {
+
+constexpr std::string_view PROFILE_NAME = "Tester";
+constexpr double PATIENCE_SECONDS = 120;
+// What goes on for this long while the player is free to act is no one-shot sequence.
+constexpr double LONGEST_FREE_SEQUENCE = 15;
+
+// Unwinds whatever is playing. It is no std::exception, so that nothing takes it for a failure.
+struct GoalReached {};
+
+std::string MakeTemporaryFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "curio-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw PlayFailure("cannot make a folder like " + pattern);
+  return pattern;
+}
+
+// Stands in where a build has no menu chapter.
+class BareMenu : public Chapter {
+ public:
+  using Chapter::Chapter;
+
+  void Start(const std::optional<std::string>&) override { world.chapter.is_inmenunow = true; }
+};
+
+ProgressType ProgressTypeOf(std::string_view level) {
+  for (const ProgressType type : {ProgressType::Ext, ProgressType::Scr}) {
+    if (level == FirstChapter(type)) return type;
+  }
+  return ProgressType::Std;
+}
+
+}  // namespace
+
+TestGame::TestGame(PlatformOptions given) : options(std::move(given)) {
+  if (options.profiles_folder.empty()) options.profiles_folder = temporary_folder_ = MakeTemporaryFolder();
+}
+
+TestGame::~TestGame() {
+  acting_ = true;
+  game_.reset();
+  platform_.reset();
+  if (std::error_code ignored; !temporary_folder_.empty()) std::filesystem::remove_all(temporary_folder_, ignored);
+}
+
+void TestGame::Play(std::string_view script) { PlayScript(*this, script, "script"); }
+
+void TestGame::Launch() {
+  if (game_) Close();
+  ModuleTable modules = options.developer ? DeveloperModules() : GameModules();
+  has_real_menu_ = modules.FindChapter(MENU_CHAPTER) != nullptr;
+  if (!has_real_menu_) modules.Add({std::string(MENU_CHAPTER), FactoryOf<BareMenu>()});
+  AddFixtures(modules, platform());
+  for (const ChapterEntry& chapter : chapters) {
+    modules.Add(chapter);
+    has_real_menu_ &= chapter.name != MENU_CHAPTER;
+  }
+  game_ = std::make_unique<Game>(platform(), std::move(modules));
+  Attend([this] {
+    game_->Launch();
+    platform().Flush();
+  });
+}
+
+void TestGame::Close() {
+  Attend([&closing = game()] { closing.Close(); });
+  game_.reset();
+  platform_.reset();
+}
+
+void TestGame::Start(std::string_view level, std::optional<std::string_view> param) {
+  ProfileStore& store = platform().profiles;
+  const bool is_new = store.List().empty();
+  if (is_new) {
+    store.Add(PROFILE_NAME);
+    store.Select(PROFILE_NAME);
+    platform().settings.consent_given = true;
+    platform().settings.SaveAnswers();
+  }
+  const bool was_running = game_ != nullptr;
+  if (!was_running) Launch();
+  if (!game().modules.FindChapter(level)) throw PlayFailure(Cat("there is no level '", level, "'"));
+
+  Act([&] {
+    ProfileState& state = game().profile_state;
+    if (is_new) {
+      world().profiles.ProfileInit();
+      state.gamemode = mode;
+    } else if (!was_running) {
+      world().profiles.Load();
+    }
+    if (level != MENU_CHAPTER) {
+      state.currentprogress = ProgressTypeOf(level);
+      CommonRecord& record = state.Progress().common;
+      record.gamestart = true;
+      if (std::exchange(record.chapter, level) != level) record.currentroom.reset();
+    }
+    world().profiles.Save();
+    world().chapter.LevelSwitch(level, param);
+  });
+}
+
+void TestGame::Restart() {
+  Launch();
+  ContinueFromMenu();
+  Settle();
+}
+
+void TestGame::ContinueFromMenu() {
+  if (!has_real_menu_) {
+    return Act([this] {
+      world().profiles.Load();
+      world().chapter.Play(game().profile_state.currentprogress);
+    });
+  }
+  Hand hand(*this);
+  hand.Click("menu_but_play");
+  hand.Click(Cat("spr_dialog_playchoice_", NameOf(game().profile_state.currentprogress), "_button_play"));
+  WaitOut([this] { return world().chapter.Level() == MENU_CHAPTER ? "the menu does not continue the game" : ""; });
+}
+
+void TestGame::Wait(double seconds) {
+  ThrowFaults();
+  for (long ticks = std::lround(seconds / TICK_SECONDS); ticks > 0; --ticks) Tick();
+}
+
+void TestGame::Settle() {
+  double free_seconds = 0;
+  Tick();
+  WaitOut([&]() -> std::string {
+    const Activity activity = CurrentActivity(platform());
+    const std::vector<std::string> locks = Locks();
+    free_seconds = locks.empty() && !activity.has_video ? free_seconds + TICK_SECONDS : 0;
+    const std::string running = Join(activity.objects, ", ");
+    if (!locks.empty()) return Cat("input is locked by ", Join(locks, ", "), "; running: ", running);
+    return running.empty() || free_seconds > LONGEST_FREE_SEQUENCE ? "" : Cat("still running: ", running);
+  });
+}
+
+void TestGame::WaitOut(const std::function<std::string()>& obstacle) {
+  ThrowFaults();
+  for (double waited = 0;; waited += TICK_SECONDS) {
+    const std::string in_the_way = obstacle();
+    if (in_the_way.empty()) return;
+    if (waited > PATIENCE_SECONDS) throw PlayFailure(Cat(in_the_way, " (after ", PATIENCE_SECONDS, " s)"));
+    Tick();
+  }
+}
+
+void TestGame::PlayUntilDone(const std::string& step, const Callback& play) {
+  goal_ = step;
+  try {
+    play();
+    Settle();
+  } catch (const GoalReached&) {
+    return Settle();
+  }
+  goal_.reset();
+  throw PlayFailure(Cat("it ended without ", step, " being done"));
+}
+
+void TestGame::Act(const Callback& action) {
+  Attend([&] {
+    platform().Dispatch(action);
+    platform().Flush();
+  });
+}
+
+void TestGame::Attend(const Callback& run) {
+  const bool was_acting = std::exchange(acting_, true);
+  run();
+  acting_ = was_acting;
+  ThrowFaults();
+  StopAtGoal();
+}
+
+ObjectRef TestGame::Object(std::string_view name) { return platform().scene.Find(name); }
+
+std::vector<std::string> TestGame::Locks() {
+  std::vector<std::string> locks;
+  const ObjectRef overlay = Object("int_lock");
+  if (!overlay) return locks;
+  for (const Node* lock : overlay->children) {
+    if (lock->input) locks.push_back(lock->name);
+  }
+  return locks;
+}
+
+Platform& TestGame::platform() {
+  if (platform_) return *platform_;
+  platform_ = std::make_unique<Platform>(options);
+  platform_->scene.on_slip = [this](const std::string& slip) { Notice(slip); };
+  platform_->bus.Subscribe<msg::ScriptErrorReport>(
+      this, [this](const msg::ScriptErrorReport& report) { faults_.push_back("script error: " + report.what); },
+      Lifetime::Application);
+  ServeScreenshots(*platform_, options.profiles_folder + "/screenshots");
+  for (const auto& step : setup) step(*platform_);
+  return *platform_;
+}
+
+Game& TestGame::game() {
+  if (!game_) throw PlayFailure("the application is not running: launch or start it first");
+  return *game_;
+}
+
+World& TestGame::world() {
+  World* current = game().CurrentWorld();
+  if (!current) throw PlayFailure("no level is running");
+  return *current;
+}
+
+void TestGame::Tick() {
+  Attend([this] { platform().Tick(); });
+}
+
+// A slip in a call that the test made itself goes straight back to the test, which may never come here again.
+void TestGame::Notice(const std::string& fault) {
+  if (!acting_) throw PlayFailure(fault);
+  if (std::ranges::count(faults_, fault) == 0) faults_.push_back(fault);
+}
+
+void TestGame::StopAtGoal() {
+  if (!goal_ || !game_ || platform().pointer.IsDown()) return;
+  const StepRecord* record = game_->profile_state.Progress().Find(*goal_);
+  if (!record || !record->done) return;
+  goal_.reset();
+  throw GoalReached{};
+}
+
+void TestGame::ThrowFaults() {
+  if (!faults_.empty()) throw PlayFailure(Join(std::exchange(faults_, {}), "\n  "));
+}
+
+}  // namespace curio

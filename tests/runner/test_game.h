@@ -1,0 +1,90 @@
+#pragma once
+
+// A whole game without a window, for tests. Whatever goes wrong in it, also a script error or a slip in a scene, throws
+// PlayFailure.
+//
+//   TestGame game;
+//   game.Play("start attic\n click spr_attic_key\n settle\n expect holds inv_key");
+//   EXPECT_TRUE(game.world().steps.IsEventDone("get_key"));
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/module_table.h"
+#include "platform/object.h"
+#include "platform/platform_options.h"
+
+namespace curio {
+
+enum class GameMode;
+
+struct PlayFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class TestGame {
+ public:
+  // Without a profile folder it uses a temporary one. Nothing runs until Launch or Start.
+  explicit TestGame(PlatformOptions options = {});
+  ~TestGame();
+
+  // Runs lines of the play-script language (docs/play-scripts.md).
+  void Play(std::string_view script);
+
+  // Opens the application, closing it first if it is open.
+  void Launch();
+  void Close();
+  // Makes a profile, unless there is one, and switches straight into the level. The first room is still fading in.
+  void Start(std::string_view level, std::optional<std::string_view> param = {});
+  // Closes the application, opens it again and continues from the menu.
+  void Restart();
+
+  void Wait(double seconds);
+  // Until input is free and no one-shot sequence runs.
+  void Settle();
+  // Lets time pass while `obstacle` names one. Fails with the last one named when that takes too long.
+  void WaitOut(const std::function<std::string()>& obstacle);
+  // Runs `play` only until the step is done, and settles. Fails when it ends before that.
+  void PlayUntilDone(const std::string& step, const Callback& play);
+  // Does something to the game from outside, such as giving it input, and lets what that queued run.
+  void Act(const Callback& action);
+  // For code that drives the platform itself: gathers the faults meanwhile and throws them at the end.
+  void Attend(const Callback& run);
+
+  ObjectRef Object(std::string_view name);
+  // The input locks that are on.
+  std::vector<std::string> Locks();
+
+  // The platform is made at the first call. A launch that follows another replaces all three.
+  bool HasPlatform() const { return platform_ != nullptr; }
+  Platform& platform();
+  Game& game();
+  World& world();
+
+  // These take effect at the next launch.
+  PlatformOptions options;
+  std::vector<ChapterEntry> chapters;  // besides the game's and the fixtures; one of the same name gives way
+  std::vector<std::function<void(Platform&)>> setup;  // run on each new platform
+  GameMode mode{};                                    // of the profile that Start makes
+
+ private:
+  void Tick();
+  void Notice(const std::string& fault);
+  void ThrowFaults();
+  void StopAtGoal();
+  void ContinueFromMenu();
+
+  std::string temporary_folder_;
+  std::vector<std::string> faults_;
+  std::optional<std::string> goal_;  // the step that ends PlayUntilDone
+  bool acting_ = false;
+  bool has_real_menu_ = false;
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace curio

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace curio {
+
+// The words of a line of a play script, taken from the left. Taking what is not there is a failure.
+class Words {
+ public:
+  explicit Words(std::string_view line);
+
+  bool AtEnd() const { return rest_.empty(); }
+  std::string Peek() const { return rest_.substr(0, rest_.find(' ')); }
+  // Takes the next word only if it is this one.
+  bool Accept(std::string_view word);
+
+  std::string Word(std::string_view what);
+  std::optional<std::string> OptionalWord();
+  double Number(std::string_view what);
+  Vec2 Point();
+  // Takes a name and answers what a table of pairs has for it.
+  template <class Table>
+  auto Choose(std::string_view what, const Table& table) {
+    const std::string word = Word(what);
+    std::string known;
+    for (const auto& [name, meaning] : table) {
+      if (name == word) return meaning;
+      known.append(" ").append(name);
+    }
+    FailUnknown(what, word, known);
+  }
+  // All that is left, without double quotes around it.
+  std::string Rest();
+  void End() const;
+
+ private:
+  [[noreturn]] static void FailUnknown(std::string_view what, std::string_view word, std::string_view known);
+
+  std::string rest_;
+};
+
+}  // namespace curio

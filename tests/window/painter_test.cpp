@@ -1,0 +1,155 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/assets.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/message_bus.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+#include "platform/platform_options.h"
+#include "platform/scene.h"
+#include "window/label_layout.h"
+#include "window/scene_painter.h"
+#include "window/screenshot.h"
+
+namespace curio {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Uint32 BLACK = 0, RED = 0xff0000, GREEN = 0x00ff00, BLUE = 0x0000ff;
+
+// The screen is twice the field's size, with a bar of 100 pixels on either side.
+class Painter : public testing::Test {
+ protected:
+  Painter() { platform.assets.Mount("assets/test", folder); }
+  ~Painter() override { fs::remove_all(folder); }
+
+  ObjectRef Box(std::string_view name, Color color, Vec2 pos, std::string_view parent = LEVEL_ROOT) {
+    const ObjectRef box = platform.scene.Create(Kind::Sprite, name, parent);
+    return box.Pos(pos).Size({100, 100}).StandIn({.shape = Shape::Rect, .fill = color});
+  }
+
+  Uint32 At(int x, int y) {
+    if (painter.IsStale()) painter.Paint();
+    SDL_RenderFlush(renderer.get());
+    return PixelRow(*screen, 2 * y)[100 + 2 * x] & 0xffffff;
+  }
+
+  const std::string folder = Cat(testing::TempDir(), "curio-painter-", getpid());
+  Platform platform{{}};
+  SurfaceHandle screen = MakeSurface(2248, 1536);
+  RendererHandle renderer{SDL_CreateSoftwareRenderer(screen.get())};
+  ScenePainter painter{platform, *renderer};
+};
+
+TEST_F(Painter, DrawsInOrderWithWhatIsInherited) {
+  const ObjectRef parent = Box("parent", {1, 0, 0}, {200, 200});
+  Box("behind", {0, 1, 0}, {-60, 0}, "parent").Z(-1);
+  Box("before", {0, 0, 1}, {60, 0}, "parent");
+  EXPECT_EQ(At(120, 200), GREEN);
+  EXPECT_EQ(At(170, 200), RED);
+  EXPECT_EQ(At(230, 200), BLUE);
+  EXPECT_EQ(painter.ToGame({500, 400}), (Vec2{200, 200}));
+
+  parent.Angle(PI / 2);
+  EXPECT_EQ(At(200, 110), BLUE);
+  parent.Angle(0).Scale(-1, 1);
+  EXPECT_EQ(At(120, 200), BLUE);
+  parent.Scale(1).Alpha(0.5).Tint({1, 1, 0.5});
+  EXPECT_NEAR(At(290, 200), 64, 2);
+  parent.Alpha(1).Tint({}).Crop(Rect{0, -50, 80, 100});
+  EXPECT_EQ(At(170, 200), BLACK);
+  EXPECT_EQ(At(270, 200), BLUE);
+  EXPECT_EQ(At(290, 200), BLACK);
+  EXPECT_FALSE(painter.IsStale());
+}
+
+TEST_F(Painter, KeepsToTheViewAndAppliesLightAndGamma) {
+  Box("edge", {1, 0, 0}, {0, 100});
+  Box("light", {0, 1, 0}, {60, 100}).Blend(2);
+  Box("grey", {0.25, 0.25, 0.25}, {300, 100});
+  EXPECT_EQ(At(-10, 100), BLACK);
+  EXPECT_EQ(At(30, 100), RED | GREEN);
+  platform.display.SetGamma(0.5);
+  EXPECT_EQ(At(300, 100), 0x101010u);
+}
+
+TEST_F(Painter, LeavesOutWhatIsOffOrStopped) {
+  const ObjectRef gate = Box("gate", {}, {100, 100});
+  gate.StandIn({.shape = Shape::Rect, .fill = Color{1, 0, 0}, .when_off = WhenOff::Hide});
+  const ObjectRef video = platform.scene.Create(Kind::Video, "video", LEVEL_ROOT);
+  video.Pos(300, 100).Size({100, 100}).StandIn({.shape = Shape::Card, .fill = Color{0, 0, 1}});
+  EXPECT_EQ(At(100, 100), RED);
+  EXPECT_EQ(At(300, 100), BLACK);
+  gate.Input(false);
+  video.Play();
+  EXPECT_EQ(At(100, 100), BLACK);
+  EXPECT_EQ(At(300, 100), BLUE);
+}
+
+TEST_F(Painter, PrefersAnImageAndStretchesOnlyTheMiddleOfAFrame) {
+  ReplaceFile(folder + "/frame.svg", R"(<svg width="30" height="30"><rect width="30" height="30" fill="#00ff00"/>
+                                        <rect x="10" y="10" width="10" height="10" fill="#0000ff"/></svg>)");
+  ReplaceFile(folder + "/broken.png", "not a picture");
+  const ObjectRef box = Box("box", {1, 0, 0}, {100, 100}).Resource("assets/test/broken");
+  EXPECT_EQ(At(75, 75), RED);
+  box.Resource("assets/test/frame");
+  EXPECT_EQ(At(75, 75), GREEN);
+  std::vector<Vec2> grid;
+  for (const double y : {-50, -40, 40, 50}) {
+    for (const double x : {-50, -40, 40, 50}) grid.push_back({x, y});
+  }
+  box.Vertices(grid);
+  EXPECT_EQ(At(75, 75), BLUE);
+  EXPECT_EQ(At(55, 100), GREEN);
+}
+
+TEST_F(Painter, AnswersAScreenshotLaterWithAFileInsideItsFolder) {
+  ServeScreenshots(platform, folder);
+  std::string path;
+  platform.bus.Subscribe<msg::ScreenshotSaved>(this, [&](const msg::ScreenshotSaved& saved) { path = saved.path; });
+  platform.bus.Send(msg::TakeScreenshot{"../street"});
+  EXPECT_EQ(path, "");
+  platform.Flush();
+  EXPECT_EQ(fs::path(path).parent_path(), folder);
+  const SurfaceHandle picture(IMG_Load(path.c_str()));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->w, 1024);
+}
+
+TEST_F(Painter, TexturesUsedLongestAgoGiveWay) {
+  TextureCache cache(*renderer, 2'500'000);
+  std::string made;
+  for (const std::string key : {"a", "b", "a", "c", "a", "b"}) {
+    cache.Get(key, [&] {
+      made += key;
+      return MakeSurface(500, 500);
+    });
+    cache.Trim();
+  }
+  EXPECT_EQ(made, "abcb");
+}
+
+TEST(Font, SetsALineAsWideAsThePlatformMeasuresIt) {
+  Font font("");
+  const std::string line = "The lock is bolted on. AVA To Wäldchen Жук, illicit office work.";
+  for (const double size : {9.0, 15.5, 40.0}) EXPECT_NEAR(font.Render(line, size, 0)->w, TextWidth(line, size), 3);
+}
+
+TEST(Label, ShrinksToFitAndNeverLosesOrSplitsAWord) {
+  const std::string label = "Grandfather's old screwdriver";
+  for (const Rect box : {Rect{0, 0, 300, 30}, Rect{0, 0, 100, 36}, Rect{0, 0, 70, 90}, Rect{0, 0, 12, 12}}) {
+    const LabelLayout layout = LayOutLabel(label, false, 15, box);
+    EXPECT_EQ(Join(layout.text.lines, " "), label);
+    EXPECT_GE(layout.font_size, 9);
+    EXPECT_EQ(layout.text.size.x <= box.w && layout.text.size.y <= box.h, box.w > 12);
+  }
+}
+
+}  // namespace
+}  // namespace curio
