@@ -96,8 +96,9 @@ void MapScreenSkin::MarkPlayer(const MapLocation& location, bool here) const {
   if (location.screen == 1) {
     Object(location.Name("anm", "_scrolls"))
         .Resource(Cat(SCROLLS, here ? "yellow" : "blue"))
-        .Play("DoAnim")
-        .Frame(platform.random.Int(1, SCROLLS_FRAME_COUNT));
+        .SelectTrack("DoAnim")
+        .Frame(platform.random.Int(1, SCROLLS_FRAME_COUNT))
+.Playing(true);
   } else {
     Object(location.Name("spr", "_marker_silhoette_1")).Alpha(here ? 1 : 0);
   }
