@@ -146,9 +146,9 @@ void OptionsDialog::HoldGame(bool held) {
 
 // Answers whether a video is showing.
 bool OptionsDialog::HoldVideo(bool held) {
-  const DialogVideo* dialog = world.interface.Find<DialogVideo>();
+  auto* dialog = world.interface.Find<DialogVideo>();
   if (!dialog || !dialog->GetDialogVideoActive()) return false;
-  Object(*dialog->GetDialogVideoActive()).Playing(!held);
+  held ? dialog->PauseHosted() : dialog->ResumeHosted();
   held ? platform.sound.PauseAll() : platform.sound.ResumeAll();
   return true;
 }
