@@ -149,8 +149,9 @@ void ScenePainter::PaintCaret(const Node& field, const Pen& pen, Vec2 center) {
 
 void ScenePainter::PaintParticles(const Node& node, const Pen& pen) {
   if (!node.playing || node.resource.ends_with("/sparkle_empty")) return;
+  if (node.look.when_off == WhenOff::Hide && node.parent && !node.parent->LooksUsable()) return;
   shows_motion_ = true;
-  Pen light = node.look.fill ? pen.Tinted(*node.look.fill) : pen;
+  const Pen light = node.look.fill ? pen.Tinted(*node.look.fill) : pen;
   Rect area = node.DrawnArea();
   if (const Node* mask = node.mask.empty() ? nullptr : platform_.scene.Find(node.mask).Get()) {
     area = Rect::Around(node.draw_offset, mask->size);
