@@ -13,6 +13,7 @@ namespace curio {
 namespace {
 
 constexpr Vec2 TUG{0, -6};  // enough to count as a drag
+constexpr int TICKS_PER_SKIPPED_LOOK = 60;
 constexpr int CARRY_STEPS = 6;
 constexpr double BAR_END = 300;  // items outside the bar's view wait beyond this
 
@@ -48,10 +49,13 @@ void Hand::Up() {
 
 Vec2 Hand::Hover(std::string_view object) {
   Platform& platform = game_.platform();
-  std::optional<uint64_t> revision;
+  int ticks = 0;
+  int next_look = 0;
   std::string obstacle;
   game_.WaitOut([&] {
-    if (std::exchange(revision, platform.scene.Revision()) == platform.scene.Revision()) return obstacle;
+    // The search is costly, so the looks grow rarer as the wait goes on.
+    if (ticks++ < next_look) return obstacle;
+    next_look = ticks + ticks / TICKS_PER_SKIPPED_LOOK;
     obstacle = WhyNotPressable(platform, object);
     if (!obstacle.empty()) {
       BringIntoView(object);

@@ -32,7 +32,7 @@ TEST(Runner, SaysWhereAndWhatStoodInTheWay) {
       {"call cmn.NoSuchThing()", "script error"},
       {"platform ios", "before the first launch"},
       {"clack spr_attic_key", "unknown command"},
-      {"call cmn.Lock(1)\nsettle", "locked by obj_int_lock"},
+      {"call cmn.Lock(true)\nsettle", "locked by obj_int_lock"},
   };
   TestGame game;
   game.Play("start attic\nsettle");
