@@ -28,7 +28,8 @@ function(curio_tests name sources)
 endfunction()
 
 curio_tests(platform-tests tests/platform/*.cpp platform)
-curio_tests(window-tests tests/window/*.cpp window SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
+curio_tests(window-tests tests/window/*.cpp window SDL2::SDL2 SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer
+            SDL2_ttf::SDL2_ttf)
 curio_tests(core-tests tests/framework/core/*.cpp runner)
 curio_tests(interface-tests tests/framework/interface/*.cpp runner)
 curio_tests(rules-tests tests/framework/rules/*.cpp runner)

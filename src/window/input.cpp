@@ -2,12 +2,14 @@
 
 #include <optional>
 
+#include "platform/device.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/message_bus.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/pointer.h"
+#include "platform/sound.h"
 
 namespace curio {
 namespace {
@@ -51,6 +53,7 @@ void Input::Handle(const SDL_Event& event) {
 // The first finger on a touch screen arrives as the left button.
 void Input::HandleButton(const SDL_MouseButtonEvent& button) {
   if (button.button != SDL_BUTTON_LEFT) return;
+  if (paused_ && button.state == SDL_PRESSED) return SetFocus(true);
   const Vec2 pos = to_game_(button.x, button.y);
   if (button.state == SDL_PRESSED) return platform_.pointer.Press(pos);
   platform_.pointer.Release(pos);
@@ -65,11 +68,24 @@ void Input::HandleKey(const SDL_KeyboardEvent& key) {
 
 void Input::SetFocus(bool focused) {
   if (std::exchange(paused_, !focused) == !focused) return;
-  platform_.Dispatch([this] {
-    if (paused_) return platform_.bus.Send(msg::ApplicationPaused{});
-    platform_.bus.Send(msg::ApplicationResumed{});
-    platform_.bus.Send(msg::ApplicationUnpaused{});
-  });
+  platform_.Dispatch([this] { paused_ ? Pause() : Resume(); });
+}
+
+// On a phone the game pauses itself; on a desktop it is only asked to show that it is paused.
+void Input::Pause() {
+  platform_.bus.Send(msg::ApplicationPaused{});
+  if (platform_.device.IsMobile()) return;
+  platform_.sound.PauseAll();
+  platform_.bus.Send(msg::PauseShow{});
+}
+
+void Input::Resume() {
+  if (!platform_.device.IsMobile()) {
+    platform_.sound.ResumeAll();
+    platform_.bus.Send(msg::PauseHide{});
+  }
+  platform_.bus.Send(msg::ApplicationResumed{});
+  platform_.bus.Send(msg::ApplicationUnpaused{});
 }
 
 }  // namespace curio

@@ -17,11 +17,15 @@ class Input {
       : platform_(platform), to_game_(std::move(to_game)) {}
 
   void Handle(const SDL_Event& event);
+  // From the loss of the focus until it returns or the window is clicked.
+  bool IsPaused() const { return paused_; }
 
  private:
   void HandleButton(const SDL_MouseButtonEvent& button);
   void HandleKey(const SDL_KeyboardEvent& key);
   void SetFocus(bool focused);
+  void Pause();
+  void Resume();
 
   Platform& platform_;
   std::function<Vec2(int x, int y)> to_game_;

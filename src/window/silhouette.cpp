@@ -118,7 +118,7 @@ Rect LabelArea(Shape shape, const Rect& area) {
     case Shape::Ring: return part(0.66, 0.6);
     case Shape::Diamond: return part(0.66, 0.52);
     case Shape::Star: return part(0.56, 0.46, {0, area.h * 0.04});
-    case Shape::Triangle: return part(0.56, 0.46, {0, area.h * 0.22});
+    case Shape::Triangle: return part(0.52, 0.44, {0, area.h * 0.2});
     case Shape::Pill: return part(width - 0.2 * side / area.w, height);
     case Shape::ArrowLeft: return part(width - tip / area.w, height, {tip / 2, 0});
     case Shape::ArrowRight: return part(width - tip / area.w, height, {-tip / 2, 0});

@@ -41,7 +41,7 @@ void DrawLabel(Canvas& canvas, const Pen& pen, const Look& look, const std::stri
     }
   };
   if (!on_ground || text.size.x > box.w + 1 || text.size.y > box.h + 1) {
-    draw_lines(Brightness(look.ink) > 0.5 ? Color{0, 0, 0, 0.6} : Color{1, 1, 1, 0.4}, HALO_WIDTH);
+    draw_lines(Brightness(look.ink) > 0.5 ? Color{0, 0, 0, 0.6} : Color{1, 0.97, 0.88, 0.8}, HALO_WIDTH);
   }
   draw_lines(look.ink, 0);
   canvas.DrawLine(pen.Tinted(look.ink), look.icon, std::floor(layout.icon_size), layout.icon_center);

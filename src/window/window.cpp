@@ -107,10 +107,10 @@ void Window::Run() {
     const double now = Now();
     frame_seconds += (now - std::exchange(last_frame, now) - frame_seconds) * FRAME_RATE_SMOOTHING;
     for (next_tick = std::max(next_tick, now - LONGEST_CATCH_UP); next_tick <= now; next_tick += TICK_SECONDS) {
-      platform_.Tick();
+      if (!input_.IsPaused()) platform_.Tick();
     }
     FollowDisplay();
-    if (std::exchange(exposed_, false) || painter_.IsStale()) Draw();
+    if (std::exchange(exposed_, false) || (!input_.IsPaused() && painter_.IsStale())) Draw();
     display_.ReportFrame(1 / frame_seconds, painter_.DrawCalls());
     if (const double spare = next_tick - Now(); spare > 0) SDL_Delay(static_cast<Uint32>(std::ceil(spare * 1000)));
     HandleEvents();
