@@ -21,7 +21,7 @@ class RechargeButtonTest : public testing::Test {
   ButtonHint& Hint() { return *game.world().interface.Find<ButtonHint>(); }
   ButtonSkip& Skip() { return *game.world().interface.Find<ButtonSkip>(); }
   CustomMode& Custom() { return game.world().profile_state.gamemode_custom; }
-  long Chimes() { return std::ranges::count(game.platform().sound.Played(), "common/audio/aud_hinton_sfx"); }
+  long Chimes() { return std::ranges::count(game.platform().sound.Played(), "assets/levels/common/audio/aud_hinton_sfx"); }
 
   void SetMode(GameMode mode) {
     game.world().profile_state.gamemode = mode;

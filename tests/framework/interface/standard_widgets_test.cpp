@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/events.h"
-#include "framework/interface/hud.h"
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/loading.h"
 #include "framework/interface/widgets/map_locations.h"
@@ -52,8 +51,8 @@ TEST(DialogHo, ReportsItsSceneOnceAndTakesItsAreasBack) {
       &closed, [&](const msg::Event_DialogHo_Hide& hide) { closed.push_back(hide.ho_name.value_or("none")); });
 
   for (int round = 0; round < 2; ++round) {
-    game.world().hud.DialogHoShow("zz_bicycle");
-    game.Play(R"(wait 0.7
+    game.Play(R"(call town.Win()
+                 wait 0.7
                  expect shown spr_bicycle_win
                  down 50 200
                  up

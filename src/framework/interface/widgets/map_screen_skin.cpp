@@ -131,6 +131,8 @@ void MapScreenSkin::FadeBaked(double from, double to, Callback on_end) const {
   });
 }
 
+ObjectRef MapScreenSkin::ArrowGlow(std::string_view name) const { return Object(Cat("spr_map_btn_", name, "_focus")); }
+
 ObjectRef MapScreenSkin::View(int screen, std::string_view part) const {
   return Object(Cat("obj_map_screen_", screen, "_", part));
 }

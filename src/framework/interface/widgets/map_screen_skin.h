@@ -32,10 +32,17 @@ class MapScreenSkin : public WidgetSkin {
   void MarkPlayer(const MapLocation& location, bool here) const;
   void UpdateGameMode() const;
 
+  // Hover looks for further controls: a glow that fades, and an arrow's glow that switches at once.
+  void ButtonEnter(std::string_view glow) const { HoverEnter({.glow = std::string(glow), .linear = true}); }
+  void ButtonLeave(std::string_view glow) const { HoverLeave({.glow = std::string(glow), .linear = true}); }
+  void ArrowMEnter(std::string_view name) const { ArrowGlow(name).Alpha(1); }
+  void ArrowMLeave(std::string_view name) const { ArrowGlow(name).Alpha(0); }
+
  private:
   bool ShowsTasks() const;
   void ShowFrame() const;
   void FadeBaked(double from, double to, Callback on_end) const;
+  ObjectRef ArrowGlow(std::string_view name) const;
   ObjectRef View(int screen, std::string_view part) const;
 
   std::string current_part_ = "part1";
