@@ -99,12 +99,18 @@ Finding Locked(TestGame& game, Words&) {
   return {!locks.empty(), locks.empty() ? "input is free" : "input is locked by " + locks};
 }
 
+// As the game's code writes it, or whole.
+std::string SoundPath(Words& words) {
+  const std::string path = words.Word("PATH");
+  return path.starts_with("assets/") ? path : "assets/levels/" + path;
+}
+
 Finding Played(TestGame& game, Words& words) {
-  return Among(game.platform().sound.Played(), words.Word("PATH"), "played since the last input");
+  return Among(game.platform().sound.Played(), SoundPath(words), "played since the last input");
 }
 
 Finding Playing(TestGame& game, Words& words) {
-  const std::string path = words.Word("PATH");
+  const std::string path = SoundPath(words);
   return Whether(game.platform().sound.IsPlaying(path), path, "playing");
 }
 
