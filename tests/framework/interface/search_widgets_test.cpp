@@ -1,0 +1,101 @@
+#include "framework/core/reactions.h"
+#include "framework/interface/parlour_test.h"
+#include "framework/interface/widgets/button_mini_ho.h"
+#include "framework/interface/widgets/deploy_inv.h"
+#include "framework/interface/widgets/deploy_mini_ho.h"
+#include "framework/rules/hints.h"
+#include "framework/rules/locks.h"
+
+namespace curio {
+namespace {
+
+using SearchWidgetsTest = ParlourTest;
+
+std::string Target(const GameWidgets::Hint& hint) { return hint ? hint->at(0).obj_name : "nothing"; }
+
+TEST_F(SearchWidgetsTest, ASmallSearchResumesHintsAndEndsInTheDialog) {
+  EXPECT_EQ(Target(widgets().TaskMiniPanelGetHoHint()), "nothing");
+  game.Play("click gzz_parlour_chest\n click spr_chest_ho_obj_1\n click spr_chest_ho_obj_3\n settle");
+  game.Play("call cmn.CloseSubRoom()\n settle\n expect prop obj_int_taskminipanel visible 0");
+  EXPECT_EQ(Target(widgets().TaskMiniPanelGetHoHint()), "nothing");
+
+  game.Play("click gzz_parlour_chest\n settle");
+  game.Play("expect prop spr_taskminipanel_task_line_1 visible 1\n expect prop spr_taskminipanel_task_line_2 visible 0");
+  EXPECT_EQ(Target(widgets().TaskMiniPanelGetHoHint()), "spr_chest_ho_obj_2");
+  game.Object("spr_chest_ho_obj_2").Input(false);
+  EXPECT_EQ(Target(widgets().TaskMiniPanelGetHoHint()), "obj_int_frame_subroom_button_zz_chest");
+  game.Object("spr_chest_ho_obj_2").Input(true);
+
+  game.Play("expect not done win_chest\n click spr_chest_ho_obj_2\n expect done win_chest\n wait 0.6");
+  world().locks.Lock(false);  // as a location does after its own animation
+  game.Play("expect locked\n click obj_int_dialog_ho_button\n settle\n expect not zone zz_chest");
+}
+
+TEST_F(SearchWidgetsTest, TheCloseUpListGoesWithItsViewHoweverThatCloses) {
+  std::string hooks;
+  const auto note = [&](const char* hook) { return [&hooks, hook] { hooks += hook; }; };
+  Find<DeployInv>().Define("bag") = {note("<"), note("("), note(")"), note(">")};
+
+  game.Play("click inv_bag");
+  EXPECT_EQ(widgets().GetCurrentInv(), "");
+  game.Settle();
+  EXPECT_EQ(widgets().GetCurrentInv(), "deploy_inv_bag");
+  EXPECT_TRUE(Find<DeployMiniHo>().IsMiniHoStart());
+  EXPECT_EQ(Shown("txt_int_deploy_mini_ho_task_3"), "Bead 3");
+
+  Find<DeployInv>().Hide();  // as the back key does
+  game.Settle();
+  EXPECT_FALSE(Find<DeployMiniHo>().IsMiniHoStart());
+  EXPECT_EQ(game.Object("deploy_inv_bag").Parent()->name, "parlour_inv_deploy");
+  EXPECT_EQ(hooks, "<()>");
+}
+
+TEST_F(SearchWidgetsTest, HideAndSeekResumesAtItsTask) {
+  const std::vector<std::string> bushes{"obj_terrace_bush_1", "obj_terrace_bush_2", "obj_terrace_bush_3"};
+  GoTo("rm_terrace");
+  widgets().HideNSeekShow(3, bushes);
+  game.Play("settle\n expect prop int_hidenseek y 692\n expect prop obj_terrace_bush_2 input 0");
+  widgets().HideNSeekTaskComplete();
+  widgets().HideNSeekHide();
+  GoTo("rm_parlour");
+  EXPECT_EQ(Target(widgets().HideNSeekGetHint()), "nothing");
+
+  game.Restart();
+  GoTo("rm_terrace");
+  widgets().HideNSeekShow(3, bushes);
+  EXPECT_EQ(Shown("txt_int_hidenseek_task"), "Look behind bush 2");
+  EXPECT_EQ(Target(widgets().HideNSeekGetHint()), "obj_terrace_bush_2");
+  widgets().HideNSeekTaskComplete();
+  EXPECT_FALSE(Step("win_terrace").done);
+  widgets().HideNSeekTaskComplete();
+  EXPECT_TRUE(Step("win_terrace").done);
+  EXPECT_EQ(Target(widgets().HideNSeekGetHint()), "nothing");
+}
+
+class ZoneSearchTest : public ParlourTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ZoneSearchTest, CountsHintsAndCompletes) {
+  const ZoneSearch search{.task = "get_frogs", .ho_name = "pond", .item_count = 2, .noDialog = GetParam()};
+  std::string calls;
+  game.platform().scripts.Define("rm_parlour.get_frogs", [&] { calls += "location "; });
+  world().reactions.AddSubscriber("get_frogs", [&] { calls += "reaction "; }, "rm_parlour");
+  auto& panel = Find<ButtonMiniHo>();
+
+  game.Play("click gzz_parlour_pond\n settle");
+  panel.Show(search, "spr_pond_frog_1", {"spr_pond_frog_1", "spr_pond_frog_2"});
+  panel.MiniHoTaskFind(search, "spr_pond_frog_1");
+  game.Play("expect locked\n settle");
+  EXPECT_EQ(Shown("txt_int_button_mini_ho_count"), "1/2");
+  EXPECT_EQ(world().hints.Find("get_frogs")->get_obj, "spr_pond_frog_2");
+
+  panel.MiniHoTaskFind(search, "spr_pond_frog_2");
+  game.Play("settle\n expect done get_frogs");
+  if (!search.noDialog) game.Play("click obj_int_dialog_ho_button\n settle");
+  EXPECT_EQ(calls, search.noDialog ? "location reaction " : "reaction location ");
+  EXPECT_FALSE(panel.Root().Parent());
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutDialog, ZoneSearchTest, testing::Bool());
+
+}  // namespace
+}  // namespace curio
