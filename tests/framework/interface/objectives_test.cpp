@@ -30,7 +30,7 @@ TEST_F(ObjectivesTest, AnnouncesChainsAndReopens) {
   Close();
 
   GoTo("rm_terrace");
-  game.Play("restart\n click obj_int_button_task\n expect sound common/audio/aud_global_task\n settle");
+  game.Play("restart\n click obj_int_button_task\n expect sound assets/levels/common/audio/aud_global_task\n settle");
   EXPECT_EQ(Header(), "Current objective");
   EXPECT_EQ(Description(), "Save Sophie.");
   game.Play("click obj_int_button_task\n settle\n expect prop obj_int_dialog_task alpha 0");

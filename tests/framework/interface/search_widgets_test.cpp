@@ -16,7 +16,7 @@ std::string Target(const GameWidgets::Hint& hint) { return hint ? hint->at(0).ob
 TEST_F(SearchWidgetsTest, ASmallSearchResumesHintsAndEndsInTheDialog) {
   EXPECT_EQ(Target(widgets().TaskMiniPanelGetHoHint()), "nothing");
   game.Play("click gzz_parlour_chest\n click spr_chest_ho_obj_1\n click spr_chest_ho_obj_3\n settle");
-  game.Play("call cmn.CloseSubRoom()\n settle\n expect prop obj_int_taskminipanel visible 0");
+  game.Play("click obj_int_frame_subroom_button_zz_chest\n settle\n expect prop obj_int_taskminipanel visible 0");
   EXPECT_EQ(Target(widgets().TaskMiniPanelGetHoHint()), "nothing");
 
   game.Play("click gzz_parlour_chest\n settle");
@@ -92,7 +92,7 @@ TEST_P(ZoneSearchTest, CountsHintsAndCompletes) {
   game.Play("settle\n expect done get_frogs");
   if (!search.noDialog) game.Play("click obj_int_dialog_ho_button\n settle");
   EXPECT_EQ(calls, search.noDialog ? "location reaction " : "reaction location ");
-  EXPECT_FALSE(panel.Root().Parent());
+  EXPECT_FALSE(panel.Root().IsOnScreen());
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutDialog, ZoneSearchTest, testing::Bool());

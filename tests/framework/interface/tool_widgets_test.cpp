@@ -36,7 +36,7 @@ TEST_F(PetTest, AWrongUseOnItsOwnPlaceOnlyCancels) {
   game.Wait(1);
   CarryTo("500 400");
   EXPECT_TRUE(Plays("wrong"));
-  game.Play("expect sound common/audio/aud_pet_wrong_action");
+  game.Play("expect sound assets/levels/common/audio/aud_pet_wrong_action");
 }
 
 TEST_F(PetTest, ARefusedDropKeepsItInHandAndQuiet) {
