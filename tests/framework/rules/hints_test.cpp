@@ -1,0 +1,152 @@
+#include "framework/rules/hints.h"
+
+#include "framework/core/chapter_loader.h"
+#include "framework/core/events.h"
+#include "framework/interface/hud.h"
+#include "framework/rules/hint_effects.h"
+#include "manor_test.h"
+
+namespace curio {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HintsTest : public ManorTest {
+ protected:
+  void SetUp() override { Start(); }
+
+  std::vector<std::string> Hint() {
+    game.Act([this] {
+      world().hint_effects.DeleteHintFx();
+      world().hud.ButtonHintReload(0);
+      world().hints.ButtonHint_Click(true);
+    });
+    return Glowing();
+  }
+
+  std::vector<std::string> Glowing() { return world().hint_effects.Targets(); }
+  bool Spent() { return world().hud.ButtonHintGetTime() > 0.9; }
+  std::optional<std::string> Choice() { return world().hints.Hint_FoundPrgName(); }
+};
+
+TEST_F(HintsTest, ChoosesTheNearestStepAndAmongEqualsTheFirst) {
+  for (const char* step : {"clk_bell", "get_key", "use_key", "get_ring", "win_pantry", "get_wine", "clk_kit"}) {
+    EXPECT_EQ(Choice(), step);
+    MarkDone({step});
+  }
+  EXPECT_EQ(Choice(), std::nullopt);
+  EXPECT_THAT(Hint(), IsEmpty());
+  EXPECT_FALSE(Spent());
+}
+
+TEST_F(HintsTest, WhatIsOpenIsNearerThanTheLocation) {
+  game.Play("click gzz_yard_old_shed\n settle");
+  EXPECT_EQ(Choice(), "get_key");
+
+  MarkDone({"clk_bell"});
+  game.Play("click inv_kit\n settle");
+  EXPECT_EQ(Choice(), "clk_kit");
+}
+
+TEST_F(HintsTest, TheWayIsFreeAndTheObjectCostsTheCharge) {
+  MarkDone({"clk_bell", "get_key", "use_key"});
+  game.Play("click gzz_yard_well\n settle");
+  for (const char* next : {"obj_int_frame_subroom_button_zz_well", "gzz_yard_old_shed", "gzz_old_shed_box"}) {
+    EXPECT_THAT(Hint(), ElementsAre(next));
+    EXPECT_FALSE(Spent());
+    game.Play(Cat("click ", next, "\n settle"));
+  }
+  EXPECT_THAT(Hint(), ElementsAre("spr_box_ring"));
+  EXPECT_TRUE(Spent());
+  EXPECT_EQ(game.Object("obj_hint_spr_box_ring").Parent(), game.Object("zz_box"));
+  EXPECT_EQ(game.Object("obj_hint_spr_box_ring").GamePos(), game.Object("spr_box_ring").GamePos());
+}
+
+TEST_F(HintsTest, AUseHintShowsItemAndPlaceUntilThePlayerMovesOn) {
+  game.Play("call cmn.SetEventDone('get_key'); cmn.CallEventHandler('get_key')\n settle");
+  EXPECT_THAT(Hint(), ElementsAre("inv_key", "obj_yard_use_key"));
+  game.Play("expect not sound common/audio/aud_teleport\n wait 2.7");
+  EXPECT_THAT(Glowing(), ElementsAre("inv_key", "obj_yard_use_key"));
+  game.Wait(0.3);
+  EXPECT_THAT(Glowing(), IsEmpty());
+
+  Hint();
+  game.Play("click grm_yard_cellar");
+  EXPECT_THAT(Glowing(), IsEmpty());
+  EXPECT_FALSE(game.Object("tmr_inv_inv_key"));
+}
+
+TEST_F(HintsTest, AGlowIsNotRestartedAndARecordIsReadAtTheClick) {
+  Hint();
+  game.Play("wait 2\n call common_impl.ButtonHint_Click(true)\n wait 1");
+  EXPECT_THAT(Glowing(), IsEmpty());
+
+  world().hints.Edit("clk_bell").use_place = "obj_yard_gone";
+  EXPECT_THAT(Hint(), IsEmpty());
+  EXPECT_TRUE(Spent());
+}
+
+TEST_F(HintsTest, LeadsToAnotherLocationAndIntoACompositeItem) {
+  MarkDone({"clk_bell", "get_key", "use_key", "get_ring", "win_pantry"});
+  EXPECT_THAT(Hint(), IsEmpty());
+  EXPECT_EQ(world().hints.dialog, "get_wine");
+  game.Play("click obj_int_dialog_hint_teleport_button\n settle\n expect room rm_cellar");
+  EXPECT_THAT(Hint(), ElementsAre("spr_cellar_wine"));
+
+  MarkDone({"get_wine"});
+  EXPECT_THAT(Hint(), ElementsAre("inv_kit"));
+  EXPECT_FALSE(Spent());
+  game.Play("expect sound common/audio/aud_teleport\n click inv_kit\n settle");
+  EXPECT_THAT(Hint(), ElementsAre("obj_kit_clk_kit"));
+  EXPECT_TRUE(game.Object("obj_hint_obj_kit_clk_kit").IsOnScreen());
+}
+
+TEST_F(HintsTest, SearchesHintTheirOwnObjects) {
+  std::vector<std::string> pointed;
+  game.platform().bus.Subscribe<msg::Command_Effect_ShowHoHint>(
+      this, [&](const msg::Command_Effect_ShowHoHint& command) { pointed.push_back(command.hint.at(0).obj_name); });
+
+  game.Play("click inv_bag\n click spr_bag_mini_ho_obj1\n settle");
+  EXPECT_THAT(Hint(), IsEmpty());
+  EXPECT_FALSE(Spent());
+  game.Play("click spr_int_deploy_inv_close\n click gho_yard_pantry\n click spr_pantry_tea\n settle");
+  game.Object("spr_pantry_tea").Delete();
+  EXPECT_THAT(Hint(), IsEmpty());
+  EXPECT_TRUE(Spent());
+
+  EXPECT_THAT(pointed, ElementsAre("spr_bag_mini_ho_obj2", "spr_pantry_jam"));
+  EXPECT_TRUE(world().steps.Record("win_mini_ho_bag").hint_clk);
+  EXPECT_TRUE(world().steps.Record("win_pantry").hint_clk);
+}
+
+TEST_F(HintsTest, TheModeIsTestedBeforeTheCharge) {
+  struct Case {
+    GameMode mode;
+    bool custom_hints;
+    const char* refusal;
+  };
+  for (const Case& it : {Case{GameMode::Hardcore, true, "hnt_hardcore"}, Case{GameMode::Advanced, false, "hnt_not_ready"},
+                         Case{GameMode::Custom, false, "hnt_hardcore"}, Case{GameMode::Custom, true, "hnt_not_ready"}}) {
+    state().gamemode = it.mode;
+    state().gamemode_custom.hint = it.custom_hints;
+    game.Play("call common_impl.ButtonHint_Click(false)\n expect not sound common/audio/aud_hint_circle");
+    EXPECT_EQ(DialogText(), it.refusal);
+    EXPECT_THAT(Glowing(), IsEmpty());
+    world().hud.DialogHide();
+    game.Settle();
+  }
+}
+
+TEST_F(HintsTest, TheSecondChapterInsistsOnSam) {
+  world().hints.Set("see_glad_sam", {.room = "rm_cellar"});
+  state().Progress().steps["clk_marta_2"].done = true;
+  EXPECT_EQ(Choice(), "clk_bell");
+  state().Progress().common.chapter = "level2";
+  EXPECT_EQ(Choice(), "see_glad_sam");
+  state().Progress().steps["see_glad_sam"].done = true;
+  EXPECT_EQ(Choice(), "clk_bell");
+}
+
+}  // namespace
+}  // namespace curio
