@@ -20,13 +20,6 @@ namespace {
 
 constexpr double TAP_BLOCK_TIME = 0.5;
 
-FrameKind FrameNamed(std::string_view name) {
-  if (name == "over_frame") return FrameKind::OverFrame;
-  if (name == "under_frame") return FrameKind::UnderFrame;
-  if (name == "not_frame") return FrameKind::NotFrame;
-  throw ScriptError(Cat("there is no frame kind '", name, "'"));
-}
-
 std::optional<Vec2> PointOf(const Value& pair) {
   if (pair.IsNull()) return std::nullopt;
   if (!pair[0].AsNumber() || !pair[1].AsNumber()) throw ScriptError(Cat(pair.ToString(), " is no point"));
@@ -34,6 +27,13 @@ std::optional<Vec2> PointOf(const Value& pair) {
 }
 
 }  // namespace
+
+FrameKind FrameNamed(std::string_view name) {
+  if (name == "over_frame") return FrameKind::OverFrame;
+  if (name == "under_frame") return FrameKind::UnderFrame;
+  if (name == "not_frame") return FrameKind::NotFrame;
+  throw ScriptError(Cat("there is no frame kind '", name, "'"));
+}
 
 void Navigation::Init() {
   // Every switch fades, whatever the second argument asks for.

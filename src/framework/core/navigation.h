@@ -16,6 +16,9 @@ enum class Visit { Recorded, Unrecorded };
 // Where a drop target lies: the drop counts only while the player is there.
 enum class DropPlace { Anywhere, InZone, OnLocation };
 
+// As script text spells it: "over_frame", "under_frame" or "not_frame".
+FrameKind FrameNamed(std::string_view name);
+
 // The player's position: a location, and the stack of zoom zones over it. Every move goes through here.
 class Navigation : public Module {
  public:

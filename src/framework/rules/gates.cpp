@@ -9,14 +9,6 @@
 #include "platform/format.h"
 
 namespace curio {
-namespace {
-
-FrameKind ParseFrameKind(std::string_view name) {
-  if (name == "under_frame") return FrameKind::UnderFrame;
-  return name == "not_frame" ? FrameKind::NotFrame : FrameKind::OverFrame;
-}
-
-}  // namespace
 
 void Gates::Init() {
   using Name = const std::string&;
@@ -25,7 +17,7 @@ void Gates::Init() {
   Expose("common_impl.GotoHo", [this](Name name) { GotoHo(name); });
   Expose("common_impl.GotoMg", [this](Name name) { GotoMg(name); });
   Expose("common_impl.GotoZz",
-         [this](Name name, OptionalName frame) { GotoZz(name, ParseFrameKind(frame.value_or("over_frame"))); });
+         [this](Name name, OptionalName frame) { GotoZz(name, FrameNamed(frame.value_or("over_frame"))); });
   Expose("common_impl.PassGate", [this](Name gate) { PassGate(gate); });
   Expose("common_impl.GateMouseEnter", [this](OptionalName cursor, OptionalName tooltip, Name gate) {
     GateMouseEnter(cursor ? Cursors::Named(*cursor) : CURSOR_DEFAULT, tooltip.value_or(""), gate);

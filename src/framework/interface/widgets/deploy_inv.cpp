@@ -6,6 +6,7 @@
 #include "framework/rules/close_ups.h"
 #include "framework/rules/cursors.h"
 #include "framework/rules/locks.h"
+#include "framework/rules/notes.h"
 #include "platform/display.h"
 #include "platform/format.h"
 #include "platform/messages.h"
@@ -82,6 +83,7 @@ void DeployInv::Hide() {
   world.interface.RemoveIntFromList();
   show_ = false;
   RunHook(&CloseUpHooks::PreClose);
+  world.notes.CloseNoteInside(show_obj_);
   Fade(1, 0, [this] { Closed(); });
 }
 
