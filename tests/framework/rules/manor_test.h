@@ -5,6 +5,7 @@
 #include "framework/core/profile_state.h"
 #include "framework/core/world.h"
 #include "framework/rules/steps.h"
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "runner/test_game.h"
 
