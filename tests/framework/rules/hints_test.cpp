@@ -31,7 +31,7 @@ class HintsTest : public ManorTest {
 };
 
 TEST_F(HintsTest, ChoosesTheNearestStepAndAmongEqualsTheFirst) {
-  for (const char* step : {"clk_bell", "get_key", "use_key", "get_ring", "win_pantry", "get_wine", "clk_kit"}) {
+  for (const char* step : {"clk_bell", "get_key", "use_key", "get_ring", "win_dairy", "get_wine", "clk_kit"}) {
     EXPECT_EQ(Choice(), step);
     MarkDone({step});
   }
@@ -66,7 +66,7 @@ TEST_F(HintsTest, TheWayIsFreeAndTheObjectCostsTheCharge) {
 TEST_F(HintsTest, AUseHintShowsItemAndPlaceUntilThePlayerMovesOn) {
   game.Play("call cmn.SetEventDone('get_key'); cmn.CallEventHandler('get_key')\n settle");
   EXPECT_THAT(Hint(), ElementsAre("inv_key", "obj_yard_use_key"));
-  game.Play("expect not sound common/audio/aud_teleport\n wait 2.7");
+  game.Play("expect not sound assets/levels/common/audio/aud_teleport\n wait 2.7");
   EXPECT_THAT(Glowing(), ElementsAre("inv_key", "obj_yard_use_key"));
   game.Wait(0.3);
   EXPECT_THAT(Glowing(), IsEmpty());
@@ -88,7 +88,7 @@ TEST_F(HintsTest, AGlowIsNotRestartedAndARecordIsReadAtTheClick) {
 }
 
 TEST_F(HintsTest, LeadsToAnotherLocationAndIntoACompositeItem) {
-  MarkDone({"clk_bell", "get_key", "use_key", "get_ring", "win_pantry"});
+  MarkDone({"clk_bell", "get_key", "use_key", "get_ring", "win_dairy"});
   EXPECT_THAT(Hint(), IsEmpty());
   EXPECT_EQ(world().hints.dialog, "get_wine");
   game.Play("click obj_int_dialog_hint_teleport_button\n settle\n expect room rm_cellar");
@@ -97,7 +97,7 @@ TEST_F(HintsTest, LeadsToAnotherLocationAndIntoACompositeItem) {
   MarkDone({"get_wine"});
   EXPECT_THAT(Hint(), ElementsAre("inv_kit"));
   EXPECT_FALSE(Spent());
-  game.Play("expect sound common/audio/aud_teleport\n click inv_kit\n settle");
+  game.Play("expect sound assets/levels/common/audio/aud_teleport\n click inv_kit\n settle");
   EXPECT_THAT(Hint(), ElementsAre("obj_kit_clk_kit"));
   EXPECT_TRUE(game.Object("obj_hint_obj_kit_clk_kit").IsOnScreen());
 }
@@ -110,14 +110,14 @@ TEST_F(HintsTest, SearchesHintTheirOwnObjects) {
   game.Play("click inv_bag\n click spr_bag_mini_ho_obj1\n settle");
   EXPECT_THAT(Hint(), IsEmpty());
   EXPECT_FALSE(Spent());
-  game.Play("click spr_int_deploy_inv_close\n click gho_yard_pantry\n click spr_pantry_tea\n settle");
-  game.Object("spr_pantry_tea").Delete();
+  game.Play("click spr_int_deploy_inv_close\n click gho_yard_dairy\n click spr_dairy_tea\n settle");
+  game.Object("spr_dairy_tea").Delete();
   EXPECT_THAT(Hint(), IsEmpty());
   EXPECT_TRUE(Spent());
 
-  EXPECT_THAT(pointed, ElementsAre("spr_bag_mini_ho_obj2", "spr_pantry_jam"));
+  EXPECT_THAT(pointed, ElementsAre("spr_bag_mini_ho_obj2", "spr_dairy_jam"));
   EXPECT_TRUE(world().steps.Record("win_mini_ho_bag").hint_clk);
-  EXPECT_TRUE(world().steps.Record("win_pantry").hint_clk);
+  EXPECT_TRUE(world().steps.Record("win_dairy").hint_clk);
 }
 
 TEST_F(HintsTest, TheModeIsTestedBeforeTheCharge) {
@@ -130,7 +130,7 @@ TEST_F(HintsTest, TheModeIsTestedBeforeTheCharge) {
                          Case{GameMode::Custom, false, "hnt_hardcore"}, Case{GameMode::Custom, true, "hnt_not_ready"}}) {
     state().gamemode = it.mode;
     state().gamemode_custom.hint = it.custom_hints;
-    game.Play("call common_impl.ButtonHint_Click(false)\n expect not sound common/audio/aud_hint_circle");
+    game.Play("call common_impl.ButtonHint_Click(false)\n expect not sound assets/levels/common/audio/aud_hint_circle");
     EXPECT_EQ(DialogText(), it.refusal);
     EXPECT_THAT(Glowing(), IsEmpty());
     world().hud.DialogHide();

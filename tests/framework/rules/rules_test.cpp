@@ -42,14 +42,14 @@ TEST_F(RulesTest, PhonesReportLocationsItemsAndScenes) {
   game.Play("platform android");
   Start();
   MarkDone({"opn_yard", "get_collect2_obj_1", "use_key"});
-  game.Play("click gho_yard_pantry\n click spr_pantry_jam\n click spr_pantry_tea\n settle");
+  game.Play("click gho_yard_dairy\n click spr_dairy_jam\n click spr_dairy_tea\n settle");
 
   std::vector<std::string> reports;
   for (const Value::List& call : game.platform().bridge.CallsOf("ReportEvent")) {
     const int code = call.at(0).AsInt().value();
     if (code >= 13 && code <= 16) reports.push_back(Cat(code, " ", call.at(1).ToString()));
   }
-  EXPECT_THAT(reports, ElementsAre("13 yard", "16 collect2_obj_1", "14 pantry"));
+  EXPECT_THAT(reports, ElementsAre("13 yard", "16 collect2_obj_1", "14 dairy"));
   EXPECT_FALSE(game.Object("dialog_options_fullscreen")->visible);
   EXPECT_EQ(game.Object("spr_dialog_addprofile")->pos.y, -120);
 }
@@ -58,17 +58,17 @@ TEST_F(RulesTest, AReplayedSceneReturnsToTheMenuWithoutADialog) {
   Start();
   state().Progress(ProgressType::Scr) = state().Progress();
   world().chapter.current = state().currentprogress = ProgressType::Scr;
-  game.Play("click gho_yard_pantry\n click spr_pantry_jam\n click spr_pantry_tea\n until level menu");
-  EXPECT_TRUE(state().Progress(ProgressType::Scr).Step("win_pantry").done);
-  EXPECT_FALSE(state().Progress(ProgressType::Std).Step("win_pantry").done);
+  game.Play("click gho_yard_dairy\n click spr_dairy_jam\n click spr_dairy_tea\n until level menu");
+  EXPECT_TRUE(state().Progress(ProgressType::Scr).Step("win_dairy").done);
+  EXPECT_FALSE(state().Progress(ProgressType::Std).Step("win_dairy").done);
 }
 
 TEST_F(RulesTest, CoveredTasksStayRevealedAfterARestart) {
   Start();
-  game.Play("call cmn.InitHo('pantry'); cmn.SetMarkedTask('pantry', 'jam'); cmn.SetMarkedTask('pantry', 'tea')");
-  game.Play("click gho_yard_pantry\n settle\n call cmn.UnmarkTask('pantry', 'tea')\n click grm_pantry_yard\n settle\n restart");
-  EXPECT_TRUE(world().searches.IsUnmarkedTask("pantry", "tea"));
-  EXPECT_FALSE(world().searches.IsUnmarkedTask("pantry", "jam"));
+  game.Play("call cmn.InitHo('dairy'); cmn.SetMarkedTask('dairy', 'jam'); cmn.SetMarkedTask('dairy', 'tea')");
+  game.Play("click gho_yard_dairy\n settle\n call cmn.UnmarkTask('dairy', 'tea')\n click grm_dairy_yard\n settle\n restart");
+  EXPECT_TRUE(world().searches.IsUnmarkedTask("dairy", "tea"));
+  EXPECT_FALSE(world().searches.IsUnmarkedTask("dairy", "jam"));
 }
 
 TEST_F(RulesTest, SparklesAndGatesFollowTheModeAtTheNextVisit) {
@@ -79,7 +79,7 @@ TEST_F(RulesTest, SparklesAndGatesFollowTheModeAtTheNextVisit) {
   world().game_modes.UpdateGameMode(GameMode::Custom);
   EXPECT_TRUE(game.Object("gzz_yard_well")->visible);
 
-  game.Play("click grm_cellar_yard\n settle\n expect not shown gho_yard_pantry\n expect shown grm_yard_cellar");
+  game.Play("click grm_cellar_yard\n settle\n expect not shown gho_yard_dairy\n expect shown grm_yard_cellar");
   EXPECT_EQ(game.Object("gfx_old_shed_key")->resource, "assets/levels/common/fx/sparkle_empty");
   game.Play("click gzz_yard_well\n settle\n expect zone zz_well");
 }
