@@ -1,9 +1,14 @@
 #include "app/modules.h"
 
+#include "levels/levelscr/levelscr.h"
+#include "levels/menu/menu.h"
+
 namespace curio {
 
 ModuleTable GameModules() {
   ModuleTable modules;
+  modules.Add(MenuEntry());
+  modules.Add(LevelScrEntry());
   return modules;
 }
 

@@ -1,0 +1,106 @@
+#include "levels/menu/rm_credits.h"
+
+#include "framework/core/chapter_loader.h"
+#include "framework/core/navigation.h"
+#include "framework/core/profiles.h"
+#include "framework/rules/audio.h"
+#include "framework/rules/bonus_rooms.h"
+#include "platform/device_bridge.h"
+#include "platform/settings.h"
+
+namespace curio::menu {
+namespace {
+
+constexpr std::string_view QUIT_BUTTON = "obj_credits_btn_quit";
+constexpr double AMBIENCE_FADE_TIME = 1;
+constexpr double CLOSING_FADE_TIME = 2;
+
+struct Ending {
+  ProgressType type;
+  std::string_view step;
+  std::string_view placement;
+};
+
+constexpr Ending ENDINGS[] = {
+    {ProgressType::Std, "see_outro_3", "after_outro_std"},
+    {ProgressType::Ext, "see_outro_4", "after_outro_ext"},
+};
+
+// Null unless the progress in play has reached its last step.
+const Ending* ReachedEnding(const ProfileState& state) {
+  for (const Ending& ending : ENDINGS) {
+    const StepRecord* step = state.Progress().Find(ending.step);
+    if (ending.type == state.currentprogress && step && step->done) return &ending;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Credits::Init() {
+  world.cursors.SetDirectly(CURSOR_DEFAULT);
+  BindButton(QUIT_BUTTON, "spr_credits_btn_quit_focus", [this] { QuitClk(); }, {.chimes = true});
+}
+
+void Credits::PreOpen() {
+  left_ = false;
+  Object(name).Alpha(1);
+  SetZoneInput(false);
+  Object("spr_credits_colectorsedition").Visible(true).Alpha(1);
+  Object(QUIT_BUTTON).Alpha(0).Input(false);
+  RecordWin();
+}
+
+void Credits::Open() {
+  pages_.Start([this] {
+    Object(name).Animate(Property::Alpha, {{0, 1}, {CLOSING_FADE_TIME, 0}}, [this] { Leave(); });
+  });
+  Object(QUIT_BUTTON).Animate(Property::Alpha, {{0, 0}, {4, 0}, {5, 1}}, [this] { Object(QUIT_BUTTON).Input(true); });
+
+  world.audio.StopAllMus();
+  world.audio.PlayMusEnv("common/audio/mus_env/aud_track4_mus_env");
+  world.audio.EnvPlay({"common/audio/aud_yard_env"}, AMBIENCE_FADE_TIME);
+}
+
+void Credits::Close() {
+  if (left_) world.bonus_rooms.ExitBonusRm();
+  pages_.Clear();
+  // Whichever fade lost the race to leave must not end the next showing.
+  Object(name).StopAnimation(Property::Alpha);
+  Object(QUIT_BUTTON).StopAnimation(Property::Alpha);
+  SetZoneInput(true);
+}
+
+// Saved at once: the player may well quit the game while the credits run.
+void Credits::RecordWin() {
+  const Ending* ending = ReachedEnding(world.profile_state);
+  if (!ending) return;
+  CommonRecord& common = world.profile_state.Progress().common;
+  common.gamewin = true;
+  common.gamestart = false;
+  world.profiles.Save();
+  platform.bridge.ShowPlacement(ending->placement);
+}
+
+void Credits::QuitClk() {
+  if (left_) return;
+  Object(name).Input(false);
+  Object(QUIT_BUTTON).Animate(Property::Alpha, {{0, 1}, {0.5, 1}, {0.8, 0}}, [this] { Leave(); });
+  PlayClick();
+}
+
+void Credits::Leave() {
+  if (std::exchange(left_, true)) return;
+  world.audio.StopAllMus();
+  if (ReachedEnding(world.profile_state)) return Skip();
+  world.navigation.GotoRoom(world.navigation.GetCurrentRoom().value_or("rm_menu"));
+}
+
+void Credits::Skip() {
+  world.profiles.Save();
+  platform.settings.Save();
+  world.cursors.SetDirectly(CURSOR_DEFAULT);
+  world.chapter.LevelSwitch("menu", "game");
+}
+
+}  // namespace curio::menu

@@ -1,0 +1,155 @@
+#include "levels/menu/rm_vantrelroom.h"
+
+#include <algorithm>
+#include <span>
+
+#include "framework/core/chapter_loader.h"
+#include "framework/core/navigation.h"
+#include "framework/core/object_names.h"
+#include "framework/interface/interface.h"
+#include "framework/rules/audio.h"
+#include "framework/rules/locks.h"
+#include "levels/kit/replay_list.h"
+#include "platform/format.h"
+
+namespace curio::menu {
+namespace {
+
+using List = ReplaySelectorRecord::List;
+
+constexpr std::string_view PICTURE = "spr_vantrelroom_screen";
+constexpr std::string_view AMBIENCE = "common/audio/aud_hall_env";
+constexpr double AMBIENCE_FADE_IN_TIME = 1;
+constexpr double AMBIENCE_FADE_OUT_TIME = 0.5;
+constexpr double FADE_TIME = 0.3;
+
+std::span<const std::string_view> Replays(List list) {
+  if (list == List::MiniGames) return MINI_GAME_REPLAYS;
+  return SEARCH_REPLAYS;
+}
+
+int Length(List list) { return static_cast<int>(Replays(list).size()); }
+
+std::string_view ReplayAt(List list, int position) { return Replays(list)[static_cast<size_t>(position - 1)]; }
+
+std::string PictureOf(std::string_view replay) {
+  return Cat("assets/levels/menu/rm_vantrelroom/layers/screens/", replay);
+}
+
+// Makes a won replay playable again, and answers whether it was won.
+bool ReopenIfWon(ProgressRecord& progress, std::string_view replay) {
+  StepRecord* win = progress.Find("win_" + BareName(replay));
+  if (!win || !win->done) return false;
+  if (StepRecord* opening = progress.Find("opn_" + BareName(replay))) opening->done = false;
+  win->done = win->start = false;
+  // A mini-game's module is not loaded here. One that finds no saved board sets up a new one.
+  if (HasPrefix(replay, "mg")) win->own = {};
+  return true;
+}
+
+}  // namespace
+
+void ReplaySelector::Init() {
+  const auto bind = [this](std::string_view button, std::string_view glow, Callback on_press) {
+    BindButton(button, glow, std::move(on_press), {.chimes = true});
+  };
+  bind("obj_vantrelroom_button_mg", "spr_vantrelroom_add_mg", [this] { ButtonDown(List::MiniGames); });
+  bind("obj_vantrelroom_button_ho", "spr_vantrelroom_add_ho", [this] { ButtonDown(List::Searches); });
+  bind("obj_vantrelroom_button_arrow_down", "spr_vantrelroom_add_arrow_down", [this] { ButtonArrowDown(-1); });
+  bind("obj_vantrelroom_button_arrow_up", "spr_vantrelroom_add_arrow_up", [this] { ButtonArrowDown(+1); });
+  bind("obj_vantrelroom_button_play", "spr_vantrelroom_add_play", [this] { ButtonPlayDown(); });
+  bind("obj_vantrelroom_button_menu", "spr_vantrelroom_add_menu_focus", [this] { ExitRoom(); });
+  Expose("rm_vantrelroom.ExitRoom", [this] { ExitRoom(); });
+  SubscribePerformance(Applies::WhenShown);
+}
+
+void ReplaySelector::PreOpen() {
+  CheckForWinnings();
+  SetCurrentState(Record().type, Position(Record().type));
+  world.interface.WidgetSetVisible(InterfaceWidget::BtnMenu, false, Fade::Yes, FADE_TIME);
+  world.interface.WidgetSetInput(InterfaceWidget::BtnMenu, false);
+}
+
+void ReplaySelector::Open() {
+  world.audio.StopAllEnv();
+  world.audio.EnvPlay({std::string(AMBIENCE)}, AMBIENCE_FADE_IN_TIME);
+  world.locks.Lock(false);
+}
+
+void ReplaySelector::PreClose() {
+  world.audio.StopAudio(AudioType::Env, AMBIENCE, AMBIENCE_FADE_OUT_TIME);
+  world.audio.StopMusEnv();
+}
+
+void ReplaySelector::ExitRoom() {
+  PlayClick();
+  // The replay chapter borrows this room but not the extras room.
+  if (!world.chapter.is_inmenunow) return world.chapter.LevelSwitch("menu", "game");
+  world.navigation.GotoRoom("rm_extra");
+}
+
+ReplaySelectorRecord& ReplaySelector::Record() {
+  auto& record = world.profile_state.Progress(ProgressType::Scr).vantrelroom;
+  return record ? *record : record.emplace();
+}
+
+// Always within the list, whatever the save file held.
+int& ReplaySelector::Position(List list) {
+  int& position = list == List::MiniGames ? Record().current_mg : Record().current_ho;
+  if (position < 1 || position > Length(list)) position = 1;
+  return position;
+}
+
+void ReplaySelector::CheckForWinnings() {
+  std::vector<std::string>& won = Record().state;
+  for (const List list : {List::MiniGames, List::Searches}) {
+    for (const std::string_view replay : Replays(list)) {
+      if (!ReopenIfWon(world.profile_state.Progress(ProgressType::Scr), replay)) continue;
+      if (std::ranges::find(won, replay) == won.end()) won.emplace_back(replay);
+    }
+  }
+}
+
+void ReplaySelector::SetCurrentState(List list, int position) {
+  Record().type = list;
+  Position(list) = position;
+  Object("txt_vantrelroom_button_count").Text("str_vantrelroom_count", {Cat(position), Cat(Length(list))});
+  Object(PICTURE).Resource(PictureOf(ReplayAt(list, position)));
+}
+
+void ReplaySelector::ChangePicture(List list, int position) {
+  world.locks.Lock(true);
+  const ObjectRef old_picture = Object(PICTURE).CloneAs("spr_vantrelroom_screen_anm").AttachTo("obj_vantrelroom_mg");
+  old_picture.Animate(Property::Alpha, {{0, 1}, {FADE_TIME, 0}}, [old_picture] { old_picture.Delete(); });
+  Object(PICTURE)
+      .Resource(PictureOf(ReplayAt(list, position)))
+      .Animate(Property::Alpha, {{0, 0}, {FADE_TIME, 1}}, [this, list, position] {
+        world.locks.Lock(false);
+        SetCurrentState(list, position);
+      });
+}
+
+void ReplaySelector::ButtonDown(List list) {
+  PlayClick();
+  if (list != Record().type) ChangePicture(list, Position(list));
+}
+
+void ReplaySelector::ButtonArrowDown(int step) {
+  PlayClick();
+  const List list = Record().type;
+  ChangePicture(list, (Position(list) - 1 + step + Length(list)) % Length(list) + 1);
+}
+
+void ReplaySelector::ButtonPlayDown() {
+  const std::string_view replay = ReplayAt(Record().type, Position(Record().type));
+  world.profile_state.currentprogress = ProgressType::Scr;
+  CommonRecord& common = world.profile_state.Progress().common;
+  common.gamestart = true;
+  common.currentroom = replay;
+  common.chapter = REPLAY_CHAPTER;
+  world.cursors.SetDirectly(CURSOR_DEFAULT);
+  world.chapter.is_inmenunow = false;
+  world.chapter.LevelSwitch(REPLAY_CHAPTER);
+}
+
+}  // namespace curio::menu
