@@ -20,7 +20,7 @@ constexpr std::string_view STANDING[] = {
     "tmr_menu_paralax",
     "tmr_menu_performance",
     "tmr_menu_sneakpeak",
-    "_lizard",
+    "_lizard", "tmr_int_achievement_give",
 };
 constexpr double LONGEST_PAUSE = 10;  // within a sequence
 

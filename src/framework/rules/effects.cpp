@@ -42,7 +42,7 @@ void Effects::PlayEffectHO(std::string_view object, Callback func_end, double ti
   const ObjectRef top = Object(INT_TOP);
   const ObjectRef copy = original.Clone("_effect").AttachTo(top).Pos(original.PosIn(top)).Active(true);
   const ObjectRef particles = scene.Create(Kind::Particles, Cat("pfx_effect_ho_", object), INT_TOP);
-  particles.Resource(resource).Pos(original->draw_offset).Z(10).Blend(BLEND_ADD).Mask(copy->name);
+  particles.Resource(resource).Pos(copy->pos + copy->draw_offset).Z(10).Blend(BLEND_ADD).Mask(copy->name);
   copy.Animate(Property::Alpha, {{0, 1}, {time, 0}}, [copy, particles, func_end = std::move(func_end)] {
     Call(func_end);
     particles.Delete();

@@ -38,7 +38,7 @@ void WaitingOverlay::WaitingShow(std::optional<double> position, bool without_pa
       .InputRect(Rect::Around({}, screen))
       .Input(true)
       .Z(position.value_or(AboveTheWindows()))
-      .AttachTo("int_window")
+      .AttachTo("int_window_hub")
       .AnimateTo(Property::Alpha, 1, FADE_TIME, Curve::EaseInOut);
   if (without_pause) return;
   Object(LEVEL_ROOT).Active(false);
