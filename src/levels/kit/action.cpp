@@ -1,0 +1,107 @@
+#include "levels/kit/action.h"
+
+#include <algorithm>
+
+#include "framework/core/profile_state.h"
+#include "framework/rules/delays.h"
+#include "framework/rules/locks.h"
+#include "framework/rules/steps.h"
+
+namespace curio {
+
+Performance Performance::Scoped() const {
+  Performance scoped(world);
+  scoped.cut_ = std::make_shared<bool>(false);
+  return scoped;
+}
+
+void Performance::Cut() const {
+  if (cut_) *cut_ = true;
+}
+
+Action Action::Instant(std::function<void(World&)> body) {
+  return Timed([body = std::move(body)](const Performance& performance, Callback done) {
+    body(performance.world);
+    done();
+  });
+}
+
+Action Action::Timed(Body body) {
+  Action action;
+  action.bodies_ = std::make_shared<std::vector<Body>>(1, std::move(body));
+  return action;
+}
+
+void Action::Run(const Performance& performance, Callback done) const {
+  RunFrom(Bodies(bodies_), 0, performance, std::move(done));
+}
+
+void Action::RunFrom(const Bodies& bodies, size_t index, const Performance& performance, Callback done) {
+  if (performance.IsCut()) return;
+  if (!bodies || index == bodies->size()) return Call(std::move(done));
+  (*bodies)[index](performance, [=, done = std::move(done)] { RunFrom(bodies, index + 1, performance, done); });
+}
+
+Action& Action::operator+=(const Action& next) {
+  if (!bodies_) return *this = next;
+  if (next.bodies_) {
+    auto joined = std::make_shared<std::vector<Body>>(*bodies_);
+    joined->insert(joined->end(), next.bodies_->begin(), next.bodies_->end());
+    bodies_ = std::move(joined);
+  }
+  return *this;
+}
+
+Condition operator!(Condition condition) {
+  return Condition([=](World& world) { return !condition.Holds(world); });
+}
+
+Condition operator&&(Condition first, Condition second) {
+  return Condition([=](World& world) { return first.Holds(world) && second.Holds(world); });
+}
+
+Condition operator||(Condition first, Condition second) {
+  return Condition([=](World& world) { return first.Holds(world) || second.Holds(world); });
+}
+
+Condition AllDone(Names steps) {
+  return Condition([steps = std::move(steps)](World& world) {
+    return std::all_of(steps.begin(), steps.end(), [&](const auto& step) { return world.steps.IsEventDone(step); });
+  });
+}
+
+Condition NotDone(std::string step) { return !Done(step); }
+
+Condition UnderWay(std::string step) {
+  return Condition([=](World& world) { return world.steps.IsEventStart(step) && !world.steps.IsEventDone(step); });
+}
+
+Condition WithCompanion() {
+  return Condition([](World& world) {
+    const StepRecord* choice = world.profile_state.Progress(ProgressType::Std).Find("get_elf_1");
+    return choice && choice->use;
+  });
+}
+
+Action IfElse(Condition condition, Action then, Action otherwise) {
+  return Action::Timed([=](const Performance& performance, Callback done) {
+    (condition.Holds(performance.world) ? then : otherwise).Run(performance, std::move(done));
+  });
+}
+
+Action Wait(double seconds) {
+  return Action::Timed([=](const Performance& it, Callback done) { it.world.delays.DelayFunc(seconds, done); });
+}
+
+Action Branch(Action branch) {
+  return Action::Timed([=](const Performance& performance, Callback done) {
+    branch.Run(performance);
+    done();
+  });
+}
+
+Action Lock(bool locked) {
+  return Action::Instant([=](World& world) { world.locks.Lock(locked); });
+}
+
+}  // namespace curio

@@ -1,0 +1,32 @@
+#include "levels/kit/composite_items.h"
+
+#include "framework/core/profile_state.h"
+#include "framework/core/reactions.h"
+#include "framework/rules/effects.h"
+#include "framework/rules/touch.h"
+#include "platform/format.h"
+
+namespace curio {
+
+void CompositeItems::Init() {
+  world.reactions.AddSubscriber("update_game_mode_inv_deploy", [this] { UpdateGameMode(); });
+  Declare();
+  world.port.InventoryPopupInit(chapter_ + "_inv_hub");
+  world.port.VideoResizeInRoom(chapter_ + "_inv");
+  world.port.fixUI();
+}
+
+ItemView& CompositeItems::AddView(const std::string& item, std::string icon_folder) {
+  if (icon_folder.empty()) icon_folder = Cat("assets/levels/", chapter_, "/inv_deploy/inv_", item, "/inv/");
+  badges_.push_back(Cat("inv_", item, "_plus"));
+  return views_.emplace_back(world, *this, chapter_ + "_inv", item, std::move(icon_folder));
+}
+
+void CompositeItems::UpdateGameMode() {
+  // The custom mode has no switch for the sparkles of the views, so there they are always off.
+  const std::string holder = chapter_ + "_inv_deploy";
+  world.effects.TurnChildGfx({holder}, holder, world.profile_state.gamemode != GameMode::Custom);
+  for (const std::string& badge : badges_) Object(badge).Visible(!world.profile_state.CustomOff(&CustomMode::plus_inv));
+}
+
+}  // namespace curio

@@ -1,0 +1,67 @@
+#include "levels/kit/cutscenes.h"
+
+#include "framework/interface/hud.h"
+#include "framework/interface/interface.h"
+#include "framework/rules/audio.h"
+#include "framework/rules/conversations.h"
+#include "levels/kit/actions.h"
+
+namespace curio {
+namespace {
+
+Action Skippable(std::string video, Soundtrack soundtrack, Action body) {
+  return Action::Timed([=](const Performance& outer, Callback done) {
+    World& world = outer.world;
+    const Performance showing = outer.Scoped();
+    const auto end = [=, &world](bool skipped) {
+      if (showing.IsCut()) return;
+      showing.Cut();
+      world.hud.DialogVideoSubtitleHide();
+      world.hud.DialogVideoHide();
+      if (skipped && !soundtrack.sound.empty()) world.audio.StopAudio(AudioType::Sfx, soundtrack.sound, SHORT_FADE);
+      if (skipped && !soundtrack.voice.empty()) world.audio.StopAudio(AudioType::Voc, soundtrack.voice, SHORT_FADE);
+      done();
+    };
+
+    if (!soundtrack.sound.empty()) world.audio.PlaySfx(soundtrack.sound);
+    if (!soundtrack.voice.empty()) world.audio.PlayVoc(soundtrack.voice);
+    world.hud.DialogVideoShow(video, true, [end] { end(true); });
+    body.Run(showing, [end] { end(false); });
+  });
+}
+
+}  // namespace
+
+Action Film(std::string video, Soundtrack soundtrack, Action meanwhile) {
+  return Skippable(video, std::move(soundtrack), Sequence(Meanwhile(meanwhile), Video(video)));
+}
+
+Action Interlude(Soundtrack soundtrack, Action animation) {
+  return Sequence(MainWidgets(false), Skippable("", std::move(soundtrack), std::move(animation)), MainWidgets(true));
+}
+
+Action MainWidgets(bool visible, double fade) {
+  return Action::Instant([=](World& world) {
+    using enum InterfaceWidget;
+    for (const InterfaceWidget widget : {BtnMenu, BtnHint, Inventory, BtnGuide, BtnMap, ButtonTask}) {
+      world.interface.WidgetSetVisible(widget, visible, Fade::Yes, fade);
+    }
+  });
+}
+
+Action Talk(std::string name, std::vector<Line> lines) {
+  return Action::Timed([=](const Performance& performance, Callback done) {
+    std::vector<Phrase> phrases;
+    for (const Line& line : lines) {
+      phrases.push_back(
+          {.character = line.character, .only_one = true, .func_start = [=] { line.at_start.Run(performance); }});
+    }
+    performance.world.conversations.DialogCharacterStart(name, std::move(phrases), std::move(done));
+  });
+}
+
+Action Lips(std::string video, std::string speaker) {
+  return Change({video}, [=](const ObjectRef& it) { it.Anchor("lips").AttachTo(speaker); });
+}
+
+}  // namespace curio

@@ -1,0 +1,94 @@
+#include "levels/kit/step.h"
+
+#include "framework/core/reactions.h"
+#include "framework/rules/hints.h"
+#include "levels/kit/actions.h"
+#include "platform/format.h"
+
+namespace curio {
+namespace {
+
+// An action that is still being added to when the shape is put together.
+Action Later(const Action& action) {
+  return Action::Timed([&action](const Performance& it, Callback done) { action.Run(it, std::move(done)); });
+}
+
+}  // namespace
+
+Step::Step(World& world, std::string_view name, HintRecord home)
+    : name(name),
+      world_(world),
+      home_(std::move(home)),
+      start_(Course(false)),
+      instant_{std::string(INSTANT)},
+      in_location_{home_.room},
+      in_zone_{home_.room == CLOSE_UP_ROOM ? home_.zz_gate
+               : home_.subzz.empty()       ? home_.zz
+                                           : home_.subzz} {
+  raises_ = Raise(this->name);
+}
+
+Step& Step::Needs(Condition condition) {
+  needs_ = needs_ && std::move(condition);
+  return *this;
+}
+
+Step& Step::StartedBy(std::string_view object) {
+  place_ = object;
+  world_.platform.scene.Find(object).OnPress([this] { Start(); });
+  return HintAt(object);
+}
+
+Step& Step::HintAt(std::string_view object) {
+  if (home_.type == HintType::None) home_.type = HintType::Click;
+  (home_.type == HintType::Get ? home_.get_obj : home_.use_place) = object;
+  return Hint(home_);
+}
+
+Step& Step::Hint(HintRecord record) {
+  world_.hints.Set(name, std::move(record));
+  return *this;
+}
+
+Step& Step::WithoutZoneCheck() {
+  in_location_.first = {};
+  return *this;
+}
+
+Step& Step::Append(Action& sequence, const Action& more) {
+  sequence += more;
+  return *this;
+}
+
+Step& Step::React(Reaction& reaction, const Action& more) {
+  if (!reaction.registered) Register(reaction);
+  return Append(reaction.action, more);
+}
+
+Step& Step::RefuseWith(std::string text_id, const Action& actions) {
+  const Action refusal = Sequence(Locked(actions), text_id.empty() ? Action{} : Say(text_id));
+  world_.platform.scene.Find(place_).OnPress([this, refusal] { refusal.Run(world_); });
+  return *this;
+}
+
+void Step::Register(Reaction& reaction, std::string_view suffix, std::string_view place) {
+  if (reaction.place.empty()) throw ScriptError(Cat(name, " lies in no zone"));
+  reaction.registered = true;
+  const auto react = [this, &reaction] {
+    reaction.first.Run(world_);
+    reaction.action.Run(world_);
+  };
+  world_.reactions.AddSubscriber(Cat(name, suffix), react, place.empty() ? reaction.place : place);
+}
+
+Action Step::Course(bool locked) {
+  return Sequence(locked ? Locked(Later(plays_)) : Later(plays_), MarkDone(name), Later(raises_), Later(then_));
+}
+
+Action PickUpSound() { return Sfx("common/audio/aud_get_inv_sfx"); }
+
+Action Give(const PickUpOf& it) {
+  return it.picture.empty() ? Give(it.item, it.from) : GiveComposite(it.item, it.from, it.picture);
+}
+
+}  // namespace curio

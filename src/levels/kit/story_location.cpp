@@ -1,0 +1,169 @@
+#include "levels/kit/story_location.h"
+
+#include "framework/core/navigation.h"
+#include "framework/core/object_names.h"
+#include "framework/core/reactions.h"
+#include "framework/rules/collectibles.h"
+#include "framework/rules/map_rules.h"
+#include "framework/rules/steps.h"
+#include "platform/display.h"
+#include "platform/format.h"
+
+namespace curio {
+
+const StoryLocation::Where StoryLocation::HERE;
+
+void StoryLocation::Init() {
+  const std::string bare = BareName(name);
+  world.reactions.AddSubscriber(
+      "update_performance_mode_" + bare, [this] { ApplyPerformanceMode(); }, name);
+  Event("opn_" + bare).HintAt(Cat("grm_", bare, "_")).Instantly([this, bare] { world.map.VisitMapRoom(bare); });
+  Declare();
+}
+
+void StoryLocation::PreOpen() {
+  world.collectibles.MorphItemMorphing();
+  before_visit_.Run(world);
+  if (!world.steps.IsEventDone(Opening().name)) world.steps.SetEventDone(Opening().name);
+  world.reactions.CallEventHandler(Opening().name);
+  after_visit_.Run(world);
+}
+
+void StoryLocation::ApplyPerformanceMode() {
+  for (const std::string& effect : effects)
+    Object(effect).Active(platform.display.Performance() == PerformanceMode::Full);
+}
+
+Zone& StoryLocation::AddZone(std::string zone, std::string gate, Names steps, ZoneTraits traits) {
+  room_events[zone] = std::move(steps);
+  return AddLastingZone(std::move(zone), std::move(gate), traits);
+}
+
+Zone& StoryLocation::AddLastingZone(std::string zone, std::string gate, ZoneTraits traits) {
+  return zones_.emplace_back(world, std::move(zone), std::move(gate), traits);
+}
+
+Step& StoryLocation::Event(std::string_view step_name, Where where) {
+  HintRecord home{.room = name};
+  if (const Zone* zone = where.zone) {
+    const Zone& outer = zone->traits.inside ? *zone->traits.inside : *zone;
+    home.zz = outer.name;
+    home.zz_gate = outer.gate;
+    if (zone != &outer) {
+      home.subzz = zone->name;
+      home.subzz_gate = zone->gate;
+    }
+  }
+  Step& step = steps_.emplace_back(world, step_name, std::move(home));
+  Expose(Cat(name, ".", step_name), [&step] { step.Start(); });
+  return step;
+}
+
+Step& StoryLocation::PickUp(std::string_view step_name, Where where, PickUpOf pick_up) {
+  Step& step = Event(step_name, where);
+  step.home_.type = HintType::Get;
+  step.StartedBy(pick_up.from).Plays(PickUpSound()).Instantly(pick_up.item.empty() ? Action{} : Give(pick_up));
+  step.Register(step.in_location_);
+  if (where.zone) step.in_location_.first = CheckZone(*where.zone);
+  return step;
+}
+
+// What uses and clicks share: the lock, and reactions that are raised one by one as sub-events.
+Step& StoryLocation::Animated(std::string_view step_name, Where where) {
+  Step& step = Event(step_name, where);
+  step.start_ = step.Course(true);
+  step.Register(step.in_location_);
+  step.Register(step.in_location_, "_loc");
+  step.raises_ = Raise(step.name + "_loc");
+  if (where.zone) {
+    step.in_location_.first = CheckZone(*where.zone);
+    step.Register(step.in_zone_);
+    step.Register(step.in_zone_, "_zz");
+  }
+  return step;
+}
+
+Step& StoryLocation::Click(std::string_view step_name, Where where, std::string_view place) {
+  Step& step = Animated(step_name, where).StartedBy(place);
+  if (where.zone) step.RaisesInstead(Raise(step.name + "_zz", where.zone->name), step.raises_);
+  return step;
+}
+
+Step& StoryLocation::Use(std::string_view step_name, Where where, UseOf use) {
+  return Dropped(step_name, where, use, {}).Instantly(TakeAway(use.item));
+}
+
+Step& StoryLocation::CompanionUse(std::string_view step_name, Where where, UseOf use) {
+  return Dropped(step_name, where, use, WithCompanion());
+}
+
+Step& StoryLocation::Dropped(std::string_view step_name, Where where, const UseOf& use, Condition needs_drop) {
+  const Zone* zone = where.zone;
+  Step& step = Animated(step_name, where);
+  step.place_ = use.place;
+  step.home_.type = HintType::Use;
+  step.home_.inv_obj = use.item;
+  step.HintAt(use.place);
+  step.Register(step.instant_);
+  step.Register(step.instant_, "_inv");
+  if (zone) step.raises_ += Raise(step.name + "_zz", zone->name);
+
+  const Action course = Sequence(Raise(step.name + "_inv"), step.start_);
+  step.start_ = [=, this, &step] {
+    if (!step.needs_.Holds(world)) return;
+    if (!needs_drop.Holds(world) || IsDroppedOnPlace(use, zone)) return course.Run(world);
+    if (zone) OpenIfDroppedOnGate(use, *zone);
+  };
+  return step;
+}
+
+bool StoryLocation::IsDroppedOnPlace(const UseOf& use, const Zone* zone) const {
+  return world.navigation.ApplyObj(use.item, use.place, zone ? DropPlace::InZone : DropPlace::OnLocation);
+}
+
+void StoryLocation::OpenIfDroppedOnGate(const UseOf& use, const Zone& zone) {
+  if (world.navigation.ApplyObj(use.item, zone.gate, zone.traits.inside ? DropPlace::InZone : DropPlace::OnLocation)) {
+    world.navigation.GotoSubRoom(zone.name, {.frame = zone.traits.frame});
+  }
+}
+
+Step& StoryLocation::PuzzleBehind(std::string_view step_name, std::string puzzle, std::string gate) {
+  // A puzzle that was only started is replayed at a load as well.
+  return Event(step_name)
+      .Hint({.type = HintType::Win, .room = name, .zz = std::move(puzzle), .zz_gate = gate})
+      .InLocation(If(Done(step_name), Remove(gate)));
+}
+
+Step& StoryLocation::Coin(int number, Where where, std::string sprite) {
+  Object(sprite).OnPress([=, this] { world.collectibles.GetCollect2(number, sprite); });
+  return Event(Cat("get_collect2_obj_", number), where)
+      .InLocation(Remove(sprite), where.zone ? CheckZone(*where.zone) : Action{});
+}
+
+Step& StoryLocation::CollectibleItem(std::string step, std::string sprite) {
+  Object(sprite).OnPress([=, this] { world.collectibles.GetCollectItem(step); });
+  return Event(step).InLocation(Remove(sprite));
+}
+
+Step& StoryLocation::MorphingObject(std::string step, std::string sprite, std::string holder) {
+  Object(sprite).OnPress([=, this] { world.collectibles.GetMorphItem(step); });
+  return Event(step).InLocation(Remove(holder));
+}
+
+void StoryLocation::Offer(std::string_view operation, Action action) {
+  Expose(Cat(name, ".", operation), [this, action] { action.Run(world); });
+}
+
+Action StoryLocation::Start(std::string_view step) const { return Perform(Cat(name, ".", step)); }
+
+Action StoryLocation::StartIfOpen(std::string step) const { return If(NotDone(step), Start(step)); }
+
+Action StoryLocation::CheckZone(const Zone& zone) const {
+  return [this, &zone] { world.steps.CheckZz(name, zone.name, zone.traits.coin); };
+}
+
+Callback StoryLocation::AsCallback(Action action) const {
+  return [this, action] { action.Run(world); };
+}
+
+}  // namespace curio

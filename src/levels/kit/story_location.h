@@ -1,0 +1,112 @@
+#pragma once
+
+#include <deque>
+
+#include "framework/core/location.h"
+#include "levels/kit/actions.h"
+#include "levels/kit/cutscenes.h"
+#include "levels/kit/step.h"
+#include "levels/kit/zone.h"
+
+namespace curio {
+
+// A location of the story, written as a list of its zones and steps. See docs/adding-a-location.md.
+//
+// Every step can be started by its full name ("rm_street.use_wrench"), from a scene file or with Perform.
+class StoryLocation : public Location {
+ public:
+  using Location::Location;
+
+  void Init() final;
+  void PreOpen() override;
+  void Open() override { on_open_.Run(world); }
+
+ protected:
+  // Where a step lies: in a zone, or HERE in the location itself.
+  class Where {
+   public:
+    constexpr Where() : zone(nullptr) {}
+    Where(const Zone& zone) : zone(&zone) {}
+    const Zone* zone;
+  };
+  static const Where HERE;
+
+  virtual void Declare() = 0;
+
+  // The zone is finished, and its gate goes, once all the steps are done.
+  Zone& AddZone(std::string zone, std::string gate, Names steps, ZoneTraits traits = {});
+  // One that is never finished.
+  Zone& AddLastingZone(std::string zone, std::string gate, ZoneTraits traits = {});
+
+  // A press takes an item. Without an item, the step's own instant reaction decides what is given.
+  Step& PickUp(std::string_view step, Where where, PickUpOf pick_up);
+  // An item is dropped on its place and leaves the bar; dropped on the zone's gate, it opens the zone.
+  Step& Use(std::string_view step, Where where, UseOf use);
+  // A use of the elf, whom the step's own actions take and give back. Without him it starts with no drop at all.
+  Step& CompanionUse(std::string_view step, Where where, UseOf use);
+  // A press on a place plays an animation.
+  Step& Click(std::string_view step, Where where, std::string_view place);
+  // A step of no fixed shape: a cut-scene, a conversation, a puzzle in a zone. It plays without a lock, is marked done
+  // and is raised under its own name. It has a hint only if it is given one.
+  Step& Event(std::string_view step, Where where = HERE);
+  // The win of a hidden-object scene or mini-game, whose gate then goes.
+  Step& PuzzleBehind(std::string_view step, std::string puzzle, std::string gate);
+
+  Step& Coin(int number, Where where, std::string sprite);
+  Step& CollectibleItem(std::string step, std::string sprite);
+  Step& MorphingObject(std::string step, std::string sprite, std::string holder);
+
+  // A press that completes no step.
+  template <class... Actions>
+  void OnPress(std::string_view object, const Actions&... actions) {
+    Object(object).OnPress(AsCallback(Sequence(actions...)));
+  }
+  // The same with the actions locked and a text after them.
+  template <class... Actions>
+  void Remark(std::string_view object, std::string text_id, const Actions&... actions) {
+    OnPress(object, Locked(actions...), Say(std::move(text_id)));
+  }
+  // Gives a sequence a name of its own ("rm_shop.ClkUseElf"), for scene files and other locations.
+  void Offer(std::string_view operation, Action action);
+
+  // The step "opn_<location>", which is raised at every entry and moves the player's marker on the map.
+  Step& Opening() { return steps_.front(); }
+  // Under the black screen: before the opening step is marked and raised, and after. OnOpen follows the fade.
+  template <class... Actions>
+  void BeforeVisit(const Actions&... actions) {
+    before_visit_ += Meanwhile(actions...);
+  }
+  template <class... Actions>
+  void AfterVisit(const Actions&... actions) {
+    after_visit_ += Meanwhile(actions...);
+  }
+  template <class... Actions>
+  void OnOpen(const Actions&... actions) {
+    on_open_ += Meanwhile(actions...);
+  }
+
+  // Starts a step of this location, without waiting for it.
+  Action Start(std::string_view step) const;
+  Action StartIfOpen(std::string step) const;
+  // Closes the zone and removes its gate if it is finished. Pick-ups, uses, clicks and coins do so by themselves.
+  Action CheckZone(const Zone& zone) const;
+  Callback AsCallback(Action action) const;
+
+  // Made inactive in the reduced performance mode.
+  Names effects;
+
+ private:
+  Step& Animated(std::string_view step, Where where);
+  Step& Dropped(std::string_view step, Where where, const UseOf& use, Condition needs_drop);
+  bool IsDroppedOnPlace(const UseOf& use, const Zone* zone) const;
+  void OpenIfDroppedOnGate(const UseOf& use, const Zone& zone);
+  void ApplyPerformanceMode();
+
+  std::deque<Zone> zones_;
+  std::deque<Step> steps_;
+  Action before_visit_;
+  Action after_visit_;
+  Action on_open_;
+};
+
+}  // namespace curio

@@ -1,0 +1,24 @@
+#include "levels/kit/zone.h"
+
+#include "framework/core/zone_presenter.h"
+
+namespace curio {
+
+Zone::Zone(World& world, std::string name, std::string gate, ZoneTraits traits)
+    : name(std::move(name)),
+      gate(std::move(gate)),
+      traits(traits),
+      world_(world),
+      handlers_(world.subroom.Define(this->name)) {
+  world.platform.scene.Find(this->name).AttachTo("room_hub");
+}
+
+Zone& Zone::Append(Callback ZoomZone::*moment, Action more) {
+  handlers_.*moment = [this, earlier = handlers_.*moment, more] {
+    Call(earlier);
+    more.Run(world_);
+  };
+  return *this;
+}
+
+}  // namespace curio
