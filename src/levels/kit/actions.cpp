@@ -69,6 +69,11 @@ Action Picture(std::string object, std::string resource) {
   return Change({object}, [=](const ObjectRef& it) { it.Resource(resource); });
 }
 
+Action WhenClipEnds(std::string clip, Action action) {
+  return Action::Instant(
+      [=](World& world) { world.platform.scene.Find(clip).OnEnd([=, &world] { action.Run(world); }); });
+}
+
 Action Give(std::string item, std::string from, std::string picture) {
   return Action::Instant([=](World& world) { world.inventory.InventoryItemAdd(item, from, picture); });
 }

@@ -52,6 +52,9 @@ Action StopAnimating(std::string object, Property property);
 Action AtFrame(std::string clip, double frame);
 Action Picture(std::string object, std::string resource);
 
+// Runs the action at the end of whatever track the clip is playing.
+Action WhenClipEnds(std::string clip, Action action);
+
 // The inventory
 
 // The scene object flies into the bar and becomes the item.

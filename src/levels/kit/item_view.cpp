@@ -78,7 +78,7 @@ Step& ItemView::Take(std::string_view step_name, PickUpOf reward, Names inside_s
   owner_.deploy_inventory.push_back({item_, std::move(inside_steps), step.name, [&step] { step.Start(); }});
 
   const Condition is_last = [this] { return AllDone(rewards_).Holds(world_); };
-  return step.StartedBy(reward.from)
+  return step.StartedBy(reward.Pressed())
       .Plays(PickUpSound())
       .Instantly(Give(reward), If(is_last, TakeAway(inventory_item_)))
       .Then(If(is_last, [this] { world_.close_ups.HideDeployInv(); }));

@@ -119,6 +119,9 @@ struct PickUpOf {
   std::string item;
   std::string from;
   std::string picture = {};  // given for a composite item, which flies in as this picture and is opened, not dragged
+  std::string pressed = {};  // when it is not the object that flies
+
+  const std::string& Pressed() const { return pressed.empty() ? from : pressed; }
 };
 
 // What every pick-up does: its sound, and the item's flight into the bar.

@@ -62,7 +62,7 @@ Step& StoryLocation::Event(std::string_view step_name, Where where) {
 Step& StoryLocation::PickUp(std::string_view step_name, Where where, PickUpOf pick_up) {
   Step& step = Event(step_name, where);
   step.home_.type = HintType::Get;
-  step.StartedBy(pick_up.from).Plays(PickUpSound()).Instantly(pick_up.item.empty() ? Action{} : Give(pick_up));
+  step.StartedBy(pick_up.Pressed()).Plays(PickUpSound()).Instantly(pick_up.item.empty() ? Action{} : Give(pick_up));
   step.Register(step.in_location_);
   if (where.zone) step.in_location_.first = CheckZone(*where.zone);
   return step;

@@ -2,6 +2,7 @@
 
 #include "levels/kit/story_chapter.h"
 #include "levels/level1/items/items.h"
+#include "levels/level1/rm_shop/shop.h"
 #include "levels/level1/rm_street/street.h"
 
 namespace curio::level1 {
@@ -25,7 +26,7 @@ ChapterEntry Entry() {
               LocationOf<Street>("rm_street"),
               // mg_switchboardroom
 
-              // rm_shop
+              LocationOf<Shop>("rm_shop"),
 
               // ho_pantry
 

@@ -12,6 +12,12 @@ class Items : public CompositeItems {
  private:
   void Declare() override;
   void DeclareRepairKit();
+  void DeclareBackpack();
+  void DeclarePetards();
+  void DeclareCutter();
+  void DeclareScientistMascot();
+  void DeclareLantern();
+  void DeclareSmallWire();
 };
 
 }  // namespace curio::level1
