@@ -25,6 +25,14 @@ void Mover::SceneToInventory(const ObjectRef& object, const ObjectRef& target, b
          .on_end = std::move(on_end)});
 }
 
+void Mover::SceneToTaskPanel(const ObjectRef& object, const ObjectRef& target, double reduced_time, Callback on_end) {
+  Begin({.kind = MoveKind::SceneToTaskPanel,
+         .object = object,
+         .target = target,
+         .duration = std::max(FLIGHT_TIME - reduced_time, TICK_SECONDS),
+         .on_end = std::move(on_end)});
+}
+
 void Mover::InventoryToCursor(const ObjectRef& object, Callback on_end) {
   const Vec2 from = object.GamePos();
   object.AttachTo(CARRY_HOLDER).Pos(from);

@@ -8,7 +8,7 @@ namespace curio {
 
 class Platform;
 
-enum class MoveKind { SceneToInventory, InventoryToCursor, CursorToInventory };
+enum class MoveKind { SceneToInventory, SceneToTaskPanel, InventoryToCursor, CursorToInventory };
 
 // Flies objects between the scene, the inventory and the pointer, along paths and in times of its own.
 class Mover {
@@ -17,6 +17,8 @@ class Mover {
 
   // Flies to the target without changing parent. With `reveal`, the target gets its full scale at arrival.
   void SceneToInventory(const ObjectRef& object, const ObjectRef& target, bool reveal, Callback on_end = {});
+  // The same in a straight line, and `reduced_time` seconds sooner.
+  void SceneToTaskPanel(const ObjectRef& object, const ObjectRef& target, double reduced_time, Callback on_end = {});
   // Lifts the object into the carry holder, calls back, and keeps it at the pointer until the move is stopped.
   void InventoryToCursor(const ObjectRef& object, Callback on_end = {});
   // Flies to the target, then becomes its child at (0, 0) with the end scale.

@@ -189,7 +189,11 @@ void Hud::TutorialShow(const TutorialRequest& page) {
     Object("tmr_int_tutorial").StartTimer(TUTORIAL_RETRY_TIME, [this, page] { TutorialShow(page); });
     return;
   }
-  box->Show(page.text_id, page.block_input, page.pos, page.arrows);
+  std::vector<TutorialArrow> arrows = page.arrows;
+  if (arrows.empty()) {
+    if (auto stored = tutorial_arrows_show.extract(page.text_id)) arrows = std::move(stored.mapped());
+  }
+  box->Show(page.text_id, page.block_input, page.pos, arrows);
   if (page.force) box->ForceShowEnd();
 }
 

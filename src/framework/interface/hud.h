@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,6 +98,8 @@ class Hud : public Module {
   void EnableHoZoom(std::string_view object, bool enabled, bool only_object = false);
   void EnableZoom(bool enabled);
 
+  // By text id: the arrows of a page that is asked for without any. Each entry serves once.
+  std::map<std::string, std::vector<TutorialArrow>> tutorial_arrows_show;
   // Null outside the developer build.
   CheaterHook* cheater = nullptr;
 

@@ -14,6 +14,7 @@
 #include "platform/format.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
+#include "platform/mover.h"
 #include "platform/random.h"
 
 namespace curio {
@@ -98,6 +99,10 @@ void TaskPanel::SetTaskMark(std::string_view task_id, bool marked) {
   const int row = RequireRow(task_id);
   rows_.at(row - 1).marked = marked;
   marked ? skin_.MarkTaskAnim(row) : skin_.UnmarkTaskAnim(row);
+}
+
+void TaskPanel::StdFlyAnimation(const ObjectRef& item, const ObjectRef& task, Callback on_end, double reduced_time) {
+  platform.mover.SceneToTaskPanel(item, task, reduced_time, std::move(on_end));
 }
 
 std::vector<HoHintTarget> TaskPanel::GetHoHint() {

@@ -27,6 +27,7 @@ class TaskPanel : public Widget {
   // The object is faded out above the interface but not deleted.
   void CompleteTask(std::string_view task_id, std::string_view object, bool no_anim = false);
   void SetTaskMark(std::string_view task_id, bool marked);
+  void StdFlyAnimation(const ObjectRef& item, const ObjectRef& task, Callback on_end, double reduced_time = 0);
 
   // The objects of one open task, chosen by chance; empty when there is none.
   std::vector<HoHintTarget> GetHoHint();
