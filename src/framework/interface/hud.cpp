@@ -23,6 +23,7 @@
 #include "framework/interface/widgets/dialog_ho.h"
 #include "framework/interface/widgets/dialog_video.h"
 #include "framework/interface/widgets/frame_subroom.h"
+#include "framework/interface/widgets/inventory_bar.h"
 #include "framework/interface/widgets/map_screen.h"
 #include "framework/interface/widgets/panel_notification.h"
 #include "framework/interface/widgets/popup.h"
@@ -182,7 +183,7 @@ void Hud::TutorialShow(const TutorialRequest& page) {
   if (!box) return;
   const auto at_an_item = [](const TutorialArrow& arrow) { return Contains(arrow.target, "inv_"); };
   world.rules.save_autohide = std::ranges::any_of(page.arrows, at_an_item) && world.inventory.InventoryAutoHideGet();
-  if (world.rules.save_autohide) world.inventory.InventoryOpen();
+  if (auto* bar = Find<InventoryBar>(); bar && world.rules.save_autohide) bar->HoldOpen();
 
   if (!page.force && box->IsActive()) {
     box->Hide();

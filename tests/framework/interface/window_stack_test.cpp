@@ -34,7 +34,7 @@ TEST_F(WindowStackTest, ShadesWhatLiesBelowAndUndoesItInTurn) {
 
   hud().WindowHide("wnd_label");
   Settle();
-  EXPECT_FALSE(upper.Parent());
+  EXPECT_FALSE(upper.IsOnScreen());
   EXPECT_EQ(lower->tint.r, 1);
   EXPECT_TRUE(lower->input);
 

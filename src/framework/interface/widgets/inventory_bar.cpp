@@ -74,6 +74,11 @@ void InventoryBar::Show(bool mouse_over) {
   needed && !is_inventory_opened_ ? Open() : Hide(false);
 }
 
+void InventoryBar::HoldOpen() {
+  is_mouse_over_inventory_ = true;
+  if (!is_inventory_opened_) Open();
+}
+
 void InventoryBar::Open() {
   block_input_inventory_ = true;
   Object(BACKGROUND).Input(false);

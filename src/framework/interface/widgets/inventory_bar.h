@@ -25,6 +25,8 @@ class InventoryBar : public Widget {
   void Show(bool mouse_over = false);
   // Closes the bar in a moment unless something holds it up.
   void Hide(std::optional<bool> mouse_over = {});
+  // Opens the bar as a tap does, but leaves an open one up.
+  void HoldOpen();
   void Peek();
   void SetAutohide(bool autohide, bool force);
   bool GetAutohide() const { return is_autohide_; }
