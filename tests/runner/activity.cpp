@@ -20,7 +20,8 @@ constexpr std::string_view STANDING[] = {
     "tmr_menu_paralax",
     "tmr_menu_performance",
     "tmr_menu_sneakpeak",
-    "_lizard", "tmr_int_achievement_give",
+    "_lizard",
+    "int_inventory_timer_active_portable", "tmr_int_achievement_give",
 };
 constexpr double LONGEST_PAUSE = 10;  // within a sequence
 
