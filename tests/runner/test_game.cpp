@@ -70,8 +70,10 @@ void TestGame::Play(std::string_view script) { PlayScript(*this, script, "script
 void TestGame::Launch() {
   if (game_) Close();
   ModuleTable modules = options.developer ? DeveloperModules() : GameModules();
-  has_real_menu_ = modules.FindChapter(MENU_CHAPTER) != nullptr;
-  if (!has_real_menu_) modules.Add({std::string(MENU_CHAPTER), FactoryOf<BareMenu>()});
+  const ChapterEntry* menu = modules.FindChapter(MENU_CHAPTER);
+  has_real_menu_ = menu && menu->FindLocation("rm_menu");
+  if (menu && !has_real_menu_) modules.Add({menu->name, FactoryOf<BareMenu>(), menu->locations});
+  if (!menu) modules.Add({std::string(MENU_CHAPTER), FactoryOf<BareMenu>()});
   AddFixtures(modules, platform());
   for (const ChapterEntry& chapter : chapters) {
     modules.Add(chapter);
