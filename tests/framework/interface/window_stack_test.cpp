@@ -73,10 +73,18 @@ TEST_F(WindowStackTest, TheBackKeyClosesOneThingAtATime) {
   hud().StrategyGuideShow();
   Settle();
   EXPECT_TRUE(BackKey());
-  Play("call interface.InventoryItemAdd('inv_tin')\n settle\n click inv_tin\n settle\n expect shown deploy_inv_tin");
-  EXPECT_TRUE(BackKey());
-  Play("expect not shown deploy_inv_tin");
   EXPECT_FALSE(BackKey());
+}
+
+TEST_F(WindowStackTest, TheBackKeyLeavesThePuzzleInsideAnItem) {
+  Play(R"(call interface.InventoryItemAdd('inv_tin')
+          click inv_tin
+          settle
+          call cmn.MiniGameShow('tin')
+          settle
+          expect not shown int_inventory)");
+  EXPECT_TRUE(BackKey());
+  Play("expect not shown deploy_inv_tin\n expect pressable inv_tin");
 }
 
 }  // namespace

@@ -92,7 +92,9 @@ ObjectRef InventoryBarSkin::MakeIcon(const ItemFlight& flight) {
     return picture.Size(item.size).StandIn(item.look).Resource(flight.resource).Z(ICON_Z).AttachTo(flight.holder);
   }
   const ObjectRef copy = flight.item.Clone("_morph").AttachTo(flight.holder).Input(true);
-  if (const ObjectRef badge = Object(Cat("spr_", BareName(item.name), "_plus_morph"))) badge.Delete();
+  for (const std::string_view prefix : {"inv_", "spr_"}) {
+    if (const ObjectRef badge = Object(Cat(prefix, BareName(item.name), "_plus_morph"))) badge.Delete();
+  }
   return copy;
 }
 
