@@ -63,6 +63,13 @@ TEST_F(RulesTest, AReplayedSceneReturnsToTheMenuWithoutADialog) {
   EXPECT_FALSE(state().Progress(ProgressType::Std).Step("win_dairy").done);
 }
 
+TEST_F(RulesTest, ASceneThatEndsItselfGetsNoDialog) {
+  Start();
+  MarkDone({"clk_bell"});
+  game.Play("click gho_yard_dairy\n click spr_dairy_jam\n click spr_dairy_tea\n settle");
+  game.Play("expect not shown spr_dairy_win\n expect not locked\n expect room ho_dairy");
+}
+
 TEST_F(RulesTest, CoveredTasksStayRevealedAfterARestart) {
   Start();
   game.Play("call cmn.InitHo('dairy'); cmn.SetMarkedTask('dairy', 'jam'); cmn.SetMarkedTask('dairy', 'tea')");
@@ -152,6 +159,19 @@ TEST_F(RulesTest, HardcoreWithholdsThePointerHintButNotTheHandOverControls) {
   world().feedback.DialogButtonMouseLeave("ok");
   game.Wait(0.18);
   EXPECT_FALSE(focus->visible);
+}
+
+TEST_F(RulesTest, ReducedEffectsLeaveTheAnimatedGlowAlone) {
+  Start();
+  const auto glow = [this](const char* name) { return game.platform().scene.Create(Kind::Sprite, name, "rm_yard").Alpha(0); };
+  const std::array glows{glow("spr_dialog_x_check_focus"), glow("spr_dialog_x_focus"), glow("anm_dialog_x_check_focus")};
+  const auto alphas = [&] { return std::array{glows[0]->alpha, glows[1]->alpha, glows[2]->alpha}; };
+
+  game.Play("call common_impl.DialogCheckMouseEnter('x')\n wait 0.4");
+  EXPECT_THAT(alphas(), ElementsAre(1, 1, 1));
+  game.platform().display.SetPerformance(PerformanceMode::Reduced);
+  game.Play("call common_impl.DialogCheckMouseLeave('x')\n wait 0.4");
+  EXPECT_THAT(alphas(), ElementsAre(0, 0, 1));
 }
 
 TEST_F(RulesTest, OnlyNamedAndSharedTimersReplaceEachOther) {
