@@ -40,6 +40,8 @@ curio_tests(app-tests tests/app/*.cpp runner)
 curio_tests(runner-tests tests/runner/*_test.cpp runner)
 
 file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*.play)
+# A walkthrough's subfolder holds its puzzles' solutions, which start in the middle of a game.
+list(FILTER play_scripts EXCLUDE REGEX "^tests/walkthroughs/.*/")
 foreach(script IN LISTS play_scripts)
   add_test(NAME ${script} COMMAND curio-run ${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(${script} PROPERTIES LABELS play)

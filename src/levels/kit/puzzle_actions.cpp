@@ -1,0 +1,41 @@
+#include "levels/kit/puzzle_actions.h"
+
+#include "framework/core/chapter_loader.h"
+#include "framework/rules/achievements.h"
+#include "framework/rules/audio.h"
+#include "framework/rules/mini_games.h"
+#include "platform/device_bridge.h"
+
+namespace curio {
+
+Action ShowPuzzle(std::string puzzle) {
+  return Action::Instant([=](World& world) { world.mini_games.MiniGameShow(puzzle); });
+}
+
+Action HidePuzzle(std::string puzzle) {
+  return Action::Instant([=](World& world) { world.mini_games.MiniGameHide(puzzle); });
+}
+
+Action CountWin(std::string puzzle) {
+  return Action::Instant([=](World& world) { world.achievements.PassingMgWin(puzzle); });
+}
+
+Action WinSound() { return Sfx("common/audio/aud_mg_win"); }
+
+Action PuzzleMusic() {
+  return Action::Instant([](World& world) { world.audio.PlayMusEnv("common/audio/aud_mg_mus", true); });
+}
+
+Action ChapterMusic() {
+  return Action::Instant([](World& world) { world.audio.PlayMusEnv(); });
+}
+
+Action DragGesture(bool on) {
+  return Action::Instant([=](World& world) { world.platform.bridge.SetDragGesture(on); });
+}
+
+Action BackToReplaySelector() {
+  return Action::Instant([](World& world) { world.chapter.LevelSwitch("menu", "vantrelroom"); });
+}
+
+}  // namespace curio
