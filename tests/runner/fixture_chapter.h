@@ -24,6 +24,7 @@ class FixtureChapter : public Chapter {
     std::function<void(World&)> add_widgets = AddStoryWidgets;
     std::function<void(World&)> after_load;
     ProgressType type = ProgressType::Std;
+    std::vector<std::string> menu_rooms;
   };
 
   FixtureChapter(World& world, Plan plan) : Chapter(world), plan_(std::move(plan)) {}

@@ -1,0 +1,173 @@
+#include "framework/core/profiles.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/core/core_game.h"
+#include "platform/assets.h"
+#include "platform/device.h"
+#include "platform/device_bridge.h"
+#include "platform/display.h"
+#include "platform/profile_store.h"
+#include "platform/sound.h"
+
+namespace curio {
+namespace {
+
+using testing::ElementsAre;
+
+class ProfilesTest : public CoreTest {
+ protected:
+  void SaveHardcoreProfile() {
+    OpenMenuWith({"Ann"});
+    state().gamemode = GameMode::Hardcore;
+    world().profiles.Save();
+    game.Close();
+  }
+  void Overwrite(const std::string& file, std::string_view text) {
+    std::ofstream(game.options.profiles_folder + "/" + file) << text;
+  }
+  bool FolderHolds(std::string_view text) {
+    const Assets folder(game.options.profiles_folder);
+    for (const auto& file : std::filesystem::directory_iterator(game.options.profiles_folder)) {
+      if (folder.Read("assets/" + file.path().filename().string()) == text) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(ProfilesTest, TheFirstLaunchAsksForANameAndSavesTheDefaults) {
+  OpenMenu();
+  game.Play(R"(expect prop ted_dialog_addprofile shown PLAYER
+               expect not shown dialog_addprofile_button_right
+               click wnd_dialog_addprofile_backspace
+               click dialog_addprofile_button_center
+               expect prop txt_dialog_common text str_dialog_common_emptyfield
+               click dialog_common_button_center
+               repeat 11 click wnd_dialog_addprofile_a
+               expect prop ted_dialog_addprofile shown Aaaaaaaaaa
+               repeat 8 click wnd_dialog_addprofile_backspace
+               type n
+               key space
+               key enter
+               settle
+               expect pressable btn_play)");
+  EXPECT_THAT(platform().profiles.List(), ElementsAre("Aan"));
+  EXPECT_EQ(Stored("progress.ext.common.chapter"), "levelext");
+  EXPECT_EQ(Stored("gamemode_custom.hint_value"), 60);
+  EXPECT_EQ(Stored("project.name"), "Curio: Collector's Edition");
+}
+
+TEST_F(ProfilesTest, PhonesOfferANameInTheirLanguageAndReportTheCreation) {
+  game.options.platform_name = "ios";
+  platform().device.language = "de";
+  OpenMenu();
+  game.Play("click dialog_addprofile_button_center");
+  const auto events = platform().bridge.CallsOf("ReportEvent");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].at(0), 4);
+  EXPECT_EQ(events[1].at(0), 5);
+  EXPECT_EQ(events[1].at(1), "SPIELER");
+}
+
+TEST_F(ProfilesTest, EachProfileKeepsItsOwnState) {
+  SaveHardcoreProfile();
+  OpenMenu();
+  game.Play(R"(click btn_profile
+               click dialog_profile_button_center
+               click wnd_dialog_addprofile_a
+               type NN
+               click dialog_addprofile_button_left
+               expect prop txt_dialog_common text str_dialog_common_existprofile
+               click dialog_common_button_center
+               click wnd_dialog_addprofile_a
+               click dialog_addprofile_button_left
+               expect saved gamemode 0
+               expect prop txt_dialog_profile_names_2 shown ANNa
+               settle
+               expect not pressable txt_dialog_profile_names_3
+               click txt_dialog_profile_names_1
+               expect saved gamemode 0
+               click dialog_profile_button_left
+               expect saved gamemode 2)");
+  OpenMenu();
+  EXPECT_EQ(platform().profiles.Current().name, "Ann");
+}
+
+TEST_F(ProfilesTest, DeletingTakesTheSelectedProfile) {
+  OpenMenuWith({"A", "B", "C", "D", "E", "F"});
+  const auto delete_slot = [&](int slot) {
+    game.Play(Cat("click txt_dialog_profile_names_", slot));
+    game.Play("click dialog_profile_button_right\n click dialog_common_button_left\n settle");
+    return platform().profiles.Current().name;
+  };
+  game.Play("click btn_profile\n settle\n expect not pressable dialog_profile_button_center");
+  EXPECT_EQ(delete_slot(2), "F");
+  game.Play("expect pressable dialog_profile_button_center\n expect prop txt_dialog_profile_names_2 shown C");
+  EXPECT_EQ(delete_slot(5), "A");
+  for (int left = 4; left > 0; --left) delete_slot(1);
+  game.Play("click dialog_addprofile_button_center\n expect prop txt_dialog_profile_names_1 shown PLAYER");
+}
+
+TEST_F(ProfilesTest, AnUnreadableProfileIsSetAsideForTheDefaults) {
+  SaveHardcoreProfile();
+  Overwrite("profile-1.json", "{ not json");
+  OpenMenu();
+  game.Play("expect pressable btn_play");
+  EXPECT_EQ(Stored("gamemode"), 0);
+  EXPECT_TRUE(FolderHolds("{ not json"));
+
+  // Met while choosing a profile, it is announced.
+  platform().profiles.Save(Value::Table{{"progress", 7}});
+  game.Play(R"(click btn_profile
+               click dialog_profile_button_left
+               expect prop txt_dialog_common text str_dialog_common_corrupt
+               click dialog_common_button_center
+               settle
+               expect pressable btn_play)");
+}
+
+TEST_F(ProfilesTest, ADamagedListLeadsToANewProfile) {
+  SaveHardcoreProfile();
+  Overwrite("profiles.json", "[");
+  OpenMenu();
+  game.Play(R"(expect prop txt_dialog_common text str_dialog_common_corrupt
+               click dialog_common_button_center
+               click dialog_addprofile_button_center)");
+  EXPECT_EQ(platform().profiles.Current().name, "PLAYER");
+}
+
+TEST_F(ProfilesTest, TheProfileLoadsOnceTheStartNoticesAreClosedInAnyWay) {
+  SaveHardcoreProfile();
+  game.options.platform_name = "android";
+  game.setup.push_back([](Platform& platform) {
+    platform.sound.SetHasDevice(false);
+    platform.display.ForceFullScreen();
+  });
+  for (const char* close : {"click dialog_common_button_center", "key back"}) {
+    OpenMenu();
+    game.Play(R"(expect prop txt_dialog_togglescreen text str_dialog_fullscreen
+                 click dialog_togglescreen_button_center
+                 settle
+                 expect prop txt_dialog_common text str_dialog_common_noaudio
+                 expect saved gamemode 0)");
+    game.Play(close);
+    game.Play("expect saved gamemode 2\n call common.GotoRoom('rm_menu')\n settle\n expect pressable btn_play");
+  }
+}
+
+TEST_F(ProfilesTest, AnUnknownNameCannotWipeTheCurrentProfile) {
+  SaveHardcoreProfile();
+  OpenMenu();
+  EXPECT_THROW(game.Play("call common.ProfileSetIos('Bob', true)"), PlayFailure);
+  EXPECT_EQ(Stored("gamemode"), 2);
+}
+
+TEST(ProfileNameTrim, TakesOnlySpaces) {
+  EXPECT_EQ(ProfileNameTrim("  Ann Lee  "), "Ann Lee");
+  EXPECT_EQ(ProfileNameTrim("   "), "");
+  EXPECT_EQ(ProfileNameTrim("\tAnn"), "\tAnn");
+}
+
+}  // namespace
+}  // namespace curio
