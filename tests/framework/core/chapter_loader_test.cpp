@@ -24,7 +24,7 @@ TEST_F(ChapterTest, ALoadReplaysDoneAndStartedStepsPlaceByPlace) {
 
   game.Play("start level1\n settle\n expect saved progress.std.win_screen.turns 3");
   EXPECT_THAT(Journal(), ElementsAre("rm_lane.Init", "rm_store.Init", "mg_screen.Init", "rm_credits.Init",  //
-                                     "instant get_key", "instant win_screen",                                //
+                                     "instant get_key", "instant win_screen",                               //
                                      "rm_lane.Load", "rm_store.Load", "mg_screen.Load",                     //
                                      "store get_key", "store win_screen", "rm_store.PreOpen", "rm_store.Open"));
   EXPECT_EQ(world().navigation.GetPrevRoom(), "");
@@ -112,8 +112,10 @@ TEST_F(ChapterTest, TheMenuOpensWhereItsParameterSaysAndRecordsNothing) {
 
 TEST_F(ChapterTest, AndroidWaitsAtTheLoadingPictureForItsFiles) {
   game.options.platform_name = "android";
-  for (const auto& [state, starts] : {std::pair{ExpansionState::Download, false}, {ExpansionState::Error, false},
-                                     {ExpansionState::Ready, true}, {ExpansionState::Unknown, true}}) {
+  for (const auto& [state, starts] : {std::pair{ExpansionState::Download, false},
+                                      {ExpansionState::Error, false},
+                                      {ExpansionState::Ready, true},
+                                      {ExpansionState::Unknown, true}}) {
     SCOPED_TRACE(ExpansionStateName(state));
     platform().bridge.answers.expansion = state;
     game.Launch();
@@ -125,10 +127,10 @@ TEST_F(ChapterTest, AndroidWaitsAtTheLoadingPictureForItsFiles) {
 
 TEST_F(ChapterTest, TheLockButtonTogglesAutoHideInTheProfile) {
   StartStory();
-  game.Play(R"(click obj_int_button_lock_impl
+  game.Play(R"(click obj_int_button_lock
                expect sound common/audio/aud_inv_unlock
                expect saved inventory_autohide true
-               click obj_int_button_lock_impl
+               click obj_int_button_lock
                expect sound common/audio/aud_inv_lock
                expect saved inventory_autohide false)");
 }

@@ -3,7 +3,7 @@
 #include "framework/core/core_game.h"
 #include "framework/core/dialogs/message_dialog.h"
 #include "framework/core/events.h"
-#include "framework/core/profiles.h"
+#include "framework/interface/hud.h"
 #include "platform/device_bridge.h"
 #include "platform/display.h"
 #include "platform/scene.h"
@@ -37,7 +37,8 @@ TEST_F(DialogsTest, MessagesGrowWithTheirTextAndTakeNewRows) {
 TEST_F(DialogsTest, TheCompanionQuestionGoesToTheLocation) {
   StartStory();
   for (const char* button : {"left", "right"}) {
-    game.Play(Cat("call common.DialogWindowShow('common', 'elfuse')\n click dialog_common_button_", button, "\n settle"));
+    game.Play(
+        Cat("call common.DialogWindowShow('common', 'elfuse')\n click dialog_common_button_", button, "\n settle"));
   }
   EXPECT_THAT(Journal(), ElementsAre("rm_lane.see_continue true", "rm_lane.see_continue false"));
 }
@@ -91,7 +92,7 @@ TEST_F(DialogsTest, TheOptionsChangeTheModeOnlyWhenItIsAccepted) {
   std::vector<std::pair<GameMode, GameMode>> heard;
   platform().bus.Subscribe<msg::GameModeChanged>(
       this, [&heard](const msg::GameModeChanged& change) { heard.emplace_back(change.mode, change.realmode); });
-  game.Play(R"(click obj_int_button_menu_impl
+  game.Play(R"(click obj_int_button_menu
                click dialog_options_button_gamemode
                click dialog_gamemode_hardcore
                click dialog_gamemode_button_right
@@ -111,7 +112,7 @@ TEST_F(DialogsTest, TheOptionsChangeTheModeOnlyWhenItIsAccepted) {
 TEST_F(DialogsTest, ThePlayChoiceContinuesAStoryWhereItWasLeft) {
   game.Play(R"(start level2
                call cmn.GotoRoom('rm_store')
-               click obj_int_button_menu_impl
+               click obj_int_button_menu
                click dialog_options_button_left
                click btn_play
                expect not shown spr_dialog_playchoice_ext
@@ -205,13 +206,27 @@ TEST_F(DialogsTest, EveryWayBackFromTheOptionsResumesTheGame) {
   StartStory();
   for (const char* way : {"click dialog_options_button_right", "key back", "click dialog_options_button_credits"}) {
     SCOPED_TRACE(way);
-    game.Play("click obj_int_button_menu_impl\n wait 1\n expect prop int_button_hint active off");
+    game.Play("click obj_int_button_menu\n wait 1\n expect prop int_button_hint active off");
     EXPECT_TRUE(platform().scene.IsLevelPaused());
     game.Play(way);
     game.Play("settle\n expect prop int_button_hint active on\n expect not shown wnd_dialog_options");
     EXPECT_FALSE(platform().scene.IsLevelPaused());
   }
   game.Play("expect room rm_credits");
+}
+
+TEST_F(DialogsTest, TheOptionsHoldARunningVideoAndOfferNoCreditsMeanwhile) {
+  StartStory();
+  world().hud.DialogVideoShow("vid_lane_intro");
+  game.Object("vid_lane_intro").Play();
+  game.Play(R"(wait 1
+               call common.DialogWindowShow('options', 'game')
+               wait 3
+               expect prop vid_lane_intro time 1
+               expect not shown dialog_options_button_credits
+               click dialog_options_button_right
+               wait 1
+               expect prop vid_lane_intro time > 1.9)");
 }
 
 }  // namespace
