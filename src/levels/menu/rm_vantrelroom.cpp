@@ -4,6 +4,9 @@
 #include <span>
 
 #include "framework/core/chapter_loader.h"
+#include "framework/core/dialogs.h"
+#include "framework/core/dialogs/message_dialog.h"
+#include "framework/core/game.h"
 #include "framework/core/navigation.h"
 #include "framework/core/object_names.h"
 #include "framework/interface/interface.h"
@@ -22,6 +25,7 @@ constexpr std::string_view AMBIENCE = "common/audio/aud_hall_env";
 constexpr double AMBIENCE_FADE_IN_TIME = 1;
 constexpr double AMBIENCE_FADE_OUT_TIME = 0.5;
 constexpr double FADE_TIME = 0.3;
+constexpr std::string_view MISSING_NOTICE = "noreplay";
 
 std::span<const std::string_view> Replays(List list) {
   if (list == List::MiniGames) return MINI_GAME_REPLAYS;
@@ -34,6 +38,11 @@ std::string_view ReplayAt(List list, int position) { return Replays(list)[static
 
 std::string PictureOf(std::string_view replay) {
   return Cat("assets/levels/menu/rm_vantrelroom/layers/screens/", replay);
+}
+
+bool IsInstalled(const ModuleTable& modules, std::string_view replay) {
+  const ChapterEntry* chapter = modules.FindChapter(REPLAY_CHAPTER);
+  return chapter && chapter->FindLocation(replay);
 }
 
 // Makes a won replay playable again, and answers whether it was won.
@@ -60,6 +69,7 @@ void ReplaySelector::Init() {
   bind("obj_vantrelroom_button_play", "spr_vantrelroom_add_play", [this] { ButtonPlayDown(); });
   bind("obj_vantrelroom_button_menu", "spr_vantrelroom_add_menu_focus", [this] { ExitRoom(); });
   Expose("rm_vantrelroom.ExitRoom", [this] { ExitRoom(); });
+  world.dialogs.Get<MessageDialog>().AddNotice(MISSING_NOTICE);
   SubscribePerformance(Applies::WhenShown);
 }
 
@@ -142,6 +152,8 @@ void ReplaySelector::ButtonArrowDown(int step) {
 
 void ReplaySelector::ButtonPlayDown() {
   const std::string_view replay = ReplayAt(Record().type, Position(Record().type));
+  if (!IsInstalled(world.game.modules, replay)) return world.dialogs.ShowMessage(MISSING_NOTICE);
+
   world.profile_state.currentprogress = ProgressType::Scr;
   CommonRecord& common = world.profile_state.Progress().common;
   common.gamestart = true;

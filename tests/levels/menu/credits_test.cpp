@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/profiles.h"
+#include "levels/menu/visit.h"
+#include "platform/format.h"
+#include "platform/strings.h"
+
+namespace curio {
+namespace {
+
+constexpr double PAGE_SECONDS = 5;
+
+TEST(Credits, RunFromLogoToLogoAndEndByThemselves) {
+  Visitor game("rm_credits");
+  for (int showing = 1; showing <= 2; ++showing) {
+    game.Enter();
+    game.Wait(3);
+    game.Play("expect not pressable obj_credits_btn_quit");
+    for (const char* heading :
+         {"spr_credits_logo_1", "txt_credits_title_1", "txt_credits_title_2", "txt_credits_title_3",
+          "txt_credits_title_4", "txt_credits_title_5", "txt_credits_title_6", "spr_credits_logo_8",
+          "txt_credits_title_7", "txt_credits_title_8"}) {
+      game.Play(Cat("expect shown ", heading, "\n expect prop obj_credits_screen_to_show children 2\n",
+                    "expect prop obj_credits_screen_to_hide children 1"));
+      game.Wait(PAGE_SECONDS);
+    }
+    game.Play(
+        "settle\n expect room rm_attic\n expect shown int_button_menu\n expect saved progress.std.common.gamewin "
+        "false");
+  }
+}
+
+TEST(Credits, BlocksThatDoNotFitGoOnWithoutTheTitle) {
+  Visitor game("rm_credits");
+  game.platform().strings.Set("credits_text_1_2", std::string(30, '\n') + "taller than any page");
+  game.Enter();
+  game.Wait(3);
+  for (int block = 1; block <= 3; ++block) {
+    game.Wait(PAGE_SECONDS);
+    game.Play(
+        Cat("expect shown txt_credits_text_1_", block, "\n expect prop obj_credits_subscreen_to_show children 2"));
+    EXPECT_EQ(game.Object("txt_credits_title_1").Exists(), block == 1);
+  }
+}
+
+TEST(Credits, QuittingDuringTheClosingFadeLeavesOnce) {
+  Visitor game("rm_credits");
+  // The first time the button's fade ends before the room's, the second time after it.
+  for (const double alpha : {0.95, 0.2}) {
+    game.Enter();
+    game.Play(Cat("wait 10\n expect prop rm_credits alpha 1\n until prop rm_credits alpha < ", alpha, R"(
+      click obj_credits_btn_quit
+      until prop rm_credits active off
+      call common_impl.AndroidBackPressed()
+      expect not sound common/audio/aud_click_menu
+      settle
+      expect room rm_attic
+      expect shown int_button_menu)"));
+  }
+}
+
+TEST(Credits, AnEndingIsSavedAtOnceAndLeadsToTheMenu) {
+  for (const auto& [type, step] : {std::pair{ProgressType::Std, "see_outro_3"}, {ProgressType::Ext, "see_outro_4"}}) {
+    Visitor game("rm_credits");
+    game.state().currentprogress = type;
+    game.state().Progress().common.gamestart = true;
+    game.state().Progress().steps[step].done = true;
+    game.Enter();
+
+    ASSERT_TRUE(game.world().profiles.Load());
+    EXPECT_TRUE(game.state().Progress(type).common.gamewin);
+    EXPECT_FALSE(game.state().Progress(type).common.gamestart);
+    game.Play("click obj_credits_btn_quit\n until level menu");
+  }
+}
+
+}  // namespace
+}  // namespace curio
