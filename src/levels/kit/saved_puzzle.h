@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <optional>
 #include <string>
 
 #include "levels/kit/puzzle_format.h"
@@ -40,13 +42,25 @@ class SavedPuzzle : public PuzzleFields {
   // The start position if nothing is saved. A record with a missing or impossible field is logged and starts afresh.
   Board Load() const {
     if (!Exists()) return {};
+    if (const std::optional<Board> board = Read()) return *board;
+    ReportDamage();
+    Save({});
+    return {};
+  }
+
+  // Nothing unless a whole and possible board is saved.
+  std::optional<Board> Read() const {
     Board board;
     format::ReadContext context;
     FORMAT.Read(Fields(), board, context);
     if (context.bad_fields.empty() && Holds(FORMAT.Write(board)) && IsSound(board)) return board;
-    ReportDamage();
-    Save({});
-    return {};
+    return std::nullopt;
+  }
+
+  void Edit(const std::invocable<Board&> auto& edit) const {
+    Board board = Load();
+    edit(board);
+    Save(board);
   }
 
  private:

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/core/location.h"
+#include "levels/kit/action.h"
+#include "platform/format.h"
+
+namespace curio {
+
+// What mini-games and hidden-object scenes share: one class serves the story ("ho_nest") and the replay
+// ("ho_nest_scr").
+class Puzzle : public Location {
+ public:
+  Puzzle(World& world, std::string_view name);
+
+ protected:
+  // Code spells the story's names; a replay's have "_scr" after their second word.
+  template <class... Parts>
+  std::string Own(const Parts&... parts) const {
+    return OwnName(Cat(parts...));
+  }
+  template <class... Parts>
+  ObjectRef Piece(const Parts&... parts) const {
+    return Object(Own(parts...));
+  }
+
+  template <class... Actions>
+  void Play(const Actions&... actions) const {
+    Sequence(actions...).Run(world);
+  }
+
+  bool IsReplay() const;
+  bool IsWon() const;
+
+  const std::string win_step;
+
+ private:
+  std::string OwnName(std::string story_name) const;
+};
+
+}  // namespace curio
