@@ -21,6 +21,7 @@ constexpr std::string_view STANDING[] = {
     "tmr_menu_performance",
     "tmr_menu_sneakpeak",
     "_lizard",
+    "_replace",
     "int_inventory_timer_active_portable", "tmr_int_achievement_give",
 };
 constexpr double LONGEST_PAUSE = 10;  // within a sequence

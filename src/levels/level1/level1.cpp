@@ -1,6 +1,10 @@
 #include "levels/level1/level1.h"
 
 #include "levels/kit/story_chapter.h"
+#include "levels/level1/ho_appetizing/appetizing.h"
+#include "levels/level1/ho_backseat/backseat.h"
+#include "levels/level1/ho_nest/nest.h"
+#include "levels/level1/ho_pantry/pantry.h"
 #include "levels/level1/items/items.h"
 #include "levels/level1/rm_shop/shop.h"
 #include "levels/level1/rm_street/street.h"
@@ -28,21 +32,21 @@ ChapterEntry Entry() {
 
               LocationOf<Shop>("rm_shop"),
 
-              // ho_pantry
+              LocationOf<Pantry>("ho_pantry", Pantry::STORY),
 
               // rm_roof
 
-              // ho_nest
+              LocationOf<Nest>("ho_nest", Nest::STORY),
 
               // rm_cablewaystop
 
-              // ho_appetizing
+              LocationOf<Appetizing>("ho_appetizing", Appetizing::STORY),
 
               // mg_activation
 
               // rm_mansion
 
-              // ho_backseat
+              LocationOf<Backseat>("ho_backseat"),
 
               // rm_hall
 

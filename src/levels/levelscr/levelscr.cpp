@@ -8,6 +8,10 @@
 #include "framework/rules/rules.h"
 #include "framework/rules/touch.h"
 #include "levels/kit/replay_list.h"
+#include "levels/level1/ho_appetizing/appetizing.h"
+#include "levels/level1/ho_backseat/backseat.h"
+#include "levels/level1/ho_nest/nest.h"
+#include "levels/level1/ho_pantry/pantry.h"
 #include "platform/format.h"
 
 namespace curio {
@@ -68,6 +72,10 @@ ChapterEntry LevelScrEntry() {
           FactoryOf<ReplayChapter>(),
           {
               // Hidden-object scenes, in alphabetical order.
+              LocationOf<level1::Appetizing>("ho_appetizing_scr", level1::Appetizing::REPLAY),
+              LocationOf<level1::Backseat>("ho_backseat_scr"),
+              LocationOf<level1::Nest>("ho_nest_scr", level1::Nest::REPLAY),
+              LocationOf<level1::Pantry>("ho_pantry_scr", level1::Pantry::REPLAY),
 
               // Mini-games, in alphabetical order.
           }};

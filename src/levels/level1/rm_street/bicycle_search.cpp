@@ -1,9 +1,10 @@
 #include "levels/level1/rm_street/bicycle_search.h"
 
 #include "framework/core/events.h"
+#include "framework/core/profile_state.h"
 #include "framework/core/reactions.h"
 #include "framework/interface/game_widgets.h"
-#include "framework/rules/locks.h"
+#include "framework/rules/steps.h"
 #include "framework/rules/searches.h"
 #include "levels/kit/actions.h"
 #include "levels/kit/zone.h"
@@ -16,18 +17,19 @@ constexpr int OBJECT_COUNT = 6;
 constexpr double TASKPANEL_UP = -110;
 constexpr double TASKPANEL_DIFF = 110;
 constexpr int TASKPANEL_COUNT = 3;
+constexpr double PICTURE_LINGERS = 0.4;
 
 std::string TaskName(int number) { return Cat("obj_", number); }
 std::string ObjectName(int number) { return Cat("spr_bicycle_ho_obj_", number); }
-std::string PictureName(int number) { return Cat("spr_bicycle_ho_taskpanel_obj_", number); }
 
 }  // namespace
 
-BicycleSearch::BicycleSearch(World& world, Zone& zone) : Module(world) {
+BicycleSearch::BicycleSearch(World& world, Zone& zone) : Module(world), strip_(world, {.axis = Property::Y, .first = TASKPANEL_UP, .pitch = TASKPANEL_DIFF, .shown = TASKPANEL_COUNT}) {
   for (int i = 1; i <= OBJECT_COUNT; ++i) {
-    Object(PictureName(i)).Y(TASKPANEL_UP + (i - 1) * TASKPANEL_DIFF);
-    Object(ObjectName(i)).Input(i <= TASKPANEL_COUNT).OnPress([this, i] { TaskComplete(i); });
+    strip_.Add({TaskName(i), ObjectName(i), Cat("spr_bicycle_ho_taskpanel_obj_", i)});
+    Object(ObjectName(i)).OnPress([this, i] { TaskComplete(i); });
   }
+  strip_.SetTaskPanel();
   zone.OnOpen(If(UnderWay("win_bicycle"), [this] { ShowPanel(); }))
       .OnPreClose(If(UnderWay("win_bicycle"), [this] { this->world.game_widgets.TaskMiniPanelHide("zz_bicycle"); }))
       .OnClose(If(UnderWay("win_bicycle"), Visible("obj_int_taskminipanel_tasks"),
@@ -50,36 +52,12 @@ void BicycleSearch::ShowPanel() {
 
 void BicycleSearch::TaskComplete(int number) {
   world.searches.MiniHoTaskFind(ObjectName(number), TaskName(number), "zz_bicycle");
-  Locked(Animate(PictureName(number), Property::Alpha, {{0, 1}, {0.4, 1}, {0.6, 0}}), [this, number] {
-    TaskPanelUpdate(number);
-  }).Run(world);
-}
-
-void BicycleSearch::TaskPanelUpdate(int number) {
-  Delete(PictureName(number));
-  for (int i = number; i <= OBJECT_COUNT; ++i) {
-    if (const ObjectRef picture = Object(PictureName(i))) {
-      picture.AnimateTo(Property::Y, picture->pos.y - TASKPANEL_DIFF, 0.4, Curve::EaseInOut,
-                        [this, i] { UnlockIfInView(i); });
-    }
-  }
+  strip_.Fade(TaskName(number), PICTURE_LINGERS).Run(world);
 }
 
 void BicycleSearch::RemoveFound() {
-  int row = 0;
-  for (int i = 1; i <= OBJECT_COUNT; ++i) {
-    if (world.searches.HoTaskIsFound("bicycle", ObjectName(i))) {
-      Delete(PictureName(i), ObjectName(i));
-    } else {
-      Object(PictureName(i)).Y(TASKPANEL_UP + row++ * TASKPANEL_DIFF);
-      UnlockIfInView(i);
-    }
-  }
-}
-
-void BicycleSearch::UnlockIfInView(int number) {
-  const bool in_view = Object(PictureName(number))->pos.y < TASKPANEL_UP + TASKPANEL_COUNT * TASKPANEL_DIFF;
-  if (in_view && !world.searches.HoTaskIsFound("bicycle", ObjectName(number))) Object(ObjectName(number)).Input(true);
+  world.searches.ProcessHoStart("bicycle");
+  strip_.Restore(world.steps.Record("win_bicycle").found);
 }
 
 void BicycleSearch::BicycleHoHide() {

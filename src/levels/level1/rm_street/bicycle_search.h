@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/module.h"
+#include "levels/kit/picture_strip.h"
 
 namespace curio {
 class Zone;
@@ -21,9 +21,9 @@ class BicycleSearch : public Module {
  private:
   void ShowPanel();
   void TaskComplete(int number);
-  void TaskPanelUpdate(int number);
-  void UnlockIfInView(int number);
   void BicycleHoHide();
+
+  FadingStrip strip_;
 };
 
 }  // namespace curio::level1
