@@ -1,5 +1,6 @@
 #include "app/modules.h"
 
+#include "levels/level1/level1.h"
 #include "levels/levelscr/levelscr.h"
 #include "levels/menu/menu.h"
 
@@ -8,6 +9,7 @@ namespace curio {
 ModuleTable GameModules() {
   ModuleTable modules;
   modules.Add(MenuEntry());
+  modules.Add(level1::Entry());
   modules.Add(LevelScrEntry());
   return modules;
 }
