@@ -12,6 +12,7 @@ namespace {
 constexpr double MARGIN = 18;
 constexpr double TITLE_HEIGHT = 52;
 constexpr double BACKDROP_SHARE = 0.4;  // of a place's area: larger objects are lain on, not avoided
+constexpr double WIDEST_TILT = 0.16;    // of strewn objects, in radians
 constexpr int LONGEST_CHAIN = 3;        // of objects placed at one another
 
 // Scale and angle are left out: groups often start at scale 0 and are laid out for when they have grown.
@@ -80,16 +81,20 @@ class Spreader {
     if (scatter_) random.Shuffle(cells);
     for (size_t i = 0; i < objects_.size(); ++i) {
       const Rect& cell = cells[(2 * i + 1) * cells.size() / (2 * objects_.size())];
-      Vec2 spot = cell.Center();
-      if (scatter_) {
-        spot.x += (random.Real() - 0.5) * (cell.w - size.x);
-        spot.y += (random.Real() - 0.5) * (cell.h - size.y);
-      }
       Node& node = *objects_[i];
+      const Vec2 spot = cell.Center() + (scatter_ ? Strew(node, size, {cell.w - size.x, cell.h - size.y}, random) : Vec2{});
       node.size = node.size * shrink;
       node.pos =
           Vec2{std::round(spot.x), std::round(spot.y)} + Origin(&place_) - Origin(node.parent) - node.draw_offset;
     }
+  }
+
+  // Tilts the object, and answers how far it is nudged; together they stay within the spare room of its cell.
+  static Vec2 Strew(Node& node, Vec2 size, Vec2 spare, Random& random) {
+    const double tilt = random.Real(-1, 1) * std::min({WIDEST_TILT, spare.y / size.x, spare.x / size.y});
+    node.angle += tilt;
+    spare = spare - Vec2{size.y, size.x} * std::abs(tilt);
+    return {(random.Real() - 0.5) * spare.x, (random.Real() - 0.5) * spare.y};
   }
 
   const Node& place_;
@@ -146,7 +151,9 @@ void LayOut(const std::vector<LayoutEntry>& entries) {
   for (int pass = 0; pass < LONGEST_CHAIN; ++pass) {
     for (const Follower& it : followers) {
       it.node.pos = Origin(&it.leader) - Origin(it.node.parent) + it.offset;
-      if (it.takes_size) it.node.size = it.leader.size;
+      if (!it.takes_size) continue;
+      it.node.size = it.leader.size;
+      it.node.angle = it.leader.angle;
     }
   }
 
