@@ -52,7 +52,7 @@ bool Shell::HasStorePage() const { return !configuration_.Text("links.store").em
 
 bool Shell::CopyToDocuments(std::string_view resource) {
   Remember(requested_copies_, std::string(resource));
-  const auto source = assets_.Find(resource, {".png", ".jpg", ".jpeg"});
+  const auto source = assets_.Find(resource, {".png", ".jpg", ".jpeg", ".svg"});
   const auto content = source ? ReadFile(*source) : std::nullopt;
   if (!content || documents_folder_.empty()) {
     log_.Write("cannot copy ", resource, content ? ": there is no documents folder" : ": there is no such file");

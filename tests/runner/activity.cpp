@@ -17,6 +17,8 @@ constexpr std::string_view STANDING[] = {
     "_fps",
     "tmr_internet_reconnect",
     "menu_monster",
+    "tmr_gear",
+    "spr_menu_but_gear",
     "tmr_menu_paralax",
     "tmr_menu_performance",
     "tmr_menu_sneakpeak",

@@ -131,13 +131,16 @@ void TestGame::Restart() {
 }
 
 void TestGame::ContinueFromMenu() {
-  if (!has_real_menu_) {
+  // The menu offers no way to continue a replay.
+  if (!has_real_menu_ || game().profile_state.IsReplay()) {
     return Act([this] {
       world().profiles.Load();
       world().chapter.Play(game().profile_state.currentprogress);
     });
   }
+  Play("click obj_int_dialog_video_skip\n until room rm_menu\n settle");
   Hand hand(*this);
+  if (Object("wnd_dialog_common").IsOnScreen()) hand.Click("dialog_common_button_center");  // news of an unlock
   hand.Click("menu_but_play");
   hand.Click(Cat("spr_dialog_playchoice_", NameOf(game().profile_state.currentprogress), "_button_play"));
   WaitOut([this] { return world().chapter.Level() == MENU_CHAPTER ? "the menu does not continue the game" : ""; });

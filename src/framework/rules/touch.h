@@ -63,6 +63,9 @@ class Touch : public Module {
   void DebugEndTimer() const;
 
   GateGlow glow;
+  struct {
+    int screen_curr = 0;  // the slide last opened, from 1
+  } sequel;
   bool active_popup = false;  // a tooltip shown by a tap is up
   bool skip_mg = false;       // a skip was accepted and the win is not yet reported
   bool skip_click = false;    // the player skipped the running conversation or video

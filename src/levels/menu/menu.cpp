@@ -9,7 +9,12 @@
 #include "levels/menu/rm_collectibles.h"
 #include "levels/menu/rm_collectibles2.h"
 #include "levels/menu/rm_credits.h"
+#include "levels/menu/rm_extra.h"
+#include "levels/menu/rm_intro.h"
+#include "levels/menu/rm_menu.h"
 #include "levels/menu/rm_moregames.h"
+#include "levels/menu/rm_obb.h"
+#include "levels/menu/rm_sequel.h"
 #include "levels/menu/rm_vantrelroom.h"
 
 namespace curio {
@@ -47,8 +52,13 @@ ChapterEntry MenuEntry() {
   return {std::string(MENU_CHAPTER),
           FactoryOf<MenuChapter>(),
           {
-              LocationOf<menu::Showcase>("rm_moregames"),
+LocationOf<menu::Intro>("rm_intro"),
+LocationOf<menu::ExpansionRoom>("rm_obb"),
+LocationOf<menu::MainMenuRoom>("rm_menu"),
+LocationOf<menu::Showcase>("rm_moregames"),
               LocationOf<menu::Credits>("rm_credits"),
+LocationOf<menu::SneakPeek>("rm_sequel"),
+LocationOf<menu::ExtrasRoom>("rm_extra"),
               LocationOf<menu::AchievementsRoom>("rm_achievements"),
               LocationOf<menu::CoinAlbum>("rm_collectibles2"),
               LocationOf<menu::CollectiblesRoom>("rm_collectibles"),
