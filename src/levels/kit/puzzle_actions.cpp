@@ -5,6 +5,7 @@
 #include "framework/rules/audio.h"
 #include "framework/rules/mini_games.h"
 #include "platform/device_bridge.h"
+#include "platform/scene.h"
 
 namespace curio {
 
@@ -32,6 +33,11 @@ Action ChapterMusic() {
 
 Action DragGesture(bool on) {
   return Action::Instant([=](World& world) { world.platform.bridge.SetDragGesture(on); });
+}
+
+Action RunTimer(std::string timer, double seconds) {
+  return Action::Timed(
+      [=](const Performance& it, Callback done) { it.world.platform.scene.Find(timer).StartTimer(seconds, done); });
 }
 
 Action BackToReplaySelector() {

@@ -20,6 +20,8 @@ Action PuzzleMusic();
 Action ChapterMusic();
 // A touch screen's own drag gesture gets in the way of pieces that are dragged.
 Action DragGesture(bool on);
+// Waits on one of the scene's own timers.
+Action RunTimer(std::string timer, double seconds);
 // Ends a replay.
 Action BackToReplaySelector();
 

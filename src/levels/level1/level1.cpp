@@ -6,6 +6,9 @@
 #include "levels/level1/ho_nest/nest.h"
 #include "levels/level1/ho_pantry/pantry.h"
 #include "levels/level1/items/items.h"
+#include "levels/level1/mg_activation/activation.h"
+#include "levels/level1/mg_stashroom/stash_room.h"
+#include "levels/level1/mg_switchboardroom/switchboard_room.h"
 #include "levels/level1/rm_shop/shop.h"
 #include "levels/level1/rm_street/street.h"
 
@@ -27,8 +30,7 @@ ChapterEntry Entry() {
   return {"level1",
           FactoryOf<Level1>(),
           {
-              LocationOf<Street>("rm_street"),
-              // mg_switchboardroom
+              LocationOf<Street>("rm_street"), LocationOf<SwitchboardRoom>("mg_switchboardroom"),
 
               LocationOf<Shop>("rm_shop"),
 
@@ -42,7 +44,7 @@ ChapterEntry Entry() {
 
               LocationOf<Appetizing>("ho_appetizing", Appetizing::STORY),
 
-              // mg_activation
+              LocationOf<Activation>("mg_activation", Activation::STORY),
 
               // rm_mansion
 
@@ -50,7 +52,7 @@ ChapterEntry Entry() {
 
               // rm_hall
 
-              // mg_stashroom
+              LocationOf<StashRoom>("mg_stashroom", StashRoom::STORY),
 
               // rm_greenhouse, rm_demo
           }};

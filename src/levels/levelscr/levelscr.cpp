@@ -12,6 +12,9 @@
 #include "levels/level1/ho_backseat/backseat.h"
 #include "levels/level1/ho_nest/nest.h"
 #include "levels/level1/ho_pantry/pantry.h"
+#include "levels/level1/mg_activation/activation.h"
+#include "levels/level1/mg_stashroom/stash_room.h"
+#include "levels/level1/mg_switchboardroom/switchboard_room.h"
 #include "platform/format.h"
 
 namespace curio {
@@ -78,6 +81,9 @@ ChapterEntry LevelScrEntry() {
               LocationOf<level1::Pantry>("ho_pantry_scr", level1::Pantry::REPLAY),
 
               // Mini-games, in alphabetical order.
+              LocationOf<level1::Activation>("mg_activation_scr", level1::Activation::REPLAY),
+              LocationOf<level1::StashRoom>("mg_stashroom_scr", level1::StashRoom::REPLAY),
+              LocationOf<level1::SwitchboardRoom>("mg_switchboardroom_scr"),
           }};
 }
 
