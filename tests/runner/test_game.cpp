@@ -37,14 +37,6 @@ std::string MakeTemporaryFolder() {
   return pattern;
 }
 
-// Stands in where a build has no menu chapter.
-class BareMenu : public Chapter {
- public:
-  using Chapter::Chapter;
-
-  void Start(const std::optional<std::string>&) override { world.chapter.is_inmenunow = true; }
-};
-
 ProgressType ProgressTypeOf(std::string_view level) {
   for (const ProgressType type : {ProgressType::Ext, ProgressType::Scr}) {
     if (level == FirstChapter(type)) return type;
@@ -70,10 +62,7 @@ void TestGame::Play(std::string_view script) { PlayScript(*this, script, "script
 void TestGame::Launch() {
   if (game_) Close();
   ModuleTable modules = options.developer ? DeveloperModules() : GameModules();
-  const ChapterEntry* menu = modules.FindChapter(MENU_CHAPTER);
-  has_real_menu_ = menu && menu->FindLocation("rm_menu");
-  if (menu && !has_real_menu_) modules.Add({menu->name, FactoryOf<BareMenu>(), menu->locations});
-  if (!menu) modules.Add({std::string(MENU_CHAPTER), FactoryOf<BareMenu>()});
+  has_real_menu_ = true;
   AddFixtures(modules, platform());
   for (const ChapterEntry& chapter : chapters) {
     modules.Add(chapter);
