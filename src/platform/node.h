@@ -35,6 +35,8 @@ struct TextStyle {
   double line_spacing = 0;  // added between lines
   double outline = 0;
   Color outline_color{0, 0, 0};
+  std::optional<Color> shadow;
+  Vec2 shadow_offset;
 };
 
 struct TextState {

@@ -126,12 +126,13 @@ void ScenePainter::PaintText(const Node& node, const Pen& pen) {
     box.emplace(canvas_, pen, Rect::Around(area.Center(), {area.w - FIELD_PADDING, area.h}));
   }
 
-  const auto draw_lines = [&](const Color& color, double outline) {
+  const auto draw_lines = [&](const Color& color, double outline, Vec2 offset = {}) {
     for (size_t i = 0; i < layout.lines.size(); ++i) {
-      canvas_.DrawLine(pen.Tinted(color), layout.lines[i], style.font_size, anchor + Vec2{0, i * layout.line_height},
-                       style.align_x, outline);
+      canvas_.DrawLine(pen.Tinted(color), layout.lines[i], style.font_size,
+                       anchor + offset + Vec2{0, i * layout.line_height}, style.align_x, outline);
     }
   };
+  if (style.shadow) draw_lines(*style.shadow, style.outline, style.shadow_offset);
   if (style.outline > 0) draw_lines(style.outline_color, style.outline);
   draw_lines(style.color, 0);
 

@@ -23,6 +23,7 @@ class Dialog : public Module {
   virtual void BackKeyPressed() { Close(); }
 
   const std::string name;
+  Value data;  // whatever a caller leaves for the dialog before showing it
 };
 
 }  // namespace curio

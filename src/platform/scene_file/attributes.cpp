@@ -96,6 +96,28 @@ void SetCues(Draft& draft, Text value) {
   ForEachPair(value, [&](Text seconds, std::string id) { draft.cues.push_back({Number(seconds), id}); });
 }
 
+std::vector<double> NumberList(Text value) {
+  std::vector<double> numbers;
+  for (const std::string& word : Split(Trim(value), ' ')) numbers.push_back(Number(word));
+  return numbers;
+}
+
+// "-60 -40 40 60, -20 20": the columns of a grid's vertices, then its rows.
+void SetCuts(Draft& draft, Text value) {
+  const std::vector<std::string> halves = Split(value, ',');
+  if (halves.size() != 2) Refuse(value, "columns, a comma and rows");
+  const std::vector<double> xs = NumberList(halves[0]), ys = NumberList(halves[1]);
+  for (const size_t count : {xs.size(), ys.size()}) {
+    if (count != 2 && count != 4) Refuse(value, "two or four cuts each way");
+  }
+  draft.vertices.clear();
+  for (const double y : ys) {
+    for (const double x : xs) draft.vertices.push_back({x, y});
+  }
+  draft.size = draft.vertices.back() - draft.vertices.front();
+  draft.draw_offset = draft.vertices.front() + draft.size / 2;
+}
+
 // clang-format off
 const std::unordered_map<Text, void (*)(Draft&, Text)> SETTERS = {
   {"kind", [](Draft& d, Text v) {
@@ -113,6 +135,7 @@ const std::unordered_map<Text, void (*)(Draft&, Text)> SETTERS = {
   {"offset",          [](Draft& d, Text v) { d.draw_offset = Pair(v); }},
   {"input-rect",      [](Draft& d, Text v) { d.input_rect = Rectangle(v); }},
   {"crop",            [](Draft& d, Text v) { d.crop = Rectangle(v); }},
+  {"cuts",            SetCuts},
   {"res",             [](Draft& d, Text v) { d.resource = v; }},
   {"blend",           [](Draft& d, Text v) { d.blend = OneOf<int>(v, {"0", "1", "2", "3"}); }},
 

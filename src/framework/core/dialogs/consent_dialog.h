@@ -19,7 +19,7 @@ class ConsentDialog : public Dialog {
   // The intro waits for the answer, so the window must stay.
   void BackKeyPressed() override {}
 
-  void Accept();
+  virtual void Accept();
 };
 
 }  // namespace curio
