@@ -30,6 +30,8 @@ void Hints::Init() {
 
 void Hints::Set(std::string_view step, HintRecord record) { hint_[std::string(step)] = std::move(record); }
 
+void Hints::Erase(std::string_view step) { hint_.erase(std::string(step)); }
+
 HintRecord& Hints::Edit(std::string_view step) {
   const auto found = hint_.find(step);
   if (found == hint_.end()) throw ScriptError(Cat("the step '", step, "' has no hint record"));
@@ -156,18 +158,13 @@ void Hints::CheckHintType(const HintRecord& record, bool deploy) {
       effects.HintShowAnim(record.inv_obj, deploy, &record);
       effects.HintShowAnim(record.use_place, deploy, &record);
       break;
-    case HintType::Get:
-      effects.HintShowAnim(record.get_obj, deploy);
-      break;
+    case HintType::Get: effects.HintShowAnim(record.get_obj, deploy); break;
     case HintType::Click:
       effects.HintShowAnim(record.use_place, deploy, &record);
       effects.HintShowAnim(record.inv_obj, deploy, &record);
       break;
-    case HintType::Win:
-      effects.HintShowAnim(record.use_place, deploy);
-      break;
-    case HintType::None:
-      break;
+    case HintType::Win: effects.HintShowAnim(record.use_place, deploy); break;
+    case HintType::None: break;
   }
   SpendCharge();
 }

@@ -19,6 +19,7 @@ class Hints : public Module {
 
   // Replaces an earlier record of the step. A step without a record is never hinted.
   void Set(std::string_view step, HintRecord record);
+  void Erase(std::string_view step);
   // For rewriting single fields as the story moves on; a missing record is a script error.
   HintRecord& Edit(std::string_view step);
   const HintRecord* Find(std::string_view step) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/navigation.h"
 #include "framework/core/profile_state.h"
 #include "framework/rules/delays.h"
 #include "framework/rules/locks.h"
@@ -74,6 +75,10 @@ Condition NotDone(std::string step) { return !Done(step); }
 
 Condition UnderWay(std::string step) {
   return Condition([=](World& world) { return world.steps.IsEventStart(step) && !world.steps.IsEventDone(step); });
+}
+
+Condition InAnyZone() {
+  return Condition([](World& world) { return world.navigation.IsInSubRoom(); });
 }
 
 Condition WithCompanion() {

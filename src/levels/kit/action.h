@@ -86,6 +86,7 @@ Condition Done(Steps... steps) {
 Condition NotDone(std::string step);
 // Started and not yet done.
 Condition UnderWay(std::string step);
+Condition InAnyZone();
 // The player took the elf along.
 Condition WithCompanion();
 

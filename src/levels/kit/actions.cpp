@@ -69,6 +69,10 @@ Action Picture(std::string object, std::string resource) {
   return Change({object}, [=](const ObjectRef& it) { it.Resource(resource); });
 }
 
+Action Pulse(std::string object) {
+  return Meanwhile(Animate(std::move(object), Property::Alpha, {{0, 1}, {0.8, 0.5}, {1.6, 1}}, {.loop = true}));
+}
+
 Action WhenClipEnds(std::string clip, Action action) {
   return Action::Instant(
       [=](World& world) { world.platform.scene.Find(clip).OnEnd([=, &world] { action.Run(world); }); });
@@ -171,6 +175,12 @@ Action GoTo(std::string room) {
   return Action::Instant([=](World& world) { world.navigation.GotoRoom(room); });
 }
 
+Action CloseZone(std::string zone) {
+  return Action::Instant([=](World& world) {
+    if (world.navigation.GetCurrentSubRoom() == zone) world.navigation.CloseSubRoom();
+  });
+}
+
 Action LockOnMap(std::string location) {
   return Action::Instant([=](World& world) { world.map.LockMapRoom(location, true); });
 }
@@ -202,6 +212,10 @@ Action FadeIn(std::string object, double seconds) {
 
 Action FadeOut(std::string object, double seconds) {
   return Animate(std::move(object), Property::Alpha, {{0, 1}, {seconds, 0}});
+}
+
+Action Grow(std::string object, double seconds) {
+  return Animate(std::move(object), Property::Scale, {{0, 0}, {seconds, 1}});
 }
 
 Action Rattle(std::string object, Property property, double rest, double peak) {

@@ -52,6 +52,8 @@ Action StopAnimating(std::string object, Property property);
 Action AtFrame(std::string clip, double frame);
 Action Picture(std::string object, std::string resource);
 
+// A lamp's slow flicker, for good.
+Action Pulse(std::string object);
 // Runs the action at the end of whatever track the clip is playing.
 Action WhenClipEnds(std::string clip, Action action);
 
@@ -99,6 +101,8 @@ Action Finish(std::string step);
 // Starts a step of any module as the player would have, without waiting for it: Perform("rm_shop.get_brush").
 Action Perform(std::string operation);
 Action GoTo(std::string room);
+// Only while it is the one on top.
+Action CloseZone(std::string zone);
 Action LockOnMap(std::string location);
 // The glow of an exit ("grm_shop_roof_focus").
 Action GlowOn(std::string glow);
@@ -111,6 +115,8 @@ Action Video(std::string video);
 Action Animate(std::string object, Property property, Keys keys, Playback playback = {});
 Action FadeIn(std::string object, double seconds = 0.3);
 Action FadeOut(std::string object, double seconds = 0.3);
+// From nothing to its full size.
+Action Grow(std::string object, double seconds = 0.3);
 // There and back in 0.6 s: the usual answer of something that will not open.
 Action Rattle(std::string object, Property property, double rest, double peak);
 // Each ends when the player closes the notice.

@@ -50,6 +50,11 @@ Step& Step::Hint(HintRecord record) {
   return *this;
 }
 
+Step& Step::WithoutHint() {
+  world_.hints.Erase(name);
+  return *this;
+}
+
 Step& Step::WithoutZoneCheck() {
   in_location_.first = {};
   return *this;
@@ -63,6 +68,14 @@ Step& Step::Append(Action& sequence, const Action& more) {
 Step& Step::React(Reaction& reaction, const Action& more) {
   if (!reaction.registered) Register(reaction);
   return Append(reaction.action, more);
+}
+
+Step& Step::ReactElsewhere(std::string_view zone, const Action& action) {
+  for (const std::string& event : {name, name + "_loc"}) {
+    world_.reactions.AddSubscriber(
+        event, [this, action] { action.Run(world_); }, zone);
+  }
+  return *this;
 }
 
 Step& Step::RefuseWith(std::string text_id, const Action& actions) {

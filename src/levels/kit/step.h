@@ -49,6 +49,12 @@ class Step {
     return InZone(actions...);
   }
 
+  // For a use or click that changes a second zone too.
+  template <class... Actions>
+  Step& AlsoIn(std::string_view zone, const Actions&... actions) {
+    return ReactElsewhere(zone, Sequence(actions...));
+  }
+
   // The answer to a press on the step's place before its item is there: the actions, locked, and then the text, if any.
   template <class... Actions>
   Step& Refuses(std::string text_id, const Actions&... actions) {
@@ -62,6 +68,7 @@ class Step {
   // The hint points here, in place of the object that is pressed.
   Step& HintAt(std::string_view object);
   Step& Hint(HintRecord record);
+  Step& WithoutHint();
 
   // Departures from the shape: what is raised once the step is marked done; a location reaction without the zone check.
   template <class... Actions>
@@ -89,6 +96,7 @@ class Step {
 
   Step& Append(Action& sequence, const Action& more);
   Step& React(Reaction& reaction, const Action& more);
+  Step& ReactElsewhere(std::string_view zone, const Action& action);
   Step& RefuseWith(std::string text_id, const Action& actions);
 
   // For the shapes. Registers a reaction under the step's name plus a suffix, by default for its own place.
@@ -113,6 +121,7 @@ class Step {
 struct UseOf {
   std::string item;
   std::string place;
+  bool kept = false;  // the item stays in the bar
 };
 
 struct PickUpOf {

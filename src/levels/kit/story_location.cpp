@@ -4,7 +4,9 @@
 #include "framework/core/object_names.h"
 #include "framework/core/reactions.h"
 #include "framework/rules/collectibles.h"
+#include "framework/rules/cursors.h"
 #include "framework/rules/map_rules.h"
+#include "framework/rules/notes.h"
 #include "framework/rules/steps.h"
 #include "platform/display.h"
 #include "platform/format.h"
@@ -90,7 +92,7 @@ Step& StoryLocation::Click(std::string_view step_name, Where where, std::string_
 }
 
 Step& StoryLocation::Use(std::string_view step_name, Where where, UseOf use) {
-  return Dropped(step_name, where, use, {}).Instantly(TakeAway(use.item));
+  return Dropped(step_name, where, use, {}).Instantly(use.kept ? Action{} : TakeAway(use.item));
 }
 
 Step& StoryLocation::CompanionUse(std::string_view step_name, Where where, UseOf use) {
@@ -122,8 +124,12 @@ bool StoryLocation::IsDroppedOnPlace(const UseOf& use, const Zone* zone) const {
 }
 
 void StoryLocation::OpenIfDroppedOnGate(const UseOf& use, const Zone& zone) {
-  if (world.navigation.ApplyObj(use.item, zone.gate, zone.traits.inside ? DropPlace::InZone : DropPlace::OnLocation)) {
-    world.navigation.GotoSubRoom(zone.name, {.frame = zone.traits.frame});
+  if (world.navigation.GetCurrentSubRoom() == zone.name) return;
+  const Zone* outer = zone.traits.inside;
+  if (world.navigation.ApplyObj(use.item, zone.gate, outer ? DropPlace::InZone : DropPlace::OnLocation)) {
+    world.navigation.GotoSubRoom(zone.name, {.frame = zone.traits.frame, .position_button = zone.traits.button});
+  } else if (outer) {
+    OpenIfDroppedOnGate(use, *outer);
   }
 }
 
@@ -148,6 +154,14 @@ Step& StoryLocation::CollectibleItem(std::string step, std::string sprite) {
 Step& StoryLocation::MorphingObject(std::string step, std::string sprite, std::string holder) {
   Object(sprite).OnPress([=, this] { world.collectibles.GetMorphItem(step); });
   return Event(step).InLocation(Remove(holder));
+}
+
+void StoryLocation::Note(std::string note, std::string text_id) {
+  const std::string big = note + "_big";
+  OnPress(
+      note, [=, this] { world.notes.NoteScale(NoteAction::Open, note); }, Say(std::move(text_id)));
+  OnPress(big, [=, this] { world.notes.NoteScale(NoteAction::Close, note); });
+  for (const std::string& view : {note, big}) world.cursors.HintOver(Object(view), CURSOR_LOUPE);
 }
 
 void StoryLocation::Offer(std::string_view operation, Action action) {

@@ -66,6 +66,8 @@ class StoryLocation : public Location {
   void Remark(std::string_view object, std::string text_id, const Actions&... actions) {
     OnPress(object, Locked(actions...), Say(std::move(text_id)));
   }
+  // A note that opens to be read, with a remark, and closes at the next press.
+  void Note(std::string note, std::string text_id);
   // Gives a sequence a name of its own ("rm_shop.ClkUseElf"), for scene files and other locations.
   void Offer(std::string_view operation, Action action);
 

@@ -13,6 +13,7 @@ class Zone;
 struct ZoneTraits {
   std::optional<int> coin = {};            // must be taken too before the zone is finished
   FrameKind frame = FrameKind::OverFrame;  // when an item dropped on the gate opens the zone
+  std::optional<Vec2> button = {};         // its close button then
   const Zone* inside = nullptr;            // the zone that its gate lies in
 };
 

@@ -1,5 +1,6 @@
 #include "levels/level1/level1.h"
 
+#include "levels/kit/hand_over.h"
 #include "levels/kit/story_chapter.h"
 #include "levels/level1/ho_appetizing/appetizing.h"
 #include "levels/level1/ho_backseat/backseat.h"
@@ -9,6 +10,11 @@
 #include "levels/level1/mg_activation/activation.h"
 #include "levels/level1/mg_stashroom/stash_room.h"
 #include "levels/level1/mg_switchboardroom/switchboard_room.h"
+#include "levels/level1/rm_cablewaystop/cableway_stop.h"
+#include "levels/level1/rm_greenhouse/greenhouse.h"
+#include "levels/level1/rm_hall/hall.h"
+#include "levels/level1/rm_mansion/mansion.h"
+#include "levels/level1/rm_roof/roof.h"
 #include "levels/level1/rm_shop/shop.h"
 #include "levels/level1/rm_street/street.h"
 
@@ -31,30 +37,20 @@ ChapterEntry Entry() {
           FactoryOf<Level1>(),
           {
               LocationOf<Street>("rm_street"), LocationOf<SwitchboardRoom>("mg_switchboardroom"),
-
+              // mg_switchboardroom
               LocationOf<Shop>("rm_shop"),
-
               LocationOf<Pantry>("ho_pantry", Pantry::STORY),
-
-              // rm_roof
-
+              LocationOf<Roof>("rm_roof"),
               LocationOf<Nest>("ho_nest", Nest::STORY),
-
-              // rm_cablewaystop
-
+              LocationOf<CablewayStop>("rm_cablewaystop"),
               LocationOf<Appetizing>("ho_appetizing", Appetizing::STORY),
-
               LocationOf<Activation>("mg_activation", Activation::STORY),
-
-              // rm_mansion
-
+              LocationOf<Mansion>("rm_mansion"),
               LocationOf<Backseat>("ho_backseat"),
-
-              // rm_hall
-
+              LocationOf<Hall>("rm_hall"),
               LocationOf<StashRoom>("mg_stashroom", StashRoom::STORY),
-
-              // rm_greenhouse, rm_demo
+              LocationOf<Greenhouse>("rm_greenhouse"),
+              LocationOf<HandOver>("rm_demo", "level2", "rm_greenhouse_2"),
           }};
 }
 

@@ -1,0 +1,47 @@
+#include "levels/kit/hand_over.h"
+
+#include "framework/core/chapter_loader.h"
+#include "framework/core/object_names.h"
+#include "framework/core/profile_state.h"
+#include "framework/core/reactions.h"
+#include "framework/interface/interface.h"
+#include "framework/rules/audio.h"
+#include "framework/rules/hints.h"
+#include "platform/display.h"
+#include "platform/format.h"
+
+namespace curio {
+
+void HandOver::Init() {
+  const std::string bare = BareName(name);
+  Object(name).Tint({0, 0, 0});
+  world.hints.Set("opn_" + bare, {.room = name});
+  const auto apply_performance_mode = [this, bare] {
+    Object(Cat("obj_", bare, "_anims")).Active(platform.display.Performance() == PerformanceMode::Full);
+  };
+  world.reactions.AddSubscriber("update_performance_mode_" + bare, apply_performance_mode, name);
+}
+
+void HandOver::PreOpen() {
+  Object(name).Animate(Property::Tint, {{0, 0}, {0.3, 0}, {0.5, 1}});
+
+  using enum InterfaceWidget;
+  for (const InterfaceWidget widget :
+       {BtnMenu,    BtnHint,    BtnSkip,  BtnInfo,       BtnReset,     Inventory,    TaskPanel,
+        BtnMap,     DialogHo,   Popup,    Window,        Map,          DeployInv,    DialogHint,
+        DialogTask, ButtonTask, BtnGuide, Collectibles2, Collectibles, Achievements, Morph}) {
+    world.interface.WidgetSetVisible(widget, false, Fade::Yes, 0.3);
+    world.interface.WidgetSetInput(widget, false);
+  }
+  world.audio.PlayAudio(AudioType::Env, "common/audio/aud_demo_env", {.loop = true});
+  world.audio.PlayAudio(AudioType::Mus, "common/audio/aud_maintheme_mus", {.loop = true});
+}
+
+void HandOver::Open() {
+  CommonRecord& common = world.profile_state.Progress().common;
+  common.chapter = next_chapter_;
+  common.currentroom = next_room_;
+  world.chapter.LevelSwitch(next_chapter_);
+}
+
+}  // namespace curio
