@@ -24,11 +24,25 @@ close_window() {
   pid=
 }
 
-echo "The game finds its assets from any folder, and closes cleanly."
+echo "The game finds its assets from any folder, a newcomer's clicks make a profile, and it closes cleanly."
 "$curio" --version | grep -q '^Curio [0-9]'
 open_window env -C "$work" "$curio" --profiles "$work/profiles"
-point 512 384 click 1
+xdotool windowsize --sync "$window" 1024 768 sleep 1
+# The intro's Skip and the name dialog's Create, until each has had its turn. Unskipped, the intro would outlast this.
+for _ in $(seq 40); do
+  grep -rqs PLAYER "$work/profiles" && break
+  point 955 34 click 1
+  point 512 316 click 1
+done
 close_window
+cat >"$work/return.play" <<'SCRIPT'
+launch
+click obj_int_dialog_video_skip
+click menu_but_profile
+settle
+expect prop txt_dialog_profile_names_1 shown PLAYER
+SCRIPT
+"$(dirname "$curio")/curio-run" --profiles "$work/profiles" "$work/return.play"
 
 echo "In a window of another size and shape, clicks and drags land where the game is drawn."
 cat >"$work/attic.play" <<'SCRIPT'
