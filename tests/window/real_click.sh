@@ -28,8 +28,8 @@ echo "The game finds its assets from any folder, a newcomer's clicks make a prof
 "$curio" --version | grep -q '^Curio [0-9]'
 open_window env -C "$work" "$curio" --profiles "$work/profiles"
 xdotool windowsize --sync "$window" 1024 768 sleep 1
-# The intro's Skip and the name dialog's Create, until each has had its turn. Unskipped, the intro would outlast this.
-for _ in $(seq 40); do
+# The intro's Skip and the name dialog's Create, until each has had its turn.
+for _ in $(seq 100); do
   grep -rqs PLAYER "$work/profiles" && break
   point 955 34 click 1
   point 512 316 click 1

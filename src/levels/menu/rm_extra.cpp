@@ -4,6 +4,7 @@
 #include "framework/core/dialogs.h"
 #include "framework/core/dialogs/message_dialog.h"
 #include "framework/core/navigation.h"
+#include "framework/core/object_names.h"
 #include "framework/rules/audio.h"
 #include "framework/rules/control_feedback.h"
 #include "platform/device.h"
@@ -31,32 +32,32 @@ void ExtrasRoom::Init() {
 }
 
 void ExtrasRoom::BindViewer() {
-  BindExtra("wallpapers", [this] { viewer_.ChangeScreen(Shown::Wallpapers); });
-  BindExtra("conceptart", [this] { viewer_.ChangeScreen(Shown::ConceptArt); });
-  BindExtra("music", [this] { viewer_.ChangeScreen(Shown::Music); });
-  BindExtra("screensaver", [this] { viewer_.ChangeScreen(Shown::Screensaver); });
-  BindExtra("change_lft", [this] { viewer_.ArrowClick(-1); });
-  BindExtra("change_rgt", [this] { viewer_.ArrowClick(1); });
-  BindExtra("save", [this] { ButtonSaveClick(); });
-  BindExtra("set", [this] { ButtonSetClick(); });
+  BindExtra("btn_extra_wallpapers", [this] { viewer_.ChangeScreen(Shown::Wallpapers); });
+  BindExtra("btn_extra_conceptart", [this] { viewer_.ChangeScreen(Shown::ConceptArt); });
+  BindExtra("btn_extra_music", [this] { viewer_.ChangeScreen(Shown::Music); });
+  BindExtra("btn_extra_screensaver", [this] { viewer_.ChangeScreen(Shown::Screensaver); });
+  BindExtra("btn_extra_change_lft", [this] { viewer_.ArrowClick(-1); });
+  BindExtra("btn_extra_change_rgt", [this] { viewer_.ArrowClick(1); });
+  BindExtra("btn_extra_save", [this] { ButtonSaveClick(); });
+  BindExtra("btn_extra_set", [this] { ButtonSetClick(); });
   for (int track = 1; track <= ExtrasViewer::TRACK_COUNT; ++track) {
-    BindExtra(Cat("music_", track), [this, track] { viewer_.BtnMusicPlay(track); });
+    BindExtra(Cat("btn_extra_music_", track), [this, track] { viewer_.BtnMusicPlay(track); });
   }
 }
 
 void ExtrasRoom::BindWaysOut() {
-  BindExtra("bonus_chapter", [this] { BonusChapterPlay(); });
-  BindExtra("play", [this] { BonusChapterPlay(); });
-  BindExtra("secretroom", [this] { SecretRoomPlay(); });
-  BindExtra("achievements", [this] { GoTo("rm_achievements"); });
-  BindExtra("collectibles", [this] { GoTo("rm_collectibles"); });
-  BindExtra("collectibles_2", [this] { GoTo("rm_collectibles2"); });
+  BindExtra("btn_extra_bonus_chapter", [this] { BonusChapterPlay(); });
+  BindExtra("btn_extra_play", [this] { BonusChapterPlay(); });
+  BindExtra("btn_extra_secretroom", [this] { SecretRoomPlay(); });
+  BindExtra("btn_extra_achievements", [this] { GoTo("rm_achievements"); });
+  BindExtra("btn_extra_collectibles", [this] { GoTo("rm_collectibles"); });
+  BindExtra("btn_extra_collectibles_2", [this] { GoTo("rm_collectibles2"); });
   world.feedback.BindButtonHover(Object("btn_extra_mainmenu").OnPress([this] { GoTo("rm_menu"); }), "extra_mainmenu");
 }
 
-void ExtrasRoom::BindExtra(std::string_view but_name, Callback on_press) {
-  const std::string glow = Cat("spr_extra_", but_name, "_focus");
-  BindButton(Cat("btn_extra_", but_name), glow, std::move(on_press), {.chimes = Object(glow).Exists()});
+void ExtrasRoom::BindExtra(std::string_view button, Callback on_press) {
+  const std::string glow = Cat("spr_", BareName(button), "_focus");
+  BindButton(button, glow, std::move(on_press), {.chimes = Object(glow).Exists()});
 }
 
 // Setting a wallpaper or the screensaver only hands the file over, as saving does: the rest is up to the player.

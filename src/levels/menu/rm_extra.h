@@ -17,7 +17,7 @@ class ExtrasRoom : public MenuRoom {
  private:
   void BindViewer();
   void BindWaysOut();
-  void BindExtra(std::string_view but_name, Callback on_press);
+  void BindExtra(std::string_view button, Callback on_press);
   void AddDialogRows();
 
   void ButtonSetClick();

@@ -109,6 +109,7 @@ TEST(Extras, TheBonusChapterAndTheSecretRoomAreEarned) {
   game.Play("call common.DialogWindowHide('gamemode')\n click btn_extra_bonus_chapter");
   EXPECT_EQ(game.Message(), "finishext");
   game.Play("click dialog_common_button_right\n click btn_extra_secretroom\n until room rm_vantrelroom");
+  game.Play("click obj_vantrelroom_button_menu\n until room rm_extra");
 }
 
 TEST(Extras, AStartedBonusChapterIsContinuedAtOnce) {

@@ -104,7 +104,7 @@ bool WindowStack::GetIntShown() {
     CloseTopWindow();
     return true;
   }
-  if (!world.chapter.game) return false;
+  if (!world.chapter.game) return CloseGuide();
   auto* tutorial = world.interface.Find<TutorialBox>();
   return CloseOverlay() || (tutorial && tutorial->GetTutorialActive());
 }
@@ -117,11 +117,10 @@ void WindowStack::CloseTopWindow() {
 }
 
 bool WindowStack::CloseOverlay() {
-  auto* guide = world.interface.Find<StrategyGuide>();
   if (!world.game_widgets.GetCurrentInv().empty()) {
     world.close_ups.HideDeployInv();  // through the rules, which also leave the item's puzzle
-  } else if (guide && guide->isActive()) {
-    guide->Hide();
+  } else if (CloseGuide()) {
+    return true;
   } else if (world.rules.is_in_map) {
     LeaveMap();
   } else if (world.hints.dialog) {
@@ -129,6 +128,13 @@ bool WindowStack::CloseOverlay() {
   } else {
     return false;
   }
+  return true;
+}
+
+bool WindowStack::CloseGuide() {
+  auto* guide = world.interface.Find<StrategyGuide>();
+  if (!guide || !guide->isActive()) return false;
+  guide->Hide();
   return true;
 }
 

@@ -34,6 +34,7 @@ class WindowStack : public Widget {
   void HideBlackBack();
   void CloseTopWindow();
   bool CloseOverlay();
+  bool CloseGuide();
   void LeaveMap();
 
   std::vector<std::string> stack_;  // bottom first
