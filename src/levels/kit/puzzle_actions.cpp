@@ -40,6 +40,8 @@ Action RunTimer(std::string timer, double seconds) {
       [=](const Performance& it, Callback done) { it.world.platform.scene.Find(timer).StartTimer(seconds, done); });
 }
 
+Action Shrink(std::string board) { return Animate(std::move(board), Property::Scale, {{0, 1}, {0.3, 0}}); }
+
 Action BackToReplaySelector() {
   return Action::Instant([](World& world) { world.chapter.LevelSwitch("menu", "vantrelroom"); });
 }

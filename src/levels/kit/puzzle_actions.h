@@ -22,6 +22,8 @@ Action ChapterMusic();
 Action DragGesture(bool on);
 // Waits on one of the scene's own timers.
 Action RunTimer(std::string timer, double seconds);
+// A solved board goes from its full size to nothing.
+Action Shrink(std::string board);
 // Ends a replay.
 Action BackToReplaySelector();
 

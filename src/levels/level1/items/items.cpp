@@ -10,6 +10,7 @@ void Items::Declare() {
   DeclareRepairKit();
   DeclareBackpack();
   DeclarePetards();
+  DeclareKeycase();
   DeclareCutter();
   DeclareScientistMascot();
   DeclareLantern();

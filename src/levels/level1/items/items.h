@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/kit/composite_items.h"
+#include "levels/level1/items/keycase_lock.h"
 
 namespace curio::level1 {
 
@@ -9,15 +10,23 @@ class Items : public CompositeItems {
  public:
   explicit Items(World& world) : CompositeItems(world, "level1") {}
 
+  void Skip(std::string_view step) override;
+  void Reset(std::string_view step) override;
+
  private:
   void Declare() override;
   void DeclareRepairKit();
   void DeclareBackpack();
   void DeclarePetards();
+  void DeclareKeycase();
   void DeclareCutter();
   void DeclareScientistMascot();
   void DeclareLantern();
   void DeclareSmallWire();
+
+  void OpenKeycase();
+
+  KeycaseLock keycase_lock_{world};
 };
 
 }  // namespace curio::level1

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/kit/story_location.h"
+#include "levels/level1/rm_hall/medal_case.h"
 
 namespace curio::level1 {
 
@@ -8,6 +9,9 @@ namespace curio::level1 {
 class Hall : public StoryLocation {
  public:
   using StoryLocation::StoryLocation;
+
+  void Skip(std::string_view step) override;
+  void Reset(std::string_view step) override;
 
   void Close() override;
 
@@ -17,8 +21,11 @@ class Hall : public StoryLocation {
   void DeclareDevice();
   void DeclareStash();
   void DeclareWallOfHonor();
+  void DeclareMedalCase(Zone& wall);
 
   void OpenStashOnce();
+
+  MedalCase medal_case_{world};
 };
 
 }  // namespace curio::level1

@@ -1,3 +1,4 @@
+#include "levels/kit/puzzle_actions.h"
 #include "levels/level1/rm_hall/hall.h"
 #include "platform/format.h"
 
@@ -41,14 +42,43 @@ void Hall::DeclareWallOfHonor() {
                 If(opens, Remove("anm_wallofhonor_xx", "obj_wallofhonor_use_symbol"), Opaque("anm_wallofhonor_open"),
                    AtFrame("anm_wallofhonor_open", 350), InputOn("obj_wallofhonor_mmg"),
                    Set("obj_wallofhonor_mmg", Property::Scale, 1),
-                   InputOff("spr_wallofhonor_note", "obj_wallofhonor_clk_bbt", "spr_wallofhonor_devicedetail_1_2")));
+                   InputOff("spr_wallofhonor_note", "obj_wallofhonor_clk_bbt", "spr_wallofhonor_devicedetail_1_2")))
+        .Then(If(opens, ShowPuzzle("wallofhonor")));
   }
   Remark("obj_wallofhonor_use_symbol", "bbt_wallofhonor_use_medal", Sfx("common/audio/level1/aud_xx_metal_slide"),
          Clip("anm_wallofhonor_xx", "xx"));
 
+  DeclareMedalCase(wall);
+
   PickUp("get_goblet", wall, {.item = "inv_goblet", .from = "spr_wallofhonor_goblet"})
       .InLocation(Remove("spr_hall_wallofhonor_goblet"))
       .InZone(Remove("gfx_wallofhonor_goblet"));
+}
+
+void Hall::DeclareMedalCase(Zone& wall) {
+  medal_case_.InitMmgWallofhonor(Start("win_wallofhonor"));
+  wall.OnPreOpen(If(UnderWay("win_wallofhonor"), ShowPuzzle("wallofhonor")), [this] { medal_case_.Begin(); })
+      .OnPreClose(If(UnderWay("win_wallofhonor"), HidePuzzle("wallofhonor")));
+
+  const Action stands_open = Sequence(Remove("obj_wallofhonor_mmg", "anm_wallofhonor_open"),
+      Opaque("anm_wallofhonor_open_glass", "spr_wallofhonor_goblet"), AtFrame("anm_wallofhonor_open_glass", 350), Enable("spr_wallofhonor_goblet"),
+      InputOn("anm_wallofhonor_open_glass", "spr_wallofhonor_note", "obj_wallofhonor_clk_bbt", "spr_wallofhonor_devicedetail_1_2"));
+  Event("win_wallofhonor", wall)
+      .HintAt("obj_wallofhonor_mmg")
+      .Plays(Locked(Shrink("obj_wallofhonor_mmg"), Transparent("anm_wallofhonor_open"), Opaque("anm_wallofhonor_open_glass"),
+                    Sfx("common/audio/level1/aud_slide_glass_wood"), Clip("anm_wallofhonor_open_glass", "open_glass")),
+             HidePuzzle("wallofhonor"))
+      .InZone(IfElse(Done("win_wallofhonor"), stands_open, [this] { medal_case_.Restore(); }))
+      .InLocation(If(Done("win_wallofhonor"), Remove("spr_hall_wallofhonor_glass")))
+      .Then(CountWin("wallofhonor"));
+}
+
+void Hall::Skip(std::string_view step) {
+  if (step == "win_wallofhonor") medal_case_.Wallofhonor_Skip();
+}
+
+void Hall::Reset(std::string_view step) {
+  if (step == "win_wallofhonor") medal_case_.Wallofhonor_Reset();
 }
 
 }  // namespace curio::level1

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "levels/kit/story_location.h"
+#include "levels/level1/rm_mansion/shed_keypad.h"
+#include "levels/level1/rm_mansion/shed_safe.h"
 
 namespace curio::level1 {
 
@@ -15,8 +17,13 @@ class Mansion : public StoryLocation {
   void DeclareSpotlight();
   void DeclareDoors();
   void DeclareShed();
+  void DeclareKeypad(Zone& shed);
+  void DeclareSafe(Zone& shed);
   void DeclareSprinkler();
   void DeclareJeep();
+
+  ShedKeypad keypad_{world};
+  ShedSafe safe_{world};
 };
 
 }  // namespace curio::level1

@@ -5,13 +5,27 @@ namespace curio::level1 {
 
 void Mansion::DeclareShed() {
   Zone& shed = AddLastingZone("zz_shed", "gzz_mansion_shed");
-  shed.OnPreOpen(If(NotDone("win_shedsafe") && Done("use_uvsource", "use_compartmenthandle"), DragGesture(false)))
-      .OnClose(DragGesture(true));
   Note("spr_shed_note", "bbt_shed_note");
 
   PickUp("get_corkscrew", shed, {.item = "inv_corkscrew", .from = "spr_shed_corkscrew"})
       .InLocation(Remove("spr_mansion_shed_corkscrew"))
       .InZone(Remove("gfx_shed_corkscrew"));
+
+  PickUp("get_wire", shed, {.item = "inv_wire", .from = "spr_shed_wire"}).InZone(Remove("gfx_shed_wire"));
+
+  PickUp("get_hexahedron", shed, {.item = "inv_hexahedron", .from = "spr_shed_hexahedron"})
+      .Instantly(PlusOn("inv_lantern_plus"))
+      .InZone(Remove("gfx_shed_hexahedron"));
+
+  PickUp("get_valve", shed, {.item = "inv_valve", .from = "spr_shed_valve"}).InZone(Remove("gfx_shed_valve"));
+
+  DeclareKeypad(shed);
+  DeclareSafe(shed);
+}
+
+void Mansion::DeclareKeypad(Zone& shed) {
+  keypad_.SheddoorInit(Start("win_sheddoor"));
+  shed.OnPreOpen(If(NotDone("win_sheddoor"), [this] { keypad_.MarkNextKey(); }));
 
   Use("use_code", shed, {.item = "inv_code", .place = "obj_shed_use_code"})
       .Refuses("bbt_shed_use_code", Sfx("common/audio/level1/aud_xx_door_latch"),
@@ -21,11 +35,20 @@ void Mansion::DeclareShed() {
       .InZone(Remove("obj_shed_use_code"), Opaque("spr_shed_notecode"), InputOn("obj_shed_mmg"),
               Set("obj_shed_mmg", Property::Scale, 1));
 
-  PickUp("get_wire", shed, {.item = "inv_wire", .from = "spr_shed_wire"}).InZone(Remove("gfx_shed_wire"));
+  Event("win_sheddoor", shed)
+      .HintAt("obj_shed_hnt_code")
+      .Plays(Locked(StartIfOpen("get_wire"), Shrink("obj_shed_mmg"), Sfx("common/audio/level1/aud_open_door"),
+                    Transparent("anm_shed_door_close"), Opaque("anm_shed_door_open"), Clip("anm_shed_door_open", "open_door")))
+      .InLocation(Remove("spr_mansion_shed_door_close", "anm_shed_door_close", "obj_shed_mmg"),
+                  Opaque("spr_mansion_shed_door_open", "anm_shed_door_open", "obj_shed_door_open"),
+                  AtFrame("anm_shed_door_open", 350), InputOn("obj_shed_door_open"));
+}
 
-  PickUp("get_hexahedron", shed, {.item = "inv_hexahedron", .from = "spr_shed_hexahedron"})
-      .Instantly(PlusOn("inv_lantern_plus"))
-      .InZone(Remove("gfx_shed_hexahedron"));
+void Mansion::DeclareSafe(Zone& shed) {
+  safe_.SafeInit(Start("win_shedsafe"));
+  shed.OnPreOpen(If(NotDone("win_shedsafe") && Done("use_uvsource", "use_compartmenthandle"), DragGesture(false)),
+                 [this] { safe_.SafeSetState(); })
+      .OnClose(DragGesture(true));
 
   // The dials of the safe come up with the second of the handle and the lamp.
   const Action dials_come_up = Sequence(DragGesture(false), Grow("obj_shed_safe_mmg"));
@@ -46,7 +69,12 @@ void Mansion::DeclareShed() {
       .InZone(Opaque("anm_shed_use_lamp"), AtFrame("anm_shed_use_lamp", 350), dials_are_up,
               Remove("obj_shed_use_uvsource"));
 
-  PickUp("get_valve", shed, {.item = "inv_valve", .from = "spr_shed_valve"}).InZone(Remove("gfx_shed_valve"));
+  Event("win_shedsafe", shed)
+      .HintAt("obj_shed_safe_hint")
+      .Plays(DragGesture(true), Locked(Shrink("obj_shed_safe_mmg"), Sfx("common/audio/level1/aud_open_safe"),
+                    Transparent("spr_shed_lamp_add", "anm_shed_safe_close"), Opaque("anm_shed_safe_open"), Clip("anm_shed_safe_open", "door_open")))
+      .InLocation(Opaque("anm_shed_safe_open"), InputOn("anm_shed_safe_open"), AtFrame("anm_shed_safe_open", 350),
+                  Remove("anm_shed_safe_close", "obj_shed_safe_mmg"), Enable("spr_shed_valve"));
 }
 
 }  // namespace curio::level1

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/kit/story_location.h"
+#include "levels/level1/rm_roof/casket.h"
 
 namespace curio::level1 {
 
@@ -9,12 +10,18 @@ class Roof : public StoryLocation {
  public:
   using StoryLocation::StoryLocation;
 
+  void Skip(std::string_view step) override;
+  void Reset(std::string_view step) override;
+
  private:
   void Declare() override;
   void DeclareEdge();
   void DeclareBirdhouse();
   void DeclareWeathervane();
   void DeclareWindow();
+  void DeclareCasket(Zone& window);
+
+  Casket casket_{world};
 };
 
 }  // namespace curio::level1

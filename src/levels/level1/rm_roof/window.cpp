@@ -1,3 +1,4 @@
+#include "levels/kit/puzzle_actions.h"
 #include "levels/level1/rm_roof/roof.h"
 
 namespace curio::level1 {
@@ -5,8 +6,6 @@ namespace curio::level1 {
 void Roof::DeclareWindow() {
   Zone& window =
       AddZone("zz_window", "gzz_roof_window", {"get_dangersign", "get_diode", "use_elf_1_2", "use_boxelement_1_1"});
-  Zone& casket =
-      AddLastingZone("zz_window_mmg", "gzz_window_gotommg", {.frame = FrameKind::NotFrame, .inside = &window});
   Note("spr_window_note", "bbt_window_note");
 
   Click("clk_window", window, "obj_window_clk_window")
@@ -29,6 +28,25 @@ void Roof::DeclareWindow() {
       .InLocation(Remove("spr_roof_window_symbol"))
       .InZone(Remove("gfx_window_dangersign"));
 
+  DeclareCasket(window);
+
+  PickUp("get_diode", window, {.item = "inv_diode", .from = "spr_window_diode"})
+      .InLocation(Remove("spr_roof_window_diod"))
+      .InZone(Remove("gfx_window_diode"));
+}
+
+void Roof::DeclareCasket(Zone& window) {
+  Zone& casket =
+      AddLastingZone("zz_window_mmg", "gzz_window_gotommg", {.frame = FrameKind::NotFrame, .inside = &window});
+  casket_.InitMmgCasket(Start("win_casket"));
+  AfterVisit([this] { casket_.Begin(); });
+
+  const Action lay_out = [this] { casket_.CasketSetState(); };
+  const Action take_up = Sequence(DragGesture(false), ShowPuzzle("casket"));
+  const Action put_down = Sequence(DragGesture(true), HidePuzzle("casket"));
+  casket.OnPreOpen(lay_out, InputOff("pnt_int_frame_subroom_rgt_top_zz_window_mmg"), If(UnderWay("win_casket"), take_up))
+      .OnPreClose(If(UnderWay("win_casket"), put_down));
+
   Use("use_boxelement_1_1", casket, {.item = "inv_boxelement_1_1", .place = "obj_window_use_boxelement_1_1"})
       .Needs(Done("get_boxelement_1_1", "get_boxelement_1_2"))
       .Refuses("bbt_window_use_boxelement_1_1", Sfx("common/audio/level1/aud_xx_box"),
@@ -36,11 +54,34 @@ void Roof::DeclareWindow() {
       .Plays(Sfx("common/audio/level1/aud_use_boxelement_1_1_roof"), FadeIn("spr_window_mmg_lamps"))
       .InLocation(CheckZone(window), Visible("spr_roof_window_box_lamp_1"))
       .AlsoIn("zz_window", Opaque("spr_window_box_cap_element_1"), Remove("obj_window_use_boxelement_1_1"))
-      .InZone(Remove("obj_window_use_boxelement_1_1"), InputOn("obj_window_mmg"), Opaque("spr_window_mmg_lamps"));
+      .InZone(Remove("obj_window_use_boxelement_1_1"), InputOn("obj_window_mmg"), Opaque("spr_window_mmg_lamps"))
+      .Then(take_up, lay_out);
 
-  PickUp("get_diode", window, {.item = "inv_diode", .from = "spr_window_diode"})
-      .InLocation(Remove("spr_roof_window_diod"))
-      .InZone(Remove("gfx_window_diode"));
+  // The step is raised only once the lid has risen, which it does back in the window.
+  const Condition is_open = [this] { return casket_.IsOpen(); };
+  const Action stands_open = Sequence(Enable("spr_window_diode"), Visible("anm_window_box_open"), AtFrame("anm_window_box_open", 200),
+      Remove("obj_window_box", "anm_window_box_xx", "gzz_window_gotommg", "spr_roof_window_box"));
+  Event("win_casket", casket)
+      .HintAt("obj_window_mmg")
+      .Plays(put_down)
+      .RaisesInstead(Action{})
+      .AlsoIn("zz_window", IfElse(Done("win_casket") && is_open, stands_open, [this] { casket_.Restore(); }))
+      .Then(CountWin("casket"), CloseZone("zz_window_mmg"));
+
+  const Action lid_rises = If(Done("win_casket") && !is_open,
+      Locked(Visible("anm_window_box_open"), Invisible("anm_window_box_xx"), Sfx("common/audio/level1/aud_open_casket"),
+             Clip("anm_window_box_open", "open_box")),
+      [this] { casket_.MarkOpen(); }, Raise("win_casket", "zz_window"));
+  casket.OnClose(lid_rises);
+  window.OnOpen(lid_rises);
+}
+
+void Roof::Skip(std::string_view step) {
+  if (step == "win_casket") casket_.CasketSkip();
+}
+
+void Roof::Reset(std::string_view step) {
+  if (step == "win_casket") casket_.CasketReset();
 }
 
 }  // namespace curio::level1
