@@ -27,8 +27,9 @@ class Level1MiniGame : public testing::TestWithParam<MiniGameCase> {
  protected:
   Level1MiniGame() { game.mode = GameMode::Advanced; }
 
+  // An empty line comes only where no move is half made.
   std::vector<std::string> Moves() const {
-    return Split(ReadFile(Cat("tests/walkthroughs/level1/mg_", name, ".play")).value(), '\n');
+    return Split(Trim(ReadFile(Cat("tests/walkthroughs/level1/mg_", name, ".play")).value()), '\n');
   }
 
   void EnterStory() { game.Play(Cat("start level1\n call cmn.GotoRoom('mg_", name, "')\n settle")); }
@@ -47,22 +48,18 @@ class Level1MiniGame : public testing::TestWithParam<MiniGameCase> {
   TestGame game;
 };
 
-TEST_P(Level1MiniGame, IsLeftAndWonAndCounted) {
+TEST_P(Level1MiniGame, TakesItsMusicAndButtonsAlongWhenLeft) {
   EnterStory();
-  game.Play(Cat("click grm_", name, "_", GetParam().back_to, "\n until room rm_", GetParam().back_to));
-  game.Play(Cat("settle\n expect not pressable obj_int_button_reset_impl\n call cmn.GotoRoom('mg_", name, "')"));
-  game.Play("settle\n expect playing common/audio/aud_mg_mus\n walk level1/mg_" + name);
-  ExpectWin();
-  EXPECT_EQ(CountedWins(), 1);
+  game.Play("expect playing common/audio/aud_mg_mus\n expect shown obj_int_button_reset_impl");
+  game.Play(Cat("click grm_", name, "_", GetParam().back_to, "\n until room rm_", GetParam().back_to, "\n wait 5"));
+  game.Play("expect not playing common/audio/aud_mg_mus\n expect not shown obj_int_button_reset_impl");
 }
 
-TEST_P(Level1MiniGame, GoesOnFromALoadBeforeEveryMove) {
+TEST_P(Level1MiniGame, IsWonAndCountedAcrossLoads) {
   EnterStory();
-  for (const std::string& move : Moves()) {
-    if (move.starts_with("click") || move.starts_with("down") || move.starts_with("drag")) Reload();
-    game.Play(move);
-  }
+  for (const std::string& move : Moves()) move.empty() ? Reload() : game.Play(move);
   ExpectWin();
+  EXPECT_EQ(CountedWins(), 1);
 }
 
 TEST_P(Level1MiniGame, ASkipWinsWithoutCounting) {
@@ -92,7 +89,7 @@ TEST_P(Level1MiniGame, IsReplayedUncountedAndAfreshAfterAWin) {
     game.Play(Cat("call cmn.GotoRoom('mg_", name, "_scr')\n settle"));
     for (const std::string& move : Moves()) {
       if (move.starts_with("until")) break;
-      if (move.starts_with("click")) Reload();
+      if (move.empty()) Reload();
       game.Play(Replace(move, name, name + "_scr"));
       // The displaced chip comes into the hand.
       if (move.starts_with("drag")) game.Play("settle\n down 516 470\n up");

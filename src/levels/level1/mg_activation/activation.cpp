@@ -46,7 +46,7 @@ void Activation::SetUp() {
 
 void Activation::Restore() {
   panel_ = saved_.Load();
-  ShowPanel();
+  ActivationLoad();
 }
 
 void Activation::PreOpen() {
@@ -62,7 +62,7 @@ void Activation::PreClose() {
 void Activation::Reset(std::string_view) {
   panel_.Reset();
   saved_.Save(panel_);
-  ShowPanel();
+  ActivationLoad();
 }
 
 void Activation::Skip(std::string_view) {
@@ -104,11 +104,15 @@ void Activation::ChangeCircles(int disc, double radians) {
 void Activation::SoundTicks(int disc) {
   const ObjectRef marker = Piece("obj_activation_snd_circle_", disc);
   for (int tick = 1; tick <= TICKS; ++tick) {
-    if (tick == last_tick_ || !marker.Overlaps(Piece("obj_activation_snd_part_", tick))) continue;
-    last_tick_ = tick;
-    const int take = platform.random.Int(1, TICK_SOUNDS);
-    Play(Sfx(Cat("common/audio/level1/aud_move_disk_", Nth(DISC_SIZES, disc), "_", take)));
+    if (tick == play_snd_ || !marker.Overlaps(Piece("obj_activation_snd_part_", tick))) continue;
+    play_snd_ = tick;
+    PlaySnd(disc);
   }
+}
+
+void Activation::PlaySnd(int disc) const {
+  const int take = platform.random.Int(1, TICK_SOUNDS);
+  Play(Sfx(Cat("common/audio/level1/aud_move_disk_", Nth(DISC_SIZES, disc), "_", take)));
 }
 
 void Activation::SnapDiscs() const {
@@ -172,7 +176,7 @@ void Activation::Win() {
 
 // Showing a position at once
 
-void Activation::ShowPanel() const {
+void Activation::ActivationLoad() const {
   if (panel_.stage == Stage::Discs) {
     for (int disc = 1; disc <= ControlPanel::DISCS; ++disc) Disc(disc).Angle(Nth(panel_.angles, disc));
     return;

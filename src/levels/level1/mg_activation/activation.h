@@ -33,6 +33,7 @@ class Activation : public MiniGame {
   double PointerBearing(int disc) const;
   void ChangeCircles(int disc, double radians);
   void SoundTicks(int disc);
+  void PlaySnd(int disc) const;
   void SnapDiscs() const;
   void ChangeLevel();
   Action EnableButtons() const;
@@ -43,7 +44,7 @@ class Activation : public MiniGame {
   Action MoveNeedle() const;
   void Win();
 
-  void ShowPanel() const;
+  void ActivationLoad() const;
   void ShowButtonStage() const;
   void ShowReadings() const;
 
@@ -55,7 +56,7 @@ class Activation : public MiniGame {
   ControlPanel panel_;
   SavedPuzzle<ControlPanel> saved_{world, win_step};
   double last_bearing_ = 0;
-  int last_tick_ = 0;
+  int play_snd_ = 0;  // the tick that sounded last
 };
 
 }  // namespace curio::level1

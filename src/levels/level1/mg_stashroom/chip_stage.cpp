@@ -123,10 +123,10 @@ void StashRoom::PlayItemMMg1() {
   Action steps;
   int point = ChipTrack::START;
   for (const std::vector<int>& move : walk.moves) {
-    for (const int next : move) steps += Sequence(Ratchet(), StepToken(std::exchange(point, next), next));
+    for (const int next : move) steps += Sequence(Ratchet(), AnimChipMMg1(std::exchange(point, next), next));
     steps += Ratchet();
   }
-  Play(Locked(Sfx("common/audio/level1/aud_clk_button3"), steps, walk.trap ? SpringTrap(*walk.trap) : OpenCover()));
+  Play(Locked(Sfx("common/audio/level1/aud_clk_button3"), steps, walk.trap ? AnimResetMMg1(*walk.trap) : WinMMg1()));
 }
 
 Action StashRoom::Ratchet() {
@@ -136,14 +136,14 @@ Action StashRoom::Ratchet() {
   };
 }
 
-Action StashRoom::StepToken(int from, int to) const {
+Action StashRoom::AnimChipMMg1(int from, int to) const {
   const Vec2 way = Nth(PATH, to) - Nth(PATH, from);
   const double seconds = TOKEN_SECONDS_PER_UNIT * std::max(std::abs(way.x), std::abs(way.y));
   return Sequence(Sfx("common/audio/level1/aud_move"),
                   Fly(Own("spr_stashroom_mmg_1_object"), Nth(PATH, from), Nth(PATH, to), seconds));
 }
 
-Action StashRoom::SpringTrap(int point) {
+Action StashRoom::AnimResetMMg1(int point) {
   const std::string token = Own("spr_stashroom_mmg_1_object");
   return Sequence([this] { Play(StopSfx(last_ratchet_)); }, Sfx(variant_.trap_sound),
                   Meanwhile(FadeIn(Own("spr_stashroom_mmg_1_wrong_", point))),

@@ -33,12 +33,12 @@ void StashRoom::Reset(std::string_view) { lock_.cover_open ? ResetMMg2() : Reset
 void StashRoom::Skip(std::string_view) {
   const std::string timer = Own("tmr_stashroom_win");
   const Action show_solution = lock_.cover_open ? Sequence([this] { TurnRingToSolution(); }, RunTimer(timer, 0.5))
-                                                : Sequence(Meanwhile(OpenCover()), RunTimer(timer, 1.5));
+                                                : Sequence(Meanwhile(WinMMg1()), RunTimer(timer, 1.5));
   Play(Lock(true), show_solution, WinSound(), WinEnd());
 }
 
 // Leaves the input lock to the caller: a skip must hold it beyond the cover's end.
-Action StashRoom::OpenCover() {
+Action StashRoom::WinMMg1() {
   const std::string cover = Own("anm_stashroom_mmg_1_open");
   const std::string track = Own("obj_stashroom_mmg_1");
   return Sequence(Sfx("common/audio/level1/aud_open_metal_cover"), Transparent(track), Opaque(cover), Clip(cover),

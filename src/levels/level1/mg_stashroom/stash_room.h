@@ -33,7 +33,7 @@ class StashRoom : public MiniGame {
   void SetUp() override;
   void Begin() override;
   void Restore() override;
-  Action OpenCover();
+  Action WinMMg1();
   Action WinEnd() const;
 
   void InitMMg1();
@@ -46,8 +46,8 @@ class StashRoom : public MiniGame {
   void SettleChip(int chip);
   void PlayItemMMg1();
   Action Ratchet();
-  Action StepToken(int from, int to) const;
-  Action SpringTrap(int point);
+  Action AnimChipMMg1(int from, int to) const;
+  Action AnimResetMMg1(int point);
   void ResetMMg1();
   void PlaceChips() const;
   std::string Chip(int chip) const { return Own("spr_stashroom_mmg_1_button_", chip); }
