@@ -61,10 +61,15 @@ class Level1Search : public testing::TestWithParam<Search> {
   TestGame game;
 };
 
-TEST_P(Level1Search, GivesItsRewardForGood) {
+TEST_P(Level1Search, CanBeLeftUnsolved) {
   EnterStory();
   game.Play(Cat("click grm_", name, "_", GetParam().room.substr(3), "\n until room ", GetParam().room));
-  game.Play(Cat("call cmn.GotoRoom('ho_", name, "')\n settle\n walk level1/ho_", name));
+  game.Play(Cat("expect not shown obj_", name, "_taskpanel\n expect not holds ", GetParam().reward));
+}
+
+TEST_P(Level1Search, GivesItsRewardForGood) {
+  EnterStory();
+  game.Play("walk level1/ho_" + name);
   ExpectWin();
   game.Restart();
   ExpectWin();
