@@ -28,6 +28,8 @@
 namespace curio {
 namespace {
 
+constexpr double LEVEL_END_FADE = 0.3;
+
 Device DeviceFor(const PlatformOptions& options) {
   const std::optional<PlatformKind> kind = ParsePlatformKind(options.platform_name);
   if (!kind) throw std::invalid_argument(Cat("unknown platform '", options.platform_name, "'"));
@@ -150,6 +152,7 @@ void Platform::StartLevel(const std::string& start_text) {
   deferred.Clear();
   bus.EndLevel();
   scripts.EndLevel();
+  sound.StopAll(LEVEL_END_FADE);  // the next level does not know these, and could never stop them
   mover.Reset();
   pointer.Reset();
   scene.Reset();

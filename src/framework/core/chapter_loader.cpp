@@ -64,8 +64,7 @@ void ChapterLoader::LoadItemModule(ItemModule& items) {
 }
 
 void ChapterLoader::LevelLoad(ProgressType prg_type, std::string_view start_room,
-                              const std::optional<std::string>& key_f_id,
-                              const std::vector<std::string>& menu_moduls) {
+                              const std::optional<std::string>& key_f_id, const std::vector<std::string>& menu_moduls) {
   InitLevelModules(level_, Table().room_names);
   InitLevelModules(MENU_CHAPTER, menu_moduls);
   if (world.profiles.Load()) {
@@ -144,7 +143,8 @@ void ChapterLoader::Play(ProgressType type) {
 
 std::string ChapterLoader::SavedChapter(ProgressType type) const {
   const std::string& saved = world.profile_state.Progress(type).common.chapter;
-  if (saved == FirstChapter(type) || (saved != MENU_CHAPTER && world.game.modules.FindChapter(saved))) return saved;
+  const ModuleTable& modules = world.game.modules;
+  if (modules.Lacks(saved) || (saved != MENU_CHAPTER && modules.FindChapter(saved))) return saved;
   platform.log.Error("the profile names the unknown chapter '", saved, "'");
   return std::string(FirstChapter(type));
 }

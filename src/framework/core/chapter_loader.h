@@ -40,7 +40,7 @@ class ChapterLoader : public Module {
   void LevelSwitch(std::string_view level, std::optional<std::string_view> param = {});
   // Starts or continues the chapter that a progress type has reached, from a menu.
   void Play(ProgressType type);
-  // That chapter, or the type's first if the profile names one that this build lacks.
+  // That chapter, or the type's first if the profile names something that is no chapter.
   std::string SavedChapter(ProgressType type) const;
 
   // Developer jumps: the key Fn starts `level` in `startroom`, with the steps before `prg_elem` done.

@@ -65,13 +65,21 @@ void Game::Start(const std::optional<std::string>& point, const std::optional<st
   if (!point && !param && !handlers_) handlers_ = std::make_unique<MessageHandlers>(*this, platform_);
 
   const std::string level = point.value_or(std::string(MENU_CHAPTER));
+  modules.Lacks(level) ? StartMenuInstead() : StartChapter(level, param);
+}
+
+void Game::StartChapter(std::string_view level, const std::optional<std::string>& param) {
   const ChapterEntry* chapter = modules.FindChapter(level);
-  if (!chapter) {
-    platform_.fatal_error = Cat("The chapter \"", level, "\" is not part of this game.");
-    throw ScriptError(*platform_.fatal_error);
-  }
+  if (!chapter) throw ScriptError(Cat("The chapter \"", level, "\" is not part of this game."));
   Init();
   world_->chapter.Start(*chapter, param);
+}
+
+// The chapter's first location would have saved the hand-over. The menu does, for a build that has the chapter.
+void Game::StartMenuInstead() {
+  StartChapter(MENU_CHAPTER, "game");
+  world_->profiles.Save();
+  world_->room.BeforeNextOpen("rm_menu", [this] { world_->dialogs.ShowMessage("nochapter"); });
 }
 
 // Answers whether the game's files are there; while they are not, the loading picture stays up.

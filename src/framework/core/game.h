@@ -37,6 +37,8 @@ class Game {
 
  private:
   void Start(const std::optional<std::string>& point, const std::optional<std::string>& param);
+  void StartChapter(std::string_view level, const std::optional<std::string>& param);
+  void StartMenuInstead();
   bool CheckExpansionFiles();
   void Init();
   void EndLevel();

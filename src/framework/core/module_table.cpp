@@ -1,9 +1,12 @@
 #include "framework/core/module_table.h"
 
 #include <algorithm>
+#include <array>
 
 namespace curio {
 namespace {
+
+constexpr std::array<std::string_view, 5> GAME_CHAPTERS{"level1", "level2", "level3", "levelext", "levelscr"};
 
 template <class Entry>
 const Entry* FindNamed(const std::vector<Entry>& entries, std::string_view name) {
@@ -23,5 +26,9 @@ void ModuleTable::Add(ChapterEntry chapter) {
 }
 
 const ChapterEntry* ModuleTable::FindChapter(std::string_view name) const { return FindNamed(chapters, name); }
+
+bool ModuleTable::Lacks(std::string_view name) const {
+  return std::ranges::count(GAME_CHAPTERS, name) > 0 && !FindChapter(name);
+}
 
 }  // namespace curio

@@ -55,6 +55,8 @@ struct ModuleTable {
   // Replaces a chapter of the same name.
   void Add(ChapterEntry chapter);
   const ChapterEntry* FindChapter(std::string_view name) const;
+  // Whether it is one of the game's chapters that this build was made without.
+  bool Lacks(std::string_view name) const;
 };
 
 }  // namespace curio

@@ -32,7 +32,6 @@ class ZonePresenter : public Module {
 
   // True while a zone grows or shrinks, and during the Open or Close that ends it.
   bool IsAnim() const;
-  bool IsAnyOnScreen() const { return !shown_.empty(); }
 
  private:
   enum class State { Opening, Open, Closing };

@@ -52,6 +52,7 @@ class Conversations : public Module {
   void DialogCharacterChangeCharacters(std::string_view character);
   void DialogCharacterStopAllVid(bool keep_visible);
   void DialogCharacterHide();
+  bool IsRunning() const { return running_; }
   void DialogCharacterSkipClick();
   // The item of an attach phrase has been handled: a press now moves on.
   void DialogCharacterType_attach_end();

@@ -68,7 +68,34 @@ TEST_F(ChapterTest, NamesInASaveAreCheckedBeforeTheyAreUsed) {
   EXPECT_TRUE(Logged("error: the profile names the unknown location"));
 }
 
-TEST_F(ChapterTest, AChapterThatTheBuildLacksLeavesTheSaveAlone) {
+TEST_F(ChapterTest, AHandOverToAChapterThatTheBuildLacksIsKeptForOneThatHasIt) {
+  const ChapterEntry second = *std::ranges::find(game.chapters, "level2", &ChapterEntry::name);
+  std::erase_if(game.chapters, [](const ChapterEntry& chapter) { return chapter.name == "level2"; });
+  StartStory();
+  game.Act([&] {
+    state().Progress().common = {.gamestart = true, .chapter = "level2", .currentroom = "rm_store"};
+    state().achievements.count.win_mg = 4;
+    world().chapter.LevelSwitch("level2");
+  });
+  const std::string_view explained = R"(settle
+                                        expect room rm_menu
+                                        expect prop txt_dialog_common text str_dialog_common_nochapter
+                                        click dialog_common_button_center)";
+  const std::string_view resume = "click btn_play\n click spr_dialog_playchoice_std_button_play";
+  game.Play(explained);
+  OpenMenu();
+  game.Play(resume);
+  game.Play(explained);
+  EXPECT_EQ(Stored("achievements.count.win_mg"), 4);
+  EXPECT_FALSE(Logged("error:"));
+
+  game.chapters.push_back(second);
+  OpenMenu();
+  game.Play(resume);
+  game.Play("expect level level2\n expect room rm_store");
+}
+
+TEST_F(ChapterTest, ANameThatIsNoChapterStopsTheStartAndLeavesTheSaveAlone) {
   StartStory();
   state().achievements.count.win_mg = 4;
   world().profiles.Save();

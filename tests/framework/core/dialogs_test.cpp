@@ -34,11 +34,12 @@ TEST_F(DialogsTest, MessagesGrowWithTheirTextAndTakeNewRows) {
                expect quit)");
 }
 
-TEST_F(DialogsTest, TheCompanionQuestionGoesToTheLocation) {
+TEST_F(DialogsTest, TheCompanionQuestionGoesToTheLocationAndCannotBeDismissed) {
+  game.options.platform_name = "android";
   StartStory();
   for (const char* button : {"left", "right"}) {
-    game.Play(
-        Cat("call common.DialogWindowShow('common', 'elfuse')\n click dialog_common_button_", button, "\n settle"));
+    game.Play("call common.DialogWindowShow('common', 'elfuse')\n settle\n key back");
+    game.Play(Cat("click dialog_common_button_", button, "\n settle"));
   }
   EXPECT_THAT(Journal(), ElementsAre("rm_lane.see_continue true", "rm_lane.see_continue false"));
 }
@@ -213,6 +214,15 @@ TEST_F(DialogsTest, EveryWayBackFromTheOptionsResumesTheGame) {
     EXPECT_FALSE(platform().scene.IsLevelPaused());
   }
   game.Play("expect room rm_credits");
+}
+
+TEST_F(DialogsTest, LeavingForTheMenuSavesTheRechargeAndEndsTheLevelsSounds) {
+  StartStory();
+  game.Play("call common_impl.PlayAudio('env', 'common/audio/aud_lane_env', true)\n click obj_int_button_menu");
+  game.Play("expect playing common/audio/aud_lane_env");
+  world().hud.ButtonHintReload(0.5);
+  game.Play("click dialog_options_button_left\n expect level menu\n expect not playing common/audio/aud_lane_env");
+  EXPECT_EQ(Stored("progress.std.common.hinttimer"), 0.5);
 }
 
 TEST_F(DialogsTest, TheOptionsHoldARunningVideoAndOfferNoCreditsMeanwhile) {

@@ -130,9 +130,12 @@ TEST_F(ProfilesTest, AnUnreadableProfileIsSetAsideForTheDefaults) {
 TEST_F(ProfilesTest, ADamagedListLeadsToANewProfile) {
   SaveHardcoreProfile();
   Overwrite("profiles.json", "[");
+  game.options.platform_name = "android";
   OpenMenu();
   game.Play(R"(expect prop txt_dialog_common text str_dialog_common_corrupt
+               key back
                click dialog_common_button_center
+               key back
                click dialog_addprofile_button_center)");
   EXPECT_EQ(platform().profiles.Current().name, "PLAYER");
 }

@@ -2,6 +2,9 @@
 
 #include "framework/rules/audio.h"
 #include "framework/rules/interface_toggle.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
 #include "village.h"
 
 namespace curio {
@@ -17,9 +20,7 @@ class ConversationTest : public VillageTest {
   void Press() { game.Play("click obj_int_dialog_character_input\n settle"); }
   std::string Said() { return game.Object("txt_int_dialog_character")->text.shown; }
 
-  static std::vector<Phrase> Porter() {
-    return {{.character = "talk", .only_one = true}, {}, {.character = "item"}};
-  }
+  static std::vector<Phrase> Porter() { return {{.character = "talk", .only_one = true}, {}, {.character = "item"}}; }
 
   static std::vector<Phrase> Interview() {
     return {{.type = PhraseType::Question, .next = 5, .versions = {{.phrase = 2}, {.phrase = 3}, {.phrase = 4}}},
@@ -31,6 +32,23 @@ class ConversationTest : public VillageTest {
 
   int ends = 0;
 };
+
+TEST_F(ConversationTest, TheOptionsShowChangeAndSaveThePlayersVolumesNotTheDuckedOnes) {
+  Sound& sound = game.platform().sound;
+  sound.SetVolume(SoundChannel::Music, 0.5);
+  Talk("porter", Porter());
+  game.Play(R"(
+    settle
+    call common.DialogWindowShow('options', 'game')
+    expect prop spr_dialog_options_mus_scroll_slider x 110
+    drag dialog_options_mus_scroll_slider 790 162
+    click dialog_options_button_right)");
+  const Log silent;
+  EXPECT_EQ(Settings(game.options.profiles_folder, silent).Volume(SoundChannel::Music), 1);
+  EXPECT_EQ(sound.Volume(SoundChannel::Music), 0.2);
+  for (size_t i = 0; i < Porter().size(); ++i) Press();
+  EXPECT_EQ(sound.Volume(SoundChannel::Music), 1);
+}
 
 TEST_F(ConversationTest, RunsPhraseByPhraseAndGivesTheGameBack) {
   Talk("porter", Porter(), "obj_street_porter");

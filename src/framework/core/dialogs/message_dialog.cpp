@@ -36,8 +36,8 @@ const DialogButton* DialogButtonRow::At(std::string_view position) const {
 }
 
 void MessageDialog::Init() {
-  for (const char* row :
-       {"noaudio", "emptyfield", "existprofile", "thxplaying", "bonusunlock", "secretunlock", "loaddata"}) {
+  for (const char* row : {"noaudio", "emptyfield", "existprofile", "thxplaying", "bonusunlock", "secretunlock",
+                          "loaddata", "nochapter"}) {
     AddNotice(row);
   }
   AddQuestion("finishstd", [this] { Finish(ProgressType::Std); });
@@ -46,11 +46,12 @@ void MessageDialog::Init() {
   AddQuestion("delprofile", [this] { DelProfile(); });
   AddQuestion("reset", [this] { Reset(); });
   AddQuestion("fpscheck", [this] { PerfModeOff(); });
-  AddRow("corrupt", {.center = {{"ok", [this] { Corrupt(); }}}});
+  AddRow("corrupt", {.center = {{"ok", [this] { Corrupt(); }}}, .needs_answer = true});
   AddRow("elfuse", {.left = {{"yes", [this] { AnswerCompanion(true); }}},
-                    .right = {{"no", [this] { AnswerCompanion(false); }}}});
-  AddRow("obberror", {.left = {{"accept", [this] { LeaveAfterError(); }}},
-                      .right = {{"reject", [this] { LeaveAfterError(); }}}});
+                    .right = {{"no", [this] { AnswerCompanion(false); }}},
+                    .needs_answer = true});
+  AddRow("obberror",
+         {.left = {{"accept", [this] { LeaveAfterError(); }}}, .right = {{"reject", [this] { LeaveAfterError(); }}}});
   AddRow("personaldata",
          {.left = {{"loaddata", [this] { LoadData(); }}}, .right = {{"deletedata", [this] { DeleteData(); }}}});
 }
@@ -106,6 +107,10 @@ void MessageDialog::Close() {
   Dialog::Close();
   // However that notice goes, the real profile must come back before anything saves the defaults over it.
   if (current_ == "noaudio") NoAudio();
+}
+
+void MessageDialog::BackKeyPressed() {
+  if (!Row(current_).needs_answer) Close();
 }
 
 void MessageDialog::NoAudio() {

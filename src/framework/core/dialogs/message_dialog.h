@@ -20,6 +20,7 @@ struct DialogButtonRow {
   std::optional<DialogButton> left = {};
   std::optional<DialogButton> center = {};
   std::optional<DialogButton> right = {};
+  bool needs_answer = false;  // the game waits for a button, so the back key leaves the message up
 
   // "left", "center" or "right"; null for a hidden one.
   const DialogButton* At(std::string_view position) const;
@@ -36,6 +37,7 @@ class MessageDialog : public Dialog {
   void Open(std::string_view dialog_type, Vec2 pos_beg) override;
   void ButtonMouseDown(std::string_view button, std::string_view param) override;
   void Close() override;
+  void BackKeyPressed() override;
 
   // Add a row, or replace one. `yes` must close the dialog itself.
   void AddRow(std::string_view row, DialogButtonRow buttons);

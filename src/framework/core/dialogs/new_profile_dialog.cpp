@@ -31,8 +31,12 @@ void NewProfileDialog::Open(std::string_view command, Vec2) {
   platform.keyboard.Focus(Object(FIELD).RawText(DefaultName()).Visible(true));
   newprofileclick_ = true;
   if (world.port.inDevices()) platform.bridge.ReportEvent(EVENT_DIALOG_OPENED);
-  const bool can_cancel = command == "add";
-  world.dialogs.ButtonsSet(name, {.left = can_cancel, .center = !can_cancel, .right = can_cancel});
+  can_cancel_ = command == "add";
+  world.dialogs.ButtonsSet(name, {.left = can_cancel_, .center = !can_cancel_, .right = can_cancel_});
+}
+
+void NewProfileDialog::BackKeyPressed() {
+  if (can_cancel_) Close();
 }
 
 void NewProfileDialog::ButtonMouseDown(std::string_view button, std::string_view) {

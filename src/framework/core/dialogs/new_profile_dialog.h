@@ -17,6 +17,7 @@ class NewProfileDialog : public Dialog {
   void Init() override;
   void Open(std::string_view command, Vec2 pos_beg) override;
   void ButtonMouseDown(std::string_view button, std::string_view param) override;
+  void BackKeyPressed() override;
 
   // Creates the profile.
   void Down();
@@ -33,6 +34,7 @@ class NewProfileDialog : public Dialog {
   std::string PressKey(std::string_view key);
   void ButtonFadeOn(std::string_view key_object);
 
+  bool can_cancel_ = false;
   bool newprofileclick_ = false;  // no key on screen has been pressed yet
 };
 

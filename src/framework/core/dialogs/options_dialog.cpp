@@ -15,6 +15,7 @@
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/dialog_video.h"
 #include "framework/rules/audio.h"
+#include "framework/rules/conversations.h"
 #include "framework/rules/cursors.h"
 #include "framework/rules/touch.h"
 #include "platform/configuration.h"
@@ -86,6 +87,8 @@ void OptionsDialog::Open(std::string_view sender_name, Vec2) {
   ShowLabels();
   if (sender_name != GameModeDialog::NAME) {
     in_game_ = sender_name == "game";
+    // The sliders and the settings file are about the player's own volumes, not a conversation's ducked ones.
+    if (world.conversations.IsRunning()) world.audio.VolumeFadingOff();
     ShowForm();
     if (in_game_) HoldGame(true);
   }
@@ -123,16 +126,20 @@ void OptionsDialog::ButtonMouseDown(std::string_view button, std::string_view pa
 
 void OptionsDialog::CloseBy(std::string_view button) {
   world.trace.LogTrace(Cat("Options closed by ", button));
+  // Before the save, since the menu makes none when the application closes.
+  if (button == "left") world.game_modes.ApplicationClose();
   world.profiles.Save();
   platform.settings.Save();
   world.game_modes.UpdatePerformanceMode();
   Dialog::Close();
   if (button == "left") {
-    world.game_modes.ApplicationClose();
     world.cursors.SetDirectly(CURSOR_DEFAULT);
     world.chapter.LevelSwitch(MENU_CHAPTER, "game");
   }
-  if (button == "right") HoldGame(false);
+  if (button == "right") {
+    HoldGame(false);
+    if (world.conversations.IsRunning()) world.audio.VolumeFadingOn();
+  }
   world.port.Scale(true);
   if (HoldVideo(false)) scene.PauseLevel(false);
 }

@@ -39,21 +39,20 @@ void PlayChoiceDialog::FillPanel(ProgressType prg) {
 
   const ObjectRef picture = Object(Cat("spr_", panel, "_miniback"));
   if (!played) {
-    picture.Resource(Cat("assets/levels/common/playchoice/playchoice_", NameOf(prg), "_miniback"));
+    picture.Resource(Cat("assets/levels/common/playchoice/playchoice_", NameOf(prg), "_miniback")).Label("");
     return;
   }
   const std::string chapter = world.chapter.SavedChapter(prg);
-  const std::string room = SavedRoom(prg, chapter);
-  picture.Resource(Cat("assets/levels/", chapter, "/", room, "/miniback"));
+  picture.Resource(Cat("assets/levels/", chapter, "/", SavedRoom(prg, chapter), "/miniback"));
   // Until the location has a picture, its title stands in.
-  const std::string title = "pop_" + BareName(room);
-  picture.Label(platform.strings.Has(title) ? platform.strings.Get(title) : "");
+  const std::string title = "pop_" + BareName(common.currentroom.value_or(""));
+  picture.Label(platform.strings.Get(platform.strings.Has(title) ? title : "str_dialog_playchoice_saved"));
 }
 
 // Empty unless it is a location that exists: the name becomes part of a path.
 std::string PlayChoiceDialog::SavedRoom(ProgressType prg, std::string_view chapter) const {
   const std::optional<std::string>& room = world.profile_state.Progress(prg).common.currentroom;
-  if (!room) return "";
+  if (!room || world.game.modules.Lacks(chapter)) return "";
   for (const std::string_view owner : {chapter, MENU_CHAPTER}) {
     const ChapterEntry* entry = world.game.modules.FindChapter(owner);
     if (entry && entry->FindLocation(*room)) return *room;
