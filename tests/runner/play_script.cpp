@@ -15,7 +15,9 @@
 #include "platform/sound.h"
 #include "runner/checks.h"
 #include "runner/hand.h"
+#include "runner/hint_follower.h"
 #include "runner/inspect.h"
+#include "runner/monkey.h"
 #include "runner/test_game.h"
 #include "window/screenshot.h"
 #include "window/window.h"
@@ -82,6 +84,16 @@ void Walk(TestGame& game, Words& words) {
   if (!words.Accept("until")) return PlayFile(game, file);
   game.PlayUntilDone(words.Word("STEP"), [&] { PlayFile(game, file); });
 }
+
+// Players
+
+void FollowHints(TestGame& game, Words& words) {
+  HintFollower player(game, words.Accept("restarting"));
+  if (!words.Accept("until")) return player.Play();
+  game.PlayUntilDone(words.Word("STEP"), [&] { player.Play(); });
+}
+
+void LetMonkeyPlay(TestGame& game, Words& words) { Monkey(game).Play(static_cast<int>(words.Number("N"))); }
 
 // Input
 
@@ -183,6 +195,8 @@ constexpr std::pair<std::string_view, void (*)(TestGame&, Words&)> COMMANDS[] = 
     {"start", Start},
     {"restart", Restart},
     {"walk", Walk},
+    {"follow-hints", FollowHints},
+    {"monkey", LetMonkeyPlay},
     {"click", AsInput<Click>},
     {"hover", AsInput<Hover>},
     {"drag", AsInput<Drag>},

@@ -1,0 +1,154 @@
+#include "runner/hint_follower.h"
+
+#include "framework/core/chapter_loader.h"
+#include "framework/core/events.h"
+#include "framework/core/game.h"
+#include "framework/core/module_table.h"
+#include "framework/core/profile_state.h"
+#include "framework/interface/hud.h"
+#include "framework/rules/hint_effects.h"
+#include "framework/rules/hints.h"
+#include "platform/format.h"
+#include "platform/pointer.h"
+#include "runner/reach.h"
+#include "runner/test_game.h"
+
+namespace curio {
+namespace {
+
+constexpr std::string_view HINT_BUTTON = "obj_int_button_hint_button";
+constexpr std::string_view SKIP_BUTTON = "obj_int_button_skip_button";
+constexpr int MOST_TURNS_FOR_A_STEP = 60;  // a search takes one for each object
+
+constexpr double DIAL_GRIP = 35;
+constexpr double DIAL_NOTCH = 0.1;
+
+// Whatever stands in front of the game and only wants to be acknowledged or closed, the uppermost first.
+const std::vector<std::string_view> WAYS_ON = {
+    "obj_int_pause_pause",
+    "dialog_common_button_left",  // the companion is taken along
+    "dialog_options_button_right",
+    "obj_int_tutorial_buttons_left",
+    "obj_int_tutorial_buttons_mid",
+    "obj_dialog_transpanent",
+    "obj_int_dialog_task",
+    "obj_int_dialog_character_input",
+    "obj_int_dialog_ho_button",
+    "obj_int_dialog_hint_teleport_button",
+    "btn_int_strategy_guide_button_close",
+    "obj_map_btn_close",
+    "spr_collectibles_black_back",
+    "obj_collectibles_btn_exit",
+    "obj_collectibles2_btn_exit",
+    "obj_achievements_btn_close",
+    "obj_credits_btn_quit",
+};
+
+}  // namespace
+
+void HintFollower::Play() {
+  const std::string level = game_.game().profile_state.Progress().common.chapter;
+  int steps_done = CountDoneSteps(game_);
+  for (int turns = 0; !IsChapterOver(level); ++turns) {
+    if (turns > MOST_TURNS_FOR_A_STEP) throw PlayFailure("the hints lead nowhere; the last was " + last_hint_);
+    game_.Settle();
+    if (IsChapterOver(level)) return;
+    if (CountDoneSteps(game_) != steps_done) {
+      steps_done = CountDoneSteps(game_);
+      turns = 0;
+      if (restarting_) audit_.Restart();
+    } else {
+      TakeTurn();
+    }
+  }
+}
+
+bool HintFollower::IsChapterOver(std::string_view level) {
+  const CommonRecord& record = game_.game().profile_state.Progress().common;
+  return record.chapter != level || record.gamewin;
+}
+
+void HintFollower::TakeTurn() {
+  if (PressFirstOf(WAYS_ON)) return;
+  for (const ObjectRef& object : Pressables(game_.platform())) {
+    if (object->name.ends_with("_note_big")) return hand_.Click(std::string(object->name));
+  }
+  audit_.Compare();
+  if (WhyNotPressable(game_.platform(), SKIP_BUTTON).empty()) return Skip();
+  Follow(AskForHint());
+}
+
+bool HintFollower::PressFirstOf(const std::vector<std::string_view>& controls) {
+  for (const std::string_view control : controls) {
+    if (!game_.Object(control).IsOnScreen() || !WhyNotPressable(game_.platform(), control).empty()) continue;
+    hand_.Click(control);
+    return true;
+  }
+  return false;
+}
+
+void HintFollower::Skip() {
+  last_hint_ = "a skip";
+  game_.WaitOut([this] { return game_.world().hud.ButtonSkipGetTime() > 0 ? "the skip does not recharge" : ""; });
+  hand_.Click(SKIP_BUTTON);
+}
+
+// What glows afterwards; nothing when the hint offers to travel.
+std::vector<std::string> HintFollower::AskForHint() {
+  World& world = game_.world();
+  game_.WaitOut([&] {
+    if (world.hud.ButtonHintGetTime() > 0) return "the hint does not recharge";
+    return world.hint_effects.Targets().empty() ? "" : "the last hint still glows";
+  });
+  const std::string step = world.hints.Hint_FoundPrgName().value_or("no step");
+
+  auto found = std::make_shared<std::vector<std::string>>();
+  MessageBus& bus = game_.platform().bus;
+  bus.Subscribe<msg::Command_Effect_ShowHoHint>(this, [found](const msg::Command_Effect_ShowHoHint& search) {
+    for (const HoHintTarget& target : search.hint) found->push_back(target.obj_name);
+  });
+  hand_.Click(HINT_BUTTON);
+  bus.UnsubscribeAll(this);
+
+  hint_is_of_a_search_ = !found->empty();
+  std::vector<std::string> targets = hint_is_of_a_search_ ? *found : world.hint_effects.Targets();
+  last_hint_ = Cat("for ", step, ", at ", targets.empty() ? "nothing" : Join(targets, " and "));
+  if (targets.empty() && !world.hints.dialog) throw PlayFailure(Cat("the hint for ", step, " points at nothing"));
+  return targets;
+}
+
+void HintFollower::Follow(const std::vector<std::string>& targets) {
+  if (targets.empty()) return;
+  try {
+    const ObjectRef first = game_.Object(targets.front());
+    if (targets.size() > 1 && first->draggable) {
+      hand_.Drag(targets[0], targets[1]);
+    } else if (first->HitArea().IsEmpty() || (hint_is_of_a_search_ && !FindPressPoint(game_.platform(), first))) {
+      PressAtGlow(first);
+    } else {
+      hand_.Click(targets[0]);
+    }
+  } catch (const PlayFailure& failure) {
+    throw PlayFailure(Cat("following the hint ", last_hint_, "\n  ", failure.what()));
+  }
+}
+
+// Some hints glow on a marker that lies on the thing to press, and a search's glow through what hides the object.
+void HintFollower::PressAtGlow(const ObjectRef& marker) {
+  hand_.Down(marker.GamePos());
+  const bool is_dial = game_.platform().pointer.Dragged().Exists();
+  hand_.Up();
+  if (is_dial) TurnDialAt(marker);
+}
+
+// A notch at a time, until the marker moves on to the next dial.
+void HintFollower::TurnDialAt(const ObjectRef& marker) {
+  const Vec2 hub = marker.GamePos();
+  for (double turned = 0; turned < 2 * PI && marker.GamePos() == hub && game_.Locks().empty(); turned += DIAL_NOTCH) {
+    hand_.Down(hub + Vec2{DIAL_GRIP, 0});
+    hand_.Move(hub + Vec2{std::cos(DIAL_NOTCH), std::sin(DIAL_NOTCH)} * DIAL_GRIP);
+    hand_.Up();
+  }
+}
+
+}  // namespace curio

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace curio {
+
+class TestGame;
+
+int CountDoneSteps(TestGame& game);
+
+// Checks that a restart gives the player back what they had: the same items, and the same things to press.
+class RestartAudit {
+ public:
+  explicit RestartAudit(TestGame& game) : game_(game) {}
+
+  // Notes the inventory and the places on screen, restarts, and compares the inventory.
+  void Restart();
+  // Compares the places on screen with what was noted of them. A zone or view has to be opened again first, so call
+  // this whenever the game is at rest. Once another step is done, there is nothing to compare with any more.
+  void Compare();
+
+ private:
+  using Names = std::set<std::string>;
+
+  Names HeldItems();
+  std::map<std::string, Names> UsableByPlace();
+
+  TestGame& game_;
+  std::map<std::string, Names> noted_;
+  int steps_done_ = 0;
+};
+
+}  // namespace curio
