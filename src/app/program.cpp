@@ -68,6 +68,8 @@ int RunProgram(int argc, char** argv, Build build, ModuleTable modules) {
       ->capture_default_str();
   command_line.add_option("--seed", options.seed, "Make chance repeatable");
   command_line.add_flag("--verbose", verbose, "Print the game's log");
+  if (options.developer)
+    command_line.add_flag("--editor", options.editor, "Turn on the designer's keys and the detailed log");
   CLI11_PARSE(command_line, argc, argv);
 
   try {

@@ -13,7 +13,8 @@ void Keyboard::PressKey(int code, bool alt) {
 
   if (code == KEY_ESCAPE && platform_.device.IsAndroid()) return send(msg::BackKey{});
 
-  if (const ObjectRef field = Focused()) {
+  const bool is_function_key = code == KEY_PAUSE || (code >= KEY_F1 && code <= KEY_F12);
+  if (const ObjectRef field = Focused(); field && !is_function_key) {
     if (code == KEY_ENTER) platform_.Dispatch(field.Handler(On::Submit));
     if (code == KEY_BACKSPACE) {
       std::string text = field->text.text;

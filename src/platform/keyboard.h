@@ -8,20 +8,38 @@ namespace curio {
 
 class Platform;
 
-// Virtual-key codes. Letters and digits are their upper-case characters; F1 to F12 follow each other.
+// Virtual-key codes. Letters and digits are their upper-case characters; F1 to F12 follow each other, as do the
+// digits of the numeric pad.
 inline constexpr int KEY_BACKSPACE = 8;
 inline constexpr int KEY_TAB = 9;
 inline constexpr int KEY_ENTER = 13;
+inline constexpr int KEY_SHIFT = 16;
+inline constexpr int KEY_ALT = 18;
+inline constexpr int KEY_PAUSE = 19;
 inline constexpr int KEY_ESCAPE = 27;
 inline constexpr int KEY_SPACE = 32;
+inline constexpr int KEY_PAGE_UP = 33;
+inline constexpr int KEY_PAGE_DOWN = 34;
+inline constexpr int KEY_END = 35;
+inline constexpr int KEY_HOME = 36;
 inline constexpr int KEY_LEFT = 37;
 inline constexpr int KEY_UP = 38;
 inline constexpr int KEY_RIGHT = 39;
 inline constexpr int KEY_DOWN = 40;
+inline constexpr int KEY_DELETE = 46;
+inline constexpr int KEY_PAD_0 = 96;
+inline constexpr int KEY_PAD_PLUS = 107;
+inline constexpr int KEY_PAD_MINUS = 109;
 inline constexpr int KEY_F1 = 112;
+inline constexpr int KEY_F12 = 123;
+inline constexpr int KEY_NUM_LOCK = 144;
+inline constexpr int KEY_SCROLL_LOCK = 145;
+inline constexpr int KEY_EQUALS = 187;
+inline constexpr int KEY_MINUS = 189;
 inline constexpr int KEY_TILDE = 192;
 
-// Keys and typing. A focused text field takes them all; otherwise the developer build hears them as messages.
+// Keys and typing. A focused text field takes all but Pause and the function keys; the developer build hears the rest
+// as messages.
 class Keyboard {
  public:
   explicit Keyboard(Platform& platform) : platform_(platform) {}

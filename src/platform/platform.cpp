@@ -33,7 +33,7 @@ constexpr double LEVEL_END_FADE = 0.3;
 Device DeviceFor(const PlatformOptions& options) {
   const std::optional<PlatformKind> kind = ParsePlatformKind(options.platform_name);
   if (!kind) throw std::invalid_argument(Cat("unknown platform '", options.platform_name, "'"));
-  return {.platform = *kind, .developer_build = options.developer};
+  return {.platform = *kind, .developer_build = options.developer, .editor_mode = options.developer && options.editor};
 }
 
 }  // namespace

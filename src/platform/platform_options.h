@@ -10,6 +10,7 @@ struct PlatformOptions {
   std::string profiles_folder;  // profiles and settings; empty: kept in memory only
   std::string platform_name = "pc";
   bool developer = false;
+  bool editor = false;  // counts only in the developer build
   uint64_t seed = 1;
 };
 

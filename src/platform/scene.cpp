@@ -4,6 +4,7 @@
 
 #include "platform/animator.h"
 #include "platform/format.h"
+#include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/players.h"
 #include "platform/scene_file/scene_files.h"
@@ -93,7 +94,7 @@ void Scene::Reset() {
   index_->storage = &Add(STORAGE_ROOT, {.visible = false, .active = false, .input = false});
   Node& interface_root = Add(INTERFACE_ROOT, {});
   Link(Add(INTERFACE_HUB, {}), &interface_root);
-  layers_ = {&Add(LEVEL_ROOT, {}), &interface_root, &Add(CARRY_HOLDER, {})};
+  layers_ = {&Add(LEVEL_ROOT, {}), &interface_root, &Add(OVERLAY_ROOT, {}), &Add(CARRY_HOLDER, {})};
 }
 
 void Scene::Tick(double seconds) {

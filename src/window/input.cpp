@@ -15,16 +15,42 @@ namespace curio {
 namespace {
 
 constexpr std::pair<SDL_Keycode, int> NAMED_KEYS[] = {
-    {SDLK_BACKSPACE, KEY_BACKSPACE}, {SDLK_TAB, KEY_TAB},       {SDLK_RETURN, KEY_ENTER},
-    {SDLK_KP_ENTER, KEY_ENTER},      {SDLK_ESCAPE, KEY_ESCAPE}, {SDLK_AC_BACK, KEY_ESCAPE},
-    {SDLK_SPACE, KEY_SPACE},         {SDLK_LEFT, KEY_LEFT},     {SDLK_UP, KEY_UP},
-    {SDLK_RIGHT, KEY_RIGHT},         {SDLK_DOWN, KEY_DOWN},     {SDLK_BACKQUOTE, KEY_TILDE},
+    {SDLK_BACKSPACE, KEY_BACKSPACE},
+    {SDLK_TAB, KEY_TAB},
+    {SDLK_RETURN, KEY_ENTER},
+    {SDLK_KP_ENTER, KEY_ENTER},
+    {SDLK_ESCAPE, KEY_ESCAPE},
+    {SDLK_AC_BACK, KEY_ESCAPE},
+    {SDLK_SPACE, KEY_SPACE},
+    {SDLK_LEFT, KEY_LEFT},
+    {SDLK_UP, KEY_UP},
+    {SDLK_RIGHT, KEY_RIGHT},
+    {SDLK_DOWN, KEY_DOWN},
+    {SDLK_BACKQUOTE, KEY_TILDE},
+    {SDLK_LSHIFT, KEY_SHIFT},
+    {SDLK_RSHIFT, KEY_SHIFT},
+    {SDLK_LALT, KEY_ALT},
+    {SDLK_RALT, KEY_ALT},
+    {SDLK_PAUSE, KEY_PAUSE},
+    {SDLK_PAGEUP, KEY_PAGE_UP},
+    {SDLK_PAGEDOWN, KEY_PAGE_DOWN},
+    {SDLK_END, KEY_END},
+    {SDLK_HOME, KEY_HOME},
+    {SDLK_DELETE, KEY_DELETE},
+    {SDLK_KP_0, KEY_PAD_0},
+    {SDLK_KP_PLUS, KEY_PAD_PLUS},
+    {SDLK_KP_MINUS, KEY_PAD_MINUS},
+    {SDLK_NUMLOCKCLEAR, KEY_NUM_LOCK},
+    {SDLK_SCROLLLOCK, KEY_SCROLL_LOCK},
+    {SDLK_EQUALS, KEY_EQUALS},
+    {SDLK_MINUS, KEY_MINUS},
 };
 
 std::optional<int> VirtualKey(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
   if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
   if (key >= SDLK_F1 && key <= SDLK_F12) return KEY_F1 + (key - SDLK_F1);
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return KEY_PAD_0 + 1 + (key - SDLK_KP_1);
   for (const auto& [named, code] : NAMED_KEYS) {
     if (key == named) return code;
   }

@@ -30,14 +30,17 @@ std::string FreeFile(const fs::path& folder, std::string name) {
 }
 
 void Answer(Platform& platform, const std::string& folder, const std::string& name) {
+  std::string file;
   try {
     fs::create_directories(folder);
-    const std::string file = FreeFile(folder, name);
+    file = FreeFile(folder, name);
     SaveScreenshot(platform, file);
-    platform.deferred.Post([&platform, file] { platform.bus.Send(msg::ScreenshotSaved{file}); });
   } catch (const std::runtime_error& error) {
     platform.log.Error("screenshot: ", error.what());
+    file.clear();
   }
+  // Whoever asked may be holding the game still, so a failure is answered too, with no path.
+  platform.deferred.Post([&platform, file] { platform.bus.Send(msg::ScreenshotSaved{file}); });
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ constexpr std::string_view STANDING[] = {
     "_reload",
     "tmr_mus_env",
     "_fps",
+    "tmr_cheater_review",
     "tmr_internet_reconnect",
     "menu_monster",
     "tmr_gear",
@@ -24,7 +25,8 @@ constexpr std::string_view STANDING[] = {
     "tmr_menu_sneakpeak",
     "_lizard",
     "_replace",
-    "int_inventory_timer_active_portable", "tmr_int_achievement_give",
+    "int_inventory_timer_active_portable",
+    "tmr_int_achievement_give",
 };
 constexpr double LONGEST_PAUSE = 10;  // within a sequence
 

@@ -26,9 +26,17 @@ namespace curio {
 namespace {
 
 constexpr std::pair<std::string_view, int> KEYS[] = {
-    {"backspace", KEY_BACKSPACE}, {"tab", KEY_TAB},     {"enter", KEY_ENTER}, {"escape", KEY_ESCAPE},
-    {"back", KEY_ESCAPE},         {"space", KEY_SPACE}, {"left", KEY_LEFT},   {"up", KEY_UP},
-    {"right", KEY_RIGHT},         {"down", KEY_DOWN},   {"tilde", KEY_TILDE},
+    {"backspace", KEY_BACKSPACE}, {"tab", KEY_TAB},
+    {"enter", KEY_ENTER},         {"escape", KEY_ESCAPE},
+    {"back", KEY_ESCAPE},         {"space", KEY_SPACE},
+    {"left", KEY_LEFT},           {"up", KEY_UP},
+    {"right", KEY_RIGHT},         {"down", KEY_DOWN},
+    {"tilde", KEY_TILDE},         {"shift", KEY_SHIFT},
+    {"pause", KEY_PAUSE},         {"page-up", KEY_PAGE_UP},
+    {"page-down", KEY_PAGE_DOWN}, {"end", KEY_END},
+    {"home", KEY_HOME},           {"delete", KEY_DELETE},
+    {"num-lock", KEY_NUM_LOCK},   {"scroll-lock", KEY_SCROLL_LOCK},
+    {"equals", KEY_EQUALS},       {"minus", KEY_MINUS},
 };
 
 void RunCommand(TestGame& game, Words& words);
@@ -42,6 +50,7 @@ PlatformOptions& Options(TestGame& game) {
 
 void SetPlatform(TestGame& game, Words& words) { Options(game).platform_name = words.Word("NAME"); }
 void SetDeveloper(TestGame& game, Words&) { Options(game).developer = true; }
+void SetEditor(TestGame& game, Words&) { Options(game).editor = true; }
 void SetSeed(TestGame& game, Words& words) { Options(game).seed = static_cast<uint64_t>(words.Number("N")); }
 
 void SetMode(TestGame& game, Words& words) {
@@ -187,6 +196,7 @@ void OpenWindow(TestGame& game, Words&) {
 constexpr std::pair<std::string_view, void (*)(TestGame&, Words&)> COMMANDS[] = {
     {"platform", SetPlatform},
     {"developer", SetDeveloper},
+    {"editor", SetEditor},
     {"seed", SetSeed},
     {"mode", SetMode},
     {"model", SetModel},

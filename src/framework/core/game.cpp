@@ -120,7 +120,7 @@ void Game::Init() {
 }
 
 void Game::EndLevel() {
-  cheater_ = nullptr;
+  if (cheater_) std::exchange(cheater_, nullptr)->Destroy();
   port_ = nullptr;
   world_.reset();
 }

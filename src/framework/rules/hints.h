@@ -24,6 +24,8 @@ class Hints : public Module {
   HintRecord& Edit(std::string_view step);
   const HintRecord* Find(std::string_view step) const;
 
+  const std::map<std::string, HintRecord, std::less<>>& Records() const { return hint_; }
+
   void ButtonHint_Click(bool charged);
 
   // The nearest step that can be done now; among equally near ones, the first of the walkthrough.
