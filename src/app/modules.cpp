@@ -3,6 +3,7 @@
 #include "levels/level1/level1.h"
 #include "levels/levelscr/levelscr.h"
 #include "levels/menu/menu.h"
+#include "port/layer.h"
 
 namespace curio {
 
@@ -11,6 +12,7 @@ ModuleTable GameModules() {
   modules.Add(MenuEntry());
   modules.Add(level1::Entry());
   modules.Add(LevelScrEntry());
+  modules.port = FactoryOf<port::Layer>();
   return modules;
 }
 
