@@ -36,7 +36,7 @@ TEST_F(ToastsTest, SlidesInStaysAndStartsOverForTheNext) {
 
 TEST_F(ToastsTest, StaysWhileThePointerIsOnItsButton) {
   Earn(1);
-  game.Play("wait 1.6\n move 914 206\n wait 10\n move 500 500\n wait 1.8\n expect prop obj_int_achievements x 61");
+  game.Play("wait 1.6\n move 914 296\n wait 10\n move 500 500\n wait 1.8\n expect prop obj_int_achievements x 61");
   game.Play("wait 1\n expect prop obj_int_achievements x 286");
 }
 
