@@ -74,5 +74,13 @@ TEST_F(BotChapterTest, FollowingTheHintAloneWinsAHiddenObjectScene) {
   game.Play("expect done win_pantry");
 }
 
+TEST_F(BotChapterTest, StartsByItselfFromTheMenuWithoutAProfileAndQuitsWhenItStops) {
+  Configure("start", "1");
+  game.Play("launch\n until level level1\n until done see_intro");
+  EXPECT_EQ(game.platform().profiles.Current().name, "Cheater");
+  EXPECT_EQ(game.platform().Speed(), 5);
+  game.Play("expect not quit\n key t\n expect quit");
+}
+
 }  // namespace
 }  // namespace curio
