@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/core/profile_state.h"
 #include "framework/core/reactions.h"
 #include "framework/interface/hud.h"
 #include "platform/configuration.h"
@@ -64,6 +65,16 @@ TEST_F(PanelTest, TheNumericPadNudgesTheTrackedObject) {
   EXPECT_THAT(log.back(), HasSubstr("angle: 0.10"));
   Keys({'Z', 'Z', 'Z', 'Z', KEY_PAD_0 + 8});
   EXPECT_EQ(box->pos.y, from.y + 10);
+}
+
+TEST_F(PanelTest, AStepTakenBackLosesItsBoardButNothingElse) {
+  Start();
+  game.Play("repeat 5 key q");
+  game.world().profile_state.Progress().Step("win_wheel").own = Value::Table{{"state", 3}, {"moves", 7}};
+  game.Play(R"(call cheater.InsertFastExecuterFunc('win_wheel')
+               expect not done win_wheel
+               expect saved progress.std.win_wheel.state nil
+               expect saved progress.std.win_wheel.moves 7)");
 }
 
 TEST_F(PanelTest, TheSkipKeyRestsAfterEachUse) {
