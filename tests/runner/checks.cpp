@@ -94,6 +94,14 @@ Finding Pressable(TestGame& game, Words& words) {
   return Unless(WhyNotPressable(game.platform(), words.Word("OBJECT")), "it can be pressed");
 }
 
+Finding Overlaps(TestGame& game, Words& words) {
+  const std::string first = words.Word("OBJECT"), second = words.Word("OTHER");
+  for (const std::string& name : {first, second}) {
+    if (!game.Object(name)) throw PlayFailure(name + " does not exist");
+  }
+  return Whether(game.Object(first).Overlaps(game.Object(second)), first, "overlapping " + second);
+}
+
 Finding Locked(TestGame& game, Words&) {
   const std::string locks = Join(game.Locks(), ", ");
   return {!locks.empty(), locks.empty() ? "input is free" : "input is locked by " + locks};
@@ -147,6 +155,7 @@ constexpr std::pair<std::string_view, Finding (*)(TestGame&, Words&)> CHECKS[] =
     {"exists", Exists},
     {"shown", Shown},
     {"pressable", Pressable},
+    {"overlaps", Overlaps},
     {"locked", Locked},
     {"sound", Played},
     {"playing", Playing},

@@ -1,7 +1,5 @@
 #include "framework/rules/back_key.h"
 
-#include <algorithm>
-
 #include "framework/core/chapter_loader.h"
 #include "framework/core/events.h"
 #include "framework/core/location.h"
@@ -11,6 +9,7 @@
 #include "framework/core/room_switcher.h"
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/window_stack.h"
+#include "framework/rules/lists.h"
 #include "framework/rules/waiting_overlay.h"
 #include "platform/display.h"
 #include "platform/profile_store.h"
@@ -91,12 +90,7 @@ bool BackKey::LeaveCollection(std::string_view room) {
 }
 
 bool BackKey::IsChapterLocation(std::string_view room) const {
-  return HasPrefix(room, "rm") && world.chapter.game && FindIndexAndroid(world.chapter.game->room_names, room) > 0;
-}
-
-int BackKey::FindIndexAndroid(const std::vector<std::string>& list, std::string_view element) {
-  const auto found = std::ranges::find(list, element);
-  return found == list.end() ? 0 : static_cast<int>(found - list.begin()) + 1;
+  return HasPrefix(room, "rm") && world.chapter.game && FindIndex(world.chapter.game->room_names, room) > 0;
 }
 
 }  // namespace curio

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "framework/core/module.h"
 
@@ -20,9 +19,6 @@ class BackKey : public Module {
   // The older rule, which leaves a level or the game without asking; "cmn.AndroidBackPressed" in script text.
   void LegacyBackPressed();
   void EnableAndroidBackButton(bool enabled) { enabled_ = enabled; }
-
-  // The position from 1, or 0 when the list lacks the element.
-  static int FindIndexAndroid(const std::vector<std::string>& list, std::string_view element);
 
  private:
   bool CloseZone();

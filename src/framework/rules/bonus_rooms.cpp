@@ -10,8 +10,16 @@ namespace {
 constexpr double VISIT_FADE_TIME = 0.3;
 constexpr std::string_view INVENTORY_SKIN = "obj_int_inventory_impl";
 
-constexpr InterfaceWidget GAME_ONLY_WIDGETS[]{
-InterfaceWidget::BtnMenu, InterfaceWidget::BtnHint, InterfaceWidget::BtnSkip, InterfaceWidget::BtnInfo, InterfaceWidget::BtnReset, InterfaceWidget::Inventory, InterfaceWidget::TaskPanel, InterfaceWidget::HideNSeek, InterfaceWidget::BtnMap, InterfaceWidget::DialogHo, InterfaceWidget::Popup, InterfaceWidget::Window, InterfaceWidget::Map, InterfaceWidget::DeployInv, InterfaceWidget::DialogHint, InterfaceWidget::DialogTask, InterfaceWidget::Tutorial, InterfaceWidget::TaskMiniPanel, InterfaceWidget::ButtonTask, InterfaceWidget::BtnGuide, InterfaceWidget::Collectibles2, InterfaceWidget::Collectibles, InterfaceWidget::Achievements, InterfaceWidget::Morph, InterfaceWidget::Pet, 
+constexpr InterfaceWidget GAME_ONLY_WIDGETS[] = {
+    InterfaceWidget::BtnMenu,      InterfaceWidget::BtnHint,      InterfaceWidget::BtnSkip,
+    InterfaceWidget::BtnInfo,      InterfaceWidget::BtnReset,     InterfaceWidget::Inventory,
+    InterfaceWidget::TaskPanel,    InterfaceWidget::HideNSeek,    InterfaceWidget::BtnMap,
+    InterfaceWidget::DialogHo,     InterfaceWidget::Popup,        InterfaceWidget::Window,
+    InterfaceWidget::Map,          InterfaceWidget::DeployInv,    InterfaceWidget::DialogHint,
+    InterfaceWidget::DialogTask,   InterfaceWidget::Tutorial,     InterfaceWidget::TaskMiniPanel,
+    InterfaceWidget::ButtonTask,   InterfaceWidget::BtnGuide,     InterfaceWidget::Collectibles2,
+    InterfaceWidget::Collectibles, InterfaceWidget::Achievements, InterfaceWidget::Morph,
+    InterfaceWidget::Pet,
 };
 
 }  // namespace

@@ -93,7 +93,7 @@ void Hints::ShowWalkthroughHint(std::string_view location) {
   const std::optional<std::string> step = Hint_FoundPrgName();
   if (!step) return world.trace.LogTrace("[common_impl][ButtonHint_Click] : Last progress name or error.");
 
-  const std::string line = Cat("[ H ] Hint show for < ", *step, " >.");
+  const std::string line = Cat("[ H ] Hint show for < ", *step, " >. ");
   world.trace.Debug(line);
   world.trace.LogTrace(LogLevel::Message, line);
 

@@ -31,9 +31,9 @@ void Narration::ShowBbt(std::string_view text_id, int variants, VariantOrder ord
 
   // In turn the profile keeps the variant to show next, at random the one shown last.
   int& stored = world.profile_state.bbt.try_emplace(std::string(text_id), 1).first->second;
-  const int variant = order == VariantOrder::Random ? stored = platform.random.IntOtherThan(stored, 1, variants)
-                                                    : std::exchange(stored, stored < variants ? stored + 1 : 1);
-  world.hud.BBTShow(Cat(text_id, "_", variant));
+  if (order == VariantOrder::Random) stored = platform.random.IntOtherThan(stored, 1, variants);
+  world.hud.BBTShow(Cat(text_id, "_", stored));
+  if (order == VariantOrder::InTurn) stored = stored < variants ? stored + 1 : 1;
 }
 
 void Narration::WrongApply() {

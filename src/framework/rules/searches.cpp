@@ -96,7 +96,11 @@ bool Searches::IsFound(std::string_view search, std::string_view task) const {
 void Searches::ProcessHoStart(std::string_view search) {
   const auto remove = [this](const std::string& name) {
     if (name.empty()) return;
-    world.profile_state.IsReplay() ? void(Object(name).Detach()) : Delete(name);
+    if (world.profile_state.IsReplay()) {
+      Object(name).Detach();
+    } else {
+      Delete(name);
+    }
   };
   for (const FindRecord& find : Record(search).found) {
     if (!find.task.empty()) remove(find.object);
@@ -202,7 +206,8 @@ void Searches::FinishScene(const std::string& module) {
 void Searches::ShowCompletion(const std::string& module) {
   world.hud.DialogHoShow(module);
   Record(BareName(module)).done = true;
-  if (const auto exitroom = world.chapter.ExitRoom(module)) world.profile_state.Progress().common.currentroom = exitroom;
+  if (const auto exitroom = world.chapter.ExitRoom(module))
+    world.profile_state.Progress().common.currentroom = exitroom;
 }
 
 void Searches::DialogHo_Hide(std::string_view ho_name) {
