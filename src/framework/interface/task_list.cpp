@@ -35,10 +35,11 @@ void TaskList::TaskPanelShow(const TaskRows& tasks) {
   if (auto* header = world.interface.Find<TaskHeader>()) {
     header->Show();
     if (auto* bar = world.interface.Find<InventoryBar>()) bar->ShowForTaskHeader();
+    if (TaskPanel* panel = Panel()) panel->ShowForTaskHeader(tasks);
   } else {
     world.interface.WidgetSetVisible(InterfaceWidget::Inventory, false, Fade::Yes);
+    if (TaskPanel* panel = Panel()) panel->Show(tasks);
   }
-  if (TaskPanel* panel = Panel()) panel->Show(tasks);
 }
 
 void TaskList::ApplySavedFinds(const TaskRows& tasks) {
@@ -63,10 +64,11 @@ void TaskList::TaskPanelHide() {
   if (auto* header = world.interface.Find<TaskHeader>()) {
     header->Hide();
     if (auto* bar = world.interface.Find<InventoryBar>()) bar->HideForTaskHeader();
+    if (TaskPanel* panel = Panel()) panel->HideForTaskHeader();
   } else {
     world.interface.WidgetSetVisible(InterfaceWidget::Inventory, true, Fade::Yes);
+    if (TaskPanel* panel = Panel()) panel->Hide();
   }
-  if (TaskPanel* panel = Panel()) panel->Hide();
 }
 
 void TaskList::TaskPanelTaskComplete(std::string_view name, std::string_view task, std::string_view object,

@@ -1,9 +1,11 @@
+#include "framework/core/chapter_loader.h"
 #include "framework/core/navigation.h"
 #include "framework/interface/frames.h"
 #include "framework/interface/inventory.h"
 #include "framework/interface/larder_game.h"
 #include "framework/interface/task_list.h"
 #include "framework/interface/widgets/popup.h"
+#include "platform/messages.h"
 #include "runner/fixture_chapter.h"
 
 namespace curio {
@@ -16,6 +18,33 @@ using InterfaceTest = LarderGame;
 ChapterEntry LarderWith(std::function<void(World&)> add_widgets) {
   const FixtureChapter::Plan plan{.start_room = "rm_larder", .add_widgets = std::move(add_widgets)};
   return {"larder", FactoryOf<FixtureChapter>(plan), {LocationOf<PlainLocation>("rm_larder")}};
+}
+
+// Counts layout changes. Like the lock and reset buttons and the closed guide, it is no child of the hub.
+class StrayWidget : public Widget {
+ public:
+  StrayWidget(World& world, int& heard) : Widget(world, "int_complex_inv"), heard_(heard) {}
+
+  void Init(double z) override {
+    Attach(z, "obj_int_inventory_lock");
+    Subscribe<msg::LayoutChanged>([&heard = heard_] { ++heard; });
+  }
+
+ private:
+  int& heard_;
+};
+
+TEST_F(InterfaceTest, ALevelSwitchSilencesAWidgetWhereverItHangs) {
+  int heard = 0;
+  interface().CustomWidgetAdd<StrayWidget>(Custom, 0, STANDARD_WIDGETS, heard);
+  platform().bus.Send(msg::LayoutChanged{});
+  ASSERT_EQ(heard, 1);
+
+  world().chapter.LevelSwitch("larder");
+  platform().bus.Send(msg::LayoutChanged{});
+  EXPECT_EQ(heard, 1) << "while the switch is pending";
+  Play("wait 1\n settle\n expect not exists int_complex_inv\n screen 1366 768");
+  EXPECT_EQ(heard, 1) << "in the next level";
 }
 
 TEST(WidgetRegistry, GivesLayersAndPassesOverWidgetsThatWereNotAdded) {

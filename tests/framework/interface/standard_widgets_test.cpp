@@ -21,8 +21,8 @@ TEST(Popup, KeepsOnScreenAndClearOfThePointer) {
     double app_width;
     Vec2 place;
   } cases[] = {
-      {{500, 400}, 1024, {500, 340}}, {{10, 400}, 1024, {120, 340}}, {{10, 400}, 1366, {10, 340}},
-      {{1000, 400}, 1024, {904, 340}}, {{500, 10}, 1024, {380, 70}}, {{150, 10}, 1024, {302, 70}},
+      {{500, 400}, 1024, {500, 340}},  {{10, 400}, 1024, {120, 340}}, {{10, 400}, 1366, {10, 340}},
+      {{1000, 400}, 1024, {904, 340}}, {{500, 10}, 1024, {380, 70}},  {{150, 10}, 1024, {302, 70}},
   };
   for (const auto& [pointer, app_width, place] : cases) {
     EXPECT_EQ(PlacePopup(pointer, {200, 40}, app_width), place) << pointer.x << ", " << pointer.y;
@@ -76,8 +76,20 @@ TEST(DialogVideo, APhoneStaysAwakeAndLearnsOfSkips) {
                wait 5)");
   const DeviceBridge& bridge = game.platform().bridge;
   using List = Value::List;
-  EXPECT_THAT(bridge.CallsOf("ReportEvent"), ElementsAre(List{12, "vid_street_intro", "yes"}, List{12, "vid_street_intro", "no"}));
+  EXPECT_THAT(bridge.CallsOf("ReportEvent"),
+              ElementsAre(List{12, "vid_street_intro", "yes"}, List{12, "vid_street_intro", "no"}));
   EXPECT_THAT(bridge.CallsOf("KeepScreenAwake"), ElementsAre(List{true}, List{false}, List{true}, List{false}));
+}
+
+TEST(StrategyGuide, EveryPageEndsAboveItsNumber) {
+  TestGame game;
+  game.Play("start town\n settle\n call interface.StrategyGuideShow(1)\n settle");
+  const ObjectRef text = game.Object("txt_int_strategy_guide_page");
+  const ObjectRef number = game.Object("txt_int_strategy_guide_count");
+  do {
+    EXPECT_LT(text.GamePos().y + text->size.y, number.GamePos().y - number->size.y / 2) << number->text.shown;
+    game.Play("click btn_int_strategy_guide_button_next\n settle");
+  } while (!number->text.shown.empty());
 }
 
 TEST(Loading, TurnsOnceInTwoSeconds) {

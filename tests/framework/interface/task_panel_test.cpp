@@ -140,7 +140,25 @@ TEST_F(TaskPanelTest, TheHeaderSwapsTheListAndTheBarWithoutDrift) {
   Leave();
   EXPECT_EQ(list->z, 12);
   EXPECT_EQ(bar->z, 11);
-  Play("expect not shown int_taskheader\n expect pressable spr_int_inventory_over\n expect prop obj_int_inventory y -21");
+  Play(
+      "expect not shown int_taskheader\n expect pressable spr_int_inventory_over\n expect prop obj_int_inventory y "
+      "-21");
+}
+
+TEST_F(TaskPanelTest, TheListAndTheBarSlideWithTheHeader) {
+  interface().WidgetAdd(InterfaceWidget::TaskHeader, 20);
+  const auto below_header = [&] {
+    const double header = Object("int_taskheader_impl")->pos.y;
+    return Vec2{Object("int_taskpanel_impl")->pos.y - header, Object("obj_int_inventory")->pos.y - header};
+  };
+  Play("click gho_larder_jars\n until prop int_taskheader_impl y < 800");
+  const Vec2 rising = below_header();
+  Settle();
+  EXPECT_NEAR(Distance(rising, below_header()), 0, 0.01);
+
+  world().task_list.TaskPanelHide();
+  Wait(0.4);
+  EXPECT_NEAR(Distance(rising, below_header()), 0, 0.01);
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ void DialogVideo::Hide() {
   if (!object_current_) return;
   Object(SKIP_BUTTON).Input(false);
   Object(CATCHER).OnPress({}).OnHover({}, {});
+  if (frame_current_ > 0) hosted_.OnEnd({});  // a story that is closing turns no more frames
   skin_.HideAnim([this] { Closed(); });
   skip_func_ = {};
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/core/events.h"
 #include "framework/core/object_names.h"
 #include "framework/interface/interface.h"
-#include "framework/core/events.h"
 #include "framework/interface/widgets/task_header.h"
 #include "platform/configuration.h"
 #include "platform/format.h"
@@ -111,12 +111,13 @@ void InventoryBar::SetAutohide(bool autohide, bool force) {
 
 void InventoryBar::ShowForTaskHeader() {
   is_opened_for_taskheader_ = is_inventory_opened_ = true;
-  skin_.ShowAnim(AnimEnd());
+  skin_.TaskHeaderShowAnim(AnimEnd());
 }
 
 void InventoryBar::HideForTaskHeader() {
+  if (!is_opened_for_taskheader_) return;  // a won scene hides its list twice, the second time under a flying reward
   is_opened_for_taskheader_ = is_inventory_opened_ = false;
-  skin_.HideAnim(AnimEnd([this] { Show(); }));  // a bar that is locked open comes back
+  skin_.TaskHeaderHideAnim(AnimEnd([this] { Show(); }));  // a bar that is locked open comes back
 }
 
 void InventoryBar::Switch() {

@@ -2,6 +2,7 @@
 
 #include "framework/core/object_names.h"
 #include "framework/interface/widgets/inventory_bar.h"
+#include "framework/interface/widgets/task_header.h"
 #include "platform/format.h"
 #include "platform/mover.h"
 
@@ -9,6 +10,7 @@ namespace curio {
 namespace {
 
 constexpr std::string_view BAR = "obj_int_inventory";
+constexpr std::string_view TAB = "spr_int_inventory_over";
 
 constexpr double SHOW_POS_Y = -21;
 constexpr double HIDE_POS_Y = 70;
@@ -37,9 +39,7 @@ constexpr ArrowObjects ObjectsOf(Arrow arrow) {
 void InventoryBarSkin::Init() {
   BindArrow(Arrow::Left);
   BindArrow(Arrow::Right);
-  for (const std::string_view area : {"spr_int_inventory", "spr_int_inventory_over"}) {
-    Object(area).OnPress([this] { bar_.Show(true); });
-  }
+  for (const ObjectRef& area : {Object("spr_int_inventory"), Object(TAB)}) area.OnPress([this] { bar_.Show(true); });
 }
 
 void InventoryBarSkin::BindArrow(Arrow arrow) {
@@ -65,6 +65,17 @@ void InventoryBarSkin::ShowAnim(Callback on_end) {
 void InventoryBarSkin::HideAnim(Callback on_end) {
   PlaySfx("common/audio/aud_inv_slide_close");
   Object(BAR).AnimateTo(Property::Y, HIDE_POS_Y, SHOW_ANIM_TIME, Curve::EaseIn, std::move(on_end));
+}
+
+// Under the header, its tabs take the place of the bar's own.
+void InventoryBarSkin::TaskHeaderShowAnim(Callback on_end) {
+  Object(TAB).Visible(false);
+  Object(BAR).Animate(Property::Y, HeaderSlide(SHOW_POS_Y, Object(BAR)->pos.y, SHOW_POS_Y), std::move(on_end));
+}
+
+void InventoryBarSkin::TaskHeaderHideAnim(Callback on_end) {
+  Object(TAB).Visible(true);
+  Object(BAR).Animate(Property::Y, HeaderSlide(SHOW_POS_Y, Object(BAR)->pos.y, HIDE_POS_Y), std::move(on_end));
 }
 
 void InventoryBarSkin::ArrowSetVisible(Arrow arrow, bool available) {

@@ -40,6 +40,8 @@ class InventoryBarSkin : public WidgetSkin {
   void ForceShow();
   void ShowAnim(Callback on_end);
   void HideAnim(Callback on_end);
+  void TaskHeaderShowAnim(Callback on_end);
+  void TaskHeaderHideAnim(Callback on_end);
   void ArrowSetVisible(Arrow arrow, bool available);
   void SetFreeze(bool frozen);
 

@@ -1,7 +1,7 @@
 #include "framework/interface/widgets/task_header.h"
 
-#include "framework/interface/interface.h"
 #include "framework/core/events.h"
+#include "framework/interface/interface.h"
 
 namespace curio {
 namespace {
@@ -17,6 +17,13 @@ Hover HoverOf(HeaderTab tab) {
 }
 
 }  // namespace
+
+Keys HeaderSlide(double shown_y, std::optional<double> from, std::optional<double> to) {
+  const double hidden_y = shown_y + MOVE_ANIM_POS_Y_BOT - MOVE_ANIM_POS_Y_TOP;
+  return {{0, from.value_or(hidden_y)},
+          {MOVE_ANIM_TIME_BEG, hidden_y, Curve::EaseIn},
+          {MOVE_ANIM_TIME_END, to.value_or(hidden_y), Curve::EaseOut}};
+}
 
 void TaskHeaderSkin::Init() {
   BindTab(HeaderTab::TaskPanel, "obj_int_taskheader_taskpanel");
@@ -40,17 +47,11 @@ void TaskHeaderSkin::ActivateAnim(HeaderTab tab) {
 
 void TaskHeaderSkin::ShowAnim(Callback on_end) {
   ActivateAnim(HeaderTab::TaskPanel);
-  const Keys rise{{0, MOVE_ANIM_POS_Y_BOT},
-                  {MOVE_ANIM_TIME_BEG, MOVE_ANIM_POS_Y_BOT},
-                  {MOVE_ANIM_TIME_END, MOVE_ANIM_POS_Y_TOP, Curve::EaseOut}};
-  Root().Animate(Property::Y, rise, std::move(on_end));
+  Root().Animate(Property::Y, HeaderSlide(MOVE_ANIM_POS_Y_TOP, {}, MOVE_ANIM_POS_Y_TOP), std::move(on_end));
 }
 
 void TaskHeaderSkin::HideAnim(Callback on_end) {
-  const Keys sink{{0, Root()->pos.y},
-                  {MOVE_ANIM_TIME_BEG, MOVE_ANIM_POS_Y_BOT, Curve::EaseIn},
-                  {MOVE_ANIM_TIME_END, MOVE_ANIM_POS_Y_BOT}};
-  Root().Animate(Property::Y, sink, std::move(on_end));
+  Root().Animate(Property::Y, HeaderSlide(MOVE_ANIM_POS_Y_TOP, Root()->pos.y, {}), std::move(on_end));
 }
 
 void TaskHeader::Init(double z) {

@@ -34,8 +34,25 @@ void TaskPanel::Init(double z) {
 }
 
 void TaskPanel::Show(const TaskRows& tasks) {
+  Fill(tasks);
+  skin_.ShowAnim(BeginShow(Object(CONTENT)));
+}
+
+void TaskPanel::Hide() {
+  if (DropTasks()) skin_.HideAnim(BeginHide(Object(CONTENT)));
+}
+
+void TaskPanel::ShowForTaskHeader(const TaskRows& tasks) {
+  Fill(tasks);
+  skin_.TaskHeaderShowAnim(BeginShow(Object(CONTENT)));
+}
+
+void TaskPanel::HideForTaskHeader() {
+  if (DropTasks()) skin_.TaskHeaderHideAnim(BeginHide(Object(CONTENT)));
+}
+
+void TaskPanel::Fill(const TaskRows& tasks) {
   tasks_ = tasks;
-  hidden_ = false;
   rows_.clear();
   skin_.ClearTasks();
   for (TaskRow& task : tasks) {
@@ -44,14 +61,10 @@ void TaskPanel::Show(const TaskRows& tasks) {
     rows_.push_back({task.name, task.count, task.marked});
     skin_.SetTask(static_cast<int>(rows_.size()), rows_.back());
   }
-  skin_.ShowAnim(BeginShow(Object(CONTENT)));
 }
 
-void TaskPanel::Hide() {
-  if (std::exchange(hidden_, true)) return;
-  tasks_.reset();
-  skin_.HideAnim(BeginHide(Object(CONTENT)));
-}
+// Answers whether there were any.
+bool TaskPanel::DropTasks() { return std::exchange(tasks_, std::nullopt).has_value(); }
 
 void TaskPanel::Switch() {
   if (auto* header = world.interface.Find<TaskHeader>()) header->MouseDown(HeaderTab::TaskPanel);

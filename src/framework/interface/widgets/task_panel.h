@@ -22,6 +22,9 @@ class TaskPanel : public Widget {
 
   void Show(const TaskRows& tasks);
   void Hide();
+  // The same, but sliding with the task header.
+  void ShowForTaskHeader(const TaskRows& tasks);
+  void HideForTaskHeader();
   void Switch();
 
   // The object is faded out above the interface but not deleted.
@@ -36,6 +39,8 @@ class TaskPanel : public Widget {
   TaskPanelSkin& Skin() { return skin_; }
 
  private:
+  void Fill(const TaskRows& tasks);
+  bool DropTasks();
   std::optional<int> RowOf(std::string_view task_id) const;
   int RequireRow(std::string_view task_id) const;
   void EndCompletion(const std::string& task_id);
@@ -44,7 +49,6 @@ class TaskPanel : public Widget {
   TaskPanelSkin skin_;
   std::optional<TaskRows> tasks_;  // while shown
   std::vector<TaskLook> rows_;     // kept after the hide, for animations that end later
-  bool hidden_ = false;
 };
 
 }  // namespace curio

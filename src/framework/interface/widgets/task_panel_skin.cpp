@@ -1,6 +1,7 @@
 #include "framework/interface/widgets/task_panel_skin.h"
 
 #include "framework/interface/interface.h"
+#include "framework/interface/widgets/task_header.h"
 #include "platform/format.h"
 #include "platform/random.h"
 #include "platform/strings.h"
@@ -49,6 +50,15 @@ void TaskPanelSkin::ShowAnim(Callback on_end) {
 void TaskPanelSkin::HideAnim(Callback on_end) {
   Root().Y(MOVE_ANIM_POS_Y_TOP);
   Root().AnimateTo(Property::Y, MOVE_ANIM_POS_Y_BOT, MOVE_ANIM_TIME, Curve::EaseIn, std::move(on_end));
+}
+
+void TaskPanelSkin::TaskHeaderShowAnim(Callback on_end) {
+  HideTitle();
+  Root().Animate(Property::Y, HeaderSlide(MOVE_ANIM_POS_Y_TOP, {}, MOVE_ANIM_POS_Y_TOP), std::move(on_end));
+}
+
+void TaskPanelSkin::TaskHeaderHideAnim(Callback on_end) {
+  Root().Animate(Property::Y, HeaderSlide(MOVE_ANIM_POS_Y_TOP, Root()->pos.y, {}), std::move(on_end));
 }
 
 void TaskPanelSkin::ClearTasks() {

@@ -23,6 +23,8 @@ class TaskPanelSkin : public WidgetSkin {
 
   void ShowAnim(Callback on_end);
   void HideAnim(Callback on_end);
+  void TaskHeaderShowAnim(Callback on_end);
+  void TaskHeaderHideAnim(Callback on_end);
   void ClearTasks();
   void SetTask(int row, const TaskLook& task);
   void CompleteTaskAnim(const ObjectRef& object, int row, Callback on_end);
