@@ -36,8 +36,8 @@ ChapterEntry Entry() {
   return {"level1",
           FactoryOf<Level1>(),
           {
-              LocationOf<Street>("rm_street"), LocationOf<SwitchboardRoom>("mg_switchboardroom"),
-              // mg_switchboardroom
+              LocationOf<Street>("rm_street"),
+              LocationOf<SwitchboardRoom>("mg_switchboardroom"),
               LocationOf<Shop>("rm_shop"),
               LocationOf<Pantry>("ho_pantry", Pantry::STORY),
               LocationOf<Roof>("rm_roof"),

@@ -1,0 +1,73 @@
+// The order in which the actions of a sequence happen, and what is left of one that is cut short.
+
+#include <gtest/gtest.h>
+
+#include "levels/kit/actions.h"
+#include "levels/kit/cutscenes.h"
+#include "runner/test_game.h"
+
+namespace curio {
+namespace {
+
+class KitSequence : public testing::Test {
+ protected:
+  KitSequence() { game.Play("start attic\n settle"); }
+
+  Action Mark(char letter) {
+    return [=, this] { marks += letter; };
+  }
+  void Run(const Action& action) {
+    game.Act([&] { action.Run(game.world(), [this] { marks += '.'; }); });
+  }
+  std::string MarksAfter(double seconds) {
+    game.Wait(seconds);
+    return marks;
+  }
+
+  TestGame game;
+  std::string marks;
+};
+
+TEST_F(KitSequence, WaitsForEachActionButNotForBranches) {
+  Run(Sequence(Mark('a'), After(3, Mark('d')), Mark('b'), Locked(Wait(1)), Mark('c')));
+  EXPECT_EQ(MarksAfter(0.5), "ab");
+  EXPECT_FALSE(game.Locks().empty());
+  EXPECT_EQ(MarksAfter(1), "abc.");
+  EXPECT_TRUE(game.Locks().empty());
+  EXPECT_EQ(MarksAfter(2), "abc.d");
+}
+
+TEST_F(KitSequence, AsksAConditionWhenItsTurnComes) {
+  Run(Sequence(If(Done("get_key"), Mark('x')), MarkDone("get_key"), IfElse(Done("get_key"), Mark('a'), Mark('y'))));
+  EXPECT_EQ(marks, "a.");
+}
+
+TEST_F(KitSequence, AppendingLeavesCopiesAlone) {
+  const Action shared = Mark('a');
+  Action longer = shared;
+  longer += Mark('b');
+  Run(Sequence(shared, Action{}, longer));
+  EXPECT_EQ(marks, "aab.");
+}
+
+TEST_F(KitSequence, PlayingOnAnObjectThatIsGoneTakesNoTime) {
+  Run(Locked(Remove("spr_attic_key"), FadeOut("spr_attic_key"), Clip("spr_attic_key"), Mark('a')));
+  EXPECT_EQ(marks, "a.");
+}
+
+class KitCutscene : public KitSequence {
+ protected:
+  KitCutscene() {
+    Run(Sequence(Interlude({}, Sequence(After(2, Mark('a')), After(5, Mark('x')), Wait(3), Mark('b'))), Mark('c')));
+  }
+};
+
+TEST_F(KitCutscene, ItsEndDropsTheBranchesThatOutlastIt) { EXPECT_EQ(MarksAfter(6), "abc."); }
+
+TEST_F(KitCutscene, ASkipDropsAllOfItAndGoesOnOnce) {
+  game.Play("click obj_int_dialog_video_skip");
+  EXPECT_EQ(MarksAfter(6), "c.");
+}
+
+}  // namespace
+}  // namespace curio
