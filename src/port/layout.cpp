@@ -44,8 +44,9 @@ Vec2 GetRescaleParam(const Platform& platform) {
 }
 
 void FitToDevice(const Platform& platform, const ObjectRef& wrapper, const ObjectRef& backdrop) {
-  wrapper.Scale(GetRescaleParam(platform));
-  // Twice the side that its scale is reckoned for, since the wrapper may shrink it.
+  // The horizontal factor is for a field that is stretched over a wide screen. Ours gets margins, and needs no squeeze.
+  wrapper.Scale(GetRescaleParam(platform).y);
+  // Twice the side that its scale is reckoned for, since a small screen has fewer pixels than the field has units.
   backdrop.Size(Vec2{BACKDROP_SIDE, BACKDROP_SIDE} * 2).Scale(GetAppSize(platform).x / BACKDROP_SIDE);
 }
 

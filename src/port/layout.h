@@ -21,7 +21,7 @@ std::string GetObjectPrefix(std::string_view object);
 Vec2 GetAppSize(const Platform& platform);
 // The scale that fits the field's proportions to the application's; its larger factor is 1.
 Vec2 GetRescaleParam(const Platform& platform);
-// Scales a window's content to the device, and its backdrop to cover the application.
+// Scales a window's content to the device, keeping its proportions, and its backdrop to cover the application.
 void FitToDevice(const Platform& platform, const ObjectRef& wrapper, const ObjectRef& backdrop);
 
 // Without the object's scale. The scene knows it wherever the object is, also in storage.
