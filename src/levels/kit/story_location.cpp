@@ -3,6 +3,7 @@
 #include "framework/core/navigation.h"
 #include "framework/core/object_names.h"
 #include "framework/core/reactions.h"
+#include "framework/core/room_switcher.h"
 #include "framework/rules/collectibles.h"
 #include "framework/rules/cursors.h"
 #include "framework/rules/map_rules.h"
@@ -170,7 +171,11 @@ void StoryLocation::Offer(std::string_view operation, Action action) {
 
 Action StoryLocation::Start(std::string_view step) const { return Perform(Cat(name, ".", step)); }
 
-Action StoryLocation::StartIfOpen(std::string step) const { return If(NotDone(step), Start(step)); }
+// The player may walk off while an objective's notice is up. What was to follow it then waits for the next visit.
+Action StoryLocation::StartIfOpen(std::string step) const {
+  const Condition is_shown = [this] { return world.room.GetCurrent() == name; };
+  return If(is_shown && NotDone(step), Start(step));
+}
 
 Action StoryLocation::CheckZone(const Zone& zone) const {
   return [this, &zone] { world.steps.CheckZz(name, zone.name, zone.traits.coin); };

@@ -1,5 +1,6 @@
 #include "levels/menu/menu_room.h"
 
+#include "framework/core/dialogs.h"
 #include "framework/core/navigation.h"
 #include "framework/core/object_names.h"
 #include "framework/core/reactions.h"
@@ -15,7 +16,7 @@ constexpr double TAP_BLOCK_TIME = 0.5;
 
 }  // namespace
 
-void MenuRoom::PlayClick() { world.audio.PlaySfx("common/audio/aud_click_menu"); }
+void MenuRoom::PlayClick() { world.dialogs.button_click_sound(); }
 
 void MenuRoom::BindButton(std::string_view button, std::string_view glow, Callback on_press, Hover hover) {
   Object(button)

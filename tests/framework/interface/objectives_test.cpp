@@ -20,30 +20,30 @@ TEST_F(ObjectivesTest, AnnouncesChainsAndReopens) {
   EXPECT_EQ(Header(), "New objective");
   Close();
 
-  objectives().KeyTaskDone("see_signs", true, [&] { objectives().KeyTaskAdd("see_trouble"); });
+  objectives().KeyTaskDone("see_signs", true, [&] { objectives().KeyTaskAdd("see_cat"); });
   game.Settle();
   EXPECT_EQ(Header(), "Objective complete");
   game.Play("expect saved task_current none\n expect prop obj_int_button_task input 0");
   Close();
   EXPECT_EQ(Header(), "New objective");
-  EXPECT_EQ(Description(), "Save Sophie.");
+  EXPECT_EQ(Description(), "Find the cat.");
   Close();
 
   GoTo("rm_terrace");
   game.Play("restart\n click obj_int_button_task\n expect sound assets/levels/common/audio/aud_global_task\n settle");
   EXPECT_EQ(Header(), "Current objective");
-  EXPECT_EQ(Description(), "Save Sophie.");
+  EXPECT_EQ(Description(), "Find the cat.");
   game.Play("click obj_int_button_task\n settle\n expect prop obj_int_dialog_task alpha 0");
 }
 
 TEST_F(ObjectivesTest, APressWhileTypingOnlyFinishesTheTyping) {
   for (const std::string control : {"obj_int_dialog_task", "obj_int_button_task"}) {
     int ended = 0;
-    objectives().KeyTaskAdd("see_trouble", [&] { ++ended; });
+    objectives().KeyTaskAdd("see_cat", [&] { ++ended; });
     game.Wait(0.7);
-    ASSERT_NE(Description(), "Save Sophie.");
+    ASSERT_NE(Description(), "Find the cat.");
     game.Play("click " + control);
-    EXPECT_EQ(Description(), "Save Sophie.");
+    EXPECT_EQ(Description(), "Find the cat.");
     game.Settle();
     EXPECT_EQ(Header(), "New objective");
     EXPECT_EQ(ended, 0);

@@ -15,13 +15,13 @@ namespace {
 constexpr double ANCHOR_X = 1024;  // on a wide screen
 constexpr double ICON_SCALE = 0.6;
 constexpr std::string_view NAME_TEXT = "txt_int_achievements_achiev_name";
-constexpr Vec2 NAME_POS{24, 14};
-constexpr TextStyle NAME_STYLE{.font_size = 16, .color = {0.95, 0.89, 0.76}, .wrap = 170, .line_spacing = 0.9, .outline = 2};
+constexpr Vec2 NAME_POS{24, 20};
+constexpr TextStyle NAME_STYLE{
+    .font_size = 16, .color = {0.95, 0.89, 0.76}, .wrap = 170, .line_spacing = 0.9, .outline = 2};
 
 }  // namespace
 
-AchievementToast::AchievementToast(World& world)
-    : Toast(world, "int_achievements", {.hidden_x = 286, .shown_x = 61}) {}
+AchievementToast::AchievementToast(World& world) : Toast(world, "int_achievements", {.hidden_x = 286, .shown_x = 61}) {}
 
 void AchievementToast::Init(double z) {
   other_x_ = Object("obj_int_achievements_other")->pos.x;

@@ -23,7 +23,7 @@ std::string RowText(size_t row) { return Cat("txt_int_deploy_mini_ho_task_", row
 void DeployMiniHo::Init(double z) {
   Attach(z, "obj_int_deploy_inv");
   Subscribe<msg::CloseUpOpened>([this](const msg::CloseUpOpened& view) { OnViewOpened(view.item); });
-  // The back key closes a view without the rules, and the list must not turn up in the next one.
+  // However the view closes, the list must not turn up in the next one.
   Subscribe<msg::CloseUpClosed>([this] { PutAway(); });
 }
 

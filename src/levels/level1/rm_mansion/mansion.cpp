@@ -59,7 +59,7 @@ void Mansion::DeclareCutscenes() {
              Say("bbt_mansion_exile"))
       .InLocation(Remove("vid_mansion_exile", "anm_mansion_monster", "spr_mansion_spotlight_lamp_1"),
                   Opaque("spr_mansion_spotlight_lamp_2"))
-      .Then(ObjectiveDone("see_girlintrouble"), Start("see_rescued"));
+      .Then(ObjectiveDone("see_girlintrouble"), StartIfOpen("see_rescued"));
 
   Event("see_rescued")
       .Plays(Talk("rescued", {{"talk", Lips("vid_mansion_rescued_1", "anm_mansion_rescued_talk")},
