@@ -16,15 +16,16 @@ file(CONFIGURE OUTPUT generated/fixtures.inc CONTENT "${fixtures}\n")
 target_include_directories(runner PRIVATE ${PROJECT_BINARY_DIR}/generated)
 
 curio_program(curio-run SOURCES tests/runner/main.cpp PRIVATE runner CLI11::CLI11)
-curio_program(curio-bench SOURCES bench/*.cpp PRIVATE runner benchmark::benchmark_main)
+curio_program(curio-bench SOURCES bench/*.cpp PRIVATE runner benchmark::benchmark)
 
 # One GoogleTest program for each folder, so that working on one part of the game builds only its tests.
+curio_precompile(precompiled-tests ${GAME_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(precompiled-tests PRIVATE GTest::gmock)
+
 function(curio_tests name sources)
-  curio_program(${name} SOURCES ${sources} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
-  if(TARGET ${name})
-    target_include_directories(${name} PRIVATE tests)
-    gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
-  endif()
+  curio_program(${name} SOURCES ${sources} PRECOMPILED precompiled-tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE tests)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
 curio_tests(platform-tests tests/platform/*.cpp platform)

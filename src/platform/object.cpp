@@ -135,7 +135,6 @@ Self ObjectRef::Angle(double radians) const { return Assign(&Properties::angle, 
 Self ObjectRef::Alpha(double alpha) const { return Assign(&Properties::alpha, alpha); }
 Self ObjectRef::Tint(Color tint) const { return Assign(&Properties::tint, tint); }
 Self ObjectRef::Visible(bool visible) const { return Assign(&Properties::visible, visible); }
-Self ObjectRef::Active(bool active) const { return Assign(&Properties::active, active); }
 Self ObjectRef::Input(bool input) const { return Assign(&Properties::input, input); }
 Self ObjectRef::Size(Vec2 size) const { return Assign(&Properties::size, size); }
 Self ObjectRef::DrawOffset(Vec2 offset) const { return Assign(&Properties::draw_offset, offset); }
@@ -154,6 +153,11 @@ Self ObjectRef::DragNeedsMove(bool needs) const { return Assign(&Properties::dra
 Self ObjectRef::Loop(bool loop) const { return Assign(&Properties::loop, loop); }
 Self ObjectRef::Time(double seconds) const { return Assign(&Properties::time, seconds); }
 Self ObjectRef::OnEnd(Callback on_end) const { return Assign(&Properties::on_end, std::move(on_end)); }
+
+Self ObjectRef::Active(bool active) const {
+  if (Exists() && Get()->active != active) scene_->players_->Reconsider();
+  return Assign(&Properties::active, active);
+}
 
 Self ObjectRef::Set(Property property, KeyValue value) const {
   Node* node = Edit();

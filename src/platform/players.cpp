@@ -6,11 +6,23 @@
 #include "platform/scene.h"
 
 namespace curio {
+namespace {
+
+bool IsHeld(const Node& node) {
+  if (node.stopwatch) return !node.active;
+  for (const Node* link = &node; link; link = link->parent) {
+    if (!link->active) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void Players::Update(const ObjectRef& object) {
-  std::erase(playing_, object);
+  std::erase_if(playing_, [&](const Player& it) { return it.object == object; });
   std::erase(ended_, object);
-  if (object->playing && object->kind != Kind::Particles) playing_.push_back(object);
+  if (object->playing && object->kind != Kind::Particles) playing_.push_back({object});
+  Reconsider();
 }
 
 void Players::Clear() {
@@ -20,13 +32,17 @@ void Players::Clear() {
 }
 
 void Players::Advance(double seconds) {
-  std::erase_if(playing_, [&](const ObjectRef& object) {
-    Node* node = scene_.Resolve(object);
+  if (std::exchange(holds_are_stale_, false)) {
+    for (Player& it : playing_) it.held = it.object && IsHeld(*it.object);
+  }
+  std::erase_if(playing_, [&](const Player& player) {
+    if (player.held) return false;
+    Node* node = scene_.Resolve(player.object);
     if (!node) return true;
-    if (!scene_.IsRunning(*node)) return false;
+    if (scene_.IsPaused(*node)) return false;
     if (!(node->kind == Kind::Timer ? AdvanceTimer(*node, seconds) : AdvanceTrack(*node, seconds))) return false;
     node->playing = false;
-    ended_.push_back(object);
+    ended_.push_back(player.object);
     return true;
   });
 }
@@ -62,8 +78,9 @@ void Players::RunEndCallbacks() {
 }
 
 void Players::ListBusy(std::vector<ObjectRef>& busy) const {
-  for (const ObjectRef& it : playing_) {
-    if (it && !it->loop && !it->stopwatch && scene_.IsRunning(*it)) busy.push_back(it);
+  for (const Player& player : playing_) {
+    const ObjectRef& it = player.object;
+    if (it && !it->loop && !it->stopwatch && !IsHeld(*it) && !scene_.IsPaused(*it)) busy.push_back(it);
   }
 }
 

@@ -15,6 +15,8 @@ class Players {
 
   // To be told whenever an object's playing flag is set. An end that has not called back yet is forgotten.
   void Update(const ObjectRef& object);
+  // To be told whenever an object is attached somewhere, or its active flag is set.
+  void Reconsider() { holds_are_stale_ = true; }
   void Clear();
 
   void Advance(double seconds);
@@ -23,15 +25,21 @@ class Players {
   void ListBusy(std::vector<ObjectRef>& busy) const;
 
  private:
+  struct Player {
+    ObjectRef object;
+    bool held = false;  // by an inactive or detached object above it
+  };
+
   // Each answers whether the end was reached.
   static bool AdvanceTimer(Node& timer, double seconds);
   bool AdvanceTrack(Node& node, double seconds);
 
   Platform& platform_;
   Scene& scene_;
-  std::vector<ObjectRef> playing_;  // in start order
+  std::vector<Player> playing_;  // in start order
   std::vector<ObjectRef> ended_;
   std::vector<Cue> due_cues_;
+  bool holds_are_stale_ = false;
 };
 
 }  // namespace curio

@@ -185,6 +185,7 @@ void Scene::Link(Node& child, Node* parent) {
   child.parent = parent;
   parent->children.push_back(&child);
   parent->draw_order_stale_ = true;
+  players_->Reconsider();
   ++revision_;
 }
 
@@ -229,14 +230,5 @@ void Scene::RefreshText(Node& node) {
 }
 
 bool Scene::IsPaused(const Node& node) const { return level_paused_ && node.IsInside(*layers_.front()); }
-
-bool Scene::IsRunning(const Node& node) const {
-  if (IsPaused(node)) return false;
-  if (node.stopwatch) return node.active;
-  for (const Node* link = &node; link; link = link->parent) {
-    if (!link->active) return false;
-  }
-  return true;
-}
 
 }  // namespace curio

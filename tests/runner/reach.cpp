@@ -27,13 +27,22 @@ void CollectSurfaces(const Node& node, std::vector<const Node*>& surfaces) {
   }
 }
 
+// An input lock or the like, around which there is no point in looking.
+bool IsVeil(const Node& node) {
+  const Rect area = node.HitArea();
+  return node.kind == Kind::Group && node.children.empty() && area.w >= FIELD_SIZE.x && area.h >= FIELD_SIZE.y;
+}
+
 std::optional<Vec2> FindTopmostPoint(Platform& platform, const Node& surface) {
   const Rect area = surface.HitArea();
   const Transform transform = surface.GameTransform();
   for (const double v : SAMPLES) {
     for (const double u : SAMPLES) {
       const Vec2 point = transform.Apply({area.x + area.w * u, area.y + area.h * v});
-      if (View(platform).Contains(point) && platform.scene.HitTest(point).Get() == &surface) return point;
+      if (!View(platform).Contains(point)) continue;
+      const Node* hit = platform.scene.HitTest(point).Get();
+      if (hit == &surface) return point;
+      if (hit && IsVeil(*hit)) return std::nullopt;
     }
   }
   return std::nullopt;

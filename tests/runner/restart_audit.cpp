@@ -10,6 +10,7 @@
 #include "framework/interface/game_widgets.h"
 #include "framework/interface/inventory.h"
 #include "platform/format.h"
+#include "runner/reach.h"
 #include "runner/test_game.h"
 
 namespace curio {
@@ -55,8 +56,13 @@ void RestartAudit::Restart() {
   steps_done_ = CountDoneSteps(game_);
   noted_ = UsableByPlace();
   const Names items = HeldItems();
+  // A search is done at its last find, but gives its prize and frees its zone only when the dialog is closed. A restart
+  // in between does both at once.
+  const bool prize_is_due = WhyNotPressable(game_.platform(), "obj_int_dialog_ho_button").empty();
+
   game_.Restart();
   if (CountDoneSteps(game_) < steps_done_) throw PlayFailure("a restart lost steps that were done");
+  if (prize_is_due) return noted_.clear();
   if (CountDoneSteps(game_) == steps_done_) ExpectSame(items, HeldItems(), "the inventory");
 }
 

@@ -226,7 +226,8 @@ World& TestGame::world() {
 }
 
 void TestGame::Tick() {
-  Attend([this] { platform().Tick(); });
+  const Callback tick = [this] { platform().Tick(); };
+  Attend([&] { around_tick ? around_tick(tick) : tick(); });
 }
 
 // A slip in a call that the test made itself goes straight back to the test, which may never come here again.

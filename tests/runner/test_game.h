@@ -71,6 +71,9 @@ class TestGame {
   std::vector<std::function<void(Platform&)>> setup;  // run on each new platform
   GameMode mode{};                                    // of the profile that Start makes
 
+  // When set, it is handed each tick to run.
+  std::function<void(const Callback& tick)> around_tick;
+
  private:
   void Tick();
   void Notice(const std::string& fault);
