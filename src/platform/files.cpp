@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -8,8 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-
-#include "platform/format.h"
 
 namespace curio {
 namespace {
@@ -25,6 +24,8 @@ class Descriptor {
 
   bool IsOpen() const { return number_ >= 0; }
   bool Sync() const { return fsync(number_) == 0; }
+  // Waits for whoever holds the lock, and keeps it until this is closed.
+  void Lock() const { flock(number_, LOCK_EX); }
 
   std::optional<std::string> ReadAll() const {
     std::string content;
@@ -67,7 +68,10 @@ void ReplaceFile(const std::string& path, std::string_view content) {
   const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
   std::filesystem::create_directories(folder);
 
-  const std::string draft = Cat(path, ".new", getpid());
+  // The draft always has the same name, so a killed save leaves nothing to pile up. Two running games take turns.
+  const Descriptor open_folder(folder, O_RDONLY | O_DIRECTORY);
+  open_folder.Lock();
+  const std::string draft = path + ".draft";
   const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   if (!file.IsOpen() || !file.WriteAll(content) || !file.Sync() || rename(draft.c_str(), path.c_str()) != 0) {
     const int reason = errno;
@@ -75,7 +79,7 @@ void ReplaceFile(const std::string& path, std::string_view content) {
     throw std::system_error(reason, std::generic_category(), path);
   }
   // Makes the rename itself last. Not every file system can, and either file is whole.
-  Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+  open_folder.Sync();
 }
 
 std::string DefaultProfileFolder() { return Environment("XDG_DATA_HOME", Home() + "/.local/share") + "/curio"; }

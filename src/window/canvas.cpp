@@ -52,6 +52,13 @@ std::array<double, 4> Cuts(double from, double length, double first, double last
   return {from, from + first * fit, from + length - last * fit, from + length};
 }
 
+// The texels, of those from `first` on that cover a length, that lie under a stretch of it given in shares.
+std::pair<int, int> TexelsUnder(int first, int count, double from, double to) {
+  const int begin = std::clamp(static_cast<int>(from * count), 0, count - 1);
+  const int end = std::clamp(static_cast<int>(std::ceil(to * count)), begin + 1, count);
+  return {first + begin, end - begin};
+}
+
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer& renderer, const Assets& assets)
@@ -174,9 +181,36 @@ void Canvas::DrawSlices(const Pen& pen, const Texture& texture, double density, 
 }
 
 void Canvas::Blit(const Pen& pen, const Texture& texture, const Rect& area, const SDL_Rect* part) {
-  SDL_Rect bounds = PixelBounds(pen.transform, area);
-  if (!texture.handle || !SDL_HasIntersection(&bounds, &clip_)) return;
+  const SDL_Rect bounds = PixelBounds(pen.transform, area);
+  if (!texture.handle || !SDL_HasIntersection(&bounds, &clip_) || (part && SDL_RectEmpty(part))) return;
+  if (std::max(bounds.w, bounds.h) <= LARGEST_TEXTURE) return Copy(pen, texture, area, part);
 
+  // Drawing in memory scales the whole picture before it clips, and a huge one is more than it can take.
+  const Rect seen = SeenPart(pen, area);
+  if (seen.IsEmpty()) return;
+  const SDL_Rect all = part ? *part : SDL_Rect{0, 0, texture.width, texture.height};
+  const auto [u, w] = TexelsUnder(all.x, all.w, (seen.x - area.x) / area.w, (seen.x + seen.w - area.x) / area.w);
+  const auto [v, h] = TexelsUnder(all.y, all.h, (seen.y - area.y) / area.h, (seen.y + seen.h - area.y) / area.h);
+  const SDL_Rect texels{u, v, w, h};
+  Copy(pen, texture, seen, &texels);
+}
+
+// What may show of an area, in the area's own space.
+Rect Canvas::SeenPart(const Pen& pen, const Rect& area) const {
+  const Transform map = to_pixels_ * pen.transform;
+  Vec2 low{area.x + area.w, area.y + area.h}, high{area.x, area.y};
+  for (const double x : {clip_.x, clip_.x + clip_.w}) {
+    for (const double y : {clip_.y, clip_.y + clip_.h}) {
+      const Vec2 corner = map.Unapply({x, y}).value_or(Vec2{});
+      low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+      high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+  }
+  low = {std::max(low.x, area.x), std::max(low.y, area.y)};
+  return {low.x, low.y, std::min(high.x, area.x + area.w) - low.x, std::min(high.y, area.y + area.h) - low.y};
+}
+
+void Canvas::Copy(const Pen& pen, const Texture& texture, const Rect& area, const SDL_Rect* part) {
   SDL_Texture* handle = texture.handle.get();
   SDL_SetTextureColorMod(handle, Level(pen.color.r), Level(pen.color.g), Level(pen.color.b));
   SDL_SetTextureAlphaMod(handle, Round(std::clamp(pen.color.a, 0.0, 1.0) * 255));
@@ -185,6 +219,7 @@ void Canvas::Blit(const Pen& pen, const Texture& texture, const Rect& area, cons
 
   const auto [x_axis, y_axis, origin] = to_pixels_ * pen.transform;
   if (x_axis.y == 0 && y_axis.x == 0 && x_axis.x > 0 && y_axis.y > 0) {
+    SDL_Rect bounds = PixelBounds(pen.transform, area);
     // Whole pixels keep text sharp and leave no seams between neighbours.
     if (!part && std::abs(bounds.w - texture.width) <= 1 && std::abs(bounds.h - texture.height) <= 1) {
       bounds = {bounds.x, bounds.y, texture.width, texture.height};

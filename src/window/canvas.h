@@ -70,6 +70,8 @@ class Canvas {
   const Texture& Image(const std::string& file, Vec2 pixels = {});
   void DrawSlices(const Pen& pen, const Texture& texture, double density, const Rect& area, const Insets& insets);
   void Blit(const Pen& pen, const Texture& texture, const Rect& area, const SDL_Rect* part = nullptr);
+  Rect SeenPart(const Pen& pen, const Rect& area) const;
+  void Copy(const Pen& pen, const Texture& texture, const Rect& area, const SDL_Rect* part);
   SDL_Rect PixelBounds(const Transform& transform, const Rect& area) const;
   void SetClip(const SDL_Rect& clip);
   Uint8 Level(double brightness) const;

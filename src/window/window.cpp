@@ -1,9 +1,12 @@
 #include "window/window.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/display.h"
+#include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/pointer.h"
 #include "platform/shell.h"
 #include "window/input.h"
 #include "window/mixer.h"
@@ -18,17 +21,31 @@ constexpr double LONGEST_CATCH_UP = 0.25;
 constexpr double FRAME_RATE_SMOOTHING = 0.05;
 constexpr PixelSize SMALLEST_WINDOW{512, 384};
 constexpr int TITLE_BAR_HEIGHT = 40;
+constexpr const char* GRAPHICS_DEVICES[] = {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
 
 double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+
+bool HasGraphicsCard() {
+  return std::ranges::any_of(GRAPHICS_DEVICES, [](const char* device) {
+    std::error_code ignored;
+    return std::filesystem::exists(device, ignored);
+  });
+}
 
 struct VideoSystem {
   VideoSystem() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowSdlError("open the display");
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
     // SDL would sooner draw where nobody can see it than fail.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    if (driver == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
       throw std::runtime_error("there is no display to open a window on");
+    }
+    // Emulated OpenGL takes longer to load than the whole game. The same names in the environment overrule this.
+    if (driver == "x11" && !HasGraphicsCard()) {
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
   }
   ~VideoSystem() { SDL_Quit(); }
@@ -57,6 +74,7 @@ class Window {
   void HandleEvents();
   void FollowDisplay();
   void Draw();
+  void LogPointer();
 
   Platform& platform_;
   Display& display_;
@@ -69,6 +87,9 @@ class Window {
   Input input_;
   int app_width_;  // that the window is shaped for
   bool exposed_ = true;
+  bool has_drawn_ = false;
+  Vec2 pointer_pos_;
+  std::optional<ObjectRef> logged_hover_;
 };
 
 Window::Window(Platform& platform, const char* title)
@@ -114,6 +135,7 @@ void Window::Run() {
     display_.ReportFrame(1 / frame_seconds, painter_.DrawCalls());
     if (const double spare = next_tick - Now(); spare > 0) SDL_Delay(static_cast<Uint32>(std::ceil(spare * 1000)));
     HandleEvents();
+    LogPointer();
   }
 }
 
@@ -147,6 +169,17 @@ void Window::FollowDisplay() {
 void Window::Draw() {
   painter_.Paint();
   SDL_RenderPresent(renderer_.get());
+  if (!std::exchange(has_drawn_, true)) platform_.log.Write("The first frame is drawn");
+}
+
+// Tells whoever works on a scene where things are and what they are called, whenever the pointer is at rest.
+void Window::LogPointer() {
+  const Vec2 pos = platform_.pointer.Pos();
+  const ObjectRef hovered = platform_.pointer.Hovered();
+  if (std::exchange(pointer_pos_, pos) != pos) return logged_hover_.reset();
+  if (std::exchange(logged_hover_, hovered) == hovered) return;
+  platform_.log.Write("The pointer is at ", std::floor(pos.x), " ", std::floor(pos.y), " on ",
+                      hovered ? hovered->name : "nothing");
 }
 
 }  // namespace

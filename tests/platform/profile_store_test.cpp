@@ -1,10 +1,8 @@
 #include "platform/profile_store.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
-
+#include "platform/failing_disk.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/temp_folder.h"
@@ -14,24 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// While it lives, every write breaks off after a few bytes.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &former_);
-    const rlimit tiny{8, former_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tiny);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &former_);
-    std::signal(SIGXFSZ, former_handler_);
-  }
-
- private:
-  rlimit former_{};
-  void (*former_handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 Value State(int coins) { return Value::Table{{"coins", coins}}; }
 
@@ -126,6 +106,18 @@ TEST_F(SavedFiles, AnUnreadableStateIsSetAsideBeforeItIsSavedOver) {
   for (std::size_t i = 0; i < damages.size(); ++i) {
     EXPECT_EQ(folder.Read(Cat("profile-2.json.damaged-", i + 1)), damages[i]);
   }
+}
+
+TEST_F(SavedFiles, AnUnreadableStateThatCannotBeMovedIsStillNotSavedOver) {
+  ProfileStore store = LaunchWithAnnAndBob();
+  folder.Write("profile-2.json", "rubbish");
+  {
+    const ReadOnlyFolder read_only(folder.Path());
+    EXPECT_FALSE(store.Load());
+    EXPECT_FALSE(store.Save(State(0)));
+  }
+  EXPECT_TRUE(store.Save(State(0)));
+  EXPECT_EQ(folder.Read("profile-2.json.damaged-1"), "rubbish");
 }
 
 TEST_F(SavedFiles, ADamagedListCostsNoProfileItsFile) {

@@ -189,6 +189,12 @@ void Dump(TestGame& game, Words& words) {
   std::cout << (name ? DescribeTree(*game.Object(*name)) : DescribePressables(game.platform())) << std::endl;
 }
 
+void Where(TestGame& game, Words& words) {
+  const Vec2 point = Hand(game).Hover(words.Word("OBJECT"));
+  const std::string topmost = game.platform().pointer.Hovered()->name;
+  std::cout << Cat(topmost, " ", std::lround(point.x), " ", std::lround(point.y)) << std::endl;
+}
+
 void OpenWindow(TestGame& game, Words&) {
   game.Attend([&] { RunInWindow(game.platform(), "Curio", {}); });
 }
@@ -224,6 +230,7 @@ constexpr std::pair<std::string_view, void (*)(TestGame&, Words&)> COMMANDS[] = 
     {"repeat", Repeat},
     {"shot", Shot},
     {"dump", Dump},
+    {"where", Where},
     {"window", OpenWindow},
 };
 

@@ -79,6 +79,17 @@ TEST_F(Painter, KeepsToTheViewAndAppliesLightAndGamma) {
   EXPECT_EQ(At(300, 100), 0x101010u);
 }
 
+TEST_F(Painter, DrawsWhatShowsOfAHugeShape) {
+  const ObjectRef box = Box("box", {1, 0, 0}, {100'300, 300}).Size({200'000, 100'000});
+  EXPECT_EQ(At(290, 300), BLACK);
+  EXPECT_EQ(At(310, 300), RED);
+  box.Pos(300, 100'300).Angle(PI / 2);
+  EXPECT_EQ(At(300, 290), BLACK);
+  EXPECT_EQ(At(300, 310), RED);
+  box.Pos(300, 300).Size({100, 100}).Scale(5000).StandIn({.shape = Shape::Ellipse, .fill = Color{0, 0, 1}});
+  EXPECT_EQ(At(900, 700), BLUE);
+}
+
 TEST_F(Painter, LeavesOutWhatIsOffOrStopped) {
   const ObjectRef gate = Box("gate", {}, {100, 100});
   gate.StandIn({.shape = Shape::Rect, .fill = Color{1, 0, 0}, .when_off = WhenOff::Hide});

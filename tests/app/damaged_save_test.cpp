@@ -1,0 +1,147 @@
+// Real profiles from all through a chapter, damaged a thousand ways: each either plays or is set aside whole.
+// CURIO_DAMAGE_SEED=N in the environment tries another thousand.
+
+#include <fstream>
+
+#include "app/saved_chapters.h"
+#include "app/vandal.h"
+#include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
+#include "framework/core/profile_format.h"
+#include "framework/core/profiles.h"
+#include "platform/format.h"
+#include "platform/json.h"
+#include "platform/pointer.h"
+#include "platform/temp_folder.h"
+#include "runner/monkey.h"
+#include "runner/reach.h"
+#include "runner/test_game.h"
+
+namespace curio {
+namespace {
+
+constexpr int BYTE_DAMAGED_FILES = 500;
+constexpr int ENTRY_DAMAGED_FILES = 125;  // entering the chapter is what takes the time, so each has several faults
+constexpr int MONKEY_ACTIONS = 10;
+constexpr int TICKS_BETWEEN_LOOKS = 30;
+
+// The profile at a moment when one of its steps had just changed.
+struct Moment {
+  Value state;
+  std::string way_in;  // the gate or item that was pressed last
+};
+using MomentsByStep = std::map<std::string, std::vector<Moment>>;
+
+// Only the steps that keep more than their two flags are of interest: puzzles and searches, half solved.
+MomentsByStep RecordWalkthrough(const char* level) {
+  MomentsByStep moments;
+  std::map<std::string, Value> seen;
+  std::string way_in;
+  int ticks = 0;
+  TestGame game;
+  game.around_tick = [&](const Callback& tick) {
+    tick();
+    const ObjectRef hovered = game.platform().pointer.Hovered();
+    if (hovered && (hovered->name.starts_with("gzz_") || hovered->name.starts_with("inv_"))) way_in = hovered->name;
+    if (++ticks % TICKS_BETWEEN_LOOKS != 0) return;
+    const ProfileState& state = game.game().profile_state;
+    for (const auto& [step, record] : state.Progress().steps) {
+      if (record.own.IsNull() && record.found.empty()) continue;
+      const Value marks = Value::List{record.own, record.found.size(), record.done};
+      if (std::exchange(seen[step], marks) != marks) moments[step].push_back({WriteProfileState(state), way_in});
+    }
+  };
+  game.Play(Cat("walk ", level));
+  return moments;
+}
+
+class DamagedSave : public testing::TestWithParam<SavedChapter> {
+ protected:
+  DamagedSave() {
+    game.Start(GetParam().level);
+    // A damaged profile may well name objects that do not exist, which the game passes over.
+    game.setup.push_back([](Platform& platform) { platform.scene.on_slip = {}; });
+    type = game.game().profile_state.currentprogress;
+    words = game.world().chapter.game->room_names;
+    words.insert(words.end(), {"menu", "levelscr", "scr", "rm_menu", "rm_credits", "tutorial_page_9", "int_lock"});
+    game.Launch();
+  }
+
+  static int FirstSeed() {
+    const char* chosen = std::getenv("CURIO_DAMAGE_SEED");
+    return ParseInt(chosen ? chosen : "").value_or(0) * BYTE_DAMAGED_FILES;
+  }
+
+  static std::string FileOf(const Value& state) {
+    return ToJson(Value::Table{{"version", 1}, {"content", state}}, JsonStyle::Indented);
+  }
+
+  // Answers whether the game takes the file. One that it does not take must have been kept.
+  bool Loads(const std::string& file) {
+    std::ofstream(folder.Path(PROFILE_FILE)) << file;
+    if (game.world().profiles.Load()) return true;
+    const std::string kept = Cat(PROFILE_FILE, ".damaged-1");
+    EXPECT_TRUE(folder.Read(kept) == file);
+    std::filesystem::remove(folder.Path(kept));
+    return false;
+  }
+
+  void PlayALittle(int seed, const Moment& moment, const Vandal& vandal) {
+    try {
+      game.options.seed = seed;
+      game.Act([this] { game.world().chapter.Play(type); });
+      game.Settle();
+      if (WhyNotPressable(game.platform(), moment.way_in).empty()) game.Play("click " + moment.way_in + "\n settle");
+      Monkey(game).Play(MONKEY_ACTIONS);
+    } catch (const PlayFailure& failure) {
+      ADD_FAILURE() << failure.what() << "\nwith seed " << seed << ":" << vandal.Report();
+      game.Launch();
+    }
+  }
+
+  const MomentsByStep moments = RecordWalkthrough(GetParam().level);
+  TempFolder folder;
+  TestGame game{{.profiles_folder = folder.Path()}};
+  ProgressType type{};
+  std::vector<std::string> words;
+};
+
+TEST_P(DamagedSave, BrokenBytes) {
+  const Moment moment = Random(FirstSeed()).Pick(moments).second.back();
+  const std::string file = FileOf(moment.state);
+  int refused = 0;
+  for (int seed = FirstSeed(); seed < FirstSeed() + BYTE_DAMAGED_FILES; ++seed) {
+    Vandal vandal(seed, words);
+    const std::string damaged = vandal.DamageBytes(file);
+    SCOPED_TRACE(vandal.Report());
+    if (Loads(damaged)) {
+      PlayALittle(seed, moment, vandal);
+    } else {
+      ++refused;
+    }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_LT(refused, BYTE_DAMAGED_FILES);
+}
+
+TEST_P(DamagedSave, WrongEntries) {
+  const std::string progress = Cat("progress.", NameOf(type));
+  for (int seed = FirstSeed(); seed < FirstSeed() + ENTRY_DAMAGED_FILES; ++seed) {
+    Random random(seed);
+    const auto& [step, its_moments] = *std::next(moments.begin(), seed % moments.size());
+    const Moment moment = random.Pick(its_moments);
+    const std::string either = random.Int(0, 2) == 0 ? progress + ".common" : Cat(progress, ".", step);
+    Vandal vandal(seed, words);
+    Value state = moment.state;
+    for (const std::string& path : {Cat(progress, ".", step), either, progress, std::string()}) {
+      state = vandal.DamageUnder(state, path);
+    }
+    SCOPED_TRACE(vandal.Report());
+    if (Loads(FileOf(state))) PlayALittle(seed, moment, vandal);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, DamagedSave, testing::ValuesIn(SAVED_CHAPTERS));
+
+}  // namespace
+}  // namespace curio
