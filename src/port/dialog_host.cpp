@@ -25,8 +25,9 @@ constexpr double LAYER_Z = 9;
 constexpr double ANIM_TIME = 0.3;
 
 constexpr std::string_view WINDOWS[] = {
-    SystemMessage::NAME,        SignInDialog::NAME,   ForgotDialog::NAME, ResetPasswordDialog::NAME, AccountDialog::NAME,
-    PasswordChangeDialog::NAME, BirthdayDialog::NAME, TextViewer::NAME,   PromotionDialog::NAME,
+    SystemMessage::NAME,       SignInDialog::NAME,  ForgotDialog::NAME,
+    ResetPasswordDialog::NAME, AccountDialog::NAME, PasswordChangeDialog::NAME,
+    BirthdayDialog::NAME,      TextViewer::NAME,    PromotionDialog::NAME,
 };
 
 }  // namespace

@@ -32,9 +32,9 @@ TEST_F(Phone, TheBackKeyLeavesTheConsentWindowOpenAndAcceptingIsReported) {
 
 TEST_F(Phone, EveryKindOfMessageHasItsTextsAndCanBeLeft) {
   Start();
-  for (const char* kind : {"serverversion", "anotheruser", "login_choice", "contentsaveerror", "netexit", "serverexit",
-                           "connectrestored", "mail_notfound", "mail_used", "mail_wrong", "mail_changed", "name_used",
-                           "loaddata", "account_info"}) {
+  for (const char* kind :
+       {"serverversion", "anotheruser", "login_choice", "contentsaveerror", "netexit", "serverexit", "connectrestored",
+        "mail_notfound", "mail_used", "mail_wrong", "mail_changed", "name_used", "loaddata", "account_info"}) {
     Show(kind);
     const bool has_left = game.Object("but_dialog_system_button_left")->visible;
     game.Play(Cat("expect prop txt_dialog_system_title text str_dialog_system_", kind, "_title\n",

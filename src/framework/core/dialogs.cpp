@@ -36,10 +36,10 @@ void Dialogs::Init() {
   Add<ScreenModeNotice>();
   for (const auto& [name, dialog] : entries_) scene.Load(Cat("assets/shared/dialogs/dialog_", name));
 
-  Expose("common.dialog.ButtonMouseDown", [this](const std::string& dialog, const std::string& button,
-                                                 const Value& param) {
-    ButtonMouseDown(dialog, button, param.IsNull() ? "" : param.ToString());
-  });
+  Expose("common.dialog.ButtonMouseDown",
+         [this](const std::string& dialog, const std::string& button, const Value& param) {
+           ButtonMouseDown(dialog, button, param.IsNull() ? "" : param.ToString());
+         });
   Expose("common.DialogWindowShow", [this](const std::string& dialog, const std::optional<std::string>& param,
                                            std::optional<bool> showfromcursor) {
     DialogWindowShow(dialog, param.value_or(""), showfromcursor.value_or(false) ? ShowFrom::Pointer : ShowFrom::Center);

@@ -6,12 +6,8 @@
 #include "framework/core/profile_state.h"
 #include "framework/core/room_switcher.h"
 #include "framework/interface/cheater_hook.h"
-#include "framework/rules/close_ups.h"
 #include "framework/interface/interface.h"
 #include "framework/interface/inventory.h"
-#include "framework/rules/conversations.h"
-#include "framework/rules/cursors.h"
-#include "framework/rules/rules.h"
 #include "framework/interface/widgets/black_bar_text.h"
 #include "framework/interface/widgets/button_hint.h"
 #include "framework/interface/widgets/button_info.h"
@@ -31,6 +27,10 @@
 #include "framework/interface/widgets/text_dialog.h"
 #include "framework/interface/widgets/tutorial_box.h"
 #include "framework/interface/widgets/window_stack.h"
+#include "framework/rules/close_ups.h"
+#include "framework/rules/conversations.h"
+#include "framework/rules/cursors.h"
+#include "framework/rules/rules.h"
 #include "platform/device.h"
 #include "platform/format.h"
 #include "platform/messages.h"
@@ -118,7 +118,9 @@ void Hud::ButtonResetHide() {
   if (auto* button = Find<ButtonReset>()) button->Hide();
 }
 
-void Hud::ButtonLockAdd(double z) { world.interface.CustomWidgetAdd<ButtonLock>(InterfaceWidget::BtnLock, z, STANDARD_WIDGETS); }
+void Hud::ButtonLockAdd(double z) {
+  world.interface.CustomWidgetAdd<ButtonLock>(InterfaceWidget::BtnLock, z, STANDARD_WIDGETS);
+}
 
 void Hud::BBTShow(std::string_view text_id) {
   if (auto* bar = Find<BlackBarText>()) bar->Show(text_id);
@@ -229,7 +231,9 @@ void Hud::WindowHide(std::string_view window) {
   if (auto* stack = Find<WindowStack>()) stack->Hide(window);
 }
 
-void Hud::PanelNotificationAdd(double z) { world.interface.CustomWidgetAdd<PanelNotification>(InterfaceWidget::PanelNotification, z, STANDARD_WIDGETS); }
+void Hud::PanelNotificationAdd(double z) {
+  world.interface.CustomWidgetAdd<PanelNotification>(InterfaceWidget::PanelNotification, z, STANDARD_WIDGETS);
+}
 
 void Hud::PanelNotificationShow(std::string_view type, std::string_view text_id, std::vector<std::string> params) {
   if (auto* panel = Find<PanelNotification>()) panel->Show(type, {std::string(text_id), std::move(params)});
@@ -248,7 +252,9 @@ void Hud::MapShow() {
   if (auto* map = Find<MapScreen>()) map->Show();
 }
 
-void Hud::ComplexInvAdd(double z) { world.interface.CustomWidgetAdd<ComplexInv>(InterfaceWidget::ComplexInv, z, STANDARD_WIDGETS); }
+void Hud::ComplexInvAdd(double z) {
+  world.interface.CustomWidgetAdd<ComplexInv>(InterfaceWidget::ComplexInv, z, STANDARD_WIDGETS);
+}
 
 std::string Hud::GetCurrentComplexInv() const {
   const auto* panel = Find<ComplexInv>();

@@ -18,9 +18,8 @@ void Inventory::Init() {
   Expose("interface.InventoryShowObject", [this](const std::string& item) { InventoryShowObject(item); });
   Expose("interface.InventoryOpen", [this] { InventoryOpen(); });
   Expose("interface.InventoryClose", [this] { InventoryClose(); });
-  Expose("interface.InventoryAutoHideSet", [this](bool autohide, std::optional<bool> force) {
-    InventoryAutoHideSet(autohide, force.value_or(false));
-  });
+  Expose("interface.InventoryAutoHideSet",
+         [this](bool autohide, std::optional<bool> force) { InventoryAutoHideSet(autohide, force.value_or(false)); });
 }
 
 InventoryBar* Inventory::Bar() const { return world.interface.Find<InventoryBar>(); }

@@ -9,7 +9,8 @@ std::vector<HoHintTarget> HintTargets(Scene& scene, const HintPath& path, std::s
   for (const HintGroup& group : path) {
     if (group.subroom != zone) continue;
     for (const std::string& name : group.objects) {
-      if (const ObjectRef object = scene.Find(name); object && object->input) targets.push_back({name, object.GamePos()});
+      if (const ObjectRef object = scene.Find(name); object && object->input)
+        targets.push_back({name, object.GamePos()});
     }
     if (!targets.empty()) break;
   }

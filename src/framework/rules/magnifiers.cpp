@@ -25,7 +25,9 @@ constexpr std::string_view RUNE_SOUND = "common/audio/aud_find_rune";
 constexpr double POINT_BRIGHTEST_AT = 3.0;
 constexpr double POINT_REVEALED_AT = 3.3;
 
-void StartClip(const ObjectRef& clip, Callback on_end = {}) { clip.Alpha(1).Frame(0).Play("DoAnim", std::move(on_end)); }
+void StartClip(const ObjectRef& clip, Callback on_end = {}) {
+  clip.Alpha(1).Frame(0).Play("DoAnim", std::move(on_end));
+}
 
 void RewindClip(const ObjectRef& clip) { clip.Stop().Alpha(0).Frame(0); }
 

@@ -47,7 +47,8 @@ MapRules::Marks MapRules::FindMarks() const {
     const std::string location = BareName(row.location.value_or(""));
     if (location.empty()) continue;
     if (Contains(row.step, "get_collect2_obj_")) marks.coins[location] |= !world.steps.IsEventDone(row.step);
-    if (row.prerequisites && world.hints.Find(row.step)) marks.tasks[location] |= show_tasks && world.steps.CanBeDone(row);
+    if (row.prerequisites && world.hints.Find(row.step))
+      marks.tasks[location] |= show_tasks && world.steps.CanBeDone(row);
   }
   return marks;
 }

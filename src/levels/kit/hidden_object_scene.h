@@ -12,8 +12,8 @@ struct SceneSetting {
   std::string room;       // the location that the story comes from and returns to
   std::string gate = {};  // what a hint points at there; none if the location says so itself
   Names ambience = {};
-  bool own_panel = true;       // "obj_<scene>_taskpanel" takes the place of the text list
-  bool times_itself = false;   // starts and stops the stopwatch, as the task panel does anyway
+  bool own_panel = true;      // "obj_<scene>_taskpanel" takes the place of the text list
+  bool times_itself = false;  // starts and stops the stopwatch, as the task panel does anyway
 };
 
 // A search that fills the screen: its task panel, its music, its reward, and its return after a load. The rules count

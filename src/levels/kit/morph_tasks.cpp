@@ -44,7 +44,8 @@ void MorphTasks::MorphTask(const std::string& task) {
   const double appears = DrawHoldTime(platform.random);
   const double fades = appears + CROSS_FADE_TIME + DrawHoldTime(platform.random);
   const auto cycle = [=](double from, double to) {
-    return Keys{{0, from}, {appears, from}, {appears + CROSS_FADE_TIME, to}, {fades, to}, {fades + CROSS_FADE_TIME, from}};
+    return Keys{
+        {0, from}, {appears, from}, {appears + CROSS_FADE_TIME, to}, {fades, to}, {fades + CROSS_FADE_TIME, from}};
   };
   Object(Part("obj", task)).Input(true);
   object.Input(true).Animate(Property::Alpha, cycle(0, 1));

@@ -86,7 +86,8 @@ void ShrinkingStrip::AddChildrenOf(std::string_view group, std::string_view sear
 Action ShrinkingStrip::Complete(std::string task) {
   const Entry& entry = EntryOf(task);
   return Locked(
-      InputOff(entry.object), Meanwhile(Animate(entry.picture, Property::CropW, {{0, 2}, {0.2, 2}, {SHRINK_TIME, 100}})),
+      InputOff(entry.object),
+      Meanwhile(Animate(entry.picture, Property::CropW, {{0, 2}, {0.2, 2}, {SHRINK_TIME, 100}})),
       [this, task] { MoveTasks(task); }, Animate(entry.picture, Property::Scale, {{0, 1}, {SHRINK_TIME, 0}}),
       [this] { SetTaskPanel(); });
 }

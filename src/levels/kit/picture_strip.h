@@ -54,7 +54,8 @@ class PictureStrip : public Module {
   std::vector<Entry> entries_;
 };
 
-// The picture fades and is deleted; then the others glide up, with the input free again. The scene file crops the strip.
+// The picture fades and is deleted; then the others glide up, with the input free again. The scene file crops the
+// strip.
 class FadingStrip : public PictureStrip {
  public:
   FadingStrip(World& world, StripSlots slots) : PictureStrip(world, slots) {}

@@ -69,9 +69,10 @@ void MenuScenery::StopCreature() {
 }
 
 void MenuScenery::Parallax(Vec2 offset) {
-  offset = world.effects.AnimForCur(
-      {{"anm_menu_menu", LAYER_START, -2.5}, {"anm_menu_fog", LAYER_START, -5}, {"anm_menu_first_plane", LAYER_START, -7.5}},
-      offset, PARALLAX_RATIO);
+  offset = world.effects.AnimForCur({{"anm_menu_menu", LAYER_START, -2.5},
+                                     {"anm_menu_fog", LAYER_START, -5},
+                                     {"anm_menu_first_plane", LAYER_START, -7.5}},
+                                    offset, PARALLAX_RATIO);
   Object("tmr_menu_paralax").StartTimer(PARALLAX_STEP_TIME, [this, offset] { Parallax(offset); });
 }
 

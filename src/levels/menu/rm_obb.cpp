@@ -40,15 +40,9 @@ void ExpansionRoom::PreOpen() {
       SubscribeObbDownloadStateChanged();
       SubscribeDownloadIsComplete();
       return SubscribeProgressDownloadObb();
-    case ExpansionState::Ready:
-      show_ = true;
-      return StartAnimHideByLocalObb();
-    case ExpansionState::Error:
-      StartTimerProgress();
-      return DownloadError();
-    case ExpansionState::Unknown:
-      show_ = true;
-      return StartAnimHide();
+    case ExpansionState::Ready: show_ = true; return StartAnimHideByLocalObb();
+    case ExpansionState::Error: StartTimerProgress(); return DownloadError();
+    case ExpansionState::Unknown: show_ = true; return StartAnimHide();
   }
 }
 
@@ -61,7 +55,8 @@ void ExpansionRoom::PreClose() {
 
 void ExpansionRoom::SubscribeObbDownloadStateChanged() {
   Note("[SubscribeObbDownloadStateChanged]");
-  Subscribe<msg::ExpansionStateChanged>([this](const msg::ExpansionStateChanged& state) { DownloadStateChanged(state); });
+  Subscribe<msg::ExpansionStateChanged>(
+      [this](const msg::ExpansionStateChanged& state) { DownloadStateChanged(state); });
 }
 
 void ExpansionRoom::UnsubscribeObbDownloadStateChanged() {

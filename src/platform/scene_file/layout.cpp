@@ -82,7 +82,8 @@ class Spreader {
     for (size_t i = 0; i < objects_.size(); ++i) {
       const Rect& cell = cells[(2 * i + 1) * cells.size() / (2 * objects_.size())];
       Node& node = *objects_[i];
-      const Vec2 spot = cell.Center() + (scatter_ ? Strew(node, size, {cell.w - size.x, cell.h - size.y}, random) : Vec2{});
+      const Vec2 spot =
+          cell.Center() + (scatter_ ? Strew(node, size, {cell.w - size.x, cell.h - size.y}, random) : Vec2{});
       node.size = node.size * shrink;
       node.pos =
           Vec2{std::round(spot.x), std::round(spot.y)} + Origin(&place_) - Origin(node.parent) - node.draw_offset;

@@ -6,8 +6,8 @@
 
 namespace curio::port {
 
-// A dialog that plays the click sound itself. Its scene file therefore binds the buttons past the registry's dispatcher,
-// which would play another: common.dialog.NAME.ButtonMouseDown('button').
+// A dialog that plays the click sound itself. Its scene file therefore binds the buttons past the registry's
+// dispatcher, which would play another: common.dialog.NAME.ButtonMouseDown('button').
 class PortDialog : public Dialog {
  public:
   using Dialog::Dialog;

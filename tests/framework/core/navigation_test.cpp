@@ -65,7 +65,8 @@ TEST_F(NavigationTest, AnUnrecordedVisitSavesButKeepsTheLocationToResume) {
 }
 
 TEST_F(NavigationTest, TheLaterRequestWinsWheneverItIsMade) {
-  for (const char* moment : {"store get_key", "rm_lane.PreClose", "rm_lane.Close", "rm_store.PreOpen", "rm_store.Open"}) {
+  for (const char* moment :
+       {"store get_key", "rm_lane.PreClose", "rm_lane.Close", "rm_store.PreOpen", "rm_store.Open"}) {
     SCOPED_TRACE(moment);
     world().reactions.AddSubscribersToQueue("get_key");
     Upon(moment, [&] { go().GotoRoom("mg_screen"); });
@@ -98,14 +99,16 @@ TEST_F(NavigationTest, AZoneGrowsFromThePointerAndShrinksBackWithoutSaving) {
                expect prop zz_shed scale 1.1
                expect locked)");
   EXPECT_THAT(Journal(), ElementsAre("zz_shed.PreOpen"));
-  game.Play("wait 0.15\n expect not locked\n expect prop zz_shed y 364\n expect prop spr_subroom_black_screen alpha 0.8");
+  game.Play(
+      "wait 0.15\n expect not locked\n expect prop zz_shed y 364\n expect prop spr_subroom_black_screen alpha 0.8");
   EXPECT_THAT(Journal(), ElementsAre("zz_shed.Open"));
   EXPECT_FALSE(IsAwake("rm_lane"));
 
   game.Play("settle\n down 512 364\n up\n expect zone zz_shed\n down 60 300\n up\n expect not zone\n wait 0.45");
   EXPECT_THAT(Journal(), ElementsAre("zz_shed.PreClose"));
   EXPECT_FALSE(IsAwake("rm_lane"));
-  game.Play("wait 0.1\n expect prop zz_shed x 100\n expect not shown zz_shed\n settle\n expect pressable spr_lane_lamp");
+  game.Play(
+      "wait 0.1\n expect prop zz_shed x 100\n expect not shown zz_shed\n settle\n expect pressable spr_lane_lamp");
   EXPECT_THAT(Journal(), ElementsAre("zz_shed.Close"));
   EXPECT_EQ(Stored("progress.std.get_key.done"), 0);
 }
@@ -151,7 +154,8 @@ TEST_F(NavigationTest, AClosingZoneGivesNoInputToALocationThatIsLeaving) {
 TEST_F(NavigationTest, ARaiseRunsTheZonesReactionsBottomFirstAndThenTheLocations) {
   std::vector<std::string> ran;
   for (const char* place : {"rm_lane", "zz_box", "inv_bag", "zz_shed"}) {
-    world().reactions.AddSubscriber("bell", [&ran, place] { ran.push_back(place); }, place);
+    world().reactions.AddSubscriber(
+        "bell", [&ran, place] { ran.push_back(place); }, place);
   }
   OpenBothZones();
   world().reactions.CallEventHandler("bell");

@@ -28,9 +28,7 @@ TEST(GuideBook, NumbersThePagesOverAllChapters) {
 
 TEST(GuideBook, LeafsRoundThroughTheContents) {
   const GuideBook book = ThreePages();
-  const struct {
-    int page, next, previous;
-  } cases[] = {{-1, 1, 3}, {0, -1, -1}, {1, 2, -1}, {3, -1, 2}, {9, -1, 8}};
+  const struct { int page, next, previous; } cases[] = {{-1, 1, 3}, {0, -1, -1}, {1, 2, -1}, {3, -1, 2}, {9, -1, 8}};
   for (const auto& [page, next, previous] : cases) {
     EXPECT_EQ(book.Next(page), next) << page;
     EXPECT_EQ(book.Previous(page), previous) << page;

@@ -36,7 +36,7 @@ TEST(InventorySlots, RemovingKeepsTheViewFull) {
     const char* removed;
     const char* view;
   } cases[] = {
-      {"abcde", "a", "b[cde]"},  {"abcde", "d", "a[bce]"},   {"abcdeb", "e", "a[bcd]"},
+      {"abcde", "a", "b[cde]"},  {"abcde", "d", "a[bce]"},  {"abcdeb", "e", "a[bcd]"},
       {"abcdea", "b", "[acd]e"}, {"abcde", "x", "ab[cde]"},
   };
   for (const auto& [added, removed, view] : cases) {

@@ -21,7 +21,9 @@ class RechargeButtonTest : public testing::Test {
   ButtonHint& Hint() { return *game.world().interface.Find<ButtonHint>(); }
   ButtonSkip& Skip() { return *game.world().interface.Find<ButtonSkip>(); }
   CustomMode& Custom() { return game.world().profile_state.gamemode_custom; }
-  long Chimes() { return std::ranges::count(game.platform().sound.Played(), "assets/levels/common/audio/aud_hinton_sfx"); }
+  long Chimes() {
+    return std::ranges::count(game.platform().sound.Played(), "assets/levels/common/audio/aud_hinton_sfx");
+  }
 
   void SetMode(GameMode mode) {
     game.world().profile_state.gamemode = mode;
@@ -38,7 +40,10 @@ TEST_F(RechargeButtonTest, PeriodFollowsTheGameMode) {
   const struct {
     GameMode mode;
     double hint, skip;
-  } cases[] = {{GameMode::Casual, 30, 30}, {GameMode::Advanced, 60, 60}, {GameMode::Hardcore, 60, 60}, {GameMode::Custom, 37, 60}};
+  } cases[] = {{GameMode::Casual, 30, 30},
+               {GameMode::Advanced, 60, 60},
+               {GameMode::Hardcore, 60, 60},
+               {GameMode::Custom, 37, 60}};
   for (const auto& [mode, hint, skip] : cases) {
     SetMode(mode);
     Hint().Reload(1);

@@ -20,7 +20,8 @@ TEST_F(SearchWidgetsTest, ASmallSearchResumesHintsAndEndsInTheDialog) {
   EXPECT_EQ(Target(widgets().TaskMiniPanelGetHoHint()), "nothing");
 
   game.Play("click gzz_parlour_chest\n settle");
-  game.Play("expect prop spr_taskminipanel_task_line_1 visible 1\n expect prop spr_taskminipanel_task_line_2 visible 0");
+  game.Play(
+      "expect prop spr_taskminipanel_task_line_1 visible 1\n expect prop spr_taskminipanel_task_line_2 visible 0");
   EXPECT_EQ(Target(widgets().TaskMiniPanelGetHoHint()), "spr_chest_ho_obj_2");
   game.Object("spr_chest_ho_obj_2").Input(false);
   EXPECT_EQ(Target(widgets().TaskMiniPanelGetHoHint()), "obj_int_frame_subroom_button_zz_chest");
@@ -78,7 +79,8 @@ TEST_P(ZoneSearchTest, CountsHintsAndCompletes) {
   const ZoneSearch search{.task = "get_frogs", .ho_name = "pond", .item_count = 2, .noDialog = GetParam()};
   std::string calls;
   game.platform().scripts.Define("rm_parlour.get_frogs", [&] { calls += "location "; });
-  world().reactions.AddSubscriber("get_frogs", [&] { calls += "reaction "; }, "rm_parlour");
+  world().reactions.AddSubscriber(
+      "get_frogs", [&] { calls += "reaction "; }, "rm_parlour");
   auto& panel = Find<ButtonMiniHo>();
 
   game.Play("click gzz_parlour_pond\n settle");

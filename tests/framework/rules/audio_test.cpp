@@ -27,7 +27,9 @@ class AudioTest : public VillageTest {
   void SetVolumes(const Volumes& volumes) {
     for (size_t i = 0; i < CHANNELS.size(); ++i) sound().SetVolume(CHANNELS[i], volumes[i]);
   }
-  Volumes GetVolumes() { return {sound().Volume(CHANNELS[0]), sound().Volume(CHANNELS[1]), sound().Volume(CHANNELS[2])}; }
+  Volumes GetVolumes() {
+    return {sound().Volume(CHANNELS[0]), sound().Volume(CHANNELS[1]), sound().Volume(CHANNELS[2])};
+  }
 };
 
 TEST_F(AudioTest, ChangingTheAmbienceRestartsNothingThatStays) {
@@ -82,9 +84,9 @@ TEST_F(AudioTest, TheRotationPlaysEveryTrackOfTheChapterAndNoneTwiceRunning) {
 
 TEST_F(AudioTest, ALoopedTrackRepeatsAfterItsLength) {
   const std::pair<std::string, double> tracks[] = {
-      {"common/audio/aud_mg_mus", 64},           {"common/audio/aud_mg_danger_mus", 51.2},
-      {"common/audio/aud_danger2_mus", 43},      {"common/audio/aud_danger_moment3_mus", 8},
-      {"common/audio/aud_tention1_mus", 60},     {"common/audio/mus_env/aud_track11_mus_env", 71.5},
+      {"common/audio/aud_mg_mus", 64},       {"common/audio/aud_mg_danger_mus", 51.2},
+      {"common/audio/aud_danger2_mus", 43},  {"common/audio/aud_danger_moment3_mus", 8},
+      {"common/audio/aud_tention1_mus", 60}, {"common/audio/mus_env/aud_track11_mus_env", 71.5},
   };
   for (const auto& [path, length] : tracks) {
     audio().PlayMusEnv(path, true);

@@ -126,8 +126,9 @@ TEST_F(HintsTest, TheModeIsTestedBeforeTheCharge) {
     bool custom_hints;
     const char* refusal;
   };
-  for (const Case& it : {Case{GameMode::Hardcore, true, "hnt_hardcore"}, Case{GameMode::Advanced, false, "hnt_not_ready"},
-                         Case{GameMode::Custom, false, "hnt_hardcore"}, Case{GameMode::Custom, true, "hnt_not_ready"}}) {
+  for (const Case& it :
+       {Case{GameMode::Hardcore, true, "hnt_hardcore"}, Case{GameMode::Advanced, false, "hnt_not_ready"},
+        Case{GameMode::Custom, false, "hnt_hardcore"}, Case{GameMode::Custom, true, "hnt_not_ready"}}) {
     state().gamemode = it.mode;
     state().gamemode_custom.hint = it.custom_hints;
     game.Play("call common_impl.ButtonHint_Click(false)\n expect not sound assets/levels/common/audio/aud_hint_circle");

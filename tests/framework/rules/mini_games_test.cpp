@@ -45,7 +45,8 @@ TEST_F(MiniGamesTest, OnlyAnAcceptedSkipCounts) {
 }
 
 TEST_F(MiniGamesTest, APuzzleInsideAViewBelongsToTheItemsAndEndsWithTheView) {
-  game.Play("click inv_kit\n settle\n call cmn.MiniGameShow('kit')\n expect sound assets/levels/common/audio/aud_start_mmg");
+  game.Play(
+      "click inv_kit\n settle\n call cmn.MiniGameShow('kit')\n expect sound assets/levels/common/audio/aud_start_mmg");
   EXPECT_FALSE(world().mini_games.MiniGameShow("kit"));
   game.Play("call common_impl.ButtonSkip_Click(true)");
   EXPECT_EQ(LabelOf("obj_kit_clk_kit"), "skip win_kit");

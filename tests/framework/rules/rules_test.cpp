@@ -73,7 +73,8 @@ TEST_F(RulesTest, ASceneThatEndsItselfGetsNoDialog) {
 TEST_F(RulesTest, CoveredTasksStayRevealedAfterARestart) {
   Start();
   game.Play("call cmn.InitHo('dairy'); cmn.SetMarkedTask('dairy', 'jam'); cmn.SetMarkedTask('dairy', 'tea')");
-  game.Play("click gho_yard_dairy\n settle\n call cmn.UnmarkTask('dairy', 'tea')\n click grm_dairy_yard\n settle\n restart");
+  game.Play(
+      "click gho_yard_dairy\n settle\n call cmn.UnmarkTask('dairy', 'tea')\n click grm_dairy_yard\n settle\n restart");
   EXPECT_TRUE(world().searches.IsUnmarkedTask("dairy", "tea"));
   EXPECT_FALSE(world().searches.IsUnmarkedTask("dairy", "jam"));
 }
@@ -163,8 +164,11 @@ TEST_F(RulesTest, HardcoreWithholdsThePointerHintButNotTheHandOverControls) {
 
 TEST_F(RulesTest, ReducedEffectsLeaveTheAnimatedGlowAlone) {
   Start();
-  const auto glow = [this](const char* name) { return game.platform().scene.Create(Kind::Sprite, name, "rm_yard").Alpha(0); };
-  const std::array glows{glow("spr_dialog_x_check_focus"), glow("spr_dialog_x_focus"), glow("anm_dialog_x_check_focus")};
+  const auto glow = [this](const char* name) {
+    return game.platform().scene.Create(Kind::Sprite, name, "rm_yard").Alpha(0);
+  };
+  const std::array glows{glow("spr_dialog_x_check_focus"), glow("spr_dialog_x_focus"),
+                         glow("anm_dialog_x_check_focus")};
   const auto alphas = [&] { return std::array{glows[0]->alpha, glows[1]->alpha, glows[2]->alpha}; };
 
   game.Play("call common_impl.DialogCheckMouseEnter('x')\n wait 0.4");

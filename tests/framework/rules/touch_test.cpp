@@ -99,8 +99,9 @@ TEST_F(TouchTest, APuzzleEventIsReportedOnce) {
   Enter("ho_barn");
   port().LogEvent("win_barn", "close", true);
   port().LogEvent("win_barn", "close", true);
-  EXPECT_THAT(platform().bridge.CallsOf("ReportEvent"),
-              ElementsAre(Value::List{5, "mg_clock", {}}, Value::List{7, "mg_clock", {}}, Value::List{13, "ho_barn", {}}));
+  EXPECT_THAT(
+      platform().bridge.CallsOf("ReportEvent"),
+      ElementsAre(Value::List{5, "mg_clock", {}}, Value::List{7, "mg_clock", {}}, Value::List{13, "ho_barn", {}}));
 }
 
 TEST_F(TouchTest, OnlyAPhoneHasALanguageAndOneModelABackingStrip) {

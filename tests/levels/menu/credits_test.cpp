@@ -32,7 +32,9 @@ TEST(Credits, RunFromLogoToLogoAndEndByThemselves) {
 
 TEST(Credits, BlocksThatDoNotFitGoOnWithoutTheTitle) {
   Visitor game("rm_credits");
-  game.platform().strings.Set("credits_text_1_2", std::string(30, '\n') + "taller than any page");
+  std::string tall(30, '\n');
+  tall.append("taller than any page");
+  game.platform().strings.Set("credits_text_1_2", tall);
   game.Enter();
   game.Wait(3);
   for (int block = 1; block <= 3; ++block) {

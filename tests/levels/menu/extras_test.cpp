@@ -89,8 +89,8 @@ TEST(Extras, YesCopiesTheFileOfWhatIsShown) {
   EXPECT_EQ(game.Message(), "");
   std::set<std::string> copied;
   for (const auto& file : std::filesystem::directory_iterator(documents)) copied.insert(file.path().filename());
-  EXPECT_EQ(copied,
-            (std::set<std::string>{"wallpaper_2.svg", "conceptart_1.svg", "soundtrack_3.mp3", "bonus_screensaver.scr"}));
+  EXPECT_EQ(copied, (std::set<std::string>{"wallpaper_2.svg", "conceptart_1.svg", "soundtrack_3.mp3",
+                                           "bonus_screensaver.scr"}));
 }
 
 TEST(Extras, TheBonusChapterAndTheSecretRoomAreEarned) {

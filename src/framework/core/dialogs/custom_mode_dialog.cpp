@@ -28,9 +28,12 @@ CustomModeDialog::CustomModeDialog(World& world)
       }) {}
 
 void CustomModeDialog::Init() {
-  Expose("common.dialog.gamemode_custom.ScrollDown", [this](const std::string& slider) { sliders_.ScrollDown(slider); });
-  Expose("common.dialog.gamemode_custom.ScrollDrag", [this](const std::string& slider) { sliders_.ScrollDrag(slider); });
-  Expose("common.dialog.gamemode_custom.ScrollDrop", [this](const std::string& slider) { sliders_.ScrollDrop(slider); });
+  Expose("common.dialog.gamemode_custom.ScrollDown",
+         [this](const std::string& slider) { sliders_.ScrollDown(slider); });
+  Expose("common.dialog.gamemode_custom.ScrollDrag",
+         [this](const std::string& slider) { sliders_.ScrollDrag(slider); });
+  Expose("common.dialog.gamemode_custom.ScrollDrop",
+         [this](const std::string& slider) { sliders_.ScrollDrop(slider); });
 }
 
 void CustomModeDialog::Open(std::string_view, Vec2) {
@@ -60,7 +63,8 @@ void CustomModeDialog::CheckDown(std::string_view custom_name) {
 
 void CustomModeDialog::ShowSwitches() {
   for (const auto& [key, option] : SWITCHES) {
-    Object(Cat("spr_dialog_gamemode_custom_", key, "_check_light")).Visible(world.profile_state.gamemode_custom.*option);
+    Object(Cat("spr_dialog_gamemode_custom_", key, "_check_light"))
+        .Visible(world.profile_state.gamemode_custom.*option);
   }
 }
 

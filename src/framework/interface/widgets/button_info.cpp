@@ -14,9 +14,7 @@ constexpr double MOVE_ANIM_POS_Y_BOT = 588;
 
 void ButtonInfoSkin::ShowAnim(Callback on_end) {
   const double rest = MOVE_ANIM_POS_Y_TOP + std::exchange(shift_y, 0);
-  Root()
-      .Y(MOVE_ANIM_POS_Y_BOT)
-      .AnimateTo(Property::Y, rest, MOVE_ANIM_TIME, Curve::EaseOut, std::move(on_end));
+  Root().Y(MOVE_ANIM_POS_Y_BOT).AnimateTo(Property::Y, rest, MOVE_ANIM_TIME, Curve::EaseOut, std::move(on_end));
 }
 
 void ButtonInfoSkin::HideAnim(Callback on_end) const {

@@ -29,7 +29,8 @@ void InventoryBar::CallOwnHandler(const Item& item, On event) { platform.Dispatc
 
 void InventoryBar::FlyIn(const std::string& item_name, const Item& item, const ObjectRef& scene_object,
                          std::string_view res) {
-  const ObjectRef holder = Object("fly_int_inventory").CloneAs(Cat("fly_int_inventory_", BareName(item_name), "_", item.count));
+  const ObjectRef holder =
+      Object("fly_int_inventory").CloneAs(Cat("fly_int_inventory_", BareName(item_name), "_", item.count));
   world.interface.LiftToTop(holder, scene_object.GamePos());
   scene_object.AttachTo(holder).Pos(0, 0);
 

@@ -98,7 +98,7 @@ void MapScreenSkin::MarkPlayer(const MapLocation& location, bool here) const {
         .Resource(Cat(SCROLLS, here ? "yellow" : "blue"))
         .SelectTrack("DoAnim")
         .Frame(platform.random.Int(1, SCROLLS_FRAME_COUNT))
-.Playing(true);
+        .Playing(true);
   } else {
     Object(location.Name("spr", "_marker_silhoette_1")).Alpha(here ? 1 : 0);
   }

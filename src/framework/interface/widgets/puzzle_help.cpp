@@ -34,7 +34,8 @@ Keys PanelFade(double from, double to) { return Eased(Curve::EaseInOut, {{0, fro
 void PuzzleHelp::Init(double z) {
   Attach(z);
   const auto close = [this] { Hide(); };
-  BindButton(SKIP_BUTTON, [this] { MouseDown(); }, HoverOf("skip"));
+  BindButton(
+      SKIP_BUTTON, [this] { MouseDown(); }, HoverOf("skip"));
   BindButton("obj_int_puzzlehelp_button_close", close, HoverOf("close"));
   Object("obj_int_puzzlehelp_back").OnPress(close);
 }

@@ -209,7 +209,8 @@ void Appetizing::OpenBox(bool opened_before) {
                                   [this] { saved_.Edit([](State& state) { state.anim = true; }); });
 
   Play(opened_before ? Sequence(Opaque(box), AtFrame(box, BOX_OPEN_FRAME)) : opening, Transparent(amulet_layer),
-       InputOff(amulet_layer), InputOn(Own("spr_appetizing_task_13")), Opaque(Own("txt_appetizing_taskpanel_final_obj")));
+       InputOff(amulet_layer), InputOn(Own("spr_appetizing_task_13")),
+       Opaque(Own("txt_appetizing_taskpanel_final_obj")));
 }
 
 }  // namespace curio::level1

@@ -27,7 +27,9 @@ Backseat::Backseat(World& world, std::string_view name)
 void Backseat::SetUp() {
   for (const std::string_view task : TASKS) {
     const bool is_dictaphone = task == TASKS.front();
-    Object(is_dictaphone ? Own("obj_backseat_clk_dictaphone") : ObjectOf(task)).OnPress([=, this] { TaskComplete(task); });
+    Object(is_dictaphone ? Own("obj_backseat_clk_dictaphone") : ObjectOf(task)).OnPress([=, this] {
+      TaskComplete(task);
+    });
   }
   world.cursors.HintOver(Piece("obj_backseat_clk_dictaphone"), CURSOR_HAND);
   Piece("spr_backseat_light_add").Animate(Property::Alpha, {{0, 1}, {1, 0.5}, {2, 1}}, Playback{.loop = true});

@@ -21,7 +21,8 @@ Nest::Nest(World& world, std::string_view name, Variant variant)
 void Nest::SetUp() {
   strip_.AddChildrenOf(Own("obj_nest_taskpanel"), hoName);
   for (const char* item : ITEMS) Object(ObjectOf(item)).OnPress([this, item] { TaskComplete(item); });
-  for (const std::string& task : MorphTasks::Tasks()) Object(ObjectOf(task)).OnPress([this, task] { morphs_.Find(task); });
+  for (const std::string& task : MorphTasks::Tasks())
+    Object(ObjectOf(task)).OnPress([this, task] { morphs_.Find(task); });
 }
 
 TaskRows Nest::Tasks() const {

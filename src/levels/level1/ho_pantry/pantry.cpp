@@ -69,8 +69,8 @@ void Pantry::Open() { Play(Tutor("tutorial_page_12")); }
 
 void Pantry::TaskComplete(const std::string& task) {
   Find(task);
-  Play(strip_.Fade(task, SILHOUETTE_LINGERS),
-       If([this] { return FindCount() == OBJECT_COUNT; }, Sfx("common/audio/aud_hide_open3"), [this] { ShowLastTask(); }));
+  Play(strip_.Fade(task, SILHOUETTE_LINGERS), If([this] { return FindCount() == OBJECT_COUNT; },
+                                                 Sfx("common/audio/aud_hide_open3"), [this] { ShowLastTask(); }));
   if (variant_.flashy_finds) Piece("anm_pantry_taskpanel_", task).Playing(true);
   Fly(Object(ObjectOf(task)), Object(strip_.EntryOf(task).picture));
 }

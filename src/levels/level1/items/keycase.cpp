@@ -15,10 +15,9 @@ void Items::DeclareKeycase() {
       .Then(ShowPuzzle("keycase"));
 
   const Action solved = [this] { keycase_lock_.ShowSolved(); };
-  const Action opened =
-      Sequence(keycase.Icon("inv_keycase_2"), Remove("spr_keycase_off", "obj_keycase_skip"),
-               Enable("spr_keycase_hatchkey"), AtFrame("anm_keycase_open", 200), solved,
-               InputOff("obj_keycase_mmg"), Set("obj_keycase_mmg", Property::Scale, 0));
+  const Action opened = Sequence(keycase.Icon("inv_keycase_2"), Remove("spr_keycase_off", "obj_keycase_skip"),
+                                 Enable("spr_keycase_hatchkey"), AtFrame("anm_keycase_open", 200), solved,
+                                 InputOff("obj_keycase_mmg"), Set("obj_keycase_mmg", Property::Scale, 0));
   const Action as_it_was_left = IfElse(Done("win_keycase"), opened, [this] { keycase_lock_.Restore(); });
 
   // The hint can only lead to the item: in its view the puzzle's buttons take the hint button's place.

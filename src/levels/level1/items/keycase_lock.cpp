@@ -17,7 +17,8 @@ constexpr double HIGHLIGHT_ALPHA = 0.8;
 
 // Where a piece stands in each slot, outside and inside.
 using Points = std::array<Vec2, KeycaseRings::SLOTS>;
-constexpr Points pos_beg{{{-220, 0}, {-159, -159}, {0, -220}, {159, -159}, {220, 0}, {159, 159}, {0, 220}, {-159, 159}}};
+constexpr Points pos_beg{
+    {{-220, 0}, {-159, -159}, {0, -220}, {159, -159}, {220, 0}, {159, 159}, {0, 220}, {-159, 159}}};
 constexpr Points pos_end{{{-126, 0}, {-90, -88}, {0, -126}, {90, -88}, {126, 0}, {90, 88}, {0, 126}, {-90, 88}}};
 
 constexpr double AngleOf(int slot) { return (1 - slot) * STEP_ANGLE; }

@@ -61,12 +61,15 @@ void Hall::DeclareMedalCase(Zone& wall) {
       .OnPreClose(If(UnderWay("win_wallofhonor"), HidePuzzle("wallofhonor")));
 
   const Action stands_open = Sequence(Remove("obj_wallofhonor_mmg", "anm_wallofhonor_open"),
-      Opaque("anm_wallofhonor_open_glass", "spr_wallofhonor_goblet"), AtFrame("anm_wallofhonor_open_glass", 350), Enable("spr_wallofhonor_goblet"),
-      InputOn("anm_wallofhonor_open_glass", "spr_wallofhonor_note", "obj_wallofhonor_clk_bbt", "spr_wallofhonor_devicedetail_1_2"));
+                                      Opaque("anm_wallofhonor_open_glass", "spr_wallofhonor_goblet"),
+                                      AtFrame("anm_wallofhonor_open_glass", 350), Enable("spr_wallofhonor_goblet"),
+                                      InputOn("anm_wallofhonor_open_glass", "spr_wallofhonor_note",
+                                              "obj_wallofhonor_clk_bbt", "spr_wallofhonor_devicedetail_1_2"));
   Event("win_wallofhonor", wall)
       .HintAt("obj_wallofhonor_mmg")
-      .Plays(Locked(Shrink("obj_wallofhonor_mmg"), Transparent("anm_wallofhonor_open"), Opaque("anm_wallofhonor_open_glass"),
-                    Sfx("common/audio/level1/aud_slide_glass_wood"), Clip("anm_wallofhonor_open_glass", "open_glass")),
+      .Plays(Locked(Shrink("obj_wallofhonor_mmg"), Transparent("anm_wallofhonor_open"),
+                    Opaque("anm_wallofhonor_open_glass"), Sfx("common/audio/level1/aud_slide_glass_wood"),
+                    Clip("anm_wallofhonor_open_glass", "open_glass")),
              HidePuzzle("wallofhonor"))
       .InZone(IfElse(Done("win_wallofhonor"), stands_open, [this] { medal_case_.Restore(); }))
       .InLocation(If(Done("win_wallofhonor"), Remove("spr_hall_wallofhonor_glass")))

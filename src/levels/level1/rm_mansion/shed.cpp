@@ -38,7 +38,8 @@ void Mansion::DeclareKeypad(Zone& shed) {
   Event("win_sheddoor", shed)
       .HintAt("obj_shed_hnt_code")
       .Plays(Locked(StartIfOpen("get_wire"), Shrink("obj_shed_mmg"), Sfx("common/audio/level1/aud_open_door"),
-                    Transparent("anm_shed_door_close"), Opaque("anm_shed_door_open"), Clip("anm_shed_door_open", "open_door")))
+                    Transparent("anm_shed_door_close"), Opaque("anm_shed_door_open"),
+                    Clip("anm_shed_door_open", "open_door")))
       .InLocation(Remove("spr_mansion_shed_door_close", "anm_shed_door_close", "obj_shed_mmg"),
                   Opaque("spr_mansion_shed_door_open", "anm_shed_door_open", "obj_shed_door_open"),
                   AtFrame("anm_shed_door_open", 350), InputOn("obj_shed_door_open"));
@@ -72,7 +73,8 @@ void Mansion::DeclareSafe(Zone& shed) {
   Event("win_shedsafe", shed)
       .HintAt("obj_shed_safe_hint")
       .Plays(DragGesture(true), Locked(Shrink("obj_shed_safe_mmg"), Sfx("common/audio/level1/aud_open_safe"),
-                    Transparent("spr_shed_lamp_add", "anm_shed_safe_close"), Opaque("anm_shed_safe_open"), Clip("anm_shed_safe_open", "door_open")))
+                                       Transparent("spr_shed_lamp_add", "anm_shed_safe_close"),
+                                       Opaque("anm_shed_safe_open"), Clip("anm_shed_safe_open", "door_open")))
       .InLocation(Opaque("anm_shed_safe_open"), InputOn("anm_shed_safe_open"), AtFrame("anm_shed_safe_open", 350),
                   Remove("anm_shed_safe_close", "obj_shed_safe_mmg"), Enable("spr_shed_valve"));
 }

@@ -8,7 +8,8 @@ constexpr double CASKET_START_Y = -71;
 constexpr double CASKET_DIFF = 62;
 
 // The one or two parts that must be home for each lamp to shine.
-constexpr std::array<std::array<int, 2>, CasketTiles::LAMPS> LAMP_PARTS{{{1, 2}, {3, 3}, {6, 9}, {4, 7}, {7, 8}, {9, 9}}};
+constexpr std::array<std::array<int, 2>, CasketTiles::LAMPS> LAMP_PARTS{
+    {{1, 2}, {3, 3}, {6, 9}, {4, 7}, {7, 8}, {9, 9}}};
 
 CasketTiles::Cell HomeOf(int part) { return {(part - 1) / CasketTiles::SIZE + 1, (part - 1) % CasketTiles::SIZE + 1}; }
 

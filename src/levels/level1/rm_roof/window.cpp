@@ -44,7 +44,8 @@ void Roof::DeclareCasket(Zone& window) {
   const Action lay_out = [this] { casket_.CasketSetState(); };
   const Action take_up = Sequence(DragGesture(false), ShowPuzzle("casket"));
   const Action put_down = Sequence(DragGesture(true), HidePuzzle("casket"));
-  casket.OnPreOpen(lay_out, InputOff("pnt_int_frame_subroom_rgt_top_zz_window_mmg"), If(UnderWay("win_casket"), take_up))
+  casket
+      .OnPreOpen(lay_out, InputOff("pnt_int_frame_subroom_rgt_top_zz_window_mmg"), If(UnderWay("win_casket"), take_up))
       .OnPreClose(If(UnderWay("win_casket"), put_down));
 
   Use("use_boxelement_1_1", casket, {.item = "inv_boxelement_1_1", .place = "obj_window_use_boxelement_1_1"})
@@ -59,8 +60,9 @@ void Roof::DeclareCasket(Zone& window) {
 
   // The step is raised only once the lid has risen, which it does back in the window.
   const Condition is_open = [this] { return casket_.IsOpen(); };
-  const Action stands_open = Sequence(Enable("spr_window_diode"), Visible("anm_window_box_open"), AtFrame("anm_window_box_open", 200),
-      Remove("obj_window_box", "anm_window_box_xx", "gzz_window_gotommg", "spr_roof_window_box"));
+  const Action stands_open =
+      Sequence(Enable("spr_window_diode"), Visible("anm_window_box_open"), AtFrame("anm_window_box_open", 200),
+               Remove("obj_window_box", "anm_window_box_xx", "gzz_window_gotommg", "spr_roof_window_box"));
   Event("win_casket", casket)
       .HintAt("obj_window_mmg")
       .Plays(put_down)
@@ -68,7 +70,8 @@ void Roof::DeclareCasket(Zone& window) {
       .AlsoIn("zz_window", IfElse(Done("win_casket") && is_open, stands_open, [this] { casket_.Restore(); }))
       .Then(CountWin("casket"), CloseZone("zz_window_mmg"));
 
-  const Action lid_rises = If(Done("win_casket") && !is_open,
+  const Action lid_rises = If(
+      Done("win_casket") && !is_open,
       Locked(Visible("anm_window_box_open"), Invisible("anm_window_box_xx"), Sfx("common/audio/level1/aud_open_casket"),
              Clip("anm_window_box_open", "open_box")),
       [this] { casket_.MarkOpen(); }, Raise("win_casket", "zz_window"));

@@ -4,8 +4,8 @@
 #include "framework/core/profile_state.h"
 #include "framework/core/reactions.h"
 #include "framework/interface/game_widgets.h"
-#include "framework/rules/steps.h"
 #include "framework/rules/searches.h"
+#include "framework/rules/steps.h"
 #include "levels/kit/actions.h"
 #include "levels/kit/zone.h"
 #include "platform/format.h"
@@ -24,7 +24,9 @@ std::string ObjectName(int number) { return Cat("spr_bicycle_ho_obj_", number); 
 
 }  // namespace
 
-BicycleSearch::BicycleSearch(World& world, Zone& zone) : Module(world), strip_(world, {.axis = Property::Y, .first = TASKPANEL_UP, .pitch = TASKPANEL_DIFF, .shown = TASKPANEL_COUNT}) {
+BicycleSearch::BicycleSearch(World& world, Zone& zone)
+    : Module(world),
+      strip_(world, {.axis = Property::Y, .first = TASKPANEL_UP, .pitch = TASKPANEL_DIFF, .shown = TASKPANEL_COUNT}) {
   for (int i = 1; i <= OBJECT_COUNT; ++i) {
     strip_.Add({TaskName(i), ObjectName(i), Cat("spr_bicycle_ho_taskpanel_obj_", i)});
     Object(ObjectName(i)).OnPress([this, i] { TaskComplete(i); });
