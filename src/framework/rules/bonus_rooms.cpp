@@ -1,5 +1,8 @@
 #include "framework/rules/bonus_rooms.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "framework/core/navigation.h"
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/dialog_character.h"
@@ -30,10 +33,10 @@ void BonusRooms::Init() {
 }
 
 void BonusRooms::EnterBonusRm(std::string_view room) {
-  faded_.clear();
+  if (!std::exchange(visiting_, true)) faded_.clear();
   for (const InterfaceWidget widget : GAME_ONLY_WIDGETS) {
     const Node* root = world.interface.WidgetGetParams(widget);
-    if (root && root->visible) faded_.push_back(widget);
+    if (root && root->visible && std::ranges::find(faded_, widget) == faded_.end()) faded_.push_back(widget);
   }
   SetWidgetsPresent(false);
   if (auto* conversation = world.interface.Find<DialogCharacter>()) conversation->HideAndPause();
@@ -43,6 +46,7 @@ void BonusRooms::EnterBonusRm(std::string_view room) {
 void BonusRooms::ExitBonusRm() {
   SetWidgetsPresent(true);
   faded_.clear();
+  visiting_ = false;
   if (auto* conversation = world.interface.Find<DialogCharacter>()) conversation->ShowAndUnPause();
 }
 

@@ -16,6 +16,8 @@ class BonusRooms : public Module {
 
   void Init();
 
+  // A visit can lead on to another before the first room has even opened (the in-game options reach the credits while
+  // the fade to a collection holds). The widgets that stepped aside for the first come back when one ends.
   void EnterBonusRm(std::string_view room);
   // Brings back the widgets. The way back to the location is the bonus room's own.
   void ExitBonusRm();
@@ -24,6 +26,7 @@ class BonusRooms : public Module {
   void SetWidgetsPresent(bool present);
 
   std::vector<InterfaceWidget> faded_;
+  bool visiting_ = false;
 };
 
 }  // namespace curio
