@@ -34,10 +34,24 @@ void Handle_Event_ButtonGuide_Click(World& world) {
   world.hud.StrategyGuideShow();
 }
 
+void Handle_Event_ButtonHint_Click(World& world, const msg::Event_ButtonHint_Click& click) {
+  world.hints.ButtonHint_Click(click.hint_state);
+}
+
+void Handle_Event_ButtonInfo_Click(World& world) { world.puzzle_buttons.ButtonInfo_Click(); }
+
+void Handle_Event_ButtonReset_Click(World& world) { world.puzzle_buttons.ButtonReset_Click(); }
+
+void Handle_Event_ButtonSkip_Click(World& world, const msg::Event_ButtonSkip_Click& click) {
+  world.puzzle_buttons.ButtonSkip_Click(click.skip_ready);
+}
+
 void Handle_Event_ButtonLock_Click(World& world) {
   world.inventory.InventoryAutoHideSet(!world.inventory.InventoryAutoHideGet());
   world.puzzle_buttons.ButtonLock_Click();
 }
+
+void Handle_Event_ButtonMap_Click(World& world) { world.puzzle_buttons.ButtonMap_Click(); }
 
 void Handle_Event_ButtonMenu_Click(World& world) {
   world.puzzle_buttons.ButtonMenu_Click();
@@ -48,6 +62,24 @@ void Handle_Event_FrameSubroom_Click(World& world) {
   world.navigation.CloseSubRoom();
   world.puzzle_buttons.FrameSubroom_Click();
   world.hud.CheaterUpdateSubroom("");
+}
+
+void Handle_Event_Tutorial_Click(World& world, const msg::Event_Tutorial_Click& click) {
+  world.tutorial.Tutorial_Click(click.button_id);
+}
+
+void Handle_Event_HoHint_NoObjects(World& world) { world.hint_effects.HoHint_NoObjects(); }
+
+void Handle_Event_DialogHo_Show(World& world, const msg::Event_DialogHo_Show& event) {
+  world.searches.DialogHo_Show(event.ho_name.value_or(""));
+}
+
+void Handle_Event_DialogHo_Hide(World& world, const msg::Event_DialogHo_Hide& event) {
+  world.searches.DialogHo_Hide(event.ho_name.value_or(""));
+}
+
+void Handle_Event_PanelNotification_Click(World& world, const msg::Event_PanelNotification_Click& click) {
+  world.gates.PanelNotification_Click(click.notification_type);
 }
 
 void HandleDeveloperKey(World& world, const msg::DeveloperKey& key) {
@@ -77,8 +109,7 @@ auto Forwarded(const char* what, void (Rules::*hook)()) {
 }  // namespace
 
 MessageHandlers::MessageHandlers(Game& game, Platform& platform) : game_(game), platform_(platform) {
-  SubscribeWidgetEvents();
-  SubscribePlatformEvents();
+  SubscribeEvents();
 }
 
 // The handler takes the world, and the message if it needs it.
@@ -96,39 +127,25 @@ void MessageHandlers::Subscribe(Handler handler) {
   platform_.bus.Subscribe<Message>(this, deliver, Lifetime::Application);
 }
 
-void MessageHandlers::SubscribeWidgetEvents() {
+void MessageHandlers::SubscribeEvents() {
   Subscribe<msg::Event_ButtonGuide_Click>(Handle_Event_ButtonGuide_Click);
-  Subscribe<msg::Event_ButtonHint_Click>(
-      [](World& world, const auto& click) { world.hints.ButtonHint_Click(click.hint_state); });
-  Subscribe<msg::Event_ButtonInfo_Click>([](World& world) { world.puzzle_buttons.ButtonInfo_Click(); });
-  Subscribe<msg::Event_ButtonReset_Click>([](World& world) { world.puzzle_buttons.ButtonReset_Click(); });
-  Subscribe<msg::Event_ButtonSkip_Click>(
-      [](World& world, const auto& click) { world.puzzle_buttons.ButtonSkip_Click(click.skip_ready); });
+  Subscribe<msg::Event_ButtonHint_Click>(Handle_Event_ButtonHint_Click);
+  Subscribe<msg::Event_ButtonInfo_Click>(Handle_Event_ButtonInfo_Click);
+  Subscribe<msg::Event_ButtonReset_Click>(Handle_Event_ButtonReset_Click);
+  Subscribe<msg::Event_ButtonSkip_Click>(Handle_Event_ButtonSkip_Click);
   Subscribe<msg::Event_ButtonLock_Click>(Handle_Event_ButtonLock_Click);
-  Subscribe<msg::Event_ButtonMap_Click>([](World& world) { world.puzzle_buttons.ButtonMap_Click(); });
+  Subscribe<msg::Event_ButtonMap_Click>(Handle_Event_ButtonMap_Click);
   Subscribe<msg::Event_ButtonMenu_Click>(Handle_Event_ButtonMenu_Click);
   Subscribe<msg::Event_FrameSubroom_Click>(Handle_Event_FrameSubroom_Click);
-  Subscribe<msg::Event_Tutorial_Click>(
-      [](World& world, const auto& click) { world.tutorial.Tutorial_Click(click.button_id); });
-  Subscribe<msg::Event_HoHint_NoObjects>([](World& world) { world.hint_effects.HoHint_NoObjects(); });
-  Subscribe<msg::Event_DialogHo_Show>(
-      [](World& world, const auto& event) { world.searches.DialogHo_Show(event.ho_name.value_or("")); });
-  Subscribe<msg::Event_DialogHo_Hide>(
-      [](World& world, const auto& event) { world.searches.DialogHo_Hide(event.ho_name.value_or("")); });
-  Subscribe<msg::Event_PanelNotification_Click>(
-      [](World& world, const auto& click) { world.gates.PanelNotification_Click(click.notification_type); });
-}
+  Subscribe<msg::Event_Tutorial_Click>(Handle_Event_Tutorial_Click);
+  Subscribe<msg::Event_HoHint_NoObjects>(Handle_Event_HoHint_NoObjects);
+  Subscribe<msg::Event_DialogHo_Show>(Handle_Event_DialogHo_Show);
+  Subscribe<msg::Event_DialogHo_Hide>(Handle_Event_DialogHo_Hide);
+  Subscribe<msg::Event_PanelNotification_Click>(Handle_Event_PanelNotification_Click);
 
-void MessageHandlers::SubscribePlatformEvents() {
   Subscribe<msg::DeveloperKey>(HandleDeveloperKey);
   Subscribe<msg::ScreenModeToggled>(HandleScreenMode);
-  Subscribe<msg::ApplicationClosing>([this](World& world) {
-    world.game_modes.ApplicationClose();
-    UnsubscribeEvents();
-    world.rules.Application_Closing();
-    // Only a chapter that has loaded its profile holds anything worth saving.
-    if (world.chapter.current) world.profiles.Save();
-  });
+  Subscribe<msg::ApplicationClosing>([this](World& world) { HandleClosing(world); });
   Subscribe<msg::GotoMainMenu>(Forwarded("Go to main menu", &Rules::GotoMainMenu));
   Subscribe<msg::FullHideWait>(Forwarded("Full hide wait", &Rules::FullHideWait));
   Subscribe<msg::FullBack>(Forwarded("Full back", &Rules::FullBack));
@@ -138,12 +155,21 @@ void MessageHandlers::SubscribePlatformEvents() {
   if (platform_.device.IsAndroid()) Subscribe<msg::BackKey>([](World& world) { world.back_key.AndroidBackPressed(); });
 }
 
-void MessageHandlers::UnsubscribeEvents() { platform_.bus.UnsubscribeAll(this); }
+void MessageHandlers::UnubscribeEvents() { platform_.bus.UnsubscribeAll(this); }
+
+void MessageHandlers::HandleClosing(World& world) {
+  world.game_modes.ApplicationClose();
+  UnubscribeEvents();
+  world.rules.Application_Closing();
+  // What the player did since the last change of location would be lost otherwise. A chapter holds that only once
+  // it has loaded its profile, and the menu has nothing of its own to keep.
+  if (world.chapter.current) world.profiles.Save();
+}
 
 void MessageHandlers::HandleScriptError(const std::string& what) {
-  if (std::exchange(writing_error_, true)) return;
+  if (std::exchange(bError_, true)) return;
   platform_.log.Write("Handle_Script_Error sError = ", TableToString(Value::Table{{"what", what}}));
-  writing_error_ = false;
+  bError_ = false;
 }
 
 }  // namespace curio

@@ -78,9 +78,9 @@ TEST_F(DialogsTest, ANewGameStartsInTheChosenMode) {
                drag dialog_gamemode_custom_hint_scroll_slider 1000 200
                drag dialog_gamemode_custom_skip_scroll_slider 632 262
                click dialog_gamemode_custom_button_center
-               expect saved gamemode 0
-               click dialog_gamemode_button_center
-               expect level level1)");
+               expect saved gamemode 0)");
+  EXPECT_EQ(Stored("gamemode_custom.tasks"), true);  // the dialogs themselves never save
+  game.Play("click dialog_gamemode_button_center\n expect level level1");
   EXPECT_EQ(Stored("gamemode"), 3);
   EXPECT_EQ(Stored("gamemode_custom.tasks"), false);
   EXPECT_EQ(Stored("gamemode_custom.hint_value"), 90);
@@ -108,6 +108,25 @@ TEST_F(DialogsTest, TheOptionsChangeTheModeOnlyWhenItIsAccepted) {
   using enum GameMode;
   EXPECT_THAT(heard, ElementsAre(std::pair(Casual, Casual), std::pair(Casual, Custom)));
   EXPECT_EQ(Stored("gamemode"), 3);
+}
+
+TEST_F(DialogsTest, TheBackKeyHidesTheCustomModeQuietlyAndAppliesTheMarkedMode) {
+  game.options.platform_name = "android";
+  OpenMenuWith({"Ann"});
+  std::vector<GameMode> heard;
+  platform().bus.Subscribe<msg::GameModeChanged>(
+      this, [&heard](const msg::GameModeChanged& change) { heard.push_back(change.realmode); });
+  game.Play(R"(click btn_play
+               click dialog_gamemode_custom
+               click dialog_gamemode_custom_tasks
+               key back
+               settle
+               expect not shown wnd_dialog_gamemode_custom
+               expect shown wnd_dialog_gamemode
+               expect saved gamemode_custom.tasks false)");
+  EXPECT_THAT(heard, testing::IsEmpty());
+  game.Play("key back\n settle\n expect not shown wnd_dialog_gamemode\n expect level menu\n expect saved gamemode 3");
+  EXPECT_THAT(heard, ElementsAre(GameMode::Custom));
 }
 
 TEST_F(DialogsTest, ThePlayChoiceContinuesAStoryWhereItWasLeft) {

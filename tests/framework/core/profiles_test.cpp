@@ -127,6 +127,20 @@ TEST_F(ProfilesTest, AnUnreadableProfileIsSetAsideForTheDefaults) {
                expect pressable btn_play)");
 }
 
+TEST_F(ProfilesTest, FieldsOfTheWrongKindAreResetAndLogged) {
+  SaveHardcoreProfile();
+  const Value common =
+      Value::Table{{"gamestart", true}, {"chapter", 5}, {"currentroom", Value::List{"rm_x"}}, {"hinttimer", 7}};
+  const Value progress = Value::Table{{"std", Value::Table{{"common", common}}}};
+  platform().profiles.Save(Value::Table{{"gamemode", "hard"}, {"currentprogress", 1}, {"progress", progress}});
+  OpenMenu();
+  game.Play("expect saved gamemode 0\n click btn_play\n click spr_dialog_playchoice_std_button_play");
+  game.Play("expect level level1\n expect room rm_lane");
+  EXPECT_TRUE(
+      Logged("error: the profile has bad fields, now reset: gamemode, currentprogress, "
+             "progress.std.common.chapter, progress.std.common.currentroom, progress.std.common.hinttimer"));
+}
+
 TEST_F(ProfilesTest, ADamagedListLeadsToANewProfile) {
   SaveHardcoreProfile();
   Overwrite("profiles.json", "[");

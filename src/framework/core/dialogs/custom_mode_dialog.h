@@ -17,7 +17,11 @@ class CustomModeDialog : public Dialog {
   void Init() override;
   void Open(std::string_view sender_name, Vec2 pos_beg) override;
   void ButtonMouseDown(std::string_view button, std::string_view param) override;
+  // Broadcasts the stored game mode.
   void Close() override;
+  // The back key only hides the window: the switches and times are stored already, and the game-mode window below
+  // broadcasts when it closes.
+  void BackKeyPressed() override { Dialog::Close(); }
 
  private:
   void CheckDown(std::string_view custom_name);

@@ -36,22 +36,22 @@ const DialogButton* DialogButtonRow::At(std::string_view position) const {
 }
 
 void MessageDialog::Init() {
-  for (const char* row : {"noaudio", "emptyfield", "existprofile", "thxplaying", "bonusunlock", "secretunlock",
-                          "loaddata", "nochapter"}) {
+  // The notice "noaudio" brings the profile back however it is closed: see Close.
+  for (const char* row :
+       {"noaudio", "emptyfield", "existprofile", "bonusunlock", "secretunlock", "loaddata", "nochapter"}) {
     AddNotice(row);
   }
-  AddQuestion("finishstd", [this] { Finish(ProgressType::Std); });
-  AddQuestion("finishext", [this] { Finish(ProgressType::Ext); });
+  AddRow("thxplaying", {.center = {{"ok", [this] { ThxPlaying(); }}}});
+  AddQuestion("finishstd", [this] { FinishStd(); });
+  AddQuestion("finishext", [this] { FinishExt(); });
   AddQuestion("quit", [this] { Quit(); });
   AddQuestion("delprofile", [this] { DelProfile(); });
   AddQuestion("reset", [this] { Reset(); });
   AddQuestion("fpscheck", [this] { PerfModeOff(); });
   AddRow("corrupt", {.center = {{"ok", [this] { Corrupt(); }}}, .needs_answer = true});
-  AddRow("elfuse", {.left = {{"yes", [this] { AnswerCompanion(true); }}},
-                    .right = {{"no", [this] { AnswerCompanion(false); }}},
-                    .needs_answer = true});
-  AddRow("obberror",
-         {.left = {{"accept", [this] { LeaveAfterError(); }}}, .right = {{"reject", [this] { LeaveAfterError(); }}}});
+  AddRow("elfuse",
+         {.left = {{"yes", [this] { ElfUse(); }}}, .right = {{"no", [this] { ElfNotUse(); }}}, .needs_answer = true});
+  AddRow("obberror", {.left = {{"accept", [this] { Accept(); }}}, .right = {{"reject", [this] { Reject(); }}}});
   AddRow("personaldata",
          {.left = {{"loaddata", [this] { LoadData(); }}}, .right = {{"deletedata", [this] { DeleteData(); }}}});
 }

@@ -51,17 +51,26 @@ class MessageDialog : public Dialog {
   void ShowText();
   void ShowButton(std::string_view position, const DialogButton* button);
 
+  // What the rows' buttons do.
   void NoAudio();
   void Corrupt();
   void DelProfile();
   void Reset();
-  void Finish(ProgressType type);
+  void FinishStd() { Finish(ProgressType::Std); }
+  void FinishExt() { Finish(ProgressType::Ext); }
   void PerfModeOff();
+  void ThxPlaying() { Close(); }
   void Quit();
-  void LeaveAfterError();
-  void AnswerCompanion(bool use_elf);
+  void Accept() { LeaveAfterError(); }
+  void Reject() { LeaveAfterError(); }
+  void ElfUse() { AnswerCompanion(true); }
+  void ElfNotUse() { AnswerCompanion(false); }
   void LoadData();
   void DeleteData();
+
+  void Finish(ProgressType type);
+  void LeaveAfterError();
+  void AnswerCompanion(bool use_elf);
 
   std::map<std::string, DialogButtonRow, std::less<>> buttons_;
   std::string current_;

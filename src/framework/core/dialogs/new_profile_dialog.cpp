@@ -1,5 +1,7 @@
 #include "framework/core/dialogs/new_profile_dialog.h"
 
+#include <algorithm>
+
 #include "framework/core/dialogs.h"
 #include "framework/core/dialogs/profile_dialog.h"
 #include "framework/core/profiles.h"
@@ -47,8 +49,10 @@ void NewProfileDialog::ButtonMouseDown(std::string_view button, std::string_view
 void NewProfileDialog::Down() {
   const std::string profile = ProfileNameTrim(Typed());
   if (profile.empty()) return world.dialogs.ShowMessage("emptyfield", ShowFrom::Pointer);
-  // The store refuses a name that is taken, whatever its case.
-  if (!platform.profiles.Add(profile)) return world.dialogs.ShowMessage("existprofile", ShowFrom::Pointer);
+  const auto is_taken = [&](const std::string& listed) { return ToUpper(listed) == ToUpper(profile); };
+  if (std::ranges::any_of(platform.profiles.List(), is_taken) || !platform.profiles.Add(profile)) {
+    return world.dialogs.ShowMessage("existprofile", ShowFrom::Pointer);
+  }
 
   const std::vector<std::string> profiles = platform.profiles.List();
   auto& profile_dialog = world.dialogs.Get<ProfileDialog>();
