@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/settings.h"
@@ -62,6 +63,10 @@ class Display {
   double FrameRate() const { return frame_rate_; }
   int DrawCalls() const { return draw_calls_; }
 
+  // Asks the window to let go of the pictures that the last frame did not draw.
+  void ReleaseUnusedResources() { release_requested_ = true; }
+  bool TakeReleaseRequest() { return std::exchange(release_requested_, false); }
+
   void RequestQuit() { quit_requested_ = true; }
   bool IsQuitRequested() const { return quit_requested_; }
 
@@ -85,6 +90,7 @@ class Display {
   int draw_calls_ = 0;
   bool full_screen_forced_ = false;
   bool quit_requested_ = false;
+  bool release_requested_ = false;
 };
 
 }  // namespace curio

@@ -67,8 +67,9 @@ Canvas::Canvas(SDL_Renderer& renderer, const Assets& assets)
       font_(assets.Find("assets/fonts/DejaVuSans.ttf").value_or("")),
       textures_(renderer, TEXTURE_BUDGET) {}
 
-void Canvas::Begin(const Rect& view, double gamma) {
+void Canvas::Begin(const Rect& view, double gamma, bool release_unused) {
   if (std::exchange(gamma_, gamma) != gamma) textures_.Clear();
+  if (release_unused) textures_.ReleaseUnused();
   textures_.Trim();
   draw_calls_ = 0;
 

@@ -38,7 +38,8 @@ class Canvas {
   Canvas(SDL_Renderer& renderer, const Assets& assets);
 
   // Clears the output and fits the view, a part of game space, into its middle.
-  void Begin(const Rect& view, double gamma);
+  // With `release_unused`, lets go of the pictures that the frame before did not draw.
+  void Begin(const Rect& view, double gamma, bool release_unused = false);
   Vec2 ToGame(Vec2 pixel) const { return to_pixels_.Unapply(pixel).value_or(Vec2{}); }
   int DrawCalls() const { return draw_calls_; }
 

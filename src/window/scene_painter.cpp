@@ -58,7 +58,8 @@ ScenePainter::ScenePainter(Platform& platform, SDL_Renderer& renderer)
 void ScenePainter::Paint() {
   painted_ = CurrentInputs();
   shows_motion_ = false;
-  canvas_.Begin(Rect::Around(FIELD_CENTER, {1.0 * painted_.width, FIELD_SIZE.y}), painted_.gamma);
+  canvas_.Begin(Rect::Around(FIELD_CENTER, {1.0 * painted_.width, FIELD_SIZE.y}), painted_.gamma,
+                platform_.display.TakeReleaseRequest());
   for (const Node* layer : platform_.scene.Layers()) PaintTree(*layer, {});
   if (painted_.fatal_error) DrawNotice(canvas_, *painted_.fatal_error);
 }

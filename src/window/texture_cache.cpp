@@ -13,6 +13,7 @@ size_t TextureCache::Entry::Bytes() const { return OVERHEAD_BYTES + size_t{4} * 
 const TextureCache::Texture& TextureCache::Get(const std::string& key, const std::function<SurfaceHandle()>& make) {
   if (const auto found = by_key_.find(key); found != by_key_.end()) {
     entries_.splice(entries_.begin(), entries_, found->second);
+    found->second->frame = frame_;
     return found->second->texture;
   }
   Texture texture;
@@ -20,14 +21,24 @@ const TextureCache::Texture& TextureCache::Get(const std::string& key, const std
     texture = {TextureHandle(SDL_CreateTextureFromSurface(&renderer_, surface.get())), surface->w, surface->h};
     if (texture.handle) SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
   }
-  const Entry& entry = entries_.emplace_front(Entry{key, std::move(texture)});
+  const Entry& entry = entries_.emplace_front(Entry{key, std::move(texture), frame_});
   by_key_[entry.key] = entries_.begin();
   bytes_ += entry.Bytes();
   return entry.texture;
 }
 
 void TextureCache::Trim() {
+  ++frame_;
   while (bytes_ > budget_) {
+    bytes_ -= entries_.back().Bytes();
+    by_key_.erase(entries_.back().key);
+    entries_.pop_back();
+  }
+}
+
+void TextureCache::ReleaseUnused() {
+  // The latest used come first, so what is left over lies at the back.
+  while (!entries_.empty() && entries_.back().frame < frame_) {
     bytes_ -= entries_.back().Bytes();
     by_key_.erase(entries_.back().key);
     entries_.pop_back();

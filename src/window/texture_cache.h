@@ -24,12 +24,15 @@ class TextureCache {
   const Texture& Get(const std::string& key, const std::function<SurfaceHandle()>& make);
   // Call between frames.
   void Trim();
+  // Before the Trim of a frame: drops what the frame before did not ask for.
+  void ReleaseUnused();
   void Clear();
 
  private:
   struct Entry {
     std::string key;
     Texture texture;
+    unsigned frame = 0;  // the last in which it was asked for
 
     size_t Bytes() const;
   };
@@ -37,6 +40,7 @@ class TextureCache {
   SDL_Renderer& renderer_;
   size_t budget_;
   size_t bytes_ = 0;
+  unsigned frame_ = 0;
   std::list<Entry> entries_;  // the latest used comes first
   std::unordered_map<std::string_view, std::list<Entry>::iterator> by_key_;
 };

@@ -8,6 +8,7 @@
 #include "framework/interface/hud.h"
 #include "platform/configuration.h"
 #include "platform/device_bridge.h"
+#include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/log.h"
 #include "platform/sound.h"
@@ -205,6 +206,12 @@ TEST_F(PanelTest, TheBasicTapPanelHasABackKeyInPlaceOfTheTests) {
                expect done get_sack
                click spr_dialog_cheater_visible
                expect prop tmr_dialog_cheater_fps playing off)");
+  // The readout's ticks ask the window to let go of what it no longer draws; hidden, it has stopped asking.
+  EXPECT_TRUE(game.platform().display.TakeReleaseRequest());
+  game.Play("wait 1");
+  EXPECT_FALSE(game.platform().display.TakeReleaseRequest());
+  game.Play("click spr_dialog_cheater_visible\n wait 0.15");
+  EXPECT_TRUE(game.platform().display.TakeReleaseRequest());
 }
 
 }  // namespace

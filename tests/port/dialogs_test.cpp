@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
+#include "platform/sound.h"
 #include "platform/strings.h"
 #include "port/phone.h"
 
@@ -90,6 +91,26 @@ TEST_F(Phone, SigningInComesBackUntilItSucceedsAndLogsNothingPersonal) {
               ElementsAre(Value::List{""}, Value::List{"fb"}, Value::List{"apple"}, Value::List{"google"}));
   EXPECT_THAT(log, HasSubstr("complete"));
   EXPECT_THAT(log, Not(HasSubstr("hunter")));
+}
+
+// The port's own buttons and the message buttons, which go through the registry, each click once.
+TEST_F(Phone, EveryButtonClicksOnce) {
+  Start();
+  const auto clicks_of = [this](std::string_view press) {
+    game.Play(Cat("click ", press, "\n wait 0.5"));
+    return std::ranges::count(game.platform().sound.Played(), "assets/levels/common/audio/aud_click_menu");
+  };
+  Show("myaccount");
+  EXPECT_EQ(clicks_of("but_dialog_system_button_center"), 1);
+  EXPECT_EQ(clicks_of("but_dialog_myaccount_button_female"), 1);
+  EXPECT_EQ(clicks_of("txt_dialog_myaccount_information"), 1);
+  EXPECT_EQ(clicks_of("but_dialog_myaccount_button_close"), 1);
+  Show("signin");
+  EXPECT_EQ(clicks_of("txt_dialog_signin_forgot"), 1);
+  EXPECT_EQ(clicks_of("but_dialog_forgot_button_cancel"), 1);
+  EXPECT_EQ(clicks_of("but_dialog_signin_button_close"), 1);
+  Show("privacy");
+  EXPECT_EQ(clicks_of("but_dialog_privacy_button_close"), 1);
 }
 
 TEST_F(Phone, OldIosHasNoAppleButton) {

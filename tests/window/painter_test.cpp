@@ -146,6 +146,26 @@ TEST_F(Painter, TexturesUsedLongestAgoGiveWay) {
   EXPECT_EQ(made, "abcb");
 }
 
+TEST_F(Painter, ReleasingDropsOnlyWhatTheLastFrameDidNotDraw) {
+  TextureCache cache(*renderer, 100'000'000);
+  std::string made;
+  const auto frame = [&](std::string_view keys, bool release) {
+    if (release) cache.ReleaseUnused();
+    cache.Trim();
+    for (const char key : keys) {
+      cache.Get(std::string(1, key), [&] {
+        made += key;
+        return MakeSurface(10, 10);
+      });
+    }
+  };
+  frame("ab", false);
+  frame("b", false);
+  frame("ab", true);
+  frame("ab", false);
+  EXPECT_EQ(made, "aba");
+}
+
 TEST(Font, SetsALineAsWideAsThePlatformMeasuresIt) {
   Font font("");
   const std::string line = "The lock is bolted on. AVA To Wäldchen Жук, illicit office work.";

@@ -53,6 +53,7 @@ BotRun::Next BotRun::Pass() {
 
   const std::string step = next_step();
   if (watchdog.BotIsStepChainLocked(step).locked) {
+    watchdog.BotIsStepChainLocked(step);  // counts the step once more, so that it stays stuck if it stays next
     BotLog(platform, "BotStep: бот залип на прогрессе (BOT_GAME_PRG_REPIATS_COUNT), последний выполненный прогресс ",
            Previous());
     return BotStepSkip(step);

@@ -182,6 +182,7 @@ void TouchPanel::CheIOS_fps() const {
 void TouchPanel::CheIOS_checkFps() const {
   Object("txt_dialog_cheater_fps_check").RawText(FormatNumber(platform.display.FrameRate()).substr(0, 2));
   Object(READOUT_TIMER).StartTimer(READOUT_INTERVAL, [this] { CheIOS_checkFps(); });
+  platform.display.ReleaseUnusedResources();
 }
 
 std::string TouchPanel::ShownLocation() const {
