@@ -48,6 +48,9 @@ void Credits::PreOpen() {
   SetZoneInput(false);
   Object("spr_credits_colectorsedition").Visible(true).Alpha(1);
   Object(QUIT_BUTTON).Alpha(0).Input(false);
+  for (const char* title : {"txt_credits_title_1", "txt_credits_title_2"}) {
+    if (const ObjectRef left_over = Object(title)) left_over.Alpha(0);
+  }
   RecordWin();
 }
 

@@ -119,7 +119,7 @@ void SneakPeek::BringIn(int number) {
   open_slide_ = world.port.sequel.screen_curr = number;
   saved_place_ = LayoutOf(number).place;
   Slide(number)
-      .Z(OPEN_Z)
+      .Animate(Property::Z, {{0, OPEN_Z}, {1, OPEN_Z}})
       .Animate(Property::Pos, Smooth({{0, saved_place_.pos}, {ZOOM_TIME, FIELD_CENTER}}))
       .Animate(Property::Angle, Smooth({{0, 0}, {1, saved_place_.angle}}))
       .Animate(Property::Scale, Smooth({{0, 0.4}, {PAGING_TIME, 1}}), [this] { busy_ = false; });
@@ -131,13 +131,15 @@ void SneakPeek::BackDown() {
 }
 
 void SneakPeek::SequelDown() {
+  PlayClick();
   platform.bridge.ShowRatingPrompt();
-  BackDown();
+  world.navigation.GotoRoom("rm_menu");
 }
 
 void SneakPeek::SequelFeedbackDown() {
+  PlayClick();
   platform.bridge.ShowFeedbackPrompt();
-  BackDown();
+  world.navigation.GotoRoom("rm_menu");
 }
 
 ObjectRef SneakPeek::Slide(int number) const { return Object(Cat("spr_sequel_screen_", number)); }

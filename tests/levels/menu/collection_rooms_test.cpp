@@ -104,6 +104,18 @@ TEST(CollectiblesRoom, TheBigViewClosesByAClickOrWithTheRoom) {
     expect not playing common/audio/aud_collect_2_3_big)");
   game.Enter();
   game.Play("expect prop obj_collectibles_screen alpha 0\n expect pressable vid_collectibles_collect_2_3");
+
+  // The back key does not wait for the view to open.
+  game.Play(R"(
+    click vid_collectibles_collect_2_3
+    wait 0.1
+    call common_impl.AndroidBackPressed()
+    settle
+    expect room rm_attic
+    expect not locked
+    expect not playing common/audio/aud_collect_2_3_big)");
+  game.Enter();
+  game.Play("expect prop obj_collectibles_screen alpha 0\n expect pressable vid_collectibles_collect_2_3");
 }
 
 TEST(CoinAlbum, ACoinIsFiledOnlyNearItsOwnSlot) {

@@ -28,6 +28,9 @@ TEST(Showcase, PicturesEnlargeAndCloseAgain) {
     click obj_moregames_game4
     settle
     expect zone zz_vz4
+    expect prop zz_vz4 parent subroom)");
+  EXPECT_GT(game.Object("subroom")->z, game.Object("rm_moregames")->z) << "the enlarged view is drawn under the room";
+  game.Play(R"(
     click subroom_input
     click obj_moregames_game9
     settle
