@@ -66,13 +66,8 @@ OptionsDialog::OptionsDialog(World& world)
       sliders_(world, NAME, [this](std::string_view scroll_name, double value) { ApplySlider(scroll_name, value); }) {}
 
 void OptionsDialog::Init() {
-  const auto page = [this](void (DeviceBridge::*show)()) {
-    return [this, show] {
-      world.dialogs.button_click_sound();
-      (platform.bridge.*show)();
-    };
-  };
-  pages = {page(&DeviceBridge::ShowTerms), page(&DeviceBridge::ShowSupport), page(&DeviceBridge::ShowPrivacyPolicy)};
+  pages = {DevicePage([this] { platform.bridge.ShowTerms(); }), DevicePage([this] { platform.bridge.ShowSupport(); }),
+           DevicePage([this] { platform.bridge.ShowPrivacyPolicy(); })};
 
   Expose("common.dialog.options.TermsDown", [this] { TermsDown(); });
   Expose("common.dialog.options.SupportDown", [this] { SupportDown(); });
@@ -95,6 +90,13 @@ void OptionsDialog::Open(std::string_view sender_name, Vec2) {
   world.port.Scale(false);
   const bool video = HoldVideo(true);
   Object("dialog_options_button_credits").Enabled(!video).Alpha(video ? 0 : 1);
+}
+
+Callback OptionsDialog::DevicePage(Callback show) {
+  return [this, show = std::move(show)] {
+    world.dialogs.button_click_sound();
+    show();
+  };
 }
 
 void OptionsDialog::ShowLabels() {

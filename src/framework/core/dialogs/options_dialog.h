@@ -46,6 +46,7 @@ class OptionsDialog : public Dialog {
   Pages pages;
 
  private:
+  Callback DevicePage(Callback show);
   void ShowLabels();
   void ShowForm();
   void CloseBy(std::string_view button);
