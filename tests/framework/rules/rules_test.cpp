@@ -54,6 +54,19 @@ TEST_F(RulesTest, PhonesReportLocationsItemsAndScenes) {
   EXPECT_EQ(game.Object("spr_dialog_addprofile")->pos.y, -120);
 }
 
+TEST(RulesOnPhonesTest, TheNewPlayerPanelMakesRoomForTheKeyboard) {
+  TestGame pc;
+  pc.Play("start manor");
+  const double placed = pc.Object("spr_dialog_addprofile")->pos.y;
+  EXPECT_TRUE(pc.Object("dialog_options_cursor")->visible);
+  for (const auto& [platform, y] : {std::pair{"ios", -200.0}, std::pair{"android", -120.0}, std::pair{"mac", placed}}) {
+    TestGame game;
+    game.Play(Cat("platform ", platform, "\n start manor"));
+    EXPECT_EQ(game.Object("spr_dialog_addprofile")->pos.y, y) << platform;
+    EXPECT_EQ(game.Object("dialog_options_widescreen")->visible, platform == std::string_view("mac")) << platform;
+  }
+}
+
 TEST_F(RulesTest, AReplayedSceneReturnsToTheMenuWithoutADialog) {
   Start();
   state().Progress(ProgressType::Scr) = state().Progress();
