@@ -52,6 +52,11 @@ TEST_F(HintsTest, WhatIsOpenIsNearerThanTheLocation) {
 TEST_F(HintsTest, TheWayIsFreeAndTheObjectCostsTheCharge) {
   MarkDone({"clk_bell", "get_key", "use_key"});
   game.Play("click gzz_yard_well\n settle");
+  // The close button glows with the location's timing, on the zone that it closes.
+  Hint();
+  EXPECT_EQ(game.Object("obj_hint_obj_int_frame_subroom_button_zz_well").Parent(), game.Object("zz_well"));
+  game.Wait(2.8);
+  EXPECT_THAT(Glowing(), ElementsAre("obj_int_frame_subroom_button_zz_well"));
   for (const char* next : {"obj_int_frame_subroom_button_zz_well", "gzz_yard_old_shed", "gzz_old_shed_box"}) {
     EXPECT_THAT(Hint(), ElementsAre(next));
     EXPECT_FALSE(Spent());
@@ -61,6 +66,8 @@ TEST_F(HintsTest, TheWayIsFreeAndTheObjectCostsTheCharge) {
   EXPECT_TRUE(Spent());
   EXPECT_EQ(game.Object("obj_hint_spr_box_ring").Parent(), game.Object("zz_box"));
   EXPECT_EQ(game.Object("obj_hint_spr_box_ring").GamePos(), game.Object("spr_box_ring").GamePos());
+  game.Wait(2.8);
+  EXPECT_THAT(Glowing(), IsEmpty());
 }
 
 TEST_F(HintsTest, AUseHintShowsItemAndPlaceUntilThePlayerMovesOn) {

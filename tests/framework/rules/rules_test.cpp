@@ -217,13 +217,15 @@ TEST_F(RulesTest, OnlyNamedAndSharedTimersReplaceEachOther) {
 }
 
 TEST_F(RulesTest, ADelayedClipPlaysWithInputLocked) {
-  game.Play("start attic\n settle");
-  bool ended = false;
-  world().delays.AnimDelay("anm_attic_chest", 1, [&ended] { ended = true; });
-  game.Play("wait 2.9\n expect locked");
-  EXPECT_FALSE(ended);
-  game.Wait(0.2);
-  EXPECT_TRUE(ended);
+  // The clip's own end is what unlocks.
+  game.Play(R"(
+    start attic
+    settle
+    call cmn.AnimDelay('anm_attic_chest', 1, 'cmn.Lock(false)')
+    wait 2.9
+    expect locked
+    wait 0.2
+    expect not locked)");
 }
 
 TEST_F(RulesTest, TheWalkthroughCheckNamesUnknownPrerequisites) {
