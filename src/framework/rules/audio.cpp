@@ -1,6 +1,7 @@
 #include "framework/rules/audio.h"
 
 #include <algorithm>
+#include <span>
 
 #include "framework/core/chapter_loader.h"
 #include "framework/core/profile_state.h"
@@ -24,18 +25,14 @@ struct TrackLength {
   double seconds;
 };
 
-constexpr TrackLength TRACK_LENGTHS[] = {
-    {"aud_track1_mus_env", 68},
-    {"aud_track2_mus_env", 88},
-    {"aud_track3_mus_env", 96},
-    {"aud_track4_mus_env", 208},
-    {"aud_track5_mus_env", 150},
-    {"aud_track6_mus_env", 90},
-    {"aud_track7_mus_env", 60},
-    {"aud_track8_mus_env", 73},
-    {"aud_track9_mus_env", 106},
-    {"aud_track10_mus_env", 90},
-    {"aud_track11_mus_env", 71.5},
+constexpr TrackLength ROTATION_LENGTHS[] = {
+    {"aud_track1_mus_env", 68},  {"aud_track2_mus_env", 88},    {"aud_track3_mus_env", 96},
+    {"aud_track4_mus_env", 208}, {"aud_track5_mus_env", 150},   {"aud_track6_mus_env", 90},
+    {"aud_track7_mus_env", 60},  {"aud_track8_mus_env", 73},    {"aud_track9_mus_env", 106},
+    {"aud_track10_mus_env", 90}, {"aud_track11_mus_env", 71.5},
+};
+
+constexpr TrackLength MUSIC_LENGTHS[] = {
     {"aud_party_mus", 133.5},
     {"aud_danger_1_mus", 64},
     {"aud_mg_danger_mus", 51.2},
@@ -53,7 +50,9 @@ constexpr TrackLength TRACK_LENGTHS[] = {
 // Locations spell some tracks "aud_danger1_mus" and some "aud_danger_2_mus", so underscores do not count.
 double LengthOf(std::string_view path) {
   const std::string bare_path = Replace(path, "_", "");
-  for (const TrackLength& track : TRACK_LENGTHS) {
+  using Table = std::span<const TrackLength>;
+  const Table lengths = Contains(path, "mus_env") ? Table(ROTATION_LENGTHS) : Table(MUSIC_LENGTHS);
+  for (const TrackLength& track : lengths) {
     if (Contains(bare_path, Replace(track.name, "_", ""))) return track.seconds;
   }
   return DEFAULT_TRACK_LENGTH;

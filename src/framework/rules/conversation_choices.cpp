@@ -40,24 +40,27 @@ Keys Slide(double from, double to) { return Eased(Curve::EaseInOut, {{0, from}, 
 
 void Conversations::DialogCharacterType_question(int number) {
   continue_visible = false;
-  DialogCharacterShowDialogQuestions(number, Row(number).time);
+  DialogCharacterShowDialogQuestions(number, Row(number).versions, Row(number).time);
 }
 
 void Conversations::DialogCharacterType_answer(int number) {
   continue_visible = false;
   const Phrase& answer = Row(number);
-  if (!Row(answer.parent).versions.empty()) return DialogCharacterShowDialogQuestions(answer.parent, answer.time);
+  const Phrase& question = Row(answer.parent);
+  if (!question.versions.empty())
+    return DialogCharacterShowDialogQuestions(answer.parent, question.versions, answer.time);
 
+  // Once its choices are all taken, a question may lead to an answer that offers choices of its own.
   const int following = Following(answer.parent);
-  if (Row(following).type == PhraseType::Answer) {
-    DialogCharacterShowDialogQuestions(Row(following).parent, answer.time);
+  const Phrase& next = Row(following);
+  if (next.type == PhraseType::Answer) {
+    DialogCharacterShowDialogQuestions(next.parent, next.versions, answer.time);
   } else {
     AwaitPress([this, following] { DialogCharacterShowPhrase(following); });
   }
 }
 
-void Conversations::DialogCharacterShowDialogQuestions(int question, double time) {
-  const std::vector<Choice>& choices = Row(question).versions;
+void Conversations::DialogCharacterShowDialogQuestions(int question, const std::vector<Choice>& choices, double time) {
   const int count = static_cast<int>(choices.size());
   double texts_height = 0;
   int slot = 0;

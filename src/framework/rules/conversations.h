@@ -86,7 +86,7 @@ class Conversations : public Module {
   void DialogCharacterType_attach(int number);
   void LeaveAttachPhrase(int number);
 
-  void DialogCharacterShowDialogQuestions(int question, double time = 1);
+  void DialogCharacterShowDialogQuestions(int question, const std::vector<Choice>& choices, double time = 1);
   void PutChoicesAway();
   double FillChoiceSlot(int slot, int question, const Choice& choice);
   void DialogCharacterDialogQuestionsAnim();

@@ -18,6 +18,9 @@ void Delays::Init() {
       DelayFunc(seconds, platform.scripts.Compile(script_text));
     });
   }
+  Expose("cmn.AnimDelay", [this](const std::string& animation, double delay, const std::string& script_text) {
+    AnimDelay(animation, delay, platform.scripts.Compile(script_text));
+  });
 }
 
 void Delays::DelayFunc(double seconds, Callback endfunc, std::string_view attach_obj, std::string_view tmr_name) {

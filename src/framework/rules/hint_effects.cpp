@@ -68,7 +68,7 @@ void HintEffects::CreateHintObj(const std::string& target, const std::string& pa
   const ObjectRef space = Object(is_close_button ? world.navigation.GetCurrentSubRoom().value_or(parent) : parent);
 
   latest_on_[parent] = target;
-  const ObjectRef holder = CreateHolder(target).Pos(Object(target).PosIn(space)).Z(HOLDER_Z).AttachTo(space);
+  const ObjectRef holder = CreateHolder(target).Pos(Object(target).PosIn(space)).Z(HOLDER_Z).Alpha(0).AttachTo(space);
   CreateSinglePartySys(target, holder, "anm_hint");
   holder.Animate(Property::Alpha, {{0, 0}, {TME_SHOW, 1}, {fades_at, 1}, {fades_at + TME_HIDE, 0}},
                  [this, target] { HintShowAnimEnd(target); });

@@ -52,8 +52,9 @@ void Narration::UseItem(const std::vector<std::function<bool()>>& uses) {
 }
 
 void Narration::StartProvidence() {
+  const std::vector<std::string> playing = world.audio.Listed(AudioType::Env);
   world.audio.SaveAllEnv();
-  for (const std::string& path : world.audio.SavedEnv()) world.audio.StopAudio(AudioType::Env, path, SECOND_SIGHT_FADE);
+  for (const std::string& path : playing) world.audio.StopAudio(AudioType::Env, path, SECOND_SIGHT_FADE);
   world.audio.EnvPlay({std::string(SECOND_SIGHT_LOOP)}, SECOND_SIGHT_FADE);
 }
 

@@ -41,10 +41,13 @@ void Searches::Init() {
   using Name = const std::string&;
   for (const std::string hub : {"common_impl.", "cmn."}) {
     Expose(hub + "InitHo", [this](Name search) { InitHo(search); });
-    Expose(hub + "HoTaskFind", [this](Name object, Name task) { HoTaskFind(object, task); });
-    Expose(hub + "MiniHoTaskFind", [this](Name object, Name task, const std::optional<std::string>& owner) {
-      MiniHoTaskFind(object, task, owner.value_or(""));
+    Expose(hub + "HoTaskFind", [this](Name object, Name task, std::optional<bool> no_animation) {
+      HoTaskFind(object, task, no_animation.value_or(false));
     });
+    Expose(hub + "MiniHoTaskFind",
+           [this](Name object, Name task, const std::optional<std::string>& owner, std::optional<bool> no_animation) {
+             MiniHoTaskFind(object, task, owner.value_or(""), no_animation.value_or(false));
+           });
     Expose(hub + "SetMarkedTask", [this](Name search, Name task) { SetMarkedTask(search, task); });
     Expose(hub + "UnmarkTask", [this](Name search, Name task) { UnmarkTask(search, task); });
   }

@@ -1,6 +1,7 @@
 #include "framework/rules/tutorial.h"
 
 #include <algorithm>
+#include <array>
 
 #include "framework/core/profile_state.h"
 #include "framework/core/trace.h"
@@ -19,6 +20,8 @@ using Answer = TutorialRecord::Answer;
 // It asks whether the player wants the tutorial, and waits for the answer.
 constexpr std::string_view OPENING_PAGE = "tutorial_page_1";
 constexpr int LAST_PAGE = 23;
+// These explain what every player needs, so a player who declined the tutorial still sees them.
+constexpr std::array<std::string_view, 3> ESSENTIAL_PAGES{"tutorial_page_17", "tutorial_page_18", "tutorial_page_19"};
 
 TutorialRecord FreshRecord() {
   TutorialRecord record;
@@ -49,7 +52,8 @@ void Tutorial::TutorialShow(std::string_view page) {
   if (tutorial_data_.empty()) return world.trace.LogTrace("[ common_impl ][ TUTORIAL ] Error: table is empty.");
 
   const TutorialPage* data = FindPage(page);
-  if (!data || (declined && !data->noskip) || TutorialIsShown(page)) return;
+  const bool essential = std::ranges::count(ESSENTIAL_PAGES, page) > 0;
+  if (!data || (declined && !data->noskip && !essential) || TutorialIsShown(page)) return;
   record->currentpage = data->name;
   world.hud.TutorialShow({.text_id = Cat("str_", data->name),
                           .block_input = data->name == OPENING_PAGE,

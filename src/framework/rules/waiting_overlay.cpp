@@ -11,6 +11,9 @@ namespace curio {
 namespace {
 
 constexpr std::string_view OVERLAY = "obj_common_waiting";
+// The overlay lies in the window stack's hub, which must show; a film must not play through it.
+constexpr std::string_view WINDOWS_HUB = "int_window_hub";
+constexpr std::string_view VIDEO_HUB = "int_dialog_video";
 constexpr double BACKDROP_SIZE = 64;
 constexpr double FADE_TIME = 0.3;
 
@@ -31,14 +34,14 @@ void WaitingOverlay::WaitingShow(std::optional<double> position, bool without_pa
   Object("txt_common_waiting").Scale(world.screen.GetInterfaceScale());
   if (!std::exchange(waiting_already_hide_, false)) return;
 
-  Override("hub_int_window", true);
-  Override("hub_int_dialog_video", false);
+  Override(WINDOWS_HUB, true);
+  Override(VIDEO_HUB, false);
   Object(OVERLAY)
       .Pos(screen / 2)
       .InputRect(Rect::Around({}, screen))
       .Input(true)
       .Z(position.value_or(AboveTheWindows()))
-      .AttachTo("int_window_hub")
+      .AttachTo(WINDOWS_HUB)
       .AnimateTo(Property::Alpha, 1, FADE_TIME, Curve::EaseInOut);
   if (without_pause) return;
   Object(LEVEL_ROOT).Active(false);

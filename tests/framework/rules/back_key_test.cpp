@@ -51,8 +51,11 @@ TEST_F(BackKeyTest, TheOlderRuleLeavesThePuzzleAndThenTheLevel) {
 }
 
 TEST_F(BackKeyTest, TheWaitingOverlayHoldsKeyTapsAndLevel) {
+  game.Object("int_dialog_video").Visible(true).Input(true);
   game.Play(R"(
     call cmn.WaitingShow(); cmn.WaitingShow()
+    expect prop int_dialog_video visible off
+    expect prop int_dialog_video input off
     key back
     wait 1
     expect shown txt_common_waiting
@@ -60,6 +63,8 @@ TEST_F(BackKeyTest, TheWaitingOverlayHoldsKeyTapsAndLevel) {
     expect not pressable spr_street_collect3)");
   EXPECT_TRUE(platform().scene.IsLevelPaused());
   game.Play("call cmn.WaitingHide()\n wait 0.4\n expect pressable spr_street_collect3");
+  EXPECT_TRUE(game.Object("int_dialog_video")->visible && game.Object("int_dialog_video")->input);
+  game.Object("int_dialog_video").Visible(false);
   EXPECT_FALSE(platform().scene.IsLevelPaused());
   game.Play("key back\n settle\n expect shown wnd_dialog_options");
 }

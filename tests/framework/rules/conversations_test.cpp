@@ -155,6 +155,24 @@ TEST_F(ConversationTest, AQuestionLeadsThroughAllItsAnswers) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(ConversationTest, AnAnswerMayOfferChoicesOfItsOwn) {
+  Talk("twins", {{.type = PhraseType::Question, .next = 3, .versions = {{.phrase = 2}}},
+                 {.type = PhraseType::Answer, .parent = 1},
+                 {.type = PhraseType::Answer, .parent = 1, .versions = {{.phrase = 4}}},
+                 {}});
+  game.Play(R"(
+    wait 2.1
+    click spr_int_dialog_character_choise_1
+    wait 3.2
+    expect prop txt_int_dialog_character text str_street_twins_2
+    expect prop txt_int_dialog_character_choise_1 text str_street_twins_1_question_1
+    click spr_int_dialog_character_choise_1
+    settle)");
+  EXPECT_EQ(Said(), "Late.");
+  Press();
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(ConversationTest, APressBringsTheChoicesEarlyAndOnlyOnce) {
   Talk("twins", Interview());
   game.Play(R"(

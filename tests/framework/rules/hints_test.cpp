@@ -52,6 +52,11 @@ TEST_F(HintsTest, WhatIsOpenIsNearerThanTheLocation) {
 TEST_F(HintsTest, TheWayIsFreeAndTheObjectCostsTheCharge) {
   MarkDone({"clk_bell", "get_key", "use_key"});
   game.Play("click gzz_yard_well\n settle");
+  // The close button glows with the location's timing, on the zone that it closes.
+  Hint();
+  EXPECT_EQ(game.Object("obj_hint_obj_int_frame_subroom_button_zz_well").Parent(), game.Object("zz_well"));
+  game.Wait(2.8);
+  EXPECT_THAT(Glowing(), ElementsAre("obj_int_frame_subroom_button_zz_well"));
   for (const char* next : {"obj_int_frame_subroom_button_zz_well", "gzz_yard_old_shed", "gzz_old_shed_box"}) {
     EXPECT_THAT(Hint(), ElementsAre(next));
     EXPECT_FALSE(Spent());
@@ -61,6 +66,8 @@ TEST_F(HintsTest, TheWayIsFreeAndTheObjectCostsTheCharge) {
   EXPECT_TRUE(Spent());
   EXPECT_EQ(game.Object("obj_hint_spr_box_ring").Parent(), game.Object("zz_box"));
   EXPECT_EQ(game.Object("obj_hint_spr_box_ring").GamePos(), game.Object("spr_box_ring").GamePos());
+  game.Wait(2.8);
+  EXPECT_THAT(Glowing(), IsEmpty());
 }
 
 TEST_F(HintsTest, AUseHintShowsItemAndPlaceUntilThePlayerMovesOn) {
@@ -91,6 +98,8 @@ TEST_F(HintsTest, LeadsToAnotherLocationAndIntoACompositeItem) {
   MarkDone({"clk_bell", "get_key", "use_key", "get_ring", "win_dairy"});
   EXPECT_THAT(Hint(), IsEmpty());
   EXPECT_EQ(world().hints.dialog, "get_wine");
+  game.Play("call common_impl.ButtonHint_Click(true)\n expect sound assets/levels/common/audio/aud_hint_circle");
+  EXPECT_FALSE(Spent());
   game.Play("click obj_int_dialog_hint_teleport_button\n settle\n expect room rm_cellar");
   EXPECT_THAT(Hint(), ElementsAre("spr_cellar_wine"));
 
@@ -100,6 +109,39 @@ TEST_F(HintsTest, LeadsToAnotherLocationAndIntoACompositeItem) {
   game.Play("expect sound assets/levels/common/audio/aud_teleport\n click inv_kit\n settle");
   EXPECT_THAT(Hint(), ElementsAre("obj_kit_clk_kit"));
   EXPECT_TRUE(game.Object("obj_hint_obj_kit_clk_kit").IsOnScreen());
+}
+
+TEST_F(HintsTest, AZoneOpenedFromTheStepsZoneIsAsNearAsThatZone) {
+  MarkDone({"clk_bell", "get_wine", "clk_kit", "get_key", "use_key"});
+  world().hints.Edit("win_dairy").zz = "zz_well";
+  EXPECT_EQ(Choice(), "win_dairy");
+  game.Play("click gzz_yard_old_shed\n settle\n click gzz_old_shed_box\n settle\n expect zone zz_box");
+  EXPECT_EQ(Choice(), "get_ring");
+  EXPECT_THAT(Hint(), ElementsAre("spr_box_ring"));
+  EXPECT_TRUE(Spent());
+}
+
+TEST_F(HintsTest, APuzzleIsPointedAtFromItsLocationAndSolvedInside) {
+  world().hints.Set("win_dial", {.type = HintType::Win,
+                                 .use_place = "spr_dial_face",
+                                 .room = "rm_yard",
+                                 .zz = "mg_dial",
+                                 .zz_gate = "gmg_yard_dial"});
+  MarkDone({"clk_bell", "get_wine", "clk_kit", "win_dairy", "get_key", "get_ring", "use_key"});
+  EXPECT_THAT(Hint(), ElementsAre("gmg_yard_dial"));
+  EXPECT_FALSE(Spent());
+
+  game.Play("click gmg_yard_dial\n settle");
+  EXPECT_THAT(Hint(), ElementsAre("spr_dial_face"));
+  EXPECT_TRUE(Spent());
+  EXPECT_EQ(game.Object("obj_hint_spr_dial_face").Parent(), game.Object("mg_dial"));
+  EXPECT_TRUE(world().steps.Record("win_dial").hint_clk);
+  EXPECT_FALSE(state().Progress().hint_clk);
+
+  state().Progress(ProgressType::Scr) = state().Progress();
+  world().chapter.current = state().currentprogress = ProgressType::Scr;
+  Hint();
+  EXPECT_TRUE(state().Progress(ProgressType::Scr).hint_clk);
 }
 
 TEST_F(HintsTest, SearchesHintTheirOwnObjects) {

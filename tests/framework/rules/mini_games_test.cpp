@@ -1,8 +1,10 @@
 #include "framework/rules/mini_games.h"
 
 #include "framework/interface/hud.h"
+#include "framework/rules/achievements.h"
 #include "framework/rules/touch.h"
 #include "manor_test.h"
+#include "platform/device_bridge.h"
 
 namespace curio {
 namespace {
@@ -42,6 +44,21 @@ TEST_F(MiniGamesTest, OnlyAnAcceptedSkipCounts) {
   EXPECT_EQ(LabelOf("spr_dial_face"), "skip win_dial");
   EXPECT_TRUE(world().port.skip_mg && world().steps.Record("win_dial").skip_clk);
   EXPECT_NEAR(SkipLeft(), 1, 0.01);
+}
+
+TEST(MiniGamesOnPhonesTest, ARefusedSkipPressLeavesTheWinReportedAsSolved) {
+  TestGame game;
+  game.Play(R"(
+    platform android
+    start manor
+    settle
+    click gmg_yard_dial
+    settle
+    click obj_int_button_skip_button
+    settle
+    expect prop txt_int_dialog text hnt_not_ready)");
+  game.world().achievements.PassingMgWin("dial");
+  EXPECT_THAT(game.platform().bridge.CallsOf("ReportEvent"), testing::Contains(Value::List{15, "dial", "no"}));
 }
 
 TEST_F(MiniGamesTest, APuzzleInsideAViewBelongsToTheItemsAndEndsWithTheView) {

@@ -54,6 +54,19 @@ TEST_F(RulesTest, PhonesReportLocationsItemsAndScenes) {
   EXPECT_EQ(game.Object("spr_dialog_addprofile")->pos.y, -120);
 }
 
+TEST(RulesOnPhonesTest, TheNewPlayerPanelMakesRoomForTheKeyboard) {
+  TestGame pc;
+  pc.Play("start manor");
+  const double placed = pc.Object("spr_dialog_addprofile")->pos.y;
+  EXPECT_TRUE(pc.Object("dialog_options_cursor")->visible);
+  for (const auto& [platform, y] : {std::pair{"ios", -200.0}, std::pair{"android", -120.0}, std::pair{"mac", placed}}) {
+    TestGame game;
+    game.Play(Cat("platform ", platform, "\n start manor"));
+    EXPECT_EQ(game.Object("spr_dialog_addprofile")->pos.y, y) << platform;
+    EXPECT_EQ(game.Object("dialog_options_widescreen")->visible, platform == std::string_view("mac")) << platform;
+  }
+}
+
 TEST_F(RulesTest, AReplayedSceneReturnsToTheMenuWithoutADialog) {
   Start();
   state().Progress(ProgressType::Scr) = state().Progress();
@@ -204,13 +217,15 @@ TEST_F(RulesTest, OnlyNamedAndSharedTimersReplaceEachOther) {
 }
 
 TEST_F(RulesTest, ADelayedClipPlaysWithInputLocked) {
-  game.Play("start attic\n settle");
-  bool ended = false;
-  world().delays.AnimDelay("anm_attic_chest", 1, [&ended] { ended = true; });
-  game.Play("wait 2.9\n expect locked");
-  EXPECT_FALSE(ended);
-  game.Wait(0.2);
-  EXPECT_TRUE(ended);
+  // The clip's own end is what unlocks.
+  game.Play(R"(
+    start attic
+    settle
+    call cmn.AnimDelay('anm_attic_chest', 1, 'cmn.Lock(false)')
+    wait 2.9
+    expect locked
+    wait 0.2
+    expect not locked)");
 }
 
 TEST_F(RulesTest, TheWalkthroughCheckNamesUnknownPrerequisites) {

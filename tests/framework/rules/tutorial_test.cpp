@@ -46,6 +46,8 @@ TEST_F(TutorialTest, DecliningLeavesOnlyTheEssentialPages) {
   EXPECT_EQ(Press("left"), 0);
   EXPECT_EQ(Offer(11), 0);
   EXPECT_EQ(Offer(23), 23);
+  EXPECT_EQ(Press("left"), 0);
+  EXPECT_EQ(Offer(18), 18);
 }
 
 TEST_F(TutorialTest, SwitchingItOffLeavesNone) {
