@@ -8,6 +8,7 @@
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/button_hint.h"
 #include "framework/interface/widgets/button_skip.h"
+#include "framework/rules/touch.h"
 #include "platform/sound.h"
 #include "runner/test_game.h"
 
@@ -91,6 +92,13 @@ TEST_F(RechargeButtonTest, AButtonMadeReadyHasNothingLeftToSave) {
   EXPECT_EQ(game.world().hud.ButtonSkipGetTime(), 0);
   game.Wait(1);
   EXPECT_EQ(Chimes(), 0);
+}
+
+TEST_F(RechargeButtonTest, EverySkipPressIsNotedForTheWinsReport) {
+  Skip().Reload(1);
+  Skip().MouseDown();
+  EXPECT_TRUE(game.world().port.skip_mg);
+  game.Play("settle\n expect prop txt_int_dialog text hnt_not_ready");
 }
 
 }  // namespace

@@ -82,9 +82,10 @@ TEST_F(WindowStackTest, TheBackKeyLeavesThePuzzleInsideAnItem) {
           settle
           call cmn.MiniGameShow('tin')
           settle
-          expect not shown int_inventory)");
+          expect not shown int_inventory
+          expect not shown obj_int_button_hint_impl)");
   EXPECT_TRUE(BackKey());
-  Play("expect not shown deploy_inv_tin\n expect pressable inv_tin");
+  Play("expect not shown deploy_inv_tin\n expect pressable inv_tin\n expect pressable obj_int_button_hint_button");
 }
 
 }  // namespace

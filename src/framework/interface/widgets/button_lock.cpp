@@ -28,6 +28,7 @@ ButtonLock::ButtonLock(World& world) : Widget(world, "int_button_lock"), skin_(w
 
 void ButtonLock::Init(double z) {
   LoadImplementation(skin_);
+  FollowLayout(skin_);
   // A chapter without the bar has nowhere to show it.
   if (Object("obj_int_inventory_lock")) Attach(z, "obj_int_inventory_lock");
 }

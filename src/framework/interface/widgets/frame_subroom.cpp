@@ -2,30 +2,32 @@
 
 #include "framework/core/events.h"
 #include "framework/core/navigation.h"
-#include "framework/interface/frames.h"
 #include "platform/format.h"
 
 namespace curio {
 namespace {
 
-constexpr FrameCells GRID_CELLS{.corner = {121, 121}, .mid = {2, 2}};
-constexpr Vec2 GRID_BORDER{54, 54};
+using Skin = FrameSubroomSkin;
+
 constexpr double OVER_Z = 100;
 constexpr double UNDER_Z = -5;
 
 }  // namespace
 
-void FrameSubroom::Init(double z) {
-  Attach(z);
+// Every copy of the template inherits these handlers.
+void FrameSubroomSkin::Init() {
   const auto enter = [this] {
     const std::string zone = world.navigation.GetCurrentSubRoom().value_or("");
     close_hover_ = {.glow = Cat("spr_int_frame_subroom_button_focus_", zone),
                     .animated_glow = Cat("anm_int_frame_subroom_button_focus_", zone)};
     HoverEnter(close_hover_);
   };
-  Object("obj_int_frame_subroom_button").OnPress([this] { ButtonCloseClick(); }).OnHover(enter, [this] {
-    HoverLeave(close_hover_);
-  });
+  Object("obj_int_frame_subroom_button").OnPress(close_).OnHover(enter, [this] { HoverLeave(close_hover_); });
+}
+
+void FrameSubroom::Init(double z) {
+  LoadImplementation(skin_);
+  Attach(z);
 }
 
 std::string FrameSubroom::InCopy(std::string_view name) const { return Cat(name, "_", subroom_name_); }
@@ -40,8 +42,8 @@ void FrameSubroom::Show(std::string_view subroom_name, FrameKind frame) {
 }
 
 void FrameSubroom::Construct(Vec2 zone_size, std::optional<Vec2> position_button) {
-  const Vec2 size = zone_size + GRID_BORDER;
-  FrameGridSet(scene, InCopy(Name()), size, GRID_CELLS);
+  const Vec2 size = zone_size + Skin::GRID_BORDER;
+  FrameGridSet(scene, InCopy(Name()), size, Skin::GRID_CELLS);
   Object(InCopy("pnt_int_frame_subroom_rgt_top")).Pos(position_button.value_or(Vec2{size.x / 2, -size.y / 2}));
 }
 

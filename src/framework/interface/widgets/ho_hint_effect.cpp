@@ -11,14 +11,15 @@ constexpr double EFFECT_SCALE = 1.4;
 }  // namespace
 
 void HoHintEffect::Init(double z) {
+  LoadImplementation(skin_);
   Attach(z);
   Subscribe<msg::Command_Effect_ShowHoHint>([this](const msg::Command_Effect_ShowHoHint& command) {
-    for (const HoHintTarget& target : command.hint) HoHintShowAnim(target);
+    for (const HoHintTarget& target : command.hint) skin_.HoHintShowAnim(target);
   });
 }
 
 // An effect that still runs starts over where it is.
-void HoHintEffect::HoHintShowAnim(const HoHintTarget& target) {
+void HoHintEffectSkin::HoHintShowAnim(const HoHintTarget& target) {
   const std::string name = Cat("anm_int_effects_ho_hint_", target.obj_name);
   ObjectRef effect = Object(name);
   if (!effect) {

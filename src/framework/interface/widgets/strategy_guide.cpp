@@ -21,6 +21,7 @@ constexpr std::string_view EMPTY_VIEW = "obj_int_strategy_guide_empty";
 
 void StrategyGuide::Init(double z) {
   LoadImplementation(skin_);
+  FollowLayout(skin_);
   Root().Z(z);
 }
 
