@@ -47,13 +47,18 @@ void HiddenObjectScene::Load() {
   record = {};
 }
 
-// Every find must belong to a task, and something must be left to find.
+// Every find must be of an object of its task, and something must be left to find.
 bool HiddenObjectScene::CanGoOn() const {
   int sought = 0;
   int found = 0;
   for (const TaskRow& row : Tasks()) {
+    const auto is_of_row = [&row](const FindRecord& find) {
+      return find.task == row.name && std::ranges::any_of(row.hint, [&find](const HintGroup& group) {
+               return std::ranges::count(group.objects, find.object) > 0;
+             });
+    };
     sought += row.count;
-    found += std::min(row.count, static_cast<int>(std::ranges::count(Finds(), row.name, &FindRecord::task)));
+    found += std::min(row.count, static_cast<int>(std::ranges::count_if(Finds(), is_of_row)));
   }
   return found == FindCount() && found < sought && IsSound();
 }

@@ -95,6 +95,7 @@ TEST_P(Level1Search, StartsAfreshFromADamagedRecord) {
       },
       [](StepRecord& record) { record.found.push_back(record.found.front()); },
       [](StepRecord& record) { record.found.front().task = "unicorn"; },
+      [](StepRecord& record) { record.found.front().object = "spr_unicorn"; },
       [](StepRecord& record) { record.start = false; },
   };
   EnterStory();

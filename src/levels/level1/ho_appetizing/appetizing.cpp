@@ -118,7 +118,7 @@ void Appetizing::TaskComplete(int task) {
   Play(FadeOut(Own("txt_appetizing_taskpanel_task_", task), 0.5));
 
   const int group = GroupOf(task);
-  if (!IsComplete(group)) return;
+  if (!IsComplete(group)) return SetCurrentState();
   Play(Locked(Sfx(METAL_SLIDES), Animate(Own("spr_appetizing_taskpanel_2_plate", group), Property::Y,
                                          {{0, 0}, {0.5, PLATE_SLIDE}}, {.relative = true})),
        Reach(&State::opened_taskpart, group));

@@ -76,13 +76,16 @@ void Activation::Skip(std::string_view) {
 
 // A disc stays where it is, so an unseen handle is dragged in its stead.
 void Activation::ActivationStartDrag(int disc) {
+  last_point_ = platform.pointer.Pos();
   last_bearing_ = PointerBearing(disc);
   platform.pointer.StartDrag(Handle(disc));
 }
 
 void Activation::ActivationDrag(int disc) {
-  const double bearing = PointerBearing(disc);
-  ChangeCircles(disc, bearing - std::exchange(last_bearing_, bearing));
+  if (platform.pointer.Pos() != std::exchange(last_point_, platform.pointer.Pos())) {
+    const double bearing = PointerBearing(disc);
+    ChangeCircles(disc, bearing - std::exchange(last_bearing_, bearing));
+  }
   SoundTicks(disc);
 }
 

@@ -55,6 +55,7 @@ class Activation : public MiniGame {
   const Variant variant_;
   ControlPanel panel_;
   SavedPuzzle<ControlPanel> saved_{world, win_step};
+  Vec2 last_point_;
   double last_bearing_ = 0;
   int play_snd_ = 0;  // the tick that sounded last
 };
