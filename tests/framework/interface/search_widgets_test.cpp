@@ -81,6 +81,18 @@ TEST_F(SearchWidgetsTest, TheCloseUpListGoesWithItsViewHoweverThatCloses) {
   EXPECT_EQ(hooks, "<()>");
 }
 
+TEST_F(SearchWidgetsTest, AViewStaysOnTheOverlayListAfterItClosesTheHintDialog) {
+  GoTo("rm_livingroom");
+  game.Play("click obj_int_button_hint_impl\n settle");
+  EXPECT_EQ(world().interface.GetIntShown(), "int_dialog_hint");
+  for (const std::string item : {"inv_casket", "inv_bag"}) {
+    game.Play("click " + item + "\n settle");
+    EXPECT_EQ(world().interface.GetIntShown(), "int_deploy_inv") << item;
+    game.Play("click spr_int_deploy_inv_close\n settle");
+    EXPECT_EQ(world().interface.GetIntShown(), "") << item;
+  }
+}
+
 TEST_F(SearchWidgetsTest, HideAndSeekResumesAtItsTask) {
   const std::vector<std::string> bushes{"obj_terrace_bush_1", "obj_terrace_bush_2", "obj_terrace_bush_3"};
   GoTo("rm_terrace");

@@ -58,7 +58,7 @@ void PuzzleHelp::Show(std::string_view text, Vec2 position) {
 }
 
 void PuzzleHelp::Hide() {
-  world.interface.RemoveIntFromList();
+  world.interface.RemoveIntFromList(Name());
   PlaySfx("common/audio/aud_click_menu");
   Object(PANEL).Animate(Property::Alpha, PanelFade(1, 0), BeginHide(Object(PANEL)));
 }
