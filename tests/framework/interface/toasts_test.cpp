@@ -97,6 +97,15 @@ TEST_F(ToastsTest, EachLeadsToItsRoomAndBack) {
   Find<ItemToast>().Show("1_1");
   visit("int_button_collectibles", "rm_collectibles");
   game.Play("expect not zone zz_pond");
+
+  // The pointer left each button by going to the room, so the next toasts go on their own.
+  Earn(2);
+  Find<ItemToast>().Show("1_2");
+  TakeCoin(2);
+  game.Wait(4.5);
+  EXPECT_EQ(X("obj_int_achievements"), 286);
+  EXPECT_EQ(X("obj_int_button_collectibles"), -317);
+  EXPECT_EQ(X("obj_int_button_collectibles2"), 1251);
 }
 
 TEST_F(ToastsTest, AnAchievementLeavesAnOpenZoneBehindItsRoom) {
