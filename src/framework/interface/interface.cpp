@@ -169,6 +169,11 @@ void Interface::RemoveIntFromList() {
   if (!shown_overlays_.empty()) shown_overlays_.pop_back();
 }
 
+void Interface::RemoveIntFromList(std::string_view name) {
+  const auto entry = std::ranges::find(shown_overlays_.rbegin(), shown_overlays_.rend(), name);
+  if (entry != shown_overlays_.rend()) shown_overlays_.erase(std::next(entry).base());
+}
+
 std::string Interface::GetIntShown() const { return shown_overlays_.empty() ? "" : shown_overlays_.back(); }
 
 std::string Interface::HideInt() {

@@ -70,6 +70,8 @@ class Interface : public Module {
   // Overlays push their widget's name as they open and pop the top one as they close. "" stands for none.
   void AddIntToList(std::string_view name);
   void RemoveIntFromList();
+  // Takes out the topmost entry of that name, wherever it stands.
+  void RemoveIntFromList(std::string_view name);
   std::string GetIntShown() const;
   std::string HideInt();
 

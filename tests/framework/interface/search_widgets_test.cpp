@@ -1,10 +1,15 @@
+#include <algorithm>
+
 #include "framework/core/reactions.h"
 #include "framework/interface/parlour_test.h"
 #include "framework/interface/widgets/button_mini_ho.h"
 #include "framework/interface/widgets/deploy_inv.h"
 #include "framework/interface/widgets/deploy_mini_ho.h"
+#include "framework/interface/widgets/task_mini_panel.h"
 #include "framework/rules/hints.h"
 #include "framework/rules/locks.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
 
 namespace curio {
 namespace {
@@ -27,9 +32,34 @@ TEST_F(SearchWidgetsTest, ASmallSearchResumesHintsAndEndsInTheDialog) {
   EXPECT_EQ(Target(widgets().TaskMiniPanelGetHoHint()), "obj_int_frame_subroom_button_zz_chest");
   game.Object("spr_chest_ho_obj_2").Input(true);
 
+  const auto colour = [&] { return game.Object("txt_int_taskminipanel_task_2")->text.style.color.r; };
+  widgets().TaskMiniPanelTaskMark("zz_chest", "obj_2");
+  EXPECT_EQ(colour(), 1);
+  widgets().TaskMiniPanelTaskUnmark("zz_chest", "obj_2");
+  EXPECT_NEAR(colour(), 0.95294, 1e-5);
+
   game.Play("expect not done win_chest\n click spr_chest_ho_obj_2\n expect done win_chest\n wait 0.6");
   world().locks.Lock(false);  // as a location does after its own animation
   game.Play("expect locked\n click obj_int_dialog_ho_button\n settle\n expect not zone zz_chest");
+}
+
+// Each switch silences its sound only when it is set to false.
+TEST_F(SearchWidgetsTest, AFindSoundsUnlessItsSwitchIsOff) {
+  auto& panel = Find<TaskMiniPanel>();
+  game.Play("click gzz_parlour_chest\n settle");
+  // The first find keeps the switches as the panel starts.
+  for (const auto& [clicks, hide, object] : {std::tuple{true, true, 1}, {false, true, 2}, {true, false, 3}}) {
+    if (object > 1) {
+      panel.sound_clk_play = clicks;
+      panel.sound_play = hide;
+    }
+    game.Play("click spr_chest_ho_obj_" + std::to_string(object));
+    const std::vector<std::string>& played = game.platform().sound.Played();
+    const bool clicked = std::ranges::any_of(
+        played, [](const std::string& path) { return path.starts_with("assets/levels/common/audio/aud_hoclk"); });
+    EXPECT_EQ(clicked, clicks) << object;
+    EXPECT_EQ(std::ranges::count(played, "assets/levels/common/audio/aud_hide_sfx"), hide ? 1 : 0) << object;
+  }
 }
 
 TEST_F(SearchWidgetsTest, TheCloseUpListGoesWithItsViewHoweverThatCloses) {
@@ -49,6 +79,18 @@ TEST_F(SearchWidgetsTest, TheCloseUpListGoesWithItsViewHoweverThatCloses) {
   EXPECT_FALSE(Find<DeployMiniHo>().IsMiniHoStart());
   EXPECT_EQ(game.Object("deploy_inv_bag").Parent()->name, "parlour_inv_deploy");
   EXPECT_EQ(hooks, "<()>");
+}
+
+TEST_F(SearchWidgetsTest, AViewStaysOnTheOverlayListAfterItClosesTheHintDialog) {
+  GoTo("rm_livingroom");
+  game.Play("click obj_int_button_hint_impl\n settle");
+  EXPECT_EQ(world().interface.GetIntShown(), "int_dialog_hint");
+  for (const std::string item : {"inv_casket", "inv_bag"}) {
+    game.Play("click " + item + "\n settle");
+    EXPECT_EQ(world().interface.GetIntShown(), "int_deploy_inv") << item;
+    game.Play("click spr_int_deploy_inv_close\n settle");
+    EXPECT_EQ(world().interface.GetIntShown(), "") << item;
+  }
 }
 
 TEST_F(SearchWidgetsTest, HideAndSeekResumesAtItsTask) {

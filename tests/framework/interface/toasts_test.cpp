@@ -65,6 +65,14 @@ TEST_F(ToastsTest, OnlyTheFirstCoinWaitsForItsTutorialPage) {
   EXPECT_EQ(X("obj_int_button_collectibles2"), 1251);
 }
 
+TEST_F(ToastsTest, APressBesideTheCoinButtonDismissesToastAndPage) {
+  TakeCoin(1);
+  game.Play("wait 1\n expect shown int_tutorial_impl\n click obj_int_button_collectibles2_other\n wait 1");
+  EXPECT_EQ(X("obj_int_button_collectibles2"), 1251);
+  EXPECT_TRUE(world().tutorial.TutorialIsShown("tutorial_page_15"));
+  game.Play("settle\n expect not shown int_tutorial_impl");
+}
+
 TEST_F(ToastsTest, WithoutATutorialThePageCountsAsShownAnyway) {
   profile().gamemode = GameMode::Hardcore;
   Find<ItemToast>().Show("1_2");
@@ -89,6 +97,23 @@ TEST_F(ToastsTest, EachLeadsToItsRoomAndBack) {
   Find<ItemToast>().Show("1_1");
   visit("int_button_collectibles", "rm_collectibles");
   game.Play("expect not zone zz_pond");
+
+  // The pointer left each button by going to the room, so the next toasts go on their own.
+  Earn(2);
+  Find<ItemToast>().Show("1_2");
+  TakeCoin(2);
+  game.Wait(4.5);
+  EXPECT_EQ(X("obj_int_achievements"), 286);
+  EXPECT_EQ(X("obj_int_button_collectibles"), -317);
+  EXPECT_EQ(X("obj_int_button_collectibles2"), 1251);
+}
+
+TEST_F(ToastsTest, AnAchievementLeavesAnOpenZoneBehindItsRoom) {
+  game.Play("click gzz_parlour_pond\n settle");
+  Earn(1);
+  game.Play(
+      "wait 0.7\n click obj_int_achievements_button\n wait 2\n expect room rm_achievements\n expect zone zz_pond");
+  game.Play("expect prop subroom input 0\n expect prop obj_int_achievements x 286");
 }
 
 TEST_F(ToastsTest, KeepToTheEdgesOfAWideScreen) {

@@ -44,7 +44,9 @@ void ButtonMiniHo::Show(const ZoneSearch& search, std::string_view picture, std:
   Object("obj_int_button_mini_ho_crop").Pos(0, 0);
   Object(INNER_ROOT).Pos(0, 0).Alpha(1).Visible(true).Active(true).Input(false);
   Object(PANEL).Pos(pos.value_or(lower_left + CORNER_INSET)).Animate(Property::Alpha, PanelFade(0, 1));
-  Object("spr_int_button_mini_ho_picture").Resource(Object(picture)->resource);
+  // The label goes with the picture, for the stand-in look of an object that has no image yet.
+  const ObjectRef sought = Object(picture);
+  Object("spr_int_button_mini_ho_picture").Resource(sought->resource).Label(sought->look.label);
   WriteCount(search);
   for (const std::string& name : Found(search.task)) Delete(name);
 

@@ -80,7 +80,7 @@ void DeployInv::Opened() {
 
 void DeployInv::Hide() {
   if (!show_) return;
-  world.interface.RemoveIntFromList();
+  world.interface.RemoveIntFromList(Name());
   show_ = false;
   RunHook(&CloseUpHooks::PreClose);
   world.notes.CloseNoteInside(show_obj_);

@@ -81,7 +81,9 @@ void DeployMiniHo::CompleteTaskAnim(const ObjectRef& object, size_t row) {
   Dissolve(object, [this, row] {
     --effects_running_;
     SetTask(row);
-    if (effects_running_ == 0 && IsAllFound()) Send(msg::Event_DialogHo_Show{});
+    if (effects_running_ > 0 || !IsAllFound()) return;
+    world.locks.Lock(true);
+    Send(msg::Event_DialogHo_Show{});
   });
   ++effects_running_;
 }

@@ -42,8 +42,10 @@ void DialogHint::Show(std::string_view room) {
   Object(DIALOG).Enabled(true).Pos(FIELD_CENTER).Animate(Property::Alpha, DialogFade(0, 1));
 }
 
+// A close-up that opens hides this dialog, open or not, after the view has joined the list of overlays: so the
+// dialog takes out its own entry, not the top one.
 void DialogHint::Hide() {
-  world.interface.RemoveIntFromList();
+  world.interface.RemoveIntFromList(Name());
   const ObjectRef dialog = Object(DIALOG);
   dialog.Animate(Property::Alpha, DialogFade(1, 0), BeginHide(dialog, [this] {
                    world.hints.dialog.reset();

@@ -13,12 +13,15 @@ namespace {
 constexpr double HIDDEN_Y = 888;
 constexpr double SHOWN_Y = 692;
 constexpr double MOVE_ANIM_TIME = 0.45;
+constexpr double TASK_FONT_SIZE = 20;
+constexpr std::string_view TASK_TEXT = "txt_int_hidenseek_task";
 
 }  // namespace
 
 void HideNSeek::Init(double z) {
   Attach(z);
   Root().Y(HIDDEN_Y);
+  Object(TASK_TEXT).Resource("assets/fonts/times").FontSize(TASK_FONT_SIZE).RawText("");
 }
 
 void HideNSeek::Show(std::string_view hide_name, int current_task_number, std::vector<std::string> hint_table) {
@@ -41,7 +44,7 @@ void HideNSeek::CompleteTask() {
 }
 
 void HideNSeek::SetTask() const {
-  const ObjectRef text = Object("txt_int_hidenseek_task");
+  const ObjectRef text = Object(TASK_TEXT);
   if (const ObjectRef object = HidingObject()) {
     text.Text(Cat("tsk_hidenseek_", search_, "_", task_));
     object.Input(true);

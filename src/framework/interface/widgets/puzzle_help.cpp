@@ -15,9 +15,14 @@ namespace {
 constexpr double SHOW_ANIM_TIME = 0.3;
 constexpr double RELOAD_FRAME = 3600;  // of a full charge
 constexpr double RELOAD_TICK = 0.03;
-constexpr FrameCells FRAME_CELLS{.corner = {88, 88}, .mid = {8, 8}};
-constexpr FrameLimits FRAME_LIMITS{.w = {.border = 100, .min = 490, .max = 490},
-                                   .h = {.border = 100, .min = 210, .max = 500}};
+constexpr double GRID_CORNER_W = 88, GRID_CORNER_H = 88;
+constexpr double GRID_MID_W = 8, GRID_MID_H = 8;
+constexpr double GRID_BORDER_W = 100, GRID_BORDER_H = 100;
+constexpr double MIN_W = 490, MAX_W = 490;
+constexpr double MIN_H = 210, MAX_H = 500;
+constexpr FrameCells FRAME_CELLS{.corner = {GRID_CORNER_W, GRID_CORNER_H}, .mid = {GRID_MID_W, GRID_MID_H}};
+constexpr FrameLimits FRAME_LIMITS{.w = {.border = GRID_BORDER_W, .min = MIN_W, .max = MAX_W},
+                                   .h = {.border = GRID_BORDER_H, .min = MIN_H, .max = MAX_H}};
 constexpr std::string_view PANEL = "obj_int_puzzlehelp";
 constexpr std::string_view SKIP_BUTTON = "obj_int_puzzlehelp_button_skip";
 constexpr std::string_view RELOAD_TIMER = "tmr_int_puzzlehelp_reload";
@@ -53,7 +58,7 @@ void PuzzleHelp::Show(std::string_view text, Vec2 position) {
 }
 
 void PuzzleHelp::Hide() {
-  world.interface.RemoveIntFromList();
+  world.interface.RemoveIntFromList(Name());
   PlaySfx("common/audio/aud_click_menu");
   Object(PANEL).Animate(Property::Alpha, PanelFade(1, 0), BeginHide(Object(PANEL)));
 }

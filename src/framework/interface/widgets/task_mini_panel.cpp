@@ -14,6 +14,8 @@ namespace {
 
 constexpr size_t MAX_ROWS = 12;
 constexpr double ROW_HEIGHT = 20;
+constexpr std::string_view ROW_FONT = "assets/fonts/times";
+constexpr double ROW_FONT_SIZE = 16;
 constexpr double MOVE_ANIM_TIME = 0.2;
 constexpr Color NORMAL{0.95294, 0.81569, 0.70588};
 constexpr Color MARKED{1, 0.07843, 0.07843};
@@ -33,6 +35,10 @@ int Remaining(const TaskRow& task) { return task.count - task.collected; }
 }  // namespace
 
 void TaskMiniPanel::Init(double z) {
+  for (size_t row = 0; row < MAX_ROWS; ++row) {
+    Object(RowText(row)).Resource(ROW_FONT).FontSize(ROW_FONT_SIZE).RawText("");
+    Object(RowLine(row)).Visible(false);
+  }
   Attach(z);
   Root().Alpha(0);
 }
@@ -123,13 +129,19 @@ void TaskMiniPanel::SetTask(size_t row) const {
   const Color plain = completed ? COMPLETED : NORMAL;
   Object(RowLine(row)).Visible(completed);
   Object(RowGroup(row)).Z(completed ? -1 : 0);
-  WriteRow(Object(RowText(row)), "str_int_taskpanel_pattern", task.name, Remaining(task), task.marked ? MARKED : plain);
+  WriteText(row, task.marked ? MARKED : plain);
 }
 
+void TaskMiniPanel::WriteText(size_t row, Color color) const {
+  const TaskRow& task = tasks_.at(row);
+  WriteRow(Object(RowText(row)), "str_int_taskpanel_pattern", task.name, Remaining(task), color);
+}
+
+// Only the colour changes; the count, the line and the depth stay.
 void TaskMiniPanel::SetTaskMark(std::string_view text_id, bool marked) {
   const size_t row = RowOf(text_id);
   tasks_.at(row).marked = marked;
-  SetTask(row);
+  WriteText(row, marked ? MARKED : NORMAL);
 }
 
 std::optional<std::vector<HoHintTarget>> TaskMiniPanel::GetHoHint() {

@@ -14,7 +14,7 @@ namespace curio {
 // when the effect of the last find has ended. GameWidgets keeps the search's progress and drives it.
 class TaskMiniPanel : public SearchWidget {
  public:
-  explicit TaskMiniPanel(World& world) : SearchWidget(world, "int_taskminipanel") { sound_clk_play = false; }
+  explicit TaskMiniPanel(World& world) : SearchWidget(world, "int_taskminipanel") {}
 
   void Init(double z) override;
 
@@ -31,6 +31,7 @@ class TaskMiniPanel : public SearchWidget {
  private:
   size_t RowOf(std::string_view text_id) const;
   void SetTask(size_t row) const;
+  void WriteText(size_t row, Color color) const;
   void ShowAnim(std::optional<Vec2> position);
   void CompleteTaskAnim(const ObjectRef& object, size_t row, Callback on_end);
   void EndCompletion(const std::string& scene_name, size_t row);
