@@ -94,10 +94,10 @@ TEST_F(RechargeButtonTest, AButtonMadeReadyHasNothingLeftToSave) {
   EXPECT_EQ(Chimes(), 0);
 }
 
-TEST_F(RechargeButtonTest, EverySkipPressIsNotedForTheWinsReport) {
+TEST_F(RechargeButtonTest, ARefusedSkipIsNotNotedForTheWinsReport) {
   Skip().Reload(1);
   Skip().MouseDown();
-  EXPECT_TRUE(game.world().port.skip_mg);
+  EXPECT_FALSE(game.world().port.skip_mg);
   game.Play("settle\n expect prop txt_int_dialog text hnt_not_ready");
 }
 

@@ -3,7 +3,6 @@
 #include "framework/core/events.h"
 #include "framework/core/profile_state.h"
 #include "framework/interface/interface.h"
-#include "framework/rules/touch.h"
 #include "platform/configuration.h"
 
 namespace curio {
@@ -31,10 +30,9 @@ constexpr RechargeLayout LAYOUT{
 
 ButtonSkip::ButtonSkip(World& world) : RechargeButton(world, "int_button_skip", LAYOUT, 'S') {}
 
-void ButtonSkip::MouseDown() {
-  world.port.skip_mg = true;  // a refused press counts too, for the report of the puzzle's win
-  Send(msg::Event_ButtonSkip_Click{.skip_ready = !IsCharging()});
-}
+// Only a skip that the rules accept marks the puzzle's win as skipped; a refused press leaves the next honest win
+// alone.
+void ButtonSkip::MouseDown() { Send(msg::Event_ButtonSkip_Click{.skip_ready = !IsCharging()}); }
 
 RechargeButton::Terms ButtonSkip::CurrentTerms() const {
   const CustomMode& custom = world.profile_state.gamemode_custom;
