@@ -38,11 +38,15 @@ void ShedSafe::SafeSetState() const {
 }
 
 void ShedSafe::SafeStartRotation(int dial) {
+  last_point_ = platform.pointer.Pos();
   last_bearing_ = PointerBearing(dial);
   platform.pointer.StartDrag(DragHandle(dial));
 }
 
 void ShedSafe::SafeRotation(int dial) {
+  // A drag event that did not move the pointer neither turns the dial nor ratchets.
+  const Vec2 point = platform.pointer.Pos();
+  if (point == std::exchange(last_point_, point)) return;
   const double bearing = PointerBearing(dial);
   ChangeCircles(dial, bearing - std::exchange(last_bearing_, bearing));
 }

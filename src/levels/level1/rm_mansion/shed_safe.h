@@ -35,6 +35,7 @@ class ShedSafe : public Module {
   SavedPuzzle<SafeDials> saved_{world, "win_shedsafe"};
   Action on_solved_;
   double last_bearing_ = 0;
+  Vec2 last_point_;
 };
 
 }  // namespace curio::level1

@@ -1,3 +1,4 @@
+#include "framework/core/trace.h"
 #include "levels/kit/puzzle_actions.h"
 #include "levels/level1/rm_roof/roof.h"
 
@@ -15,14 +16,19 @@ void Roof::DeclareWindow() {
               InputOn("spr_window_note"), AtFrame("anm_window_open_window", 200))
       .InLocation(Opaque("obj_roof_windows"));
 
-  CompanionUse("use_elf_1_2", window, {.item = "inv_elf_1", .place = "obj_window_use_elf_1"})
-      .Needs(Done("clk_window") && [this] { return !Object("spr_window_note_big")->input; })
-      .Plays(If(WithCompanion(), TakeAway("inv_elf_1"), Sfx("common/audio/level1/aud_use_elf_1_roof"),
-                Video("vid_window_use_elf")))
-      .InZone(Enable("spr_window_dangersign"), Visible("spr_window_dangersign"),
-              Remove("obj_window_use_elf_1", "vid_window_use_elf"))
-      .Then(If(WithCompanion(), Opaque("spr_window_elf_end"), Give("inv_elf_1", "spr_window_elf_end")),
-            Start("get_dangersign"));
+  Step& elf = CompanionUse("use_elf_1_2", window, {.item = "inv_elf_1", .place = "obj_window_use_elf_1"})
+                  .Needs(Done("clk_window") && [this] { return !Object("spr_window_note_big")->input; })
+                  .Plays(If(WithCompanion(), TakeAway("inv_elf_1"), Sfx("common/audio/level1/aud_use_elf_1_roof"),
+                            Video("vid_window_use_elf")))
+                  .InZone(Enable("spr_window_dangersign"), Visible("spr_window_dangersign"),
+                          Remove("obj_window_use_elf_1", "vid_window_use_elf"))
+                  .Then(If(WithCompanion(), Opaque("spr_window_elf_end"), Give("inv_elf_1", "spr_window_elf_end")),
+                        Start("get_dangersign"));
+  // Every drop and press says in the debug log which way the elf's place works.
+  Expose("rm_roof.use_elf_1_2", [this, &elf] {
+    world.trace.Debug(WithCompanion().Holds(world) ? "USE ELF VidFunc" : "USE ELF AnimFunc");
+    elf.Start();
+  });
 
   PickUp("get_dangersign", window, {.item = "inv_dangersign", .from = "spr_window_dangersign"})
       .InLocation(Remove("spr_roof_window_symbol"))

@@ -145,8 +145,9 @@ void Street::DeclareSwitchboard() {
       .InLocation(Remove("spr_street_switchboard_pigeon"))
       .InZone(Remove("gfx_switchboard_dovesymbol"));
 
+  // The sockets take all three toggles at once; the zone opens from its gate with any of them.
   Use("use_toggle_3_3", board, {.item = "inv_toggle_1_3", .place = "obj_switchboard_use_toggle_3_3"})
-      .Needs(Done("get_toggle_1_3", "get_toggle_2_3", "get_toggle_3_3"))
+      .Needs(!InAnyZone() || Done("get_toggle_1_3", "get_toggle_2_3", "get_toggle_3_3"))
       .Refuses("bbt_switchboard_use_toggle_3_3", Sfx("common/audio/level1/aud_xx_metal_med"),
                Rattle("obj_switchboard_close", Property::X, 0, -1))
       .Plays(Sfx("common/audio/level1/aud_use_toggle_3_3_street"), StartIfOpen("get_wirepiece"),
