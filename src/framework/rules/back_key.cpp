@@ -7,6 +7,7 @@
 #include "framework/core/navigation.h"
 #include "framework/core/object_names.h"
 #include "framework/core/room_switcher.h"
+#include "framework/core/zone_presenter.h"
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/window_stack.h"
 #include "framework/rules/lists.h"
@@ -77,8 +78,10 @@ void BackKey::LegacyLeaveRoom(const std::string& room) {
   }
 }
 
+// A zone that is still shrinking away is the step back already under way. The key must not open the options then:
+// they would lie under the zone's input lock, and pause the level, and with it the animation that lifts the lock.
 bool BackKey::CloseZone() {
-  if (!world.navigation.IsInSubRoom()) return false;
+  if (!world.navigation.IsInSubRoom()) return world.subroom.IsAnim();
   world.navigation.CloseSubRoom();
   return true;
 }

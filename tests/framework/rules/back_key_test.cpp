@@ -34,6 +34,22 @@ TEST_F(BackKeyTest, EachPressTakesOneStepBack) {
     expect pressable spr_street_collect3)");
 }
 
+// The zone's lock lies over the options dialog, which would pause the level and so the animation that lifts the lock.
+TEST_F(BackKeyTest, APressWhileTheLastZoneShrinksAwayIsSpent) {
+  game.Play(R"(
+    click gzz_street_switchboard
+    settle
+    click subroom_input
+    wait 0.2
+    key back
+    settle
+    expect not zone
+    expect not shown wnd_dialog_options
+    key back
+    settle
+    expect pressable dialog_options_button_right)");
+}
+
 TEST_F(BackKeyTest, ACollectionLeadsBackToWhereThePlayerWas) {
   Enter("mg_clock");
   Enter("rm_achievements", Visit::Unrecorded);
