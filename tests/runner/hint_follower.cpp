@@ -47,7 +47,9 @@ const std::vector<std::string_view> WAYS_ON = {
 }  // namespace
 
 void HintFollower::Play() {
-  const std::string level = game_.game().profile_state.Progress().common.chapter;
+  // The chapter in play, not the one that the profile names: a chapter that has just ended has already named the next
+  // one there, and has handed over to the menu when this version lacks it. Then nothing is left to finish.
+  const std::string level = game_.world().chapter.Level();
   int steps_done = CountDoneSteps(game_);
   for (int turns = 0; !IsChapterOver(level); ++turns) {
     if (turns > MOST_TURNS_FOR_A_STEP) throw PlayFailure("the hints lead nowhere; the last was " + last_hint_);

@@ -57,6 +57,9 @@ void Navigation::Init() {
 
 void Navigation::GotoRoom(std::string_view room_object, Visit visit) {
   const std::string room(room_object);  // the view may be of the records that change below
+  // A zone is a close-up of the location that holds it: the player leaves it with the location, whichever way out
+  // was taken (the hint dialog and the options stay usable over an open zone).
+  CloseSubRoomAll();
   if (!world.chapter.is_inmenunow && visit == Visit::Recorded) {
     previousroom_ = world.room.GetCurrent();
     currentroom_ = room;

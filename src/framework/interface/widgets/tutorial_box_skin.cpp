@@ -36,14 +36,16 @@ void TutorialBoxSkin::ShowAnim(Callback on_end) {
   if (page == "str_tutorial_page_1") caption.Text("str_int_tutorial_yes");
   if (page == "str_tutorial_page_3") caption.Text("str_int_tutorial_ok");
 
-  box_.Root().Animate(Property::Alpha, FadeKeys(0, 1), [this, on_end = std::move(on_end)] {
+  // The box fades itself, not the widget: the interface fades the widget as a whole (for a bonus room), and that fade
+  // would take the place of this one and of the end that frees the input.
+  Root().Animate(Property::Alpha, FadeKeys(0, 1), [this, on_end = std::move(on_end)] {
     world.locks.Lock(false);
     Call(on_end);
   });
 }
 
 void TutorialBoxSkin::HideAnim(Callback on_end) {
-  box_.Root().Animate(Property::Alpha, FadeKeys(1, 0), [this, on_end = std::move(on_end)] {
+  Root().Animate(Property::Alpha, FadeKeys(1, 0), [this, on_end = std::move(on_end)] {
     Root().Visible(false).Input(false);
     Call(on_end);
   });
