@@ -43,7 +43,9 @@ void Notes::Open(const std::string& note) {
     handled_.insert(note);
     open_note_ = note;
     world.locks.Lock(false);
-    if (std::exchange(opening_note_, {}) == note && std::exchange(closes_once_open_, false)) NoteScaleClose(note);
+    if (opening_note_ != note) return;
+    opening_note_.clear();
+    if (std::exchange(closes_once_open_, false)) NoteScaleClose(note);
   });
 }
 
