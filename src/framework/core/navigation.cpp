@@ -8,6 +8,8 @@
 #include "framework/core/zone_presenter.h"
 #include "framework/interface/game_widgets.h"
 #include "framework/interface/hud.h"
+#include "framework/interface/interface.h"
+#include "framework/interface/widgets/window_stack.h"
 #include "framework/rules/notes.h"
 #include "framework/rules/rules.h"
 #include "framework/rules/touch.h"
@@ -124,12 +126,19 @@ std::optional<std::string> Navigation::GetCurrentSubRoom() const {
 }
 
 bool Navigation::ApplyObj(std::string_view carried, std::string_view target, DropPlace check_inzz) const {
-  if (world.subroom.IsAnim() || !world.notes.NoteIsClose()) return false;
+  if (world.subroom.IsAnim() || !world.notes.NoteIsClose() || IsBehindWindow()) return false;
   if (check_inzz == DropPlace::InZone && !IsInSubRoom()) return false;
   if (check_inzz == DropPlace::OnLocation && (IsInSubRoom() || !world.game_widgets.GetCurrentInv().empty())) {
     return false;
   }
   return platform.pointer.IsReleasedOver(Object(carried), Object(target));
+}
+
+// A window can come up while an item is carried: the back key opens the options. What lies under it is out of reach,
+// and the level under it is paused, so a zone opened there would keep its input lock for as long as the window stays.
+bool Navigation::IsBehindWindow() const {
+  const auto* windows = world.interface.Find<WindowStack>();
+  return windows && !windows->IsEmpty();
 }
 
 void Navigation::HideTouchPopup() {

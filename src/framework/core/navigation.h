@@ -47,6 +47,7 @@ class Navigation : public Module {
   bool ApplyObj(std::string_view carried, std::string_view target, DropPlace check_inzz = DropPlace::Anywhere) const;
 
  private:
+  bool IsBehindWindow() const;
   void HideTouchPopup();
 
   std::optional<std::string> currentroom_;

@@ -1,5 +1,7 @@
 #include "framework/rules/notes.h"
 
+#include <utility>
+
 #include "framework/core/object_names.h"
 #include "framework/rules/audio.h"
 #include "framework/rules/locks.h"
@@ -35,10 +37,15 @@ void Notes::Open(const std::string& note) {
   world.audio.PlaySfx("common/audio/aud_paper_open");
   FadeSmallNote(note, 1, 0);
   large.Enabled(true).Alpha(1).InputRect(WHOLE_SCREEN).Animate(Property::Pos, Glide(start_, reading_position));
+  opening_note_ = note;
+  closes_once_open_ = false;
   large.Animate(Property::Scale, Glide(0, 1), [this, note] {
     handled_.insert(note);
     open_note_ = note;
     world.locks.Lock(false);
+    if (opening_note_ != note) return;
+    opening_note_.clear();
+    if (std::exchange(closes_once_open_, false)) NoteScaleClose(note);
   });
 }
 
@@ -67,9 +74,14 @@ void Notes::NoteScaleClose(std::string_view note) {
 }
 
 void Notes::CloseNoteInside(std::string_view place) {
-  const ObjectRef note = Object(open_note_);
   const ObjectRef holder = Object(place);
-  if (note && holder && note->IsInside(*holder)) NoteScaleClose(note->name);
+  const auto lies_inside = [&](const std::string& note) {
+    const ObjectRef object = note.empty() ? ObjectRef{} : Object(note);
+    return holder && object && object->IsInside(*holder);
+  };
+  if (lies_inside(open_note_)) NoteScaleClose(open_note_);
+  // The back key can close a zone while its note is still growing; the note is closed as soon as it has opened.
+  if (lies_inside(opening_note_)) closes_once_open_ = true;
 }
 
 ObjectRef Notes::LargeView(std::string_view note) const { return Object(Cat("spr_", BareName(note), "_big")); }

@@ -34,6 +34,8 @@ class Notes : public Module {
 
   std::set<std::string, std::less<>> handled_;
   std::string open_note_;
+  std::string opening_note_;  // until its view has grown
+  bool closes_once_open_ = false;
   Vec2 start_;  // of the note opened last, for its large view to fly back to
 };
 

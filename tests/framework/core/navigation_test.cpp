@@ -181,6 +181,9 @@ TEST_F(NavigationTest, ADropCountsOnlyWhereItsTargetLies) {
   game.Play("call cmn.GotoSubRoom('zz_box')\n settle");
   EXPECT_EQ(inside_open, "nnn");
   EXPECT_EQ(drops("spr_box_key"), "yyn");
+  // Behind a window nothing can be reached, however an item came to be carried there.
+  game.Play("call common.DialogWindowShow('options', 'game')\n settle");
+  EXPECT_EQ(drops("spr_box_key"), "nnn");
 }
 
 }  // namespace
