@@ -64,7 +64,9 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return file.IsOpen() ? file.ReadAll() : std::nullopt;
 }
 
-void ReplaceFile(const std::string& path, std::string_view content) {
+namespace {
+
+void Replace(const std::string& path, std::string_view content, bool unless_same) {
   const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
   std::filesystem::create_directories(folder);
 
@@ -72,6 +74,10 @@ void ReplaceFile(const std::string& path, std::string_view content) {
   const Descriptor open_folder(folder, O_RDONLY | O_DIRECTORY);
   open_folder.Lock();
   const std::string draft = path + ".draft";
+  if (unless_same && ReadFile(path) == content) {
+    unlink(draft.c_str());
+    return;
+  }
   const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   if (!file.IsOpen() || !file.WriteAll(content) || !file.Sync() || rename(draft.c_str(), path.c_str()) != 0) {
     const int reason = errno;
@@ -81,6 +87,12 @@ void ReplaceFile(const std::string& path, std::string_view content) {
   // Makes the rename itself last. Not every file system can, and either file is whole.
   open_folder.Sync();
 }
+
+}  // namespace
+
+void ReplaceFile(const std::string& path, std::string_view content) { Replace(path, content, false); }
+
+void UpdateFile(const std::string& path, std::string_view content) { Replace(path, content, true); }
 
 std::string DefaultProfileFolder() { return Environment("XDG_DATA_HOME", Home() + "/.local/share") + "/curio"; }
 

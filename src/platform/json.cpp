@@ -1,5 +1,7 @@
 #include "platform/json.h"
 
+#include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "platform/format.h"
@@ -57,8 +59,86 @@ Value ParseJson(std::string_view text, std::string_view source) {
   }
 }
 
+namespace {
+
+// Writes the same text as the library's own dump, without building its tree first: a save is mostly whole numbers,
+// flags and plain texts, and those are written here. The rest goes through the library, so that fractions and
+// escapes come out exactly as before.
+class Writer {
+ public:
+  explicit Writer(JsonStyle style) : indented_(style == JsonStyle::Indented) {}
+
+  void Write(const Value& value, int depth) {
+    if (const auto flag = value.AsBool()) {
+      out_ += *flag ? "true" : "false";
+    } else if (const auto whole = value.AsInt()) {
+      char digits[16];
+      out_.append(digits, std::to_chars(digits, digits + sizeof digits, *whole).ptr);
+    } else if (value.AsNumber()) {
+      out_ += FromValue(value).dump();
+    } else if (const std::string* text = value.AsText()) {
+      WriteText(*text);
+    } else if (const Value::List* list = value.AsList()) {
+      WriteEntries('[', ']', list->size(), depth, [&](size_t i) { Write((*list)[i], depth + 1); });
+    } else if (const Value::Table* table = value.AsTable()) {
+      WriteEntries('{', '}', table->size(), depth, [&](size_t i) {
+        WriteText((*table)[i].first);
+        out_ += indented_ ? ": " : ":";
+        Write((*table)[i].second, depth + 1);
+      });
+    } else {
+      out_ += "null";
+    }
+  }
+
+  std::string Take() { return std::move(out_); }
+
+ private:
+  template <class Entry>
+  void WriteEntries(char open, char close, size_t count, int depth, const Entry& entry) {
+    out_ += open;
+    if (count == 0) {
+      out_ += close;
+      return;
+    }
+    for (size_t i = 0; i < count; ++i) {
+      if (i > 0) out_ += ',';
+      NewLine(depth + 1);
+      entry(i);
+    }
+    NewLine(depth);
+    out_ += close;
+  }
+
+  void NewLine(int depth) {
+    if (!indented_) return;
+    out_ += '\n';
+    out_.append(depth, ' ');
+  }
+
+  void WriteText(const std::string& text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+      return c >= 0x20 && c != '"' && c != '\\' && static_cast<unsigned char>(c) < 0x80;
+    });
+    if (!plain) {
+      out_ += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+      return;
+    }
+    out_ += '"';
+    out_ += text;
+    out_ += '"';
+  }
+
+  bool indented_;
+  std::string out_;
+};
+
+}  // namespace
+
 std::string ToJson(const Value& value, JsonStyle style) {
-  return FromValue(value).dump(style == JsonStyle::Indented ? 1 : -1, ' ', false, Json::error_handler_t::replace);
+  Writer writer(style);
+  writer.Write(value, 0);
+  return writer.Take();
 }
 
 }  // namespace curio

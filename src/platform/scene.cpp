@@ -18,16 +18,34 @@ struct NameHash : std::hash<std::string_view> {
   using is_transparent = void;
 };
 
+bool MayBeHit(const Node& node, const Node* except) {
+  return node.input && &node != except && (node.visible || node.hit_when_hidden);
+}
+
+// Called only for what MayBeHit lets through: most of the tree is turned away there, before a call.
 const Node* Hit(const Node& node, Vec2 point_in_parent, const Node* except) {
-  if (!node.input || &node == except || (!node.visible && !node.hit_when_hidden)) return nullptr;
-  if (node.children.empty() && node.HitArea().IsEmpty()) return nullptr;
-  const std::optional<Vec2> point = node.LocalTransform().Unapply(point_in_parent);
+  const Rect area = node.HitArea();
+  if (node.children.empty() && area.IsEmpty()) return nullptr;
+  std::optional<Vec2> point;
+  if (node.angle == 0) {
+    // What Unapply works out for a transform without a turn, in the same operations, so without any rounding of
+    // its own.
+    const double scrolled = node.parent ? node.parent->scroll * node.parent->scroll_step : 0;
+    const double det = node.scale.x * node.scale.y;
+    if (det != 0) {
+      point = Vec2{((point_in_parent.x - node.pos.x) * node.scale.y) / det,
+                   ((point_in_parent.y - (node.pos.y - scrolled)) * node.scale.x) / det};
+    }
+  } else {
+    point = node.LocalTransform().Unapply(point_in_parent);
+  }
   if (!point || (node.crop && !node.crop->Contains(*point))) return nullptr;
 
-  const bool on_node = node.HitArea().Contains(*point);
+  const bool on_node = area.Contains(*point);
   if (node.visible) {
     const std::vector<Node*>& order = node.DrawOrder();
     for (auto child = order.rbegin(); child != order.rend() && !(on_node && (*child)->z < 0); ++child) {
+      if (!MayBeHit(**child, except)) continue;
       if (const Node* hit = Hit(**child, *point, except)) return hit;
     }
   }
@@ -128,6 +146,7 @@ ObjectRef Scene::Create(Kind kind, std::string_view name, std::string_view paren
 
 ObjectRef Scene::HitTest(Vec2 point, const ObjectRef& except) {
   for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+    if (!MayBeHit(**layer, except.Get())) continue;
     if (const Node* hit = Hit(**layer, point, except.Get())) return Ref(*hit);
   }
   return {};

@@ -46,6 +46,7 @@ bool Value::IsNull() const { return std::holds_alternative<std::monostate>(data_
 std::optional<bool> Value::AsBool() const { return Copy(std::get_if<bool>(&data_)); }
 std::optional<double> Value::AsNumber() const { return Copy(std::get_if<double>(&data_)); }
 std::optional<std::string> Value::AsString() const { return Copy(std::get_if<std::string>(&data_)); }
+const std::string* Value::AsText() const { return std::get_if<std::string>(&data_); }
 const Value::List* Value::AsList() const { return std::get_if<List>(&data_); }
 const Value::Table* Value::AsTable() const { return std::get_if<Table>(&data_); }
 

@@ -42,6 +42,7 @@ class Value {
   std::optional<double> AsNumber() const;
   std::optional<int> AsInt() const;  // a whole number that fits
   std::optional<std::string> AsString() const;
+  const std::string* AsText() const;  // the same without a copy
   const List* AsList() const;
   const Table* AsTable() const;
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "platform/json.h"
 
 namespace curio {
@@ -39,6 +41,25 @@ TEST(Json, WhatIsWrittenReadsBack) {
       {"third", 1.0 / 3}, {"text", "Zoë \"\n"}, {"list", Value::List{}}, {"table", Value::Table{}}, {"none", nullptr}};
   EXPECT_EQ(ParseJson(ToJson(value, JsonStyle::Indented)), value);
   EXPECT_EQ(ParseJson(ToJson("Zo\xC3")), Value("Zo\uFFFD"));
+}
+
+TEST(Json, SavesKeepTheirLayout) {
+  const Value value = Value::Table{{"n", -3},
+                                   {"half", 0.5},
+                                   {"big", 1e12},
+                                   {"tiny", 1e-7},
+                                   {"nan", std::nan("")},
+                                   {"text", "a\"b\n"},
+                                   {"list", Value::List{true, "x"}},
+                                   {"empty", Value::List{}},
+                                   {"table", Value::Table{{"none", nullptr}}}};
+  EXPECT_EQ(ToJson(value),
+            R"({"n":-3,"half":0.5,"big":1000000000000.0,"tiny":1e-07,"nan":null,"text":"a\"b\n","list":[true,"x"],)"
+            R"("empty":[],"table":{"none":null}})");
+  EXPECT_EQ(ToJson(value, JsonStyle::Indented),
+            "{\n \"n\": -3,\n \"half\": 0.5,\n \"big\": 1000000000000.0,\n \"tiny\": 1e-07,\n \"nan\": null,\n"
+            " \"text\": \"a\\\"b\\n\",\n \"list\": [\n  true,\n  \"x\"\n ],\n \"empty\": [],\n \"table\": {\n"
+            "  \"none\": null\n }\n}");
 }
 
 TEST(Json, BadTextIsAnErrorNotACrash) {

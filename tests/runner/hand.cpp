@@ -56,13 +56,13 @@ Vec2 Hand::Hover(std::string_view object) {
     // The search is costly, so the looks grow rarer as the wait goes on.
     if (ticks++ < next_look) return obstacle;
     next_look = ticks + ticks / TICKS_PER_SKIPPED_LOOK;
-    obstacle = WhyNotPressable(platform, object);
+    Vec2 point;
+    obstacle = WhyNotPressable(platform, object, point);
     if (!obstacle.empty()) {
       BringIntoView(object);
       return obstacle;
     }
     // Pointing at a thing may change what lies there.
-    const Vec2 point = FindPressPoint(platform, game_.Object(object)).value();
     const ObjectRef surface = platform.scene.HitTest(point);
     Move(point);
     if (platform.scene.HitTest(point) != surface) obstacle = Cat(object, " gives way when it is pointed at");
@@ -94,8 +94,9 @@ void Hand::BringIntoView(std::string_view object) {
   const Node* hub = BarHubOf(game_.Object(object).Get());
   if (!hub || game_.platform().mover.IsFlying()) return;
   const auto tap = [this](std::string_view control) {
-    const bool is_free = WhyNotPressable(game_.platform(), control).empty();
-    if (is_free) Tap(FindPressPoint(game_.platform(), game_.Object(control)).value());
+    Vec2 point;
+    const bool is_free = WhyNotPressable(game_.platform(), control, point).empty();
+    if (is_free) Tap(point);
     return is_free;
   };
   const double x = hub->pos.x;

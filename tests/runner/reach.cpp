@@ -96,11 +96,20 @@ std::string WhyNotShown(Platform& platform, std::string_view name) {
 }
 
 std::string WhyNotPressable(Platform& platform, std::string_view name) {
+  Vec2 press_point;
+  return WhyNotPressable(platform, name, press_point);
+}
+
+std::string WhyNotPressable(Platform& platform, std::string_view name, Vec2& press_point) {
   const std::string fault = CheckChain(platform, name, [](const Node& node) {
     return IsPassable(node) ? nullptr : node.input ? "is hidden" : "takes no input";
   });
+  if (!fault.empty()) return fault;
   const ObjectRef object = platform.scene.Find(name);
-  if (!fault.empty() || FindPressPoint(platform, object)) return fault;
+  if (const std::optional<Vec2> point = FindPressPoint(platform, object)) {
+    press_point = *point;
+    return fault;
+  }
 
   std::vector<const Node*> surfaces;
   CollectSurfaces(*object, surfaces);

@@ -118,8 +118,10 @@ void SetCuts(Draft& draft, Text value) {
   draft.draw_offset = draft.vertices.front() + draft.size / 2;
 }
 
+using Setter = void (*)(Draft&, Text);
+
 // clang-format off
-const std::unordered_map<Text, void (*)(Draft&, Text)> SETTERS = {
+const std::pair<Text, Setter> SETTERS[] = {
   {"kind", [](Draft& d, Text v) {
      d.kind = OneOf<Kind>(v, {"group", "sprite", "text", "field", "timer", "particles", "clip", "video", "grid", "scroll"}); }},
   {"pos",             [](Draft& d, Text v) { d.pos = Pair(v), d.placement.has_pos = true; }},
@@ -194,13 +196,35 @@ const std::unordered_map<Text, void (*)(Draft&, Text)> SETTERS = {
 constexpr std::array<Text, HANDLER_COUNT> HANDLERS = {"press", "release", "enter",      "leave",      "drag-start",
                                                       "drag",  "drop",    "drag-enter", "drag-leave", "submit"};
 
+constexpr int SETTER_COUNT = std::size(SETTERS);
+constexpr int UNKNOWN = -1;
+
+// The setters first, then the handlers.
+const std::unordered_map<Text, int>& AttributeNumbers() {
+  static const std::unordered_map<Text, int> numbers = [] {
+    std::unordered_map<Text, int> numbers;
+    for (int i = 0; i < SETTER_COUNT; ++i) numbers.emplace(SETTERS[i].first, i);
+    for (size_t i = 0; i < HANDLERS.size(); ++i) numbers.emplace(HANDLERS[i], SETTER_COUNT + static_cast<int>(i));
+    return numbers;
+  }();
+  return numbers;
+}
+
 }  // namespace
 
+AttributeName::AttributeName(std::string_view name) : name_(name) {
+  const auto found = AttributeNumbers().find(name);
+  setter_ = found == AttributeNumbers().end() ? UNKNOWN : found->second;
+}
+
+void ApplyAttribute(Draft& draft, const AttributeName& name, std::string_view value, ScriptTable& scripts) {
+  if (name.setter_ == UNKNOWN) Refuse(name.name_, "an attribute");
+  if (name.setter_ < SETTER_COUNT) return SETTERS[name.setter_].second(draft, value);
+  draft.handlers.at(name.setter_ - SETTER_COUNT) = scripts.Compile(value);
+}
+
 void ApplyAttribute(Draft& draft, std::string_view name, std::string_view value, ScriptTable& scripts) {
-  if (const auto setter = SETTERS.find(name); setter != SETTERS.end()) return setter->second(draft, value);
-  const auto handler = std::find(HANDLERS.begin(), HANDLERS.end(), name);
-  if (handler == HANDLERS.end()) Refuse(name, "an attribute");
-  draft.handlers.at(handler - HANDLERS.begin()) = scripts.Compile(value);
+  ApplyAttribute(draft, AttributeName(name), value, scripts);
 }
 
 void Complete(Draft& draft) {

@@ -28,6 +28,20 @@ struct Draft : Properties {
 // An unknown attribute or a malformed value is a script error.
 void ApplyAttribute(Draft& draft, std::string_view name, std::string_view value, ScriptTable& scripts);
 
+// An attribute's name looked up once, for one that is applied again and again. Unknown names are kept, to be refused
+// when applied.
+class AttributeName {
+ public:
+  explicit AttributeName(std::string_view name);
+  std::string_view Text() const { return name_; }
+
+ private:
+  friend void ApplyAttribute(Draft&, const AttributeName&, std::string_view, ScriptTable&);
+  std::string_view name_;
+  int setter_;
+};
+void ApplyAttribute(Draft& draft, const AttributeName& name, std::string_view value, ScriptTable& scripts);
+
 // Derives what the attributes imply.
 void Complete(Draft& draft);
 

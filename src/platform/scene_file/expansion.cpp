@@ -92,8 +92,14 @@ bool IsParameterName(std::string_view text) {
 }  // namespace
 
 std::string Substitute(std::string_view text, const Parameters& parameters) {
-  if (text.find('{') == std::string_view::npos) return std::string(text);
-  std::string result;
+  std::string buffer;
+  const std::string_view result = Substitute(text, parameters, buffer);
+  return result.data() == buffer.data() ? std::move(buffer) : std::string(result);
+}
+
+std::string_view Substitute(std::string_view text, const Parameters& parameters, std::string& result) {
+  if (text.find('{') == std::string_view::npos) return text;
+  result.clear();
   std::vector<size_t> open;
   for (const char c : text) {
     if (c == '{') open.push_back(result.size());
@@ -102,12 +108,14 @@ std::string Substitute(std::string_view text, const Parameters& parameters) {
 
     const size_t start = open.back();
     open.pop_back();
-    const std::string inner = result.substr(start + 1, result.size() - start - 2);
+    // Both values are worked out before the text that `inner` looks into changes.
+    const std::string_view inner = std::string_view(result).substr(start + 1, result.size() - start - 2);
     if (inner.starts_with('=')) {
-      result.replace(start, std::string::npos,
-                     Cat(Arithmetic(std::string_view(inner).substr(1), parameters).Evaluate()));
+      const std::string value = Cat(Arithmetic(inner.substr(1), parameters).Evaluate());
+      result.replace(start, std::string::npos, value);
     } else if (IsParameterName(inner)) {
-      result.replace(start, std::string::npos, Lookup(parameters, inner));
+      const std::string& value = Lookup(parameters, inner);
+      result.replace(start, std::string::npos, value);
     }
   }
   return result;

@@ -14,6 +14,8 @@ using Parameters = std::vector<std::pair<std::string_view, std::string>>;
 
 // Fills in {name} and {= arithmetic}. Other braces (repeats, the lists of script text) stay.
 std::string Substitute(std::string_view text, const Parameters& parameters);
+// The same, answering `text` itself when it has no braces and `buffer` otherwise, which saves a copy.
+std::string_view Substitute(std::string_view text, const Parameters& parameters, std::string& buffer);
 
 // "1..3" or "a,b,c".
 std::vector<std::string> RepeatValues(std::string_view repeat);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "platform/format.h"
 #include "platform/platform.h"
@@ -27,12 +28,17 @@ struct Element {
 };
 
 // Attributes with their styles resolved and their braces still in place.
-using Attributes = std::vector<std::pair<std::string_view, std::string_view>>;
+using Attributes = std::vector<std::pair<AttributeName, std::string_view>>;
+
+bool HasBraces(const Attributes& attributes) {
+  return std::any_of(attributes.begin(), attributes.end(), [](const auto& it) { return Contains(it.second, "{"); });
+}
 
 struct Rule {
   std::string pattern;
   bool labelled_only;
   Attributes attributes;
+  bool has_braces = HasBraces(attributes);
 };
 
 // What a file's elements can refer to.
@@ -40,7 +46,14 @@ struct Definitions {
   std::vector<std::shared_ptr<const Rule>> rules;
   std::map<std::string_view, pugi::xml_node> styles;
   std::map<std::string_view, Element> templates;
+  // The attributes of each style whose own list of styles has no braces, as the styles known now make them.
+  std::unordered_map<const void*, std::shared_ptr<const Attributes>> resolved_styles;
 };
+
+// Which rules matched an object's name, and whether it has a label of its own; the rules' attributes make the same
+// draft for every object with the same key, unless they have braces. Files have a few dozen rules at most.
+constexpr size_t MOST_CACHED_RULES = 63;
+using RuleKey = uint64_t;
 
 std::string Stem(std::string_view name) { return std::string(name.substr(name.find('_') + 1)); }
 
@@ -106,6 +119,7 @@ class SceneFiles::Reader {
       known_.rules.push_back(std::make_shared<Rule>(Required(xml, "match"), labelled_only, AttributesOf(xml)));
     } else if (tag == "style") {
       known_.styles[xml.attribute("name").value()] = xml;
+      known_.resolved_styles.clear();  // a style that takes this one by name may now mean another
     } else if (tag == "template") {
       known_.templates[xml.attribute("name").value()] = element;
     } else if (tag == "include") {
@@ -139,12 +153,25 @@ class SceneFiles::Reader {
   Draft Describe(pugi::xml_node xml, std::string_view name) {
     const Attributes own = AttributesOf(xml);
     const bool labelled = std::any_of(own.begin(), own.end(), [this](const auto& it) {
-      return (it.first == "label" || it.first == "icon") && !Substitute(it.second, parameters_).empty();
+      return (it.first.Text() == "label" || it.first.Text() == "icon") &&
+             !Substitute(it.second, parameters_, buffer_).empty();
     });
-    Draft draft;
-    for (const auto& rule : known_.rules) {
-      if (rule->labelled_only && !labelled && draft.look.label.empty()) continue;
-      if (MatchesPattern(rule->pattern, name)) Apply(rule->attributes, draft);
+    const std::vector<std::shared_ptr<const Rule>>& rules = known_.rules;
+    RuleKey key = labelled ? RuleKey{1} << MOST_CACHED_RULES : 0;
+    bool cacheable = rules.size() <= MOST_CACHED_RULES;
+    for (size_t i = 0; i < rules.size() && cacheable; ++i) {
+      if (!MatchesPattern(rules[i]->pattern, name)) continue;
+      key |= RuleKey{1} << i;
+      cacheable = !rules[i]->has_braces;
+    }
+    const auto cached = cacheable ? drafts_.find(key) : drafts_.end();
+    Draft draft = cached != drafts_.end() ? cached->second : Draft{};
+    if (cached == drafts_.end()) {
+      for (const auto& rule : rules) {
+        if (rule->labelled_only && !labelled && draft.look.label.empty()) continue;
+        if (MatchesPattern(rule->pattern, name)) Apply(rule->attributes, draft);
+      }
+      if (cacheable) drafts_.emplace(key, draft);
     }
     Apply(own, draft);
     Complete(draft);
@@ -153,7 +180,7 @@ class SceneFiles::Reader {
 
   void Apply(const Attributes& attributes, Draft& draft) {
     for (const auto& [name, value] : attributes) {
-      ApplyAttribute(draft, name, Substitute(value, parameters_), platform_.scripts);
+      ApplyAttribute(draft, name, Substitute(value, parameters_, buffer_), platform_.scripts);
     }
   }
 
@@ -186,7 +213,7 @@ class SceneFiles::Reader {
     auto& picture = library_.pictures[resource] = {};
     Draft trial;  // so that a fault is reported here, with its line
     for (const auto& [name, value] : AttributesOf(xml)) {
-      picture.emplace_back(name, Substitute(value, parameters_));
+      picture.emplace_back(name.Text(), Substitute(value, parameters_));
       ApplyAttribute(trial, name, picture.back().second, platform_.scripts);
     }
   }
@@ -208,22 +235,40 @@ class SceneFiles::Reader {
     }
   }
 
-  Attributes AttributesOf(pugi::xml_node xml, int depth = 0) const {
+  Attributes AttributesOf(pugi::xml_node xml, int depth = 0) {
     if (depth > MAX_DEPTH) throw ScriptError("a style contains itself");
     Attributes attributes;
-    for (const std::string& name : Split(Substitute(xml.attribute("style").value(), parameters_), ' ')) {
+    std::string buffer;
+    const std::string_view styles = Substitute(xml.attribute("style").value(), parameters_, buffer);
+    for (size_t start = 0; start <= styles.size();) {
+      const size_t end = std::min(styles.find(' ', start), styles.size());
+      const std::string_view name = styles.substr(start, end - start);
+      start = end + 1;
       if (name.empty()) continue;
       const auto style = known_.styles.find(name);
       if (style == known_.styles.end()) throw ScriptError(Cat("unknown style '", name, "'"));
-      const Attributes inherited = AttributesOf(style->second, depth + 1);
+      const Attributes& inherited = StyleAttributes(style->second, depth + 1);
       attributes.insert(attributes.end(), inherited.begin(), inherited.end());
     }
     for (const pugi::xml_attribute attribute : xml.attributes()) {
       const std::string_view name = attribute.name();
       if (name == "name" || name == "var" || name == "style" || name == "match" || name == "labelled") continue;
-      attributes.emplace_back(name, attribute.value());
+      attributes.emplace_back(AttributeName(name), attribute.value());
     }
     return attributes;
+  }
+
+  const Attributes& StyleAttributes(pugi::xml_node style, int depth) {
+    const void* key = style.internal_object();
+    if (const auto found = known_.resolved_styles.find(key); found != known_.resolved_styles.end()) {
+      return *found->second;
+    }
+    auto attributes = std::make_shared<const Attributes>(AttributesOf(style, depth));
+    if (Contains(style.attribute("style").value(), "{")) {
+      scratch_styles_.push_back(std::move(attributes));
+      return *scratch_styles_.back();
+    }
+    return *known_.resolved_styles.emplace(key, std::move(attributes)).first->second;
   }
 
   std::string Required(pugi::xml_node xml, const char* attribute) const {
@@ -239,6 +284,9 @@ class SceneFiles::Reader {
   Parameters parameters_;
   std::vector<LayoutEntry> entries_;
   int depth_ = 0;
+  std::unordered_map<RuleKey, Draft> drafts_;
+  std::string buffer_;  // for the values that Apply substitutes
+  std::vector<std::shared_ptr<const Attributes>> scratch_styles_;
 };
 
 SceneFiles::SceneFiles(Platform& platform, Scene& scene)
