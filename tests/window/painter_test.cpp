@@ -103,6 +103,24 @@ TEST_F(Painter, LeavesOutWhatIsOffOrStopped) {
   EXPECT_EQ(At(300, 100), BLUE);
 }
 
+TEST_F(Painter, DrawsATextCutInsideACharacter) {
+  const std::string cut = "WWWW\xE2\x82";
+  const ObjectRef text = platform.scene.Create(Kind::Text, "text", LEVEL_ROOT).Pos(200, 100).FontSize(40);
+  text.TextColor({1, 0, 0}).RawText(cut);
+  const ObjectRef place = Box("place", {0, 0, 1}, {600, 300}).Size({300, 200});
+  place.StandIn({.shape = Shape::Rect, .fill = Color{0, 0, 1}, .label = cut, .is_place = true});
+  const auto lit = [this](int left, int top, int right, int bottom, Uint32 mask) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) count += (At(x, y) & mask) == mask;
+    }
+    return count;
+  };
+  EXPECT_GT(lit(150, 90, 250, 110, RED), 20);
+  // The title's plate sits on the upper edge of the place, with light letters on it.
+  EXPECT_GT(lit(550, 190, 650, 210, 0xc0c0c0), 5);
+}
+
 TEST_F(Painter, PrefersAnImageAndStretchesOnlyTheMiddleOfAFrame) {
   ReplaceFile(folder + "/frame.svg", R"(<svg width="30" height="30"><rect width="30" height="30" fill="#00ff00"/>
                                         <rect x="10" y="10" width="10" height="10" fill="#0000ff"/></svg>)");
