@@ -203,6 +203,7 @@ TEST_F(SceneTest, WhatHoldsTimersAndWhatHoldsAnimations) {
   Wait(2);
   EXPECT_EQ(Noted(), Entries{"interface"});
   EXPECT_NEAR(Object("obj_room")->pos.x, 2, 1e-6);
+  EXPECT_NEAR(Object("tmr_up")->time, 2, 1e-6);
 
   scene.PauseLevel(false);
   Wait(1);
