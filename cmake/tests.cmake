@@ -38,7 +38,7 @@ curio_tests(levels-tests tests/levels/*.cpp runner)
 curio_tests(port-tests tests/port/*.cpp runner)
 curio_tests(devtools-tests tests/devtools/*.cpp runner)
 curio_tests(app-tests tests/app/*.cpp runner)
-curio_tests(runner-tests tests/runner/*_test.cpp runner)
+curio_tests(runner-tests tests/runner/*_test.cpp runner SDL2::SDL2 SDL2_image::SDL2_image)
 
 file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*.play)
 # A walkthrough's subfolder holds its puzzles' solutions, which start in the middle of a game.

@@ -1,7 +1,10 @@
 #include "platform/pointer.h"
 
 #include "platform/bare_platform.h"
+#include "platform/device.h"
 #include "platform/keyboard.h"
+#include "platform/message_bus.h"
+#include "platform/messages.h"
 #include "platform/mover.h"
 
 namespace curio {
@@ -27,12 +30,17 @@ TEST_F(PointerTest, WhatIsHit) {
           <object name="spr_flat" pos="600 0" scale="0"/>
           <object name="spr_turned" pos="0 300" size="20 20" offset="100 0" angle="1.5708"/>
           <object name="spr_gate" pos="300 300" visible="off" hit-when-hidden="on"/>
-          <object name="spr_cropped" pos="600 300" crop="0 0 50 50"/>)");
+          <object name="spr_cropped" pos="600 300" crop="0 0 50 50"/><object name="spr_low" pos="0 600" z="100"/>)");
   const std::pair<Vec2, std::string> cases[] = {
       {{0, 0}, "spr_tie_2"}, {{210, 0}, "spr_parent"}, {{260, 0}, "spr_behind"},
       {{400, 0}, ""},        {{600, 0}, ""},           {{0, 200}, "spr_turned"},
       {{100, 300}, ""},      {{300, 300}, "spr_gate"}, {{610, 310}, "spr_cropped"},
-      {{590, 310}, ""}};
+      {{590, 310}, ""},      {{800, 0}, ""},           {{810, 310}, "obj_framed"},
+      {{790, 290}, ""},      {{0, 600}, "spr_bar"}};
+  scene.Create(Kind::Sprite, "spr_bar", INTERFACE_ROOT).Pos(0, 600).Size({100, 100});
+  // A group is hit only by its input rectangle.
+  scene.Create(Kind::Group, "obj_sized", LEVEL_ROOT).Pos(800, 0).Size({100, 100});
+  scene.Create(Kind::Group, "obj_framed", LEVEL_ROOT).Pos(800, 300).Size({100, 100}).InputRect(Rect{0, 0, 20, 20});
   for (const auto& [point, name] : cases) {
     const ObjectRef hit = scene.HitTest(point);
     EXPECT_EQ(hit ? hit->name : "", name) << point.x << " " << point.y;
@@ -46,6 +54,71 @@ TEST_F(PointerTest, LeaveFiresWhenTheObjectIsCovered) {
   Object("spr_lock").Input(true);
   platform.Tick();
   EXPECT_EQ(Noted(), (Entries{"enter", "leave"}));
+}
+
+TEST_F(PointerTest, APressStopsAtTheTopmostObjectAndHoverFollowsInput) {
+  Show(R"(<object name="spr_under"/><object name="spr_over" pos="50 0"/>)");
+  Object("spr_under").OnPress(Note("press")).Bind(On::Release, Note("release")).OnHover(Note("enter"), Note("leave"));
+  Drag({-40, 0}, {-40, 0});
+  Drag({20, 0}, {20, 0});
+  Drag({-40, 0}, {20, 0});
+  EXPECT_EQ(Noted(), (Entries{"enter", "press", "release", "leave", "enter", "press", "leave"}));
+  pointer.Move({-40, 0});
+  Object("spr_under").Input(false);
+  platform.Tick();
+  EXPECT_EQ(Noted(), (Entries{"enter", "leave"}));
+}
+
+TEST_F(PointerTest, WhatLiesUnderADraggedObjectHearsOfIt) {
+  Show(R"(<object name="spr_item" pos="300 0" draggable="on"/><object name="spr_target" pos="600 0"/>
+          <object name="spr_pinned" pos="0 300" draggable="on" follows-pointer="off"/><object name="obj_holder"/>)");
+  Object("spr_target").Bind(On::DragEnter, Note("drag enter")).Bind(On::DragLeave, Note("drag leave"));
+  Object("spr_target").Bind(On::Enter, Note("enter"));
+  pointer.Press({300, 0});
+  pointer.Move({600, 0});
+  pointer.Move({900, 0});
+  pointer.Release({900, 0});
+  pointer.Move({600, 0});
+  EXPECT_EQ(Noted(), (Entries{"drag enter", "drag leave", "enter"}));
+
+  // The drop reaches the object wherever its drag start put it.
+  Object("spr_pinned").Bind(On::DragStart, [this] { Object("spr_pinned").AttachTo("obj_holder").Input(false); });
+  Object("spr_pinned").Bind(On::Drop, Note("drop"));
+  Drag({0, 300}, {200, 200});
+  EXPECT_EQ(Noted(), Entries{"drop"});
+  EXPECT_EQ(Object("spr_pinned")->pos, (Vec2{0, 300}));
+}
+
+TEST_F(PointerTest, KeysReachTheGameOnlyInTheDeveloperBuildAndNotPastAField) {
+  Show(R"(<object name="ted_a" kind="field" size="100 40"/>)");
+  for (const auto& [name, message] : {std::pair("developer", 0), {"panel", 1}, {"alt-f1", 2}, {"back", 3}}) {
+    const auto note = [this, name] { diary.push_back(name); };
+    if (message == 0) platform.bus.Subscribe<msg::DeveloperKey>(this, note);
+    if (message == 1) platform.bus.Subscribe<msg::PanelKey>(this, note);
+    if (message == 2) platform.bus.Subscribe<msg::AltF1>(this, note);
+    if (message == 3) platform.bus.Subscribe<msg::BackKey>(this, note);
+  }
+  const struct {
+    bool developer, android, focused;
+    int code;
+    bool alt;
+    Entries heard;
+  } cases[] = {
+      {false, false, false, 'A', false, {}},
+      {true, false, false, 'A', false, {"developer", "panel"}},
+      {true, false, true, 'A', false, {}},
+      {true, false, true, KEY_F1 + 3, false, {"developer", "panel"}},
+      {true, false, false, KEY_F1, true, {"alt-f1"}},
+      {false, false, false, KEY_ESCAPE, false, {}},
+      {false, true, true, KEY_ESCAPE, false, {"back"}},
+  };
+  for (const auto& [developer, android, focused, code, alt, heard] : cases) {
+    platform.device.developer_build = developer;
+    platform.device.platform = android ? PlatformKind::Android : PlatformKind::Pc;
+    platform.keyboard.Focus(focused ? Object("ted_a") : ObjectRef{});
+    platform.keyboard.PressKey(code, alt);
+    EXPECT_EQ(Noted(), heard) << developer << android << focused << " " << code;
+  }
 }
 
 TEST_F(PointerTest, DragsEndInExactlyOneDrop) {
@@ -87,9 +160,13 @@ TEST_F(PointerTest, ReleaseOverATargetComparesAreas) {
           <object name="spr_near" pos="110 0" angle="0.785" input="off" alpha="0"/>
           <object name="spr_corner" pos="110 110" angle="0.785"/>
           <object name="spr_hidden" visible="off"/><object name="spr_inactive" active="off"/>
-          <object name="spr_empty" size="0 50"/><object name="spr_parked"/>)");
+          <object name="spr_empty" size="0 50"/><object name="spr_parked"/>
+          <object name="spr_gate" pos="0 50" visible="off" hit-when-hidden="on"/><object name="spr_cover" pos="0 50"/>)");
   Object("spr_parked").Detach();
-  EXPECT_TRUE(pointer.IsReleasedOver(Object("spr_carried"), Object("spr_near")));
+  scene.Create(Kind::Sprite, "spr_panel", INTERFACE_ROOT).Pos(-55, 0).Size({20, 20});
+  for (const char* name : {"spr_near", "spr_gate", "spr_panel"}) {
+    EXPECT_TRUE(pointer.IsReleasedOver(Object("spr_carried"), Object(name))) << name;
+  }
   for (const char* name : {"spr_corner", "spr_hidden", "spr_inactive", "spr_empty", "spr_parked", "spr_missing"}) {
     EXPECT_FALSE(pointer.IsReleasedOver(Object("spr_carried"), Object(name))) << name;
   }

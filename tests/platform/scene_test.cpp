@@ -1,7 +1,10 @@
+#include "platform/animator.h"
 #include "platform/bare_platform.h"
 #include "platform/message_bus.h"
 #include "platform/messages.h"
+#include "platform/pointer.h"
 #include "platform/script_table.h"
+#include "platform/text_layout.h"
 
 namespace curio {
 namespace {
@@ -13,13 +16,72 @@ TEST_F(SceneTest, MissingObjectsAreIgnoredButMistypedNamesAreNoticed) {
   const ObjectRef held = Object("spr_a");
   held.Delete();
   scene.Create(Kind::Sprite, "spr_in_its_slot");
-  for (const ObjectRef& gone : {held, Object("spr_a"), Object("spr_never"), Object("")}) gone.Alpha(0).Delete();
+  for (const ObjectRef& gone : {held, Object("spr_a"), Object("spr_never"), Object("")}) {
+    gone.Alpha(0).AttachTo(LEVEL_ROOT).Animate(Property::X, {{0, 1}}, Note("animated")).Play("DoAnim", Note("played"));
+    gone.StartTimer(0, Note("rang")).RawText("text").Delete();
+    EXPECT_FALSE(gone.Parent() || gone.Handler(On::Press) || gone.Get());
+    EXPECT_EQ(gone.GamePos(), Vec2{});
+  }
+  Object("spr_in_its_slot").AttachTo("spr_never").AttachTo("");
+  Wait(0.1);
+  EXPECT_EQ(Noted(), Entries{});
   EXPECT_EQ(slips, Entries{});
   EXPECT_EQ(Object("spr_in_its_slot")->alpha, 1);
+  EXPECT_EQ(Object("spr_in_its_slot").Parent(), Object(STORAGE_ROOT));
 
   Object("spr_typo").Alpha(0);
   EXPECT_EQ(slips.size(), 1u);
   EXPECT_THROW((void)held->alpha, ScriptError);
+}
+
+TEST_F(SceneTest, AttachingKeepsTheLocalTransformAndParkedObjectsTheirState) {
+  Show(R"(<object name="obj_a" pos="100 100" angle="1" scale="2"><object name="spr_{1,2}"/></object>
+          <object name="spr_x" pos="5 6" alpha="0.5"/>)");
+  const ObjectRef x = Object("spr_x");
+  x.Detach().Input(false);
+  EXPECT_EQ(Object("spr_x"), x);
+  x.AttachTo("obj_a");
+  EXPECT_EQ(x->pos, (Vec2{5, 6}));
+  EXPECT_EQ(std::tuple(x->alpha, x->input), std::tuple(0.5, false));
+  EXPECT_EQ(Object("obj_a").ChildNames(), (std::vector<std::string>{"spr_1", "spr_2", "spr_x"}));
+
+  // The list is a snapshot, so it may be changed while it is walked.
+  for (const ObjectRef& child : Object("obj_a").Children()) child.AttachTo(LEVEL_ROOT);
+  EXPECT_EQ(Object("obj_a").ChildNames(), std::vector<std::string>{});
+
+  // Creating a name that exists gives that object, which keeps what it had.
+  const size_t count = scene.ObjectCount();
+  EXPECT_EQ(scene.Create(Kind::Group, "spr_x", "obj_a"), x);
+  EXPECT_EQ(std::tuple(scene.ObjectCount(), x->kind, x->alpha), std::tuple(count, Kind::Sprite, 0.5));
+  EXPECT_EQ(x.Parent(), Object("obj_a"));
+}
+
+TEST_F(SceneTest, ATextIsMeasuredAtOnceAndWithoutItsScale) {
+  const ObjectRef text = scene.Create(Kind::Text, "txt_a", LEVEL_ROOT).Scale(3).FontSize(20);
+  text.RawText("ii");
+  const double short_width = text->size.x;
+  text.RawText("iiii");
+  EXPECT_GT(short_width, 0);
+  EXPECT_NEAR(text->size.x, 2 * short_width, 1e-9);
+  text.Wrap(short_width);
+  EXPECT_NEAR(text->size.y, 2 * LayOutText("ii", text->text.style).size.y + text->text.style.line_spacing, 1e-9);
+}
+
+TEST_F(SceneTest, DeletingTakesTheSubtreeAndAllItWouldCallBack) {
+  Show(R"(<object name="spr_box"><object name="tmr_box" kind="timer"/><object name="anm_box" kind="clip" tracks="a:1"/>
+            <object name="spr_lid" input="off"/></object>)");
+  Object("tmr_box").StartTimer(0.5, Note("timer"));
+  Object("anm_box").Play("a", Note("clip"));
+  Object("spr_lid").AnimateTo(Property::Y, 10, 0.5, Note("animation"));
+  Object("spr_box").OnPress([this] {
+    Object("spr_box").Delete();
+    diary.push_back(Cat("deleted ", Object("tmr_box").Exists()));
+  });
+  Wait(0.25);
+  platform.pointer.Press({0, 0});
+  Wait(2);
+  EXPECT_EQ(Noted(), Entries{"deleted false"});
+  EXPECT_EQ(scene.Busy(), std::vector<ObjectRef>{});
 }
 
 TEST_F(SceneTest, ClonesAreDeepAndMayShareAName) {
@@ -60,6 +122,72 @@ TEST_F(SceneTest, ANewAnimationDropsTheOldCallbackAndNoneCallsBackAtOnce) {
   EXPECT_EQ(Object("spr_a")->pos.x, 8);
 }
 
+TEST(Keyframes, ASegmentTakesTheCurveOfTheKeyThatEndsIt) {
+  const std::pair<Curve, double> cases[] = {
+      {Curve::Linear, 0.25}, {Curve::EaseIn, 0.0625}, {Curve::EaseOut, 0.4375}, {Curve::EaseInOut, 0.15625}};
+  for (const auto& [curve, value] : cases) {
+    const Keys keys{{0, 0}, {1, 1, curve}, {3, 3}};
+    EXPECT_DOUBLE_EQ(Sample(keys, 0.25).parts[0], value) << static_cast<int>(curve);
+    EXPECT_DOUBLE_EQ(Sample(keys, 1.5).parts[0], 1.5) << static_cast<int>(curve);
+  }
+}
+
+TEST_F(SceneTest, EachPropertyHasAnAnimationOfItsOwnThatAPlainSetDoesNotCancel) {
+  const Property properties[] = {Property::X,      Property::Y,      Property::Pos,       Property::Z,
+                                 Property::ScaleX, Property::ScaleY, Property::Scale,     Property::Angle,
+                                 Property::Alpha,  Property::Tint,   Property::TextColor, Property::FontSize,
+                                 Property::CropX,  Property::CropY,  Property::CropW,     Property::CropH};
+  std::vector<ObjectRef> objects;
+  Entries names;
+  for (const Property property : properties) {
+    const std::string name = Cat("txt_", objects.size());
+    objects.push_back(scene.Create(Kind::Text, name, LEVEL_ROOT).RawText("x"));
+    objects.back().Animate(property, {{0, 2}, {1, 4}}, Note(name));
+    names.push_back(name);
+  }
+  const ObjectRef shared = scene.Create(Kind::Sprite, "spr_shared", LEVEL_ROOT);
+  for (const Property property : {Property::Pos, Property::X, Property::Y}) {
+    shared.AnimateTo(property, 50, 1, Note(Cat("shared ", static_cast<int>(property))));
+  }
+  Wait(0.5);
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const KeyValue value = ReadProperty(*objects[i], properties[i]);
+    EXPECT_NEAR(value.parts[0], 3, 1e-9) << i;
+    EXPECT_NEAR(value.parts[1], 3, 1e-9) << i;
+  }
+  objects[0].X(100);
+  Wait(0.5);
+  EXPECT_EQ(objects[0]->pos.x, 4);
+  names.insert(names.end(), {"shared 2", "shared 0", "shared 1"});
+  EXPECT_EQ(Noted(), names);
+}
+
+TEST_F(SceneTest, ATimerIsReplacedRearmedAndHeldWhileDetached) {
+  Show(R"(<object name="obj_room"><object name="tmr_a" kind="timer"/><object name="anm_a" kind="clip" tracks="a:1"/>
+          </object>)");
+  const ObjectRef timer = Object("tmr_a");
+  int rings = 0;
+  timer.StartTimer(1, [&] {
+    diary.push_back("rang");
+    if (++rings == 1) timer.StartTimer(0.5);
+  });
+  Object("anm_a").Play("a", Note("clip")).Play("a");
+  Wait(0.5);
+  timer.StartTimer(1);
+  Wait(0.75);
+  EXPECT_EQ(Noted(), Entries{});
+  Wait(0.25);
+  EXPECT_EQ(Noted(), Entries{"rang"});
+
+  Object("obj_room").Detach();
+  Wait(1);
+  EXPECT_NEAR(timer->time, 0.5, 0.02);
+  Object("obj_room").AttachTo(LEVEL_ROOT);
+  Wait(0.6);
+  EXPECT_EQ(Noted(), Entries{"rang"});
+  EXPECT_EQ(timer->time, 0);
+}
+
 TEST_F(SceneTest, WhatHoldsTimersAndWhatHoldsAnimations) {
   Show(R"(<object name="obj_room" active="off"><object name="tmr_{down,up}" kind="timer"/></object>)");
   Object("tmr_down").StartTimer(1, Note("rang"));
@@ -75,6 +203,7 @@ TEST_F(SceneTest, WhatHoldsTimersAndWhatHoldsAnimations) {
   Wait(2);
   EXPECT_EQ(Noted(), Entries{"interface"});
   EXPECT_NEAR(Object("obj_room")->pos.x, 2, 1e-6);
+  EXPECT_NEAR(Object("tmr_up")->time, 2, 1e-6);
 
   scene.PauseLevel(false);
   Wait(1);
@@ -108,6 +237,14 @@ TEST_F(SceneTest, HandlersMayChangeSubscriptionsDuringDelivery) {
   for (int i = 0; i < 2; ++i) platform.bus.Subscribe<msg::BackKey>(&third, Note("third"));
   platform.bus.Send(msg::BackKey{});
   EXPECT_EQ(Noted(), Entries{"third"});
+
+  platform.bus.Subscribe<msg::PauseShow>(this, [this] {
+    platform.bus.Send(msg::PauseHide{});
+    diary.push_back("show");
+  });
+  platform.bus.Subscribe<msg::PauseHide>(this, Note("hide"));
+  platform.bus.Send(msg::PauseShow{});
+  EXPECT_EQ(Noted(), (Entries{"hide", "show"}));
 }
 
 TEST_F(SceneTest, ALevelSwitchWaitsForTheHandlerAndEndsAllOfTheLevel) {
@@ -118,12 +255,14 @@ TEST_F(SceneTest, ALevelSwitchWaitsForTheHandlerAndEndsAllOfTheLevel) {
   platform.bus.Subscribe<msg::LoadingComplete>(this, Note("level"));
   platform.bus.Subscribe<msg::LoadingComplete>(&core, Note("application"), Lifetime::Application);
   Object("spr_a").AnimateTo(Property::Y, 1, 1, Note("late")).AnimateTo(Property::X, 1, 0.1, [this] {
+    scene.PauseLevel(true);
     platform.SwitchLevel("Start()");
     platform.Flush();
     diary.push_back(Object("spr_a")->name);
   });
   Wait(2);
   EXPECT_EQ(Noted(), (Entries{"spr_a", "loading true", "application"}));
+  EXPECT_FALSE(scene.IsLevelPaused());
 
   platform.SwitchLevel("Unknown()");
   platform.Tick();
@@ -143,6 +282,17 @@ TEST_F(SceneTest, ScriptText) {
   }
   Show(R"(<object name="spr_a"/>)");
   EXPECT_FALSE(Object("spr_a").OnPress(Note("old")).BindScript(On::Press, "a.f(").Handler(On::Press));
+
+  // A handler given as text is a value like any other: it can be read back, wrapped and put back.
+  const Callback bound = Object("spr_a").BindScript(On::Press, "a.f('w')").Handler(On::Press);
+  Object("spr_a").OnPress([this, bound] {
+    diary.push_back("wrapped");
+    bound();
+  });
+  platform.pointer.Press({0, 0});
+  Object("spr_a").OnPress(bound);
+  platform.pointer.Press({0, 0});
+  EXPECT_EQ(Noted(), (Entries{"wrapped", "w00", "w00"}));
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <set>
 
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "runner/test_game.h"
+#include "window/sdl.h"
 
 namespace curio {
 namespace {
@@ -67,6 +72,25 @@ TEST(Runner, SettlesOverSequencesButNotOverStandingTimers) {
   const double before = game.platform().clock.Now();
   game.Settle();
   EXPECT_NEAR(game.platform().clock.Now() - before, 3, 0.1);
+}
+
+TEST(Runner, DrawsTheScreenIntoAFileWithoutADisplay) {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  const std::string file = Cat(testing::TempDir(), "curio-shot-", getpid(), ".png");
+  TestGame game;
+  game.Play(Cat("start attic\nsettle\nshot ", file));
+  const SurfaceHandle loaded(IMG_Load(file.c_str()));
+  std::filesystem::remove(file);
+  ASSERT_TRUE(loaded) << IMG_GetError();
+  const SurfaceHandle picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  EXPECT_EQ(std::pair(picture->w, picture->h), std::pair(1024, 768));
+  // Not one colour: the attic and its labels are in it.
+  std::set<Uint32> colours;
+  for (int y = 0; y < picture->h; y += 16) {
+    for (int x = 0; x < picture->w; x += 16) colours.insert(PixelRow(*picture, y)[x] & 0xffffff);
+  }
+  EXPECT_GT(colours.size(), 10u);
 }
 
 TEST(Runner, StopsAWalkAtItsGoal) {

@@ -48,7 +48,7 @@ class Painter : public testing::Test {
 };
 
 TEST_F(Painter, DrawsInOrderWithWhatIsInherited) {
-  const ObjectRef parent = Box("parent", {1, 0, 0}, {200, 200});
+  const ObjectRef parent = Box("parent", {1, 0, 0}, {200, 200}).Active(false);
   Box("behind", {0, 1, 0}, {-60, 0}, "parent").Z(-1);
   Box("before", {0, 0, 1}, {60, 0}, "parent");
   EXPECT_EQ(At(120, 200), GREEN);
@@ -101,6 +101,52 @@ TEST_F(Painter, LeavesOutWhatIsOffOrStopped) {
   video.Play();
   EXPECT_EQ(At(100, 100), BLACK);
   EXPECT_EQ(At(300, 100), BLUE);
+}
+
+TEST_F(Painter, AlignsAndWrapsTextAroundItsOrigin) {
+  const ObjectRef text = platform.scene.Create(Kind::Text, "text", LEVEL_ROOT).Pos(500, 300).FontSize(40);
+  text.TextColor({1, 0, 0}).RawText("WWW WWW");
+  // Which side of the origin shows red, for each alignment.
+  const auto inked = [this](int left, int right, int y) {
+    int count = 0;
+    for (int x = left; x < right; ++x) count += (At(x, y) >> 16) > 128;
+    return count > 3;
+  };
+  const auto sides = [&](int y) { return std::pair(inked(380, 495, y), inked(505, 620, y)); };
+  const std::tuple<Align, bool, bool> cases[] = {
+      {Align::Start, false, true}, {Align::Center, true, true}, {Align::End, true, false}};
+  for (const auto& [align, left, right] : cases) {
+    TextStyle style = text->text.style;
+    style.align_x = align;
+    text.Style(style);
+    EXPECT_EQ(sides(300), std::pair(left, right)) << static_cast<int>(align);
+  }
+  // Wrapped, the two words lie one above the other, and the block is centred on the origin.
+  TextStyle style = text->text.style;
+  style.align_x = Align::Center;
+  style.wrap = TextWidth("WWW", 40);
+  text.Style(style);
+  EXPECT_EQ(sides(300), std::pair(false, false));
+  EXPECT_EQ(sides(280), std::pair(true, true));
+  EXPECT_EQ(sides(320), std::pair(true, true));
+}
+
+TEST_F(Painter, DrawsATextCutInsideACharacter) {
+  const std::string cut = "WWWW\xE2\x82";
+  const ObjectRef text = platform.scene.Create(Kind::Text, "text", LEVEL_ROOT).Pos(200, 100).FontSize(40);
+  text.TextColor({1, 0, 0}).RawText(cut);
+  const ObjectRef place = Box("place", {0, 0, 1}, {600, 300}).Size({300, 200});
+  place.StandIn({.shape = Shape::Rect, .fill = Color{0, 0, 1}, .label = cut, .is_place = true});
+  const auto lit = [this](int left, int top, int right, int bottom, Uint32 mask) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) count += (At(x, y) & mask) == mask;
+    }
+    return count;
+  };
+  EXPECT_GT(lit(150, 90, 250, 110, RED), 20);
+  // The title's plate sits on the upper edge of the place, with light letters on it.
+  EXPECT_GT(lit(550, 190, 650, 210, 0xc0c0c0), 5);
 }
 
 TEST_F(Painter, PrefersAnImageAndStretchesOnlyTheMiddleOfAFrame) {
