@@ -4,6 +4,8 @@ namespace curio {
 namespace {
 
 constexpr std::string_view SUBTITLE = "txt_int_dialog_video_subtitle";
+constexpr std::string_view SUBTITLE_BACK = "spr_int_dialog_video_subtitle_back";
+constexpr Vec2 SUBTITLE_PADDING{24, 10};
 constexpr double SKIP_SHOW_ANIM_TIME = 0.3;
 
 }  // namespace
@@ -22,7 +24,9 @@ void DialogVideoSkin::SkipShowAnim(Callback on_end) const {
 }
 
 void DialogVideoSkin::SubtitleShowAnim(std::string_view text_id) const {
-  FadeGlowIn(Object(SUBTITLE).Text(text_id), Curve::EaseInOut);
+  const ObjectRef subtitle = Object(SUBTITLE).Text(text_id);
+  Object(SUBTITLE_BACK).Size(subtitle->size + SUBTITLE_PADDING * 2);
+  FadeGlowIn(subtitle, Curve::EaseInOut);
 }
 
 void DialogVideoSkin::SubtitleHideAnim() const { FadeGlowOut(Object(SUBTITLE), Curve::EaseInOut); }

@@ -32,9 +32,16 @@ void FrameSubroom::Init(double z) {
 
 std::string FrameSubroom::InCopy(std::string_view name) const { return Cat(name, "_", subroom_name_); }
 
+// Only the top zone can be closed, and a zone that opens over another one would otherwise show its close button almost
+// where the lower zone's button is.
+void FrameSubroom::ShowCloseButton(std::string_view zone, bool shown) const {
+  if (const ObjectRef button = Object(Cat("obj_int_frame_subroom_button_", zone))) button.Visible(shown);
+}
+
 void FrameSubroom::Show(std::string_view subroom_name, FrameKind frame) {
+  if (!subroom_name_.empty() && subroom_name_ != subroom_name) ShowCloseButton(subroom_name_, false);
   subroom_name_ = subroom_name;
-  Hide();  // a zone that lay under another one still has its old copy
+  DeleteCopy();  // a zone that lay under another one still has its old copy
   const ObjectRef copy = Root().Clone(Cat("_", subroom_name_)).AttachTo(subroom_name_);
   copy.Enabled(true).Pos(0, 0).Z(frame == FrameKind::UnderFrame ? UNDER_Z : OVER_Z);
   const bool framed = frame != FrameKind::NotFrame;
@@ -48,6 +55,11 @@ void FrameSubroom::Construct(Vec2 zone_size, std::optional<Vec2> position_button
 }
 
 void FrameSubroom::Hide() {
+  DeleteCopy();
+  if (const std::optional<std::string> below = world.navigation.GetCurrentSubRoom()) ShowCloseButton(*below, true);
+}
+
+void FrameSubroom::DeleteCopy() {
   if (const ObjectRef copy = Object(InCopy(Name()))) copy.Delete();
 }
 

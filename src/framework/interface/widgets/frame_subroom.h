@@ -46,6 +46,8 @@ class FrameSubroom : public Widget {
  private:
   // The name in the latest copy of an object of the template.
   std::string InCopy(std::string_view name) const;
+  void DeleteCopy();
+  void ShowCloseButton(std::string_view zone, bool shown) const;
 
   FrameSubroomSkin skin_;
   std::string subroom_name_;
