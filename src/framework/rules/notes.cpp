@@ -1,5 +1,7 @@
 #include "framework/rules/notes.h"
 
+#include <utility>
+
 #include "framework/core/object_names.h"
 #include "framework/rules/audio.h"
 #include "framework/rules/locks.h"
@@ -35,9 +37,11 @@ void Notes::Open(const std::string& note) {
   world.audio.PlaySfx("common/audio/aud_paper_open");
   FadeSmallNote(note, 1, 0);
   large.Enabled(true).Alpha(1).InputRect(WHOLE_SCREEN).Animate(Property::Pos, Glide(start_, reading_position));
+  opening_ = note;
   large.Animate(Property::Scale, Glide(0, 1), [this, note] {
     handled_.insert(note);
-    open_note_ = note;
+    // Unless its zone closed it meanwhile (the back key does not wait): open, it would refuse every drop.
+    if (std::exchange(opening_, {}) == note) open_note_ = note;
     world.locks.Lock(false);
   });
 }
@@ -59,15 +63,17 @@ void Notes::Close(const std::string& note) {
 }
 
 void Notes::NoteScaleClose(std::string_view note) {
-  if (!handled_.contains(note)) return;
-  Object(note).Input(true).Alpha(1);
-  if (const ObjectRef shadow = Object(Cat(note, "_shadow"))) shadow.Alpha(1);
+  const bool opening = note == opening_;
+  if (!handled_.contains(note) && !opening) return;
+  if (opening) opening_.clear();
+  Object(note).StopAnimation(Property::Alpha).Input(true).Alpha(1);
+  if (const ObjectRef shadow = Object(Cat(note, "_shadow"))) shadow.StopAnimation(Property::Alpha).Alpha(1);
   LargeView(note).Alpha(0).Input(false);
   open_note_.clear();
 }
 
 void Notes::CloseNoteInside(std::string_view place) {
-  const ObjectRef note = Object(open_note_);
+  const ObjectRef note = Object(open_note_.empty() ? opening_ : open_note_);
   const ObjectRef holder = Object(place);
   if (note && holder && note->IsInside(*holder)) NoteScaleClose(note->name);
 }

@@ -33,6 +33,7 @@ class Notes : public Module {
   void FadeSmallNote(std::string_view note, double from, double to);
 
   std::set<std::string, std::less<>> handled_;
+  std::string opening_;  // the note whose large view is on its way in
   std::string open_note_;
   Vec2 start_;  // of the note opened last, for its large view to fly back to
 };
