@@ -18,7 +18,8 @@ namespace {
 
 constexpr std::string_view HINT_BUTTON = "obj_int_button_hint_button";
 constexpr std::string_view SKIP_BUTTON = "obj_int_button_skip_button";
-constexpr int MOST_TURNS_FOR_A_STEP = 60;  // a search takes one for each object
+constexpr std::string_view CLICK_CATCHER = "subroom_input";  // around the top zone, which a press on it closes
+constexpr int MOST_TURNS_FOR_A_STEP = 60;                    // a search takes one for each object
 
 constexpr double DIAL_GRIP = 35;
 constexpr double DIAL_NOTCH = 0.1;
@@ -123,7 +124,9 @@ void HintFollower::Follow(const std::vector<std::string>& targets) {
   if (targets.empty()) return;
   try {
     const ObjectRef first = game_.Object(targets.front());
-    if (targets.size() > 1 && first->draggable) {
+    if (IsInertCloseButton(targets.front())) {
+      PressBesideZone(first);
+    } else if (targets.size() > 1 && first->draggable) {
       hand_.Drag(targets[0], targets[1]);
     } else if (first->HitArea().IsEmpty() || (hint_is_of_a_search_ && !FindPressPoint(game_.platform(), first))) {
       PressAtGlow(first);
@@ -133,6 +136,21 @@ void HintFollower::Follow(const std::vector<std::string>& targets) {
   } catch (const PlayFailure& failure) {
     throw PlayFailure(Cat("following the hint ", last_hint_, "\n  ", failure.what()));
   }
+}
+
+// A location may make the close button of a zone inert, so that the zone is left by a press beside it. The hint's glow
+// on that button lies mostly beside the zone.
+bool HintFollower::IsInertCloseButton(std::string_view target) {
+  if (!target.starts_with(ZONE_CLOSE_BUTTON)) return false;
+  const ObjectRef anchor = game_.Object(Cat("pnt_int_frame_subroom_rgt_top_", target.substr(ZONE_CLOSE_BUTTON.size())));
+  return anchor && !anchor->input;
+}
+
+void HintFollower::PressBesideZone(const ObjectRef& button) {
+  const std::optional<Vec2> point = FindPressPointWithin(game_.platform(), button, game_.Object(CLICK_CATCHER));
+  if (!point) throw PlayFailure(Cat("no part of the glow on ", button->name, " lies beside the zone"));
+  hand_.Down(*point);
+  hand_.Up();
 }
 
 // Some hints glow on a marker that lies on the thing to press, and a search's glow through what hides the object.

@@ -30,6 +30,8 @@ class HintFollower {
   void Skip();
   std::vector<std::string> AskForHint();
   void Follow(const std::vector<std::string>& targets);
+  bool IsInertCloseButton(std::string_view target);
+  void PressBesideZone(const ObjectRef& button);
   void PressAtGlow(const ObjectRef& marker);
   void TurnDialAt(const ObjectRef& marker);
 

@@ -33,7 +33,8 @@ bool IsVeil(const Node& node) {
   return node.kind == Kind::Group && node.children.empty() && area.w >= FIELD_SIZE.x && area.h >= FIELD_SIZE.y;
 }
 
-std::optional<Vec2> FindTopmostPoint(Platform& platform, const Node& surface) {
+// A point of the surface's area where `wanted` is topmost.
+std::optional<Vec2> FindTopmostPoint(Platform& platform, const Node& surface, const Node& wanted) {
   const Rect area = surface.HitArea();
   const Transform transform = surface.GameTransform();
   for (const double v : SAMPLES) {
@@ -41,11 +42,15 @@ std::optional<Vec2> FindTopmostPoint(Platform& platform, const Node& surface) {
       const Vec2 point = transform.Apply({area.x + area.w * u, area.y + area.h * v});
       if (!View(platform).Contains(point)) continue;
       const Node* hit = platform.scene.HitTest(point).Get();
-      if (hit == &surface) return point;
+      if (hit == &wanted) return point;
       if (hit && IsVeil(*hit)) return std::nullopt;
     }
   }
   return std::nullopt;
+}
+
+std::optional<Vec2> FindTopmostPoint(Platform& platform, const Node& surface) {
+  return FindTopmostPoint(platform, surface, surface);
 }
 
 // The first fault that `check` finds in the object or what it is in.
@@ -87,6 +92,11 @@ std::optional<Vec2> FindPressPoint(Platform& platform, const ObjectRef& object) 
     if (const std::optional<Vec2> point = FindTopmostPoint(platform, *surface)) return point;
   }
   return std::nullopt;
+}
+
+std::optional<Vec2> FindPressPointWithin(Platform& platform, const ObjectRef& area, const ObjectRef& object) {
+  if (!area || !object) return std::nullopt;
+  return FindTopmostPoint(platform, *area, *object);
 }
 
 std::string WhyNotShown(Platform& platform, std::string_view name) {

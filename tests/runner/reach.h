@@ -14,6 +14,8 @@ class Platform;
 
 // As near to its middle as possible. An object without an area of its own is reached through what it holds.
 std::optional<Vec2> FindPressPoint(Platform& platform, const ObjectRef& object);
+// Where a press within the area of one object reaches another.
+std::optional<Vec2> FindPressPointWithin(Platform& platform, const ObjectRef& area, const ObjectRef& object);
 // Why an object cannot be seen, or cannot be pressed; "" when it can.
 std::string WhyNotShown(Platform& platform, std::string_view name);
 std::string WhyNotPressable(Platform& platform, std::string_view name);

@@ -40,7 +40,7 @@ void TaskMiniPanel::Init(double z) {
     Object(RowLine(row)).Visible(false);
   }
   Attach(z);
-  Root().Alpha(0);
+  Object(PANEL).Alpha(0);
 }
 
 void TaskMiniPanel::Show(const TaskRows& tasks, std::optional<Vec2> position) {
@@ -61,14 +61,18 @@ void TaskMiniPanel::ShowAnim(std::optional<Vec2> position) {
   if (position) Object("obj_int_taskminipanel_slide").Pos(*position);
   const Vec2 content{0, static_cast<double>(tasks_.size()) * ROW_HEIGHT};
   FrameGridSet(scene, Name(), GetParamsForGrid(FRAME_LIMITS, content), FRAME_CELLS);
-  Root().AnimateTo(Property::Alpha, 1, MOVE_ANIM_TIME, Curve::Linear, BeginShow(Object(PANEL)));
-  Object(PANEL).AnimateTo(Property::X, 0, MOVE_ANIM_TIME, Curve::Linear);
+  // The panel fades, not the widget: the interface fades the widget as a whole (for a bonus room), and that fade would
+  // take the place of this one and of its end.
+  const ObjectRef panel = Object(PANEL);
+  panel.AnimateTo(Property::Alpha, 1, MOVE_ANIM_TIME, Curve::Linear, BeginShow(panel));
+  panel.AnimateTo(Property::X, 0, MOVE_ANIM_TIME, Curve::Linear);
 }
 
 void TaskMiniPanel::Hide() {
   if (!shown_) return;
   shown_ = false;
-  Root().AnimateTo(Property::Alpha, 0, MOVE_ANIM_TIME / 2, Curve::Linear, BeginHide(Object(PANEL)));
+  const ObjectRef panel = Object(PANEL);
+  panel.AnimateTo(Property::Alpha, 0, MOVE_ANIM_TIME / 2, Curve::Linear, BeginHide(panel));
 }
 
 void TaskMiniPanel::CompleteTask(std::string_view scene_name, std::string_view text_id, std::string_view object,
