@@ -115,6 +115,9 @@ struct Properties {
 };
 
 struct Node : Properties {
+  Node() = default;
+  explicit Node(Properties&& properties) : Properties(std::move(properties)) {}
+
   std::string name;
   Node* parent = nullptr;
   std::vector<Node*> children;  // in attach order

@@ -1,5 +1,8 @@
 #include "platform/players.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/message_bus.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
@@ -19,24 +22,36 @@ bool IsHeld(const Node& node) {
 }  // namespace
 
 void Players::Update(const ObjectRef& object) {
-  std::erase_if(playing_, [&](const Player& it) { return it.object == object; });
+  const auto is_it = [&](const Player& it) { return it.object == object; };
+  std::erase_if(playing_, is_it);
+  std::erase_if(held_, is_it);
   std::erase(ended_, object);
-  if (object->playing && object->kind != Kind::Particles) playing_.push_back({object});
+  if (object->playing && object->kind != Kind::Particles) playing_.push_back({object, started_++});
   Reconsider();
 }
 
 void Players::Clear() {
   playing_.clear();
+  held_.clear();
   ended_.clear();
   due_cues_.clear();
 }
 
-void Players::Advance(double seconds) {
-  if (std::exchange(holds_are_stale_, false)) {
-    for (Player& it : playing_) it.held = it.object && IsHeld(*it.object);
+void Players::SortOutHolds() {
+  std::vector<Player> all;
+  all.reserve(playing_.size() + held_.size());
+  std::ranges::merge(playing_, held_, std::back_inserter(all), {}, &Player::order, &Player::order);
+  playing_.clear();
+  held_.clear();
+  for (Player& it : all) {
+    it.held = it.object && IsHeld(*it.object);
+    (it.held ? held_ : playing_).push_back(std::move(it));
   }
+}
+
+void Players::Advance(double seconds) {
+  if (std::exchange(holds_are_stale_, false)) SortOutHolds();
   std::erase_if(playing_, [&](const Player& player) {
-    if (player.held) return false;
     Node* node = scene_.Resolve(player.object);
     if (!node) return true;
     if (scene_.IsPaused(*node)) return false;
@@ -78,8 +93,13 @@ void Players::RunEndCallbacks() {
 }
 
 void Players::ListBusy(std::vector<ObjectRef>& busy) const {
-  for (const Player& player : playing_) {
-    const ObjectRef& it = player.object;
+  std::vector<const Player*> all;
+  for (const std::vector<Player>* players : {&playing_, &held_}) {
+    for (const Player& player : *players) all.push_back(&player);
+  }
+  std::ranges::sort(all, {}, &Player::order);
+  for (const Player* player : all) {
+    const ObjectRef& it = player->object;
     if (it && !it->loop && !it->stopwatch && !IsHeld(*it) && !scene_.IsPaused(*it)) busy.push_back(it);
   }
 }

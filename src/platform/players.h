@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/object.h"
@@ -27,8 +28,12 @@ class Players {
  private:
   struct Player {
     ObjectRef object;
-    bool held = false;  // by an inactive or detached object above it
+    uint64_t order = 0;  // of starting
+    bool held = false;   // by an inactive or detached object above it
   };
+
+  // Sorts the players into those that run and those that are held, each in start order.
+  void SortOutHolds();
 
   // Each answers whether the end was reached.
   static bool AdvanceTimer(Node& timer, double seconds);
@@ -36,7 +41,10 @@ class Players {
 
   Platform& platform_;
   Scene& scene_;
+  // Held players wait apart, so that the many that are parked off screen cost nothing in a tick.
   std::vector<Player> playing_;  // in start order
+  std::vector<Player> held_;     // in start order
+  uint64_t started_ = 0;
   std::vector<ObjectRef> ended_;
   std::vector<Cue> due_cues_;
   bool holds_are_stale_ = false;

@@ -167,7 +167,7 @@ Node* Scene::Resolve(const ObjectRef& object) const {
   return slot.generation == object.generation_ ? slot.node.get() : nullptr;
 }
 
-Node& Scene::Add(std::string_view name, Properties properties) {
+Node& Scene::Add(std::string_view name, Properties&& properties) {
   if (index_->free_slots.empty()) {
     index_->free_slots.push_back(index_->slots.size());
     index_->slots.emplace_back();
@@ -175,8 +175,7 @@ Node& Scene::Add(std::string_view name, Properties properties) {
   const uint32_t slot = index_->free_slots.back();
   index_->free_slots.pop_back();
 
-  Node& node = *(index_->slots[slot].node = std::make_unique<Node>());
-  static_cast<Properties&>(node) = std::move(properties);
+  Node& node = *(index_->slots[slot].node = std::make_unique<Node>(std::move(properties)));
   node.name = name;
   node.slot = slot;
 
@@ -188,7 +187,7 @@ Node& Scene::Add(std::string_view name, Properties properties) {
 }
 
 Node& Scene::Copy(const Node& original, std::string_view name, std::string_view suffix) {
-  Node& copy = Add(name, original);
+  Node& copy = Add(name, Properties(original));
   copy.plain_look_ = original.plain_look_;
   for (const Node* child : original.children) Link(Copy(*child, Cat(child->name, suffix), suffix), &copy);
   return copy;

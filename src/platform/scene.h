@@ -65,7 +65,7 @@ class Scene {
   void Tick(double seconds);
 
   Node* Resolve(const ObjectRef& object) const;
-  Node& Add(std::string_view name, Properties properties);
+  Node& Add(std::string_view name, Properties&& properties);
   Node& Copy(const Node& original, std::string_view name, std::string_view suffix);
   void Link(Node& child, Node* parent);
   void Remove(Node& node);

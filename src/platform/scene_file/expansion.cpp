@@ -1,5 +1,7 @@
 #include "platform/scene_file/expansion.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -12,7 +14,7 @@ namespace {
 
 constexpr int MAX_REPEATS = 2000;
 
-const std::string& Lookup(const Parameters& parameters, std::string_view name) {
+std::string_view Lookup(const Parameters& parameters, std::string_view name) {
   for (auto it = parameters.rbegin(); it != parameters.rend(); ++it) {
     if (it->first == name) return it->second;
   }
@@ -86,7 +88,8 @@ class Arithmetic {
 
 bool IsParameterName(std::string_view text) {
   return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) &&
-         text.find_first_of(" ,.{'") == std::string_view::npos;
+         std::none_of(text.begin(), text.end(),
+                      [](char c) { return c == ' ' || c == ',' || c == '.' || c == '{' || c == '\''; });
 }
 
 }  // namespace
@@ -100,21 +103,44 @@ std::string Substitute(std::string_view text, const Parameters& parameters) {
 std::string_view Substitute(std::string_view text, const Parameters& parameters, std::string& result) {
   if (text.find('{') == std::string_view::npos) return text;
   result.clear();
-  std::vector<size_t> open;
-  for (const char c : text) {
-    if (c == '{') open.push_back(result.size());
+  result.reserve(text.size() + 32);
+  // Where the braces that are still open start in `result`. Values are seldom nested more than twice.
+  std::array<size_t, 8> few;
+  std::vector<size_t> many;
+  size_t open_count = 0;
+  for (size_t at = 0; at < text.size();) {
+    size_t brace = at;
+    while (brace < text.size() && text[brace] != '{' && text[brace] != '}') ++brace;
+    result.append(text.substr(at, brace - at));
+    if (brace == text.size()) break;
+    const char c = text[brace];
+    at = brace + 1;
+    if (c == '{') {
+      if (open_count < few.size()) {
+        few[open_count] = result.size();
+      } else {
+        many.push_back(result.size());
+      }
+      ++open_count;
+    }
     result += c;
-    if (c != '}' || open.empty()) continue;
+    if (c != '}' || open_count == 0) continue;
 
-    const size_t start = open.back();
-    open.pop_back();
+    --open_count;
+    size_t start = 0;
+    if (open_count < few.size()) {
+      start = few[open_count];
+    } else {
+      start = many.back();
+      many.pop_back();
+    }
     // Both values are worked out before the text that `inner` looks into changes.
     const std::string_view inner = std::string_view(result).substr(start + 1, result.size() - start - 2);
     if (inner.starts_with('=')) {
       const std::string value = Cat(Arithmetic(inner.substr(1), parameters).Evaluate());
       result.replace(start, std::string::npos, value);
     } else if (IsParameterName(inner)) {
-      const std::string& value = Lookup(parameters, inner);
+      const std::string_view value = Lookup(parameters, inner);
       result.replace(start, std::string::npos, value);
     }
   }

@@ -9,8 +9,8 @@
 
 namespace curio {
 
-// Name and value; a later entry hides an earlier one.
-using Parameters = std::vector<std::pair<std::string_view, std::string>>;
+// Name and value, both kept alive by the caller; a later entry hides an earlier one.
+using Parameters = std::vector<std::pair<std::string_view, std::string_view>>;
 
 // Fills in {name} and {= arithmetic}. Other braces (repeats, the lists of script text) stay.
 std::string Substitute(std::string_view text, const Parameters& parameters);

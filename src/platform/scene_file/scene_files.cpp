@@ -46,8 +46,8 @@ struct Definitions {
   std::vector<std::shared_ptr<const Rule>> rules;
   std::map<std::string_view, pugi::xml_node> styles;
   std::map<std::string_view, Element> templates;
-  // The attributes of each style whose own list of styles has no braces, as the styles known now make them.
-  std::unordered_map<const void*, std::shared_ptr<const Attributes>> resolved_styles;
+  // The attributes of each element whose own list of styles has no braces, as the styles known now make them.
+  std::unordered_map<const void*, std::shared_ptr<const Attributes>> resolved;
 };
 
 // Which rules matched an object's name, and whether it has a label of its own; the rules' attributes make the same
@@ -55,7 +55,12 @@ struct Definitions {
 constexpr size_t MOST_CACHED_RULES = 63;
 using RuleKey = uint64_t;
 
-std::string Stem(std::string_view name) { return std::string(name.substr(name.find('_') + 1)); }
+std::string_view Stem(std::string_view name) { return name.substr(name.find('_') + 1); }
+
+// A quick look at the first letter, which turns away most rules before the full match.
+bool MayMatch(std::string_view pattern, std::string_view name) {
+  return pattern.empty() || pattern.front() == '*' || name.starts_with(pattern.front());
+}
 
 }  // namespace
 
@@ -107,19 +112,19 @@ class SceneFiles::Reader {
     const pugi::xml_node xml = element.xml;
     const std::string_view tag = xml.name();
     if (tag == "object") {
-      if (with_objects) Repeat(xml, "name", [&](const std::string& name) { ReadObject(element, name, parent); });
+      if (with_objects) Repeat(xml, "name", [&](std::string_view name) { ReadObject(element, name, parent); });
     } else if (tag == "use") {
       if (with_objects) ReadUse(xml, parent);
     } else if (tag == "absent") {
-      Repeat(xml, "name", [&](const std::string& name) { scene_.DeclareAbsent(name); });
+      Repeat(xml, "name", [&](std::string_view name) { scene_.DeclareAbsent(name); });
     } else if (tag == "picture") {
-      Repeat(xml, "res", [&](const std::string& resource) { ReadPicture(xml, resource); });
+      Repeat(xml, "res", [&](std::string_view resource) { ReadPicture(xml, std::string(resource)); });
     } else if (tag == "defaults") {
       const bool labelled_only = std::string_view(xml.attribute("labelled").value()) == "on";
       known_.rules.push_back(std::make_shared<Rule>(Required(xml, "match"), labelled_only, AttributesOf(xml)));
     } else if (tag == "style") {
       known_.styles[xml.attribute("name").value()] = xml;
-      known_.resolved_styles.clear();  // a style that takes this one by name may now mean another
+      known_.resolved.clear();  // a style that takes this one by name may now mean another
     } else if (tag == "template") {
       known_.templates[xml.attribute("name").value()] = element;
     } else if (tag == "include") {
@@ -129,10 +134,10 @@ class SceneFiles::Reader {
     }
   }
 
-  void ReadObject(Element element, const std::string& name, Node* parent) {
+  void ReadObject(Element element, std::string_view name, Node* parent) {
     if (scene_.Find(name)) throw ScriptError(Cat(name, " is declared twice"));
     const size_t outer = parameters_.size();
-    const std::string parent_name = parent ? parent->name : "";
+    const std::string_view parent_name = parent ? std::string_view(parent->name) : std::string_view();
     parameters_.insert(
         parameters_.end(),
         {{"name", name}, {"stem", Stem(name)}, {"parent", parent_name}, {"parent_stem", Stem(parent_name)}});
@@ -151,7 +156,7 @@ class SceneFiles::Reader {
   }
 
   Draft Describe(pugi::xml_node xml, std::string_view name) {
-    const Attributes own = AttributesOf(xml);
+    const Attributes& own = AttributesOf(xml);
     const bool labelled = std::any_of(own.begin(), own.end(), [this](const auto& it) {
       return (it.first.Text() == "label" || it.first.Text() == "icon") &&
              !Substitute(it.second, parameters_, buffer_).empty();
@@ -160,7 +165,7 @@ class SceneFiles::Reader {
     RuleKey key = labelled ? RuleKey{1} << MOST_CACHED_RULES : 0;
     bool cacheable = rules.size() <= MOST_CACHED_RULES;
     for (size_t i = 0; i < rules.size() && cacheable; ++i) {
-      if (!MatchesPattern(rules[i]->pattern, name)) continue;
+      if (!MayMatch(rules[i]->pattern, name) || !MatchesPattern(rules[i]->pattern, name)) continue;
       key |= RuleKey{1} << i;
       cacheable = !rules[i]->has_braces;
     }
@@ -169,7 +174,7 @@ class SceneFiles::Reader {
     if (cached == drafts_.end()) {
       for (const auto& rule : rules) {
         if (rule->labelled_only && !labelled && draft.look.label.empty()) continue;
-        if (MatchesPattern(rule->pattern, name)) Apply(rule->attributes, draft);
+        if (MayMatch(rule->pattern, name) && MatchesPattern(rule->pattern, name)) Apply(rule->attributes, draft);
       }
       if (cacheable) drafts_.emplace(key, draft);
     }
@@ -193,20 +198,23 @@ class SceneFiles::Reader {
   void ReadUse(pugi::xml_node xml, Node* parent) {
     const Element body = Template(Required(xml, "template"));
     const auto expand = [&] {
-      Parameters arguments;
-      for (const pugi::xml_attribute it : xml.attributes()) {
-        arguments.emplace_back(it.name(), Substitute(it.value(), parameters_));
-      }
+      // What the parameters point at. Reserved whole, so that no value moves.
+      std::vector<std::string> values;
+      values.reserve(std::distance(xml.attributes_begin(), xml.attributes_end()) +
+                     std::distance(body.xml.attributes_begin(), body.xml.attributes_end()));
+      for (const pugi::xml_attribute it : xml.attributes()) values.push_back(Substitute(it.value(), parameters_));
       const size_t outer = parameters_.size();
-      parameters_.insert(parameters_.end(), arguments.begin(), arguments.end());
+      auto value = values.begin();
+      for (const pugi::xml_attribute it : xml.attributes()) parameters_.emplace_back(it.name(), *value++);
       for (const pugi::xml_attribute it : body.xml.attributes()) {
-        if (!xml.attribute(it.name())) parameters_.emplace_back(it.name(), Substitute(it.value(), parameters_));
+        if (xml.attribute(it.name())) continue;
+        parameters_.emplace_back(it.name(), values.emplace_back(Substitute(it.value(), parameters_)));
       }
       ReadChildren(body, parent);
       parameters_.resize(outer);
     };
     if (!xml.attribute("each")) return expand();
-    ForEachValue(xml, Required(xml, "each"), [&](const std::string&) { expand(); });
+    ForEachValue(xml, Required(xml, "each"), [&](std::string_view) { expand(); });
   }
 
   void ReadPicture(pugi::xml_node xml, const std::string& resource) {
@@ -219,15 +227,18 @@ class SceneFiles::Reader {
   }
 
   // Calls `read` with each text that an attribute's repeat, if it has one, stands for.
-  void Repeat(pugi::xml_node xml, const char* attribute, const std::function<void(const std::string&)>& read) {
-    const std::string text = Required(xml, attribute);
+  template <class Read>
+  void Repeat(pugi::xml_node xml, const char* attribute, const Read& read) {
+    std::string buffer;
+    const std::string_view text = Required(xml, attribute, buffer);
     const size_t open = text.find('{'), close = text.find('}', open);
     if (close == std::string::npos) return read(text);
     ForEachValue(xml, text.substr(open + 1, close - open - 1),
-                 [&](const std::string& value) { read(Cat(text.substr(0, open), value, text.substr(close + 1))); });
+                 [&](std::string_view value) { read(Cat(text.substr(0, open), value, text.substr(close + 1))); });
   }
 
-  void ForEachValue(pugi::xml_node xml, std::string_view repeat, const std::function<void(const std::string&)>& read) {
+  template <class Read>
+  void ForEachValue(pugi::xml_node xml, std::string_view repeat, const Read& read) {
     for (const std::string& value : RepeatValues(repeat)) {
       parameters_.emplace_back(xml.attribute("var").as_string("n"), value);
       read(value);
@@ -235,7 +246,19 @@ class SceneFiles::Reader {
     }
   }
 
-  Attributes AttributesOf(pugi::xml_node xml, int depth = 0) {
+  // Shared with every later element that is read from the same place, as templates and repeats are.
+  const Attributes& AttributesOf(pugi::xml_node xml, int depth = 0) {
+    const void* key = xml.internal_object();
+    if (const auto found = known_.resolved.find(key); found != known_.resolved.end()) return *found->second;
+    auto attributes = std::make_shared<const Attributes>(ResolveAttributes(xml, depth));
+    if (Contains(xml.attribute("style").value(), "{")) {
+      scratch_.push_back(std::move(attributes));
+      return *scratch_.back();
+    }
+    return *known_.resolved.emplace(key, std::move(attributes)).first->second;
+  }
+
+  Attributes ResolveAttributes(pugi::xml_node xml, int depth) {
     if (depth > MAX_DEPTH) throw ScriptError("a style contains itself");
     Attributes attributes;
     std::string buffer;
@@ -247,7 +270,7 @@ class SceneFiles::Reader {
       if (name.empty()) continue;
       const auto style = known_.styles.find(name);
       if (style == known_.styles.end()) throw ScriptError(Cat("unknown style '", name, "'"));
-      const Attributes& inherited = StyleAttributes(style->second, depth + 1);
+      const Attributes& inherited = AttributesOf(style->second, depth + 1);
       attributes.insert(attributes.end(), inherited.begin(), inherited.end());
     }
     for (const pugi::xml_attribute attribute : xml.attributes()) {
@@ -258,21 +281,13 @@ class SceneFiles::Reader {
     return attributes;
   }
 
-  const Attributes& StyleAttributes(pugi::xml_node style, int depth) {
-    const void* key = style.internal_object();
-    if (const auto found = known_.resolved_styles.find(key); found != known_.resolved_styles.end()) {
-      return *found->second;
-    }
-    auto attributes = std::make_shared<const Attributes>(AttributesOf(style, depth));
-    if (Contains(style.attribute("style").value(), "{")) {
-      scratch_styles_.push_back(std::move(attributes));
-      return *scratch_styles_.back();
-    }
-    return *known_.resolved_styles.emplace(key, std::move(attributes)).first->second;
+  std::string Required(pugi::xml_node xml, const char* attribute) const {
+    std::string buffer;
+    return std::string(Required(xml, attribute, buffer));
   }
 
-  std::string Required(pugi::xml_node xml, const char* attribute) const {
-    std::string value = Substitute(xml.attribute(attribute).value(), parameters_);
+  std::string_view Required(pugi::xml_node xml, const char* attribute, std::string& buffer) const {
+    const std::string_view value = Substitute(xml.attribute(attribute).value(), parameters_, buffer);
     if (value.empty()) throw ScriptError(Cat("<", xml.name(), "> needs the attribute '", attribute, "'"));
     return value;
   }
@@ -285,8 +300,8 @@ class SceneFiles::Reader {
   std::vector<LayoutEntry> entries_;
   int depth_ = 0;
   std::unordered_map<RuleKey, Draft> drafts_;
-  std::string buffer_;  // for the values that Apply substitutes
-  std::vector<std::shared_ptr<const Attributes>> scratch_styles_;
+  std::string buffer_;                                      // for the values that Apply substitutes
+  std::vector<std::shared_ptr<const Attributes>> scratch_;  // the attributes of elements with braces in their styles
 };
 
 SceneFiles::SceneFiles(Platform& platform, Scene& scene)
