@@ -33,7 +33,6 @@ class Notes : public Module {
   void FadeSmallNote(std::string_view note, double from, double to);
 
   std::set<std::string, std::less<>> handled_;
-  std::string opening_;  // the note whose large view is on its way in
   std::string open_note_;
   std::string opening_note_;  // until its view has grown
   bool closes_once_open_ = false;
