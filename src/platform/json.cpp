@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "platform/format.h"
 
@@ -81,14 +82,25 @@ class Writer {
     } else if (const Value::List* list = value.AsList()) {
       WriteEntries('[', ']', list->size(), depth, [&](size_t i) { Write((*list)[i], depth + 1); });
     } else if (const Value::Table* table = value.AsTable()) {
-      WriteEntries('{', '}', table->size(), depth, [&](size_t i) {
-        WriteText((*table)[i].first);
-        out_ += indented_ ? ": " : ":";
-        Write((*table)[i].second, depth + 1);
-      });
+      WriteTable(*table, depth);
     } else {
       out_ += "null";
     }
+  }
+
+  // Pairs of a key and a value, or of a key and a pointer to one.
+  template <class Entries>
+  void WriteTable(const Entries& table, int depth) {
+    WriteEntries('{', '}', table.size(), depth, [&](size_t i) {
+      const auto& [key, field] = *(table.begin() + i);
+      WriteText(key);
+      out_ += indented_ ? ": " : ":";
+      if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(field)>>) {
+        Write(*field, depth + 1);
+      } else {
+        Write(field, depth + 1);
+      }
+    });
   }
 
   std::string Take() { return std::move(out_); }
@@ -116,12 +128,12 @@ class Writer {
     out_.append(depth, ' ');
   }
 
-  void WriteText(const std::string& text) {
+  void WriteText(std::string_view text) {
     const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
       return c >= 0x20 && c != '"' && c != '\\' && static_cast<unsigned char>(c) < 0x80;
     });
     if (!plain) {
-      out_ += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+      out_ += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
       return;
     }
     out_ += '"';
@@ -138,6 +150,12 @@ class Writer {
 std::string ToJson(const Value& value, JsonStyle style) {
   Writer writer(style);
   writer.Write(value, 0);
+  return writer.Take();
+}
+
+std::string ToJson(std::initializer_list<std::pair<std::string_view, const Value*>> table, JsonStyle style) {
+  Writer writer(style);
+  writer.WriteTable(table, 0);
   return writer.Take();
 }
 

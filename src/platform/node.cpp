@@ -11,12 +11,10 @@ double CenterOffset(Align align, double extent) {
 
 }  // namespace
 
-const std::vector<Node*>& Node::DrawOrder() const {
-  if (draw_order_stale_) {
-    draw_order_ = children;
-    std::stable_sort(draw_order_.begin(), draw_order_.end(), [](const Node* a, const Node* b) { return a->z < b->z; });
-    draw_order_stale_ = false;
-  }
+const std::vector<Node*>& Node::SortDrawOrder() const {
+  draw_order_ = children;
+  std::stable_sort(draw_order_.begin(), draw_order_.end(), [](const Node* a, const Node* b) { return a->z < b->z; });
+  draw_order_stale_ = false;
   return draw_order_;
 }
 
@@ -24,11 +22,6 @@ Rect Node::DrawnArea() const {
   if (kind != Kind::Text) return Rect::Around(draw_offset, size);
   const Vec2 center{CenterOffset(text.style.align_x, size.x), CenterOffset(text.style.align_y, size.y)};
   return Rect::Around(draw_offset + center, size);
-}
-
-Rect Node::HitArea() const {
-  if (input_rect) return *input_rect;
-  return kind == Kind::Group ? Rect{} : DrawnArea();
 }
 
 Transform Node::LocalTransform() const {

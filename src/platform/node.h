@@ -124,10 +124,13 @@ struct Node : Properties {
   uint32_t slot = 0;
 
   // Back to front. Those with a negative z lie behind this object.
-  const std::vector<Node*>& DrawOrder() const;
+  const std::vector<Node*>& DrawOrder() const { return draw_order_stale_ ? SortDrawOrder() : draw_order_; }
   // What is drawn and what is hit, in the object's own space; empty when nothing is.
   Rect DrawnArea() const;
-  Rect HitArea() const;
+  Rect HitArea() const {
+    if (input_rect) return *input_rect;
+    return kind == Kind::Group ? Rect{} : DrawnArea();
+  }
   // Into the parent's space, the parent's scrolling included.
   Transform LocalTransform() const;
   Transform GameTransform() const;
@@ -140,6 +143,8 @@ struct Node : Properties {
  private:
   friend class ObjectRef;
   friend class Scene;
+
+  const std::vector<Node*>& SortDrawOrder() const;
 
   mutable std::vector<Node*> draw_order_;
   mutable bool draw_order_stale_ = true;

@@ -38,15 +38,17 @@ void Players::Clear() {
 }
 
 void Players::SortOutHolds() {
-  std::vector<Player> all;
-  all.reserve(playing_.size() + held_.size());
-  std::ranges::merge(playing_, held_, std::back_inserter(all), {}, &Player::order, &Player::order);
+  // Most changes to the tree are far from any player, and move none of them.
+  bool moved = false;
+  for (Player& it : playing_) moved |= (it.held = it.object && IsHeld(*it.object));
+  for (Player& it : held_) moved |= !(it.held = it.object && IsHeld(*it.object));
+  if (!moved) return;
+
+  sorting_.clear();
+  std::ranges::merge(playing_, held_, std::back_inserter(sorting_), {}, &Player::order, &Player::order);
   playing_.clear();
   held_.clear();
-  for (Player& it : all) {
-    it.held = it.object && IsHeld(*it.object);
-    (it.held ? held_ : playing_).push_back(std::move(it));
-  }
+  for (const Player& it : sorting_) (it.held ? held_ : playing_).push_back(it);
 }
 
 void Players::Advance(double seconds) {

@@ -44,6 +44,7 @@ class Players {
   // Held players wait apart, so that the many that are parked off screen cost nothing in a tick.
   std::vector<Player> playing_;  // in start order
   std::vector<Player> held_;     // in start order
+  std::vector<Player> sorting_;  // kept for its capacity
   uint64_t started_ = 0;
   std::vector<ObjectRef> ended_;
   std::vector<Cue> due_cues_;

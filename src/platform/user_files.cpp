@@ -55,7 +55,8 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
   if (still_to_set_aside_.contains(name) && !SetAside(name, "it is in the way of a save")) return false;
   try {
     // Most saves repeat the list of profiles, and some the state.
-    UpdateFile(Path(name), ToJson(Value::Table{{"version", VERSION}, {"content", content}}, JsonStyle::Indented));
+    const Value version = VERSION;
+    UpdateFile(Path(name), ToJson({{"version", &version}, {"content", &content}}, JsonStyle::Indented));
     return true;
   } catch (const std::system_error& error) {
     log_.Error("cannot save ", error.what());

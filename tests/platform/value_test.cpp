@@ -60,6 +60,9 @@ TEST(Json, SavesKeepTheirLayout) {
             "{\n \"n\": -3,\n \"half\": 0.5,\n \"big\": 1000000000000.0,\n \"tiny\": 1e-07,\n \"nan\": null,\n"
             " \"text\": \"a\\\"b\\n\",\n \"list\": [\n  true,\n  \"x\"\n ],\n \"empty\": [],\n \"table\": {\n"
             "  \"none\": null\n }\n}");
+  const Value version = 1;
+  EXPECT_EQ(ToJson({{"version", &version}, {"content", &value}}, JsonStyle::Indented),
+            ToJson(Value::Table{{"version", version}, {"content", value}}, JsonStyle::Indented));
 }
 
 TEST(Json, BadTextIsAnErrorNotACrash) {
