@@ -9,11 +9,9 @@
 #include "framework/core/location.h"
 #include "framework/core/module_table.h"
 #include "framework/core/profile_state.h"
+#include "levels/kit/story_chapter.h"
 
 namespace curio {
-
-// Every widget of a story chapter, on its usual layer.
-void AddStoryWidgets(World& world);
 
 class FixtureChapter : public Chapter {
  public:

@@ -22,7 +22,8 @@ class BotWatchdog : public Module {
 
   // Also moves a video or a conversation on.
   Verdict BotIsGameLocked();
-  // Whether the step has been the next one for longer than the repeat limit. "" stands for no step.
+  // Counts one more pass with the step next, and answers whether the step has now been next for longer than the repeat
+  // limit. "" stands for no step, and is not counted.
   Verdict BotIsStepChainLocked(const std::string& prg);
 
  private:

@@ -3,6 +3,7 @@
 #include "framework/interface/task_rows.h"
 #include "levels/kit/actions.h"
 #include "levels/kit/puzzle.h"
+#include "levels/kit/saved_puzzle.h"
 
 namespace curio {
 
@@ -61,6 +62,20 @@ class HiddenObjectScene : public Puzzle {
 
   const std::string open_step_;
   const SceneSetting setting_;
+};
+
+// A scene that keeps fields of its own beside its finds, in the record of its win step. A default Fields is what the
+// first entry saves; `Describe` names the fields, as a board's does.
+template <class Fields>
+class HiddenObjectSceneWith : public HiddenObjectScene {
+ public:
+  HiddenObjectSceneWith(World& world, std::string_view name, SceneSetting setting)
+      : HiddenObjectScene(world, name, std::move(setting)), saved(world, win_step) {}
+
+ protected:
+  void Begin() override { saved.Save({}); }
+
+  const SavedPuzzle<Fields> saved;
 };
 
 }  // namespace curio

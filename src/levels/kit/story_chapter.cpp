@@ -13,7 +13,7 @@
 namespace curio {
 
 void StoryChapter::Start(const std::optional<std::string>& param) {
-  AddWidgets();
+  AddStoryWidgets(world);
   world.chapter.SetWalkthrough(Walkthrough());
   world.chapter.LoadItemModule(MakeItems());
   world.chapter.LevelLoad(type_, start_room_, param,
@@ -29,49 +29,50 @@ void StoryChapter::Start(const std::optional<std::string>& param) {
 }
 
 // The order counts: a widget without a layer gets its running number, and some sit inside earlier ones.
-void StoryChapter::AddWidgets() {
+void AddStoryWidgets(World& world) {
+  using enum InterfaceWidget;
   Interface& interface = world.interface;
-  GameWidgets& game_widgets = world.game_widgets;
+  GameWidgets& widgets = world.game_widgets;
 
-  interface.WidgetAdd(InterfaceWidget::Pause, 10000000);
-  interface.WidgetAdd(InterfaceWidget::BtnMenu, 12);
-  interface.WidgetAdd(InterfaceWidget::BtnGuide, 13);
-  interface.WidgetAdd(InterfaceWidget::BtnHint, 12);
-  interface.WidgetAdd(InterfaceWidget::BtnSkip, 13);
-  interface.WidgetAdd(InterfaceWidget::BtnInfo, 12);
-  interface.WidgetAdd(InterfaceWidget::BtnReset, 12);
-  interface.WidgetAdd(InterfaceWidget::Inventory, 12);
-  interface.WidgetAdd(InterfaceWidget::TaskPanel, 10);
-  interface.WidgetAdd(InterfaceWidget::Effects, 11);
-  interface.WidgetAdd(InterfaceWidget::BtnMap, 14);
-  interface.WidgetAdd(InterfaceWidget::DialogHo, 16);
+  interface.WidgetAdd(Pause, 10000000);
+  interface.WidgetAdd(BtnMenu, 12);
+  interface.WidgetAdd(BtnGuide, 13);
+  interface.WidgetAdd(BtnHint, 12);
+  interface.WidgetAdd(BtnSkip, 13);
+  interface.WidgetAdd(BtnInfo, 12);
+  interface.WidgetAdd(BtnReset, 12);
+  interface.WidgetAdd(Inventory, 12);
+  interface.WidgetAdd(TaskPanel, 10);
+  interface.WidgetAdd(Effects, 11);
+  interface.WidgetAdd(BtnMap, 14);
+  interface.WidgetAdd(DialogHo, 16);
   world.hud.ButtonLockAdd();
-  game_widgets.LockAdd();
-  interface.WidgetAdd(InterfaceWidget::FrameSubroom, 8);
-  interface.WidgetAdd(InterfaceWidget::Popup);
-  interface.WidgetAdd(InterfaceWidget::BlackBarText, 1500);
-  interface.WidgetAdd(InterfaceWidget::Dialog);
-  interface.WidgetAdd(InterfaceWidget::DialogVideo, 26);
-  interface.WidgetAdd(InterfaceWidget::DialogCharacter, 8);
-  interface.WidgetAdd(InterfaceWidget::StrategyGuide);
-  interface.WidgetAdd(InterfaceWidget::Window);
-  interface.WidgetAdd(InterfaceWidget::Tutorial);
-  interface.WidgetAdd(InterfaceWidget::Map, 26);
-  game_widgets.ChangeDifficultAdd(0);
+  widgets.LockAdd();
+  interface.WidgetAdd(FrameSubroom, 8);
+  interface.WidgetAdd(Popup);
+  interface.WidgetAdd(BlackBarText, 1500);
+  interface.WidgetAdd(Dialog);
+  interface.WidgetAdd(DialogVideo, 26);
+  interface.WidgetAdd(DialogCharacter, 8);
+  interface.WidgetAdd(StrategyGuide);
+  interface.WidgetAdd(Window);
+  interface.WidgetAdd(Tutorial);
+  interface.WidgetAdd(Map, 26);
+  widgets.ChangeDifficultAdd(0);
   world.hud.PanelNotificationAdd();
-  game_widgets.DialogHintAdd();
+  widgets.DialogHintAdd();
   world.objectives.ButtonTaskAdd(1);
   world.objectives.DialogTaskAdd(20);
-  game_widgets.DeployInvAdd(10);
-  game_widgets.PuzzleHelpAdd(13);
-  game_widgets.BtnMiniHOAdd(14);
-  game_widgets.HideNSeekAdd(10);
-  game_widgets.DeployMiniHOAdd(8);
-  game_widgets.WidgetTaskMiniPanelAdd(10);
-  game_widgets.BtnCollectibles2Add(25);
-  game_widgets.BtnCollectiblesAdd(25);
-  game_widgets.AchievementsAdd(25);
-  game_widgets.BtnMorphAdd(25);
+  widgets.DeployInvAdd(10);
+  widgets.PuzzleHelpAdd(13);
+  widgets.BtnMiniHOAdd(14);
+  widgets.HideNSeekAdd(10);
+  widgets.DeployMiniHOAdd(8);
+  widgets.WidgetTaskMiniPanelAdd(10);
+  widgets.BtnCollectibles2Add(25);
+  widgets.BtnCollectiblesAdd(25);
+  widgets.AchievementsAdd(25);
+  widgets.BtnMorphAdd(25);
 }
 
 }  // namespace curio

@@ -7,6 +7,9 @@ namespace curio {
 
 class ItemModule;
 
+// Every widget of a story chapter, on its usual layer.
+void AddStoryWidgets(World& world);
+
 // What the chapters of the story and the bonus chapter share: their widgets and the order of their start.
 class StoryChapter : public Chapter {
  public:
@@ -18,8 +21,6 @@ class StoryChapter : public Chapter {
  private:
   virtual std::vector<WalkthroughRow> Walkthrough() const = 0;
   virtual ItemModule& MakeItems() = 0;
-
-  void AddWidgets();
 
   ProgressType type_;
   std::string start_room_;

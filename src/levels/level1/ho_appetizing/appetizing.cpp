@@ -27,13 +27,12 @@ int FirstTaskOf(int group) { return (group - 1) * GROUP_SIZE + 1; }
 }  // namespace
 
 Appetizing::Appetizing(World& world, std::string_view name, Variant variant)
-    : HiddenObjectScene(world, name,
-                        {.room = "rm_cablewaystop",
-                         .gate = "gho_cablewaystop_appetizing",
-                         .ambience = {"common/audio/level1/aud_cablewaystop_env"},
-                         .times_itself = variant.times_itself}),
-      variant_(variant),
-      saved_(world, win_step) {}
+    : HiddenObjectSceneWith(world, name,
+                            {.room = "rm_cablewaystop",
+                             .gate = "gho_cablewaystop_appetizing",
+                             .ambience = {"common/audio/level1/aud_cablewaystop_env"},
+                             .times_itself = variant.times_itself}),
+      variant_(variant) {}
 
 void Appetizing::SetUp() {
   for (int task = 1; task <= LAST_TASK; ++task) {
@@ -74,7 +73,7 @@ Action Appetizing::Reward() const { return Give("inv_cookingtongs", "spr_appetiz
 void Appetizing::Restore() {
   for (const FindRecord& find : Finds()) Piece("obj_appetizing_taskpanel_", find.task).Delete();
   // The game may have been closed while a plate was still sliding off its part.
-  saved_.Edit([this](State& state) {
+  saved.Edit([this](State& state) {
     for (int group = 1; group <= GROUP_COUNT; ++group) Nth(state.opened_taskpart, group) = IsComplete(group);
   });
 }
@@ -149,7 +148,7 @@ void Appetizing::TryUseCoericon(int group, Vec2 home) {
               Meanwhile(FadeIn(Own("spr_appetizing_taskpanel_gbottle", group), 0.4)),
               Animate(plate->name, Property::Y, {{0, 0}, {0.4, 0}, {1, PLATE_SLIDE}}, {.relative = true})),
        [this, group] {
-         saved_.Edit([group](State& state) { Nth(state.used_obj, group) = Nth(state.opened, group) = true; });
+         saved.Edit([group](State& state) { Nth(state.used_obj, group) = Nth(state.opened, group) = true; });
          SetCurrentState();
        });
 }
@@ -163,15 +162,15 @@ void Appetizing::UseBoxAmulet(int group) {
        Reach(&State::used_taskpart, group));
 }
 
-Action Appetizing::Reach(ByGroup State::*stage, int group) {
+Action Appetizing::Reach(State::ByGroup State::*stage, int group) {
   return [=, this] {
-    saved_.Edit([=](State& state) { Nth(state.*stage, group) = true; });
+    saved.Edit([=](State& state) { Nth(state.*stage, group) = true; });
     SetCurrentState();
   };
 }
 
 void Appetizing::SetCurrentState() {
-  const State state = saved_.Load();
+  const State state = saved.Load();
   for (int group = 1; group <= GROUP_COUNT; ++group) {
     const ObjectRef part = Piece("spr_appetizing_taskpanel_2_taskpart", group);
     const ObjectRef slot = Piece("obj_appetizing_use_object_", group);
@@ -206,7 +205,7 @@ void Appetizing::OpenBox(bool opened_before) {
   const std::string box = Own("anm_appetizing_open");
   const std::string amulet_layer = Own("obj_appetizing_taskpanel_2");
   const Action opening = Sequence(Locked(Sfx(METAL_SLIDES), Clip(box, "open")),
-                                  [this] { saved_.Edit([](State& state) { state.anim = true; }); });
+                                  [this] { saved.Edit([](State& state) { state.anim = true; }); });
 
   Play(opened_before ? Sequence(Opaque(box), AtFrame(box, BOX_OPEN_FRAME)) : opening, Transparent(amulet_layer),
        InputOff(amulet_layer), InputOn(Own("spr_appetizing_task_13")),

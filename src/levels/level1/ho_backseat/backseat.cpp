@@ -19,10 +19,10 @@ Action HintButton(bool input) {
 }  // namespace
 
 Backseat::Backseat(World& world, std::string_view name)
-    : HiddenObjectScene(
+    : HiddenObjectSceneWith(
           world, name,
-          {.room = "rm_mansion", .gate = "gho_mansion_backseat", .ambience = {"common/audio/level1/aud_mansion_env"}}),
-      saved_(world, win_step) {}
+          {.room = "rm_mansion", .gate = "gho_mansion_backseat", .ambience = {"common/audio/level1/aud_mansion_env"}}) {
+}
 
 void Backseat::SetUp() {
   for (const std::string_view task : TASKS) {
@@ -48,7 +48,7 @@ TaskRows Backseat::Tasks() const {
 Action Backseat::Reward() const { return Give("inv_keycard", "spr_backseat_win"); }
 
 bool Backseat::IsSound() const {
-  const std::optional<State> state = saved_.Read();
+  const std::optional<BackseatState> state = saved.Read();
   return state && state->task_count == FindCount() + 1 &&
          std::all_of(TASKS.begin(), TASKS.begin() + FindCount(), [this](auto task) { return IsFound(task); });
 }
@@ -70,7 +70,7 @@ void Backseat::Close() {
 }
 
 void Backseat::TaskComplete(std::string_view task) {
-  saved_.Edit([](State& state) { ++state.task_count; });
+  saved.Edit([](BackseatState& state) { ++state.task_count; });
   if (task == TASKS.front()) return ClkDictaphone();
 
   Find(task);
@@ -84,7 +84,7 @@ void Backseat::ClkDictaphone() {
   world.searches.HoTaskFind(button, "dictaphone", /*no_animation=*/true);
 
   const auto announce = [this] {
-    saved_.Edit([](State& state) { state.clk_dictaphone = true; });
+    saved.Edit([](BackseatState& state) { state.clk_dictaphone = true; });
     ShowTask();
   };
   Play(Locked(Sfx("common/audio/level1/aud_clk_button_dictophone"), FadeIn(Own("anm_backseat_dic"))), Remove(button),

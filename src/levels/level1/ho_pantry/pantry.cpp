@@ -21,9 +21,9 @@ constexpr double FLASH_Z = 1001;
 }  // namespace
 
 Pantry::Pantry(World& world, std::string_view name, Variant variant)
-    : HiddenObjectScene(world, name, {.room = "rm_shop", .gate = "gho_shop_pantry", .ambience = {variant.ambience}}),
+    : HiddenObjectSceneWith(world, name,
+                            {.room = "rm_shop", .gate = "gho_shop_pantry", .ambience = {variant.ambience}}),
       variant_(variant),
-      saved_(world, win_step),
       strip_(world, {.first = TASKPANEL_LEFT, .pitch = TASKPANEL_DIFF, .shown = TASKPANEL_COUNT}) {}
 
 void Pantry::SetUp() {
@@ -57,7 +57,7 @@ void Pantry::Restore() {
 }
 
 void Pantry::Present(const TaskRows&) {
-  const Blockers cleared = saved_.Load();
+  const PantryBlockers cleared = saved.Load();
   if (cleared.paper) {
     Piece("obj_pantry_obj_10_clk").Delete();
     Piece("spr_pantry_obj_10_paper").Pos(PAPER_ASIDE);
@@ -107,14 +107,16 @@ void Pantry::PaperOff() {
   const Keys slide = Eased(Curve::EaseInOut, {{0, paper->pos}, {CLEAR_TIME, PAPER_ASIDE}});
   Play(
       Locked(Sfx("common/audio/level1/aud_ho_slide_show"), Animate(paper->name, Property::Pos, slide)),
-      [this] { saved_.Edit([](Blockers& cleared) { cleared.paper = true; }); }, InputOff(Own("obj_pantry_obj_10_clk")));
+      [this] { saved.Edit([](PantryBlockers& cleared) { cleared.paper = true; }); },
+      InputOff(Own("obj_pantry_obj_10_clk")));
 }
 
 void Pantry::BoxOff() {
   const Keys fade = Eased(Curve::EaseInOut, {{0, 1}, {CLEAR_TIME, 0}});
   Play(
       Locked(Animate(Own("spr_pantry_obj_8_box"), Property::Alpha, fade)),
-      [this] { saved_.Edit([](Blockers& cleared) { cleared.box = true; }); }, InputOff(Own("obj_pantry_obj_8_clk")));
+      [this] { saved.Edit([](PantryBlockers& cleared) { cleared.box = true; }); },
+      InputOff(Own("obj_pantry_obj_8_clk")));
 }
 
 }  // namespace curio::level1

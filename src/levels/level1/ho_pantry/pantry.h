@@ -2,12 +2,22 @@
 
 #include "levels/kit/hidden_object_scene.h"
 #include "levels/kit/picture_strip.h"
-#include "levels/kit/saved_puzzle.h"
 
 namespace curio::level1 {
 
+// Which of the things over two of the pantry's objects have been cleared away.
+struct PantryBlockers {
+  bool paper = false;
+  bool box = false;
+
+  static void Describe(auto& io, auto& blockers) {
+    io("obj_10", blockers.paper, format::FLAG);
+    io("obj_8", blockers.box, format::FLAG);
+  }
+};
+
 // Ten objects from a strip of silhouettes, two of them under things that a click clears away, and then the lighter.
-class Pantry : public HiddenObjectScene {
+class Pantry : public HiddenObjectSceneWith<PantryBlockers> {
  public:
   struct Variant {
     const char* ambience;
@@ -21,24 +31,12 @@ class Pantry : public HiddenObjectScene {
   void Open() override;
 
  private:
-  // Which have been cleared away.
-  struct Blockers {
-    bool paper = false;
-    bool box = false;
-
-    static void Describe(auto& io, auto& blockers) {
-      io("obj_10", blockers.paper, format::FLAG);
-      io("obj_8", blockers.box, format::FLAG);
-    }
-  };
-
   void SetUp() override;
   TaskRows Tasks() const override;
   Action Reward() const override;
-  void Begin() override { saved_.Save({}); }
   void Restore() override;
   void Present(const TaskRows& rows) override;
-  bool IsSound() const override { return saved_.Read() && !IsFound("lighter"); }
+  bool IsSound() const override { return saved.Read() && !IsFound("lighter"); }
 
   void TaskComplete(const std::string& task);
   void ShowLastTask();
@@ -48,7 +46,6 @@ class Pantry : public HiddenObjectScene {
   void BoxOff();
 
   const Variant variant_;
-  const SavedPuzzle<Blockers> saved_;
   FadingStrip strip_;
   int count_fly_ = 0;
 };

@@ -76,24 +76,19 @@ void Activation::Skip(std::string_view) {
 
 // A disc stays where it is, so an unseen handle is dragged in its stead.
 void Activation::ActivationStartDrag(int disc) {
-  last_point_ = platform.pointer.Pos();
-  last_bearing_ = PointerBearing(disc);
+  turn_.Begin(PointerOnPanel(), Disc(disc)->pos);
   platform.pointer.StartDrag(Handle(disc));
 }
 
 void Activation::ActivationDrag(int disc) {
-  if (platform.pointer.Pos() != std::exchange(last_point_, platform.pointer.Pos())) {
-    const double bearing = PointerBearing(disc);
-    ChangeCircles(disc, bearing - std::exchange(last_bearing_, bearing));
+  if (const std::optional<double> turn = turn_.Follow(PointerOnPanel(), Disc(disc)->pos)) {
+    ChangeCircles(disc, *turn);
   }
   SoundTicks(disc);
 }
 
-// Zero is straight down, and it grows the way that a disc's angle does.
-double Activation::PointerBearing(int disc) const {
-  const Vec2 from_center = platform.pointer.Pos() - DISCS_ORIGIN - Disc(disc)->pos;
-  return std::atan2(from_center.x, from_center.y);
-}
+// In the coordinates of the discs' group, which stands at DISCS_ORIGIN.
+Vec2 Activation::PointerOnPanel() const { return platform.pointer.Pos() - DISCS_ORIGIN; }
 
 void Activation::ChangeCircles(int disc, double radians) {
   ControlPanel turned = panel_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/kit/mini_game.h"
+#include "levels/kit/pointer_turn.h"
 #include "levels/kit/saved_puzzle.h"
 #include "levels/level1/mg_activation/control_panel.h"
 
@@ -30,7 +31,7 @@ class Activation : public MiniGame {
 
   void ActivationStartDrag(int disc);
   void ActivationDrag(int disc);
-  double PointerBearing(int disc) const;
+  Vec2 PointerOnPanel() const;
   void ChangeCircles(int disc, double radians);
   void SoundTicks(int disc);
   void PlaySnd(int disc) const;
@@ -55,8 +56,7 @@ class Activation : public MiniGame {
   const Variant variant_;
   ControlPanel panel_;
   SavedPuzzle<ControlPanel> saved_{world, win_step};
-  Vec2 last_point_;
-  double last_bearing_ = 0;
+  PointerTurn turn_;
   int play_snd_ = 0;  // the tick that sounded last
 };
 

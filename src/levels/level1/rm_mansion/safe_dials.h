@@ -11,8 +11,6 @@ struct SafeDials {
 
   // Into the range 0 to 2 pi.
   static double NormalizeAngle(double angle);
-  // Of a point as seen from a dial's centre: 0 straight down, and growing the way the dial's angle does.
-  static double Bearing(Vec2 from_center) { return std::atan2(from_center.x, from_center.y); }
 
   // Takes the whole turns out of every angle, and lets a dial that is nearly at 0 click in.
   void Settle();

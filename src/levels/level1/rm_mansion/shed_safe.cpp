@@ -38,17 +38,15 @@ void ShedSafe::SafeSetState() const {
 }
 
 void ShedSafe::SafeStartRotation(int dial) {
-  last_point_ = platform.pointer.Pos();
-  last_bearing_ = PointerBearing(dial);
+  turn_.Begin(platform.pointer.Pos(), Dial(dial).GamePos());
   platform.pointer.StartDrag(DragHandle(dial));
 }
 
+// A drag event that did not move the pointer neither turns the dial nor ratchets.
 void ShedSafe::SafeRotation(int dial) {
-  // A drag event that did not move the pointer neither turns the dial nor ratchets.
-  const Vec2 point = platform.pointer.Pos();
-  if (point == std::exchange(last_point_, point)) return;
-  const double bearing = PointerBearing(dial);
-  ChangeCircles(dial, bearing - std::exchange(last_bearing_, bearing));
+  if (const std::optional<double> turn = turn_.Follow(platform.pointer.Pos(), Dial(dial).GamePos())) {
+    ChangeCircles(dial, *turn);
+  }
 }
 
 void ShedSafe::SafeStopRotation(int dial) const {
@@ -80,10 +78,6 @@ bool ShedSafe::IsCheckWin() const {
 
 bool ShedSafe::Meets(int dial, int done_mark) const {
   return Object(Cat("obj_shed_circle_", dial, "_check")).Overlaps(Object(Cat("obj_shed_circle_", done_mark, "_done")));
-}
-
-double ShedSafe::PointerBearing(int dial) const {
-  return SafeDials::Bearing(platform.pointer.Pos() - Dial(dial).GamePos());
 }
 
 ObjectRef ShedSafe::Dial(int dial) const { return Object(Cat("spr_shed_circle_", dial)); }

@@ -2,6 +2,7 @@
 
 #include "framework/core/module.h"
 #include "levels/kit/action.h"
+#include "levels/kit/pointer_turn.h"
 #include "levels/kit/saved_puzzle.h"
 #include "levels/level1/rm_mansion/safe_dials.h"
 
@@ -27,15 +28,13 @@ class ShedSafe : public Module {
   // Also moves the hint's marker, and clicks for each mark that is met.
   bool IsCheckWin() const;
   bool Meets(int dial, int done_mark) const;
-  double PointerBearing(int dial) const;
 
   ObjectRef Dial(int dial) const;
   ObjectRef DragHandle(int dial) const;
 
   SavedPuzzle<SafeDials> saved_{world, "win_shedsafe"};
   Action on_solved_;
-  double last_bearing_ = 0;
-  Vec2 last_point_;
+  PointerTurn turn_;
 };
 
 }  // namespace curio::level1
