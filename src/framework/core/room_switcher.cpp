@@ -2,6 +2,7 @@
 
 #include "framework/core/chapter_loader.h"
 #include "framework/core/location.h"
+#include "framework/core/navigation.h"
 #include "framework/core/profiles.h"
 #include "framework/core/room_skin.h"
 
@@ -70,7 +71,9 @@ bool RoomSwitcher::Enter() {
 bool RoomSwitcher::Open() {
   phase_ = Phase::Idle;
   const int request = requests_;
-  Object(current_).Input(true);
+  // Back from a bonus room, a zone of the location may still stand open; it keeps the input until it closes.
+  const bool under_a_zone = world.navigation.IsInSubRoom() && world.navigation.GetCurrentRoom() == current_;
+  Object(current_).Input(!under_a_zone);
   if (auto hook = before_open_.extract(current_)) platform.Dispatch(std::move(hook.mapped()));
   Notify(current_, &Location::Open);
   return request == requests_;

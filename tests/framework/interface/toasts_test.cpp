@@ -114,6 +114,10 @@ TEST_F(ToastsTest, AnAchievementLeavesAnOpenZoneBehindItsRoom) {
   game.Play(
       "wait 0.7\n click obj_int_achievements_button\n wait 2\n expect room rm_achievements\n expect zone zz_pond");
   game.Play("expect prop subroom input 0\n expect prop obj_int_achievements x 286");
+  // Back in the location, the zone still stands over it, and the location under it stays frozen.
+  game.Play(
+      "call common.GotoRoom('rm_parlour')\n settle\n expect zone zz_pond\n"
+      " expect prop rm_parlour input 0");
 }
 
 TEST_F(ToastsTest, KeepToTheEdgesOfAWideScreen) {
