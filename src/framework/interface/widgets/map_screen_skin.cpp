@@ -123,9 +123,11 @@ void MapScreenSkin::ShowFrame() const {
 }
 
 // Baked into one image, the many layers of the map do not shine through each other.
+// The map fades itself, not the widget: the interface fades the widget as a whole (for a bonus room), and that fade
+// would take the place of this one and of the end that frees the presses.
 void MapScreenSkin::FadeBaked(double from, double to, Callback on_end) const {
   const ObjectRef content = Object(CONTENT).Baked(true);
-  FadeFromTo(Object("int_map"), from, to, [content, on_end] {
+  FadeFromTo(Root(), from, to, [content, on_end] {
     content.Baked(false);
     Call(on_end);
   });

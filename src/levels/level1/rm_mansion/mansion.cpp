@@ -61,7 +61,10 @@ void Mansion::DeclareCutscenes() {
                   Opaque("spr_mansion_spotlight_lamp_2"))
       .Then(ObjectiveDone("see_girlintrouble"), StartIfOpen("see_rescued"));
 
+  // A player who walked off while the exile's notice was up meets the rescued girl on the next visit, and the hint
+  // must lead back for it.
   Event("see_rescued")
+      .HintAt("dlg_mansion_rescued")
       .Plays(Talk("rescued", {{"talk", Lips("vid_mansion_rescued_1", "anm_mansion_rescued_talk")},
                               {"talk", Lips("vid_mansion_rescued_2", "anm_mansion_rescued_talk")},
                               {"talk", Lips("vid_mansion_rescued_3", "anm_mansion_rescued_talk")}}))
