@@ -37,7 +37,7 @@ void RoomSwitcher::ShowWithBlack() {
   Object(current_).Visible(true).Alpha(1).Active(false).Input(false);
   skin_->HideBlack([this] {
     if (!Open()) return;
-    Object(current_).Active(true);
+    Object(current_).Active(!IsUnderAZone());
     skin_->RemoveBlack();
   });
 }
@@ -71,12 +71,17 @@ bool RoomSwitcher::Enter() {
 bool RoomSwitcher::Open() {
   phase_ = Phase::Idle;
   const int request = requests_;
-  // Back from a bonus room, a zone of the location may still stand open; it keeps the input until it closes.
-  const bool under_a_zone = world.navigation.IsInSubRoom() && world.navigation.GetCurrentRoom() == current_;
+  const bool under_a_zone = IsUnderAZone();
   Object(current_).Input(!under_a_zone);
+  if (under_a_zone) Object(current_).Active(false);
   if (auto hook = before_open_.extract(current_)) platform.Dispatch(std::move(hook.mapped()));
   Notify(current_, &Location::Open);
   return request == requests_;
+}
+
+// Back from a bonus room, a zone of the location may still stand open; the location stays frozen until it closes.
+bool RoomSwitcher::IsUnderAZone() const {
+  return world.navigation.IsInSubRoom() && world.navigation.GetCurrentRoom() == current_;
 }
 
 void RoomSwitcher::Retire(const std::string& room) {

@@ -50,6 +50,7 @@ class RoomSwitcher : public Module {
   // Each answers false when the location, told of it, has asked for another switch.
   bool Enter();
   bool Open();
+  bool IsUnderAZone() const;
   void Notify(const std::string& room, Operation operation);
 
   RoomSkin* skin_ = nullptr;

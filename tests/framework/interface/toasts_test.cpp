@@ -114,10 +114,13 @@ TEST_F(ToastsTest, AnAchievementLeavesAnOpenZoneBehindItsRoom) {
   game.Play(
       "wait 0.7\n click obj_int_achievements_button\n wait 2\n expect room rm_achievements\n expect zone zz_pond");
   game.Play("expect prop subroom input 0\n expect prop obj_int_achievements x 286");
-  // Back in the location, the zone still stands over it, and the location under it stays frozen.
+  // Back in the location, the zone still stands over it, and the location under it stays frozen until it closes.
   game.Play(
       "call common.GotoRoom('rm_parlour')\n settle\n expect zone zz_pond\n"
-      " expect prop rm_parlour input 0");
+      " expect prop rm_parlour input 0\n expect prop rm_parlour active off");
+  game.Play(
+      "call common.CloseSubRoom()\n settle\n expect not zone zz_pond\n"
+      " expect prop rm_parlour input 1\n expect prop rm_parlour active on");
 }
 
 TEST_F(ToastsTest, KeepToTheEdgesOfAWideScreen) {
