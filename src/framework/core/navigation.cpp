@@ -61,8 +61,8 @@ void Navigation::GotoRoom(std::string_view room_object, Visit visit) {
   const std::string room(room_object);  // the view may be of the records that change below
   // A zone is a close-up of the location that holds it: the player leaves it with the location, whichever way out
   // was taken (the hint dialog stays usable over an open zone, and can even lead to the location it lies in). A bonus
-  // room is only a visit: the zone waits behind it for the player's return.
-  const bool returns_from_a_visit = currentroom_ && world.room.GetCurrent() != *currentroom_;
+  // room is only a visit: the zone waits behind it for the player's return to its location.
+  const bool returns_from_a_visit = currentroom_ && world.room.GetCurrent() != *currentroom_ && room == *currentroom_;
   if (visit == Visit::Recorded && !returns_from_a_visit) CloseSubRoomAll();
   if (!world.chapter.is_inmenunow && visit == Visit::Recorded) {
     previousroom_ = world.room.GetCurrent();

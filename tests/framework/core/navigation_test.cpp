@@ -64,6 +64,22 @@ TEST_F(NavigationTest, AnUnrecordedVisitSavesButKeepsTheLocationToResume) {
   EXPECT_EQ(Stored("progress.std.get_key.done"), 1);
 }
 
+// A zone waits behind a visit for the player's return to its location, and to no other.
+TEST_F(NavigationTest, AZoneWaitsBehindAVisitOnlyForTheWayBackToItsLocation) {
+  for (const char* back_to : {"rm_lane", "rm_store"}) {
+    SCOPED_TRACE(back_to);
+    go().GotoRoom("rm_lane");
+    game.Play("settle\n call cmn.GotoSubRoom('zz_shed')\n settle");
+    go().GotoRoom("rm_credits", Visit::Unrecorded);
+    game.Play("settle\n expect zone zz_shed");
+    go().GotoRoom(back_to);
+    game.Play("settle");
+    EXPECT_EQ(go().IsInSubRoom(), std::string_view(back_to) == "rm_lane");
+    go().CloseSubRoomAll();
+    game.Play("settle");
+  }
+}
+
 TEST_F(NavigationTest, TheLaterRequestWinsWheneverItIsMade) {
   for (const char* moment :
        {"store get_key", "rm_lane.PreClose", "rm_lane.Close", "rm_store.PreOpen", "rm_store.Open"}) {
