@@ -67,6 +67,8 @@ struct Placement {
   double position = 0;
 };
 
+// A skin fades and moves its own objects, never the widget's root: the interface fades that root as a whole (a visit
+// to a bonus room does), and a second animation of the root's alpha would drop the first one's end.
 class WidgetSkin : public WidgetPart {
  public:
   // `name` is that of the skin's root object, "int_button_info_impl".
