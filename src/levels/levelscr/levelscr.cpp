@@ -15,6 +15,7 @@
 #include "levels/level1/mg_activation/activation.h"
 #include "levels/level1/mg_stashroom/stash_room.h"
 #include "levels/level1/mg_switchboardroom/switchboard_room.h"
+#include "levels/level2/replays.h"
 #include "platform/format.h"
 
 namespace curio {
@@ -71,20 +72,22 @@ class ReplayChapter : public Chapter {
 }  // namespace
 
 ChapterEntry LevelScrEntry() {
-  return {std::string(REPLAY_CHAPTER),
-          FactoryOf<ReplayChapter>(),
-          {
-              // Hidden-object scenes, in alphabetical order.
-              LocationOf<level1::Appetizing>("ho_appetizing_scr", level1::Appetizing::REPLAY),
-              LocationOf<level1::Backseat>("ho_backseat_scr"),
-              LocationOf<level1::Nest>("ho_nest_scr", level1::Nest::REPLAY),
-              LocationOf<level1::Pantry>("ho_pantry_scr", level1::Pantry::REPLAY),
+  ChapterEntry entry{std::string(REPLAY_CHAPTER),
+                     FactoryOf<ReplayChapter>(),
+                     {
+                         // Hidden-object scenes, in alphabetical order.
+                         LocationOf<level1::Appetizing>("ho_appetizing_scr", level1::Appetizing::REPLAY),
+                         LocationOf<level1::Backseat>("ho_backseat_scr"),
+                         LocationOf<level1::Nest>("ho_nest_scr", level1::Nest::REPLAY),
+                         LocationOf<level1::Pantry>("ho_pantry_scr", level1::Pantry::REPLAY),
 
-              // Mini-games, in alphabetical order.
-              LocationOf<level1::Activation>("mg_activation_scr", level1::Activation::REPLAY),
-              LocationOf<level1::StashRoom>("mg_stashroom_scr", level1::StashRoom::REPLAY),
-              LocationOf<level1::SwitchboardRoom>("mg_switchboardroom_scr"),
-          }};
+                         // Mini-games, in alphabetical order.
+                         LocationOf<level1::Activation>("mg_activation_scr", level1::Activation::REPLAY),
+                         LocationOf<level1::StashRoom>("mg_stashroom_scr", level1::StashRoom::REPLAY),
+                         LocationOf<level1::SwitchboardRoom>("mg_switchboardroom_scr"),
+                     }};
+  for (LocationEntry& replay : level2::Replays()) entry.locations.push_back(std::move(replay));
+  return entry;
 }
 
 }  // namespace curio

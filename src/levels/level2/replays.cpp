@@ -1,0 +1,14 @@
+#include "levels/level2/replays.h"
+
+#include "levels/level2/ho_ofsmallcabinet/small_cabinet.h"
+
+namespace curio::level2 {
+
+std::vector<LocationEntry> Replays() {
+  return {
+      // Hidden-object scenes, in alphabetical order.
+      LocationOf<SmallCabinet>("ho_ofsmallcabinet_scr"),
+  };
+}
+
+}  // namespace curio::level2
