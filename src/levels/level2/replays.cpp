@@ -1,5 +1,6 @@
 #include "levels/level2/replays.h"
 
+#include "levels/level2/ho_ofcarriage/carriage.h"
 #include "levels/level2/ho_ofsmallcabinet/small_cabinet.h"
 
 namespace curio::level2 {
@@ -7,6 +8,7 @@ namespace curio::level2 {
 std::vector<LocationEntry> Replays() {
   return {
       // Hidden-object scenes, in alphabetical order.
+      LocationOf<Carriage>("ho_ofcarriage_scr", Carriage::REPLAY),
       LocationOf<SmallCabinet>("ho_ofsmallcabinet_scr"),
   };
 }
