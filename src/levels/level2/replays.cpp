@@ -2,6 +2,7 @@
 
 #include "levels/level2/ho_ofcarriage/carriage.h"
 #include "levels/level2/ho_ofsmallcabinet/small_cabinet.h"
+#include "levels/level2/ho_oftrailer/trailer.h"
 
 namespace curio::level2 {
 
@@ -10,6 +11,7 @@ std::vector<LocationEntry> Replays() {
       // Hidden-object scenes, in alphabetical order.
       LocationOf<Carriage>("ho_ofcarriage_scr", Carriage::REPLAY),
       LocationOf<SmallCabinet>("ho_ofsmallcabinet_scr"),
+      LocationOf<Trailer>("ho_oftrailer_scr"),
   };
 }
 
