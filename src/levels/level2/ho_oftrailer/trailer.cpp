@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/core/profile_state.h"
+#include "framework/core/reactions.h"
 #include "framework/rules/audio.h"
 #include "framework/rules/cursors.h"
 #include "framework/rules/searches.h"
@@ -90,6 +91,10 @@ void Trailer::SetUp() {
     }
   }
   Piece("spr_oftrailer_propellingscrew").Input(false).OnPress([this] { PressScrew(); });
+  if (!IsReplay()) {
+    world.reactions.AddSubscriber(
+        win_step, [this] { Play(If(Done(win_step), Remove("gho_riverside_oftrailer"))); }, "rm_riverside");
+  }
 }
 
 TaskRows Trailer::Tasks() const {

@@ -72,6 +72,9 @@ class Squirrel : public HiddenObjectSceneWith<SquirrelState> {
   void SquirrelEating();
   void SquirrelXX();
   void BackToIdle();
+  // The panel's slides in and out, which the rounds do without.
+  void ShowTask();
+  void HideTask();
   void MoveCursor();
   void MEnter();
   void MLeave();
