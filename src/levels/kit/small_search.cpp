@@ -35,7 +35,7 @@ SearchInZone::SearchInZone(World& world, Zone& zone, SearchInZoneOf of)
       win_step, [this] { RemoveFound(); }, zone_);
   zone.OnOpen(If(UnderWay(win_step), [this] { ShowPanel(); }))
       .OnPreClose(If(UnderWay(win_step), [this] { this->world.game_widgets.TaskMiniPanelHide(zone_); }))
-      .OnClose(If(UnderWay(win_step), Visible(PANEL_ROWS), [this] { Object(strip_group_).Detach(); }));
+      .OnClose(If(UnderWay(win_step), [this] { GivePanelBack(); }));
 }
 
 Action SearchInZone::Begin() {
@@ -69,8 +69,15 @@ void SearchInZone::RemoveFound() {
   strip_.Restore(world.steps.Record(win_step).found);
 }
 
+// The panel's own rows come back for the searches that use them.
+void SearchInZone::GivePanelBack() const {
+  Object(PANEL_ROWS).Visible(true);
+  Object(strip_group_).Detach();
+}
+
 void SearchInZone::HoHide() {
   world.game_widgets.TaskMiniPanelHide(zone_);
+  GivePanelBack();
   Unsubscribe<msg::Event_DialogHo_Hide>();
   world.reactions.CallEventHandler(win_step + "_loc");  // runs the location's reaction, which the win left queued
 }

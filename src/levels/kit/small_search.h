@@ -40,6 +40,7 @@ class SearchInZone : public Module {
   void TaskComplete(int number);
   void RemoveFound();
   void HoHide();
+  void GivePanelBack() const;
 
   const SearchInZoneOf of_;
   const std::string zone_;
