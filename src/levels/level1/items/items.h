@@ -24,8 +24,6 @@ class Items : public CompositeItems {
   void DeclareLantern();
   void DeclareSmallWire();
 
-  void OpenKeycase();
-
   KeycaseLock keycase_lock_{world};
 };
 

@@ -1,4 +1,3 @@
-#include "framework/rules/close_ups.h"
 #include "levels/kit/puzzle_actions.h"
 #include "levels/level1/items/items.h"
 
@@ -7,7 +6,9 @@ namespace curio::level1 {
 void Items::DeclareKeycase() {
   ItemView& keycase = AddView("keycase");
   keycase_lock_.InitKeycaseMmg(keycase.Start("win_keycase"));
-  Expose("level1_inv.OpenKeycase", [this] { OpenKeycase(); });
+  const Action restore = [this] { keycase_lock_.Restore(); };
+  keycase.Opener("OpenKeycase", {.before = If(NotDone("win_keycase"), restore),
+                                 .opened = If(Done("clk_case") && NotDone("win_keycase"), ShowPuzzle("keycase"))});
 
   keycase.ClickAway("clk_case", "obj_keycase_clk_case")
       .Plays(Sfx("common/audio/level1/aud_clk_case_keycase"), Grow("obj_keycase_mmg", 0.4))
@@ -18,7 +19,7 @@ void Items::DeclareKeycase() {
   const Action opened = Sequence(keycase.Icon("inv_keycase_2"), Remove("spr_keycase_off", "obj_keycase_skip"),
                                  Enable("spr_keycase_hatchkey"), AtFrame("anm_keycase_open", 200), solved,
                                  InputOff("obj_keycase_mmg"), Set("obj_keycase_mmg", Property::Scale, 0));
-  const Action as_it_was_left = IfElse(Done("win_keycase"), opened, [this] { keycase_lock_.Restore(); });
+  const Action as_it_was_left = IfElse(Done("win_keycase"), opened, restore);
 
   // The hint can only lead to the item: in its view the puzzle's buttons take the hint button's place.
   keycase.Event("win_keycase")
@@ -33,12 +34,6 @@ void Items::DeclareKeycase() {
 
   keycase.Take("get_hatchkey", {.item = "inv_hatchkey", .from = "spr_keycase_hatchkey"}, {"clk_case", "win_keycase"})
       .Instantly(Remove("gfx_keycase_hatchkey", "gzz_shop_keycase"));
-}
-
-void Items::OpenKeycase() {
-  If(NotDone("win_keycase"), [this] { keycase_lock_.Restore(); }).Run(world);
-  if (!world.close_ups.ShowDeployInv("inv_keycase")) return;
-  If(Done("clk_case") && NotDone("win_keycase"), ShowPuzzle("keycase")).Run(world);
 }
 
 void Items::Skip(std::string_view step) {
