@@ -63,5 +63,18 @@ TEST_F(KitEndings, AnEntryAfterTheLastStepGoesOnIntoTheCredits) {
                expect saved progress.std.common.gamewin 1)");
 }
 
+// Chapter 1 ends in its hand-over room, and this build has no chapter 2 yet, whose replays may well be listed.
+TEST(KitHandOver, ChapterOneNamesTheChapterThatTheBuildLacksAndExplains) {
+  TestGame game;
+  game.Play(R"(start level1
+               settle
+               call cmn.GotoRoom('rm_demo')
+               settle
+               expect room rm_menu
+               expect prop txt_dialog_common text str_dialog_common_nochapter
+               expect saved progress.std.common.chapter level2
+               expect saved progress.std.common.currentroom rm_greenhouse_2)");
+}
+
 }  // namespace
 }  // namespace curio
