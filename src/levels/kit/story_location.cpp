@@ -77,6 +77,15 @@ Step& StoryLocation::Event(std::string_view step_name, Where where) {
   return step;
 }
 
+Step& StoryLocation::ChapterExit(std::string_view step, std::string_view gate, NextChapter next) {
+  return Event(step).StartedBy(gate).Then(SwitchChapter(std::move(next)));
+}
+
+Step& StoryLocation::Ending(std::string_view step_name) {
+  OnOpen(If(Done(std::string(step_name)), EnterCredits()));
+  return Event(step_name).Then(EnterCredits());
+}
+
 Step& StoryLocation::PickUp(std::string_view step_name, Where where, PickUpOf pick_up) {
   Step& step = Event(step_name, where);
   step.home_.type = HintType::Get;

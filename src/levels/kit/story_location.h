@@ -5,6 +5,7 @@
 #include "framework/core/location.h"
 #include "levels/kit/actions.h"
 #include "levels/kit/cutscenes.h"
+#include "levels/kit/endings.h"
 #include "levels/kit/placed_puzzle.h"
 #include "levels/kit/step.h"
 #include "levels/kit/zone.h"
@@ -60,6 +61,12 @@ class StoryLocation : public Location {
   // way, hidden at each closing, its board restored at a load, and the skip and reset buttons sent to it. Its win is an
   // Event of the zone.
   void PuzzleIn(Zone& zone, PlacedPuzzle puzzle);
+
+  // A press on the gate marks the step done and goes on in the next chapter.
+  Step& ChapterExit(std::string_view step, std::string_view gate, NextChapter next);
+  // The step that ends the story, usually its last film: once it is done the player is taken to the credits, and
+  // an entry that finds it done (the game was left during the credits) goes there again.
+  Step& Ending(std::string_view step);
 
   Step& Coin(int number, Where where, std::string sprite);
   Step& CollectibleItem(std::string step, std::string sprite);

@@ -21,8 +21,6 @@ class Items : public CompositeItems {
   void DeclareLantern();
   void DeclareSmallWire();
 
-  void OpenKeycase();
-
   KeycaseLock keycase_lock_{world};
   PlacedPuzzle keycase_;
 };

@@ -1,4 +1,3 @@
-#include "framework/rules/close_ups.h"
 #include "levels/kit/puzzle_actions.h"
 #include "levels/level1/items/items.h"
 
@@ -7,7 +6,6 @@ namespace curio::level1 {
 void Items::DeclareKeycase() {
   ItemView& keycase = AddView("keycase");
   keycase_lock_.InitKeycaseMmg(keycase.Start("win_keycase"));
-  Expose("level1_inv.OpenKeycase", [this] { OpenKeycase(); });
 
   keycase.ClickAway("clk_case", "obj_keycase_clk_case")
       .Plays(Sfx("common/audio/level1/aud_clk_case_keycase"), Grow("obj_keycase_mmg", 0.4))
@@ -23,6 +21,7 @@ void Items::DeclareKeycase() {
               .skip = [this] { keycase_lock_.KeycaseSkip(); },
               .reset = [this] { keycase_lock_.KeycaseReset(); }};
   PuzzleIn(keycase, keycase_);
+  keycase.Opener("OpenKeycase", {.before = keycase_.RestoreUnlessWon(), .opened = keycase_.Enter(Done("clk_case"))});
 
   // The hint can only lead to the item: in its view the puzzle's buttons take the hint button's place.
   keycase.Event("win_keycase")
@@ -37,12 +36,6 @@ void Items::DeclareKeycase() {
 
   keycase.Take("get_hatchkey", {.item = "inv_hatchkey", .from = "spr_keycase_hatchkey"}, {"clk_case", "win_keycase"})
       .Instantly(Remove("gfx_keycase_hatchkey", "gzz_shop_keycase"));
-}
-
-void Items::OpenKeycase() {
-  keycase_.RestoreUnlessWon().Run(world);
-  if (!world.close_ups.ShowDeployInv("inv_keycase")) return;
-  keycase_.Enter(Done("clk_case")).Run(world);
 }
 
 }  // namespace curio::level1
