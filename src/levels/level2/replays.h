@@ -1,6 +1,6 @@
 #pragma once
 
-// The puzzles of chapter 2 that the replay chapter offers again.
+// The puzzles of chapter 2 that can be played again from the replay selector.
 
 #include <vector>
 
