@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "framework/core/chapter_loader.h"
+#include "framework/core/events.h"
 #include "framework/core/game.h"
 #include "framework/interface/task_list.h"
 #include "framework/rules/cursors.h"
@@ -148,6 +149,43 @@ INSTANTIATE_TEST_SUITE_P(, Level2Search,
                                          Search{"squirrel", "rm_grimglade", "inv_lifeguardbage_2_2"},
                                          Search{"ofsmallcabinet", "rm_hidingplace", "inv_jewelleryemblem", false}),
                          testing::PrintToStringParamName());
+
+std::vector<std::string> HintedObjects(TestGame& game) {
+  std::vector<std::string> names;
+  for (const HoHintTarget& target : game.world().task_list.TaskPanelGetHoHint()) names.push_back(target.obj_name);
+  return names;
+}
+
+// Whatever the hint picks, it is of the round in play, or the place to feed while a meal is due.
+TEST(Squirrel, TheHintKeepsToTheRoundInPlay) {
+  TestGame game;
+  game.Play("start camp\n call cmn.GotoRoom('ho_squirrel')\n settle");
+  for (int k = 1; k <= 4; ++k) game.Play(Cat("click spr_squirrel_item_1_", k));
+  game.Play("settle\n click spr_squirrel_item_2_2\n settle");
+  for (int pick = 0; pick < 12; ++pick) {
+    const std::vector<std::string> hinted = HintedObjects(game);
+    ASSERT_EQ(hinted.size(), 1u);
+    EXPECT_TRUE(hinted.front().starts_with("spr_squirrel_item_2_")) << hinted.front();
+    EXPECT_NE(hinted.front(), "spr_squirrel_item_2_2");
+  }
+
+  game.Play("start levelscr\n settle\n call cmn.GotoRoom('ho_squirrel_scr')\n settle");
+  for (int k = 1; k <= 4; ++k) game.Play(Cat("click spr_squirrel_scr_item_1_", k));
+  EXPECT_EQ(HintedObjects(game), std::vector<std::string>{"obj_squirrel_scr_clk_1"});
+}
+
+// In the trailer the hint shows both covers of a couple, or the partner of the cover that is open.
+TEST(Trailer, TheHintShowsTheCoversOfOneCouple) {
+  TestGame game;
+  game.Play("start camp\n call cmn.GotoRoom('ho_oftrailer')\n settle");
+  const std::vector<std::string> both = HintedObjects(game);
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both.front().substr(0, both.front().size() - 8), both.back().substr(0, both.back().size() - 8));
+  game.Play("click spr_oftrailer_spinner_2_cover\n settle");
+  for (int pick = 0; pick < 6; ++pick) {
+    EXPECT_EQ(HintedObjects(game), std::vector<std::string>{"spr_oftrailer_spinner_1_cover"});
+  }
+}
 
 // The meal follows the pointer only until the feeding place, which the pointer was over, loses its input.
 TEST(SquirrelReplay, TheMealStopsFollowingWhenTheFeedingPlaceGoesOff) {
