@@ -106,6 +106,21 @@ TEST_P(Level2Search, StartsAfreshFromADamagedRecord) {
       [](StepRecord& record) { record.found.front().object = "spr_unicorn"; },
       [](StepRecord& record) { record.start = false; },
   };
+  if (name == "oftrailer") {
+    // Covers of another couple.
+    damages.push_back([](StepRecord& record) {
+      Value::Table fields = record.own.Fields();
+      for (auto& [key, value] : fields) {
+        if (key == "name_task_objects")
+          value = Value::List{Value::List{"spr_oftrailer_boat_1_cover", "spr_oftrailer_key_2_cover"}};
+      }
+      record.own = fields;
+    });
+  }
+  if (name == "squirrel") {
+    // A find of a round that has not begun.
+    damages.push_back([](StepRecord& record) { record.found.front() = {"item_3_1", "spr_squirrel_item_3_1"}; });
+  }
   if (GetParam().own_fields) {
     damages.push_back([](StepRecord& record) { record.own = {}; });
     damages.push_back([](StepRecord& record) {

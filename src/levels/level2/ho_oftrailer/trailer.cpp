@@ -1,5 +1,6 @@
 #include "levels/level2/ho_oftrailer/trailer.h"
 
+#include <algorithm>
 #include <map>
 
 #include "framework/core/profile_state.h"
@@ -115,7 +116,19 @@ Action Trailer::Reward() const { return Give("inv_propellingscrew", "spr_oftrail
 
 bool Trailer::IsSound() const {
   const std::optional<Couples> couples = saved.Read();
-  return couples && couples->Matched() * 2 == FindCount();
+  if (!couples || couples->Matched() * 2 != FindCount()) return false;
+  // Each couple's covers are of its kind, and a matched one has both.
+  for (size_t i = 0; i < couples->couples.size(); ++i) {
+    const std::vector<std::string>& covers = couples->covers.at(i);
+    const std::string& kind = couples->couples.at(i).front();
+    const auto is_of_kind = [&](const std::string& cover) {
+      return cover == Cover(kind, 1) || cover == Cover(kind, 2);
+    };
+    if (!std::ranges::all_of(covers, is_of_kind) || (covers.size() == 2 && covers.front() == covers.back())) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void Trailer::Restore() {

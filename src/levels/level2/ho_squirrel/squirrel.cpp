@@ -78,7 +78,17 @@ void Squirrel::Begin() {
 
 bool Squirrel::IsSound() const {
   const std::optional<SquirrelState> state = saved.Read();
-  return state && state->cur <= SQUIRREL_ROUNDS && state->Counted() == FindCount();
+  if (!state || state->cur > SQUIRREL_ROUNDS || state->Counted() != FindCount()) return false;
+  // Each round's finds are as many as its count says, and only the meals of earlier rounds are eaten.
+  for (int round = 1; round <= SQUIRREL_ROUNDS; ++round) {
+    int found = 0;
+    for (int k = 1; k <= SQUIRREL_ROUND_SIZE; ++k) found += IsFound(ItemTask(round, k)) ? 1 : 0;
+    if (found != SQUIRREL_ROUND_SIZE - Nth(state->cur_item, round) ||
+        IsFound(MealTask(round)) != (round < state->cur)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void Squirrel::Restore() {
