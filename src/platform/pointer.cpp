@@ -20,6 +20,12 @@ bool IsScrollContainer(const ObjectRef& object) { return object && object->kind 
 // a refused piece is often handed back to its group, and still springs back to its place there.
 auto Whereabouts(const Node& node) { return std::tuple(node.pos, node.visible, node.input, node.alpha); }
 
+// Puts the object's origin on a point of game space, whatever scrolling or a followed anchor adds to its position.
+void PlaceAt(const ObjectRef& object, Vec2 game) {
+  const Vec2 shift = object->Placement() - object->pos;
+  object.Pos(object.Parent().ToLocal(game) - shift);
+}
+
 }  // namespace
 
 void Pointer::Move(Vec2 pos) {
@@ -146,7 +152,7 @@ void Pointer::BeginDrag(const ObjectRef& target) {
   Raise(object, On::DragStart);
   if (Dragged() != object) return;
   // Lifted into another group (above the panels, say) and left where it was: it stays where it is on screen.
-  if (object.Parent() != parent && object->pos == local) object.Pos(object.Parent().ToLocal(game));
+  if (object.Parent() != parent && object->pos == local) PlaceAt(object, game);
   // Measured last, since the handler may have moved the object.
   drag_->grip = object.GamePos() - pos_;
 }
@@ -156,7 +162,7 @@ void Pointer::SpringBack(const Drag& drag) {
   if (drag.home_parent) {
     object.AttachTo(drag.home_parent).Pos(drag.home);
   } else {
-    object.Pos(object.Parent().ToLocal(drag.home_in_game));
+    PlaceAt(object, drag.home_in_game);
   }
 }
 
@@ -164,7 +170,7 @@ void Pointer::Follow() {
   const ObjectRef object = drag_->object;
   // What is in the carry holder is the mover's to place.
   if (!object || !object->follows_pointer || object->IsInside(*platform_.scene.Layers().back())) return;
-  object.Pos(object.Parent().ToLocal(pos_ + drag_->grip));
+  PlaceAt(object, pos_ + drag_->grip);
 }
 
 void Pointer::ScrollBy(const ObjectRef& container, double units) {

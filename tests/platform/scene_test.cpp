@@ -131,6 +131,13 @@ TEST_F(SceneTest, AnObjectFollowsAnAnchorOfItsParentClip) {
   EXPECT_EQ(meal.GamePos(), (Vec2{100, 100}));
   lips.Anchor("");
   EXPECT_EQ(lips.GamePos(), (Vec2{105, 105}));
+
+  // Dragged, it stays under the pointer.
+  lips.Anchor("lips").Draggable(true).InputRect(Rect{-10, -10, 20, 20});
+  platform.pointer.Press({115, 115});
+  platform.pointer.Move({215, 115});
+  EXPECT_EQ(lips.GamePos(), (Vec2{215, 115}));
+  platform.pointer.Release({215, 115});
 }
 
 TEST_F(SceneTest, ATextIsMeasuredAtOnceAndWithoutItsScale) {
