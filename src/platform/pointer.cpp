@@ -98,21 +98,21 @@ void Pointer::StartDrag(const ObjectRef& object) {
 void Pointer::StopDrag() {
   const std::optional<Drag> drag = std::exchange(drag_, std::nullopt);
   hover_revision_.reset();
-  if (!drag && dropping_) dropping_->stopped = true;
+  if (!drag && drop_stopped_.has_value()) drop_stopped_ = true;
   if (!drag || !drag->object) return;
 
   const ObjectRef& object = drag->object;
   const auto released = Whereabouts(*object);
-  const std::optional<Dropping> outer = std::exchange(dropping_, Dropping{.object = object});
+  const std::optional<bool> outer = std::exchange(drop_stopped_, false);
   Raise(object, On::Drop);
-  const bool stopped = std::exchange(dropping_, outer)->stopped;
+  const bool stopped = *std::exchange(drop_stopped_, outer);
   if (!object || !object->springs_back || stopped || Whereabouts(*object) != released || Dragged() == object) return;
   const std::vector<ObjectRef> busy = platform_.scene.Busy();
   if (std::find(busy.begin(), busy.end(), object) == busy.end()) SpringBack(*drag);
 }
 
 void Pointer::CancelDrag() {
-  if (!drag_ && dropping_) dropping_->stopped = true;
+  if (!drag_ && drop_stopped_.has_value()) drop_stopped_ = true;
   drag_.reset();
   waiting_for_move_ = {};
   hover_revision_.reset();

@@ -49,11 +49,6 @@ class Pointer {
     Vec2 home_in_game;
     bool ends_on_press = false;
   };
-  // What the drop handler that is running has done to its drag.
-  struct Dropping {
-    ObjectRef object;
-    bool stopped = false;
-  };
 
   void Reset();
   void UpdateHover();
@@ -73,7 +68,7 @@ class Pointer {
   ObjectRef hovered_;
   On hover_end_ = On::Leave;
   std::optional<Drag> drag_;
-  std::optional<Dropping> dropping_;
+  std::optional<bool> drop_stopped_;  // while a drop handler runs: whether it has stopped its drag
   std::optional<uint64_t> hover_revision_;
 };
 
