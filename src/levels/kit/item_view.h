@@ -38,6 +38,9 @@ class ItemView {
   Action Icon(std::string_view file) const;
   Action Start(std::string_view step) const;
 
+  // "inv_keycase", under which the view's own reactions are bound.
+  const std::string& InventoryItem() const { return inventory_item_; }
+
  private:
   Step& Animated(std::string_view step);
   void RemovePlaceAtStart(Step& step, std::string_view place);

@@ -9,6 +9,7 @@
 #include "framework/rules/map_rules.h"
 #include "framework/rules/notes.h"
 #include "framework/rules/steps.h"
+#include "levels/kit/puzzle_actions.h"
 #include "platform/display.h"
 #include "platform/format.h"
 
@@ -44,6 +45,20 @@ Zone& StoryLocation::AddZone(std::string zone, std::string gate, Names steps, Zo
 
 Zone& StoryLocation::AddLastingZone(std::string zone, std::string gate, ZoneTraits traits) {
   return zones_.emplace_back(world, std::move(zone), std::move(gate), traits);
+}
+
+void StoryLocation::PuzzleIn(Zone& zone, PlacedPuzzle puzzle) {
+  const std::string win_step = puzzle.WinStep();
+  if (puzzle.buttons) {
+    zone.OnPreOpen(puzzle.save_start, If(UnderWay(win_step), ShowPuzzle(puzzle.name)))
+        .OnPreClose(If(UnderWay(win_step), HidePuzzle(puzzle.name)));
+  } else {
+    zone.OnPreOpen(puzzle.save_start);
+  }
+  const Action restore = puzzle.RestoreUnlessWon();
+  world.reactions.AddSubscriber(
+      win_step, [this, restore] { restore.Run(world); }, puzzle.restore_in.empty() ? zone.name : puzzle.restore_in);
+  puzzles_.Add(puzzle);
 }
 
 Step& StoryLocation::Event(std::string_view step_name, Where where) {
