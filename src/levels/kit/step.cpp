@@ -78,9 +78,20 @@ Step& Step::ReactElsewhere(std::string_view zone, const Action& action) {
   return *this;
 }
 
-Step& Step::RefuseWith(std::string text_id, const Action& actions) {
-  const Action refusal = Sequence(Locked(actions), text_id.empty() ? Action{} : Say(text_id));
-  world_.platform.scene.Find(place_).OnPress([this, refusal] { refusal.Run(world_); });
+Step& Step::ReactUnder(std::string_view event, std::string_view place, const Action& action) {
+  if (place.empty()) throw ScriptError(Cat(name, " lies in no zone"));
+  if (!event.empty() && (!event.starts_with(name) || event.size() == name.size())) {
+    throw ScriptError(Cat(event, " is no sub-event of ", name));
+  }
+  const auto react = [this, action] { action.Run(world_); };
+  world_.reactions.AddSubscriber(name, react, place);
+  if (!event.empty()) world_.reactions.AddSubscriber(event, react, place);
+  return *this;
+}
+
+Step& Step::RefuseWith(std::string_view object, std::string text_id, const Action& actions) {
+  const Action refusal = If(NotDone(name), Locked(actions), text_id.empty() ? Action{} : Say(text_id));
+  world_.platform.scene.Find(object).OnPress([this, refusal] { refusal.Run(world_); });
   return *this;
 }
 

@@ -23,8 +23,6 @@ class Hall : public StoryLocation {
   void DeclareWallOfHonor();
   void DeclareMedalCase(Zone& wall);
 
-  void OpenStashOnce();
-
   MedalCase medal_case_{world};
 };
 
