@@ -80,7 +80,7 @@ Step& Step::ReactElsewhere(std::string_view zone, const Action& action) {
 
 Step& Step::ReactUnder(std::string_view event, std::string_view place, const Action& action) {
   if (place.empty()) throw ScriptError(Cat(name, " lies in no zone"));
-  if (!event.empty() && (!event.starts_with(name) || event.size() == name.size())) {
+  if (!event.empty() && (!event.starts_with(name + "_") || event.size() == name.size() + 1)) {
     throw ScriptError(Cat(event, " is no sub-event of ", name));
   }
   const auto react = [this, action] { action.Run(world_); };
