@@ -35,7 +35,8 @@ Step& Step::Needs(Condition condition) {
 
 Step& Step::StartedBy(std::string_view object) {
   place_ = object;
-  world_.platform.scene.Find(object).OnPress([this] { Start(); });
+  pressed_ = true;
+  world_.platform.scene.Find(object).OnPress([this] { needs_.Holds(world_) ? Start() : refusal_.Run(world_); });
   return HintAt(object);
 }
 
@@ -91,7 +92,11 @@ Step& Step::ReactUnder(std::string_view event, std::string_view place, const Act
 
 Step& Step::RefuseWith(std::string_view object, std::string text_id, const Action& actions) {
   const Action refusal = If(NotDone(name), Locked(actions), text_id.empty() ? Action{} : Say(text_id));
-  world_.platform.scene.Find(object).OnPress([this, refusal] { refusal.Run(world_); });
+  if (pressed_ && object == place_) {
+    refusal_ = refusal;
+  } else {
+    world_.platform.scene.Find(object).OnPress([this, refusal] { refusal.Run(world_); });
+  }
   return *this;
 }
 

@@ -93,8 +93,8 @@ class Step {
   // Plays(Raise("clk_helicopter_handle_beg")), RaisesInstead(...), or a zone's OnClose.
   SubEvent When(std::string event) { return {*this, std::move(event)}; }
 
-  // The answer to a press on the step's place before its item is there: the actions, locked, and then the text, if any.
-  // It goes quiet once the step is done.
+  // The answer to a press on the step's place before its item is there, or, for a step that a press starts, while its
+  // Needs do not hold: the actions, locked, and then the text, if any. It goes quiet once the step is done.
   template <class... Actions>
   Step& Refuses(std::string text_id, const Actions&... actions) {
     return RefuseWith(place_, std::move(text_id), Sequence(actions...));
@@ -105,7 +105,7 @@ class Step {
     return RefuseWith(object, std::move(text_id), Sequence(actions...));
   }
 
-  // A drop counts only while this holds.
+  // A drop counts, or a press starts the step, only while this holds.
   Step& Needs(Condition condition);
   // A press on the object starts the step, and the hint points at it.
   Step& StartedBy(std::string_view object);
@@ -156,6 +156,8 @@ class Step {
   std::string place_;  // what is pressed, or dropped on
   Condition needs_;
   Action start_;
+  bool pressed_ = false;  // by StartedBy
+  Action refusal_;
   Action plays_;
   Action raises_;
   Action then_;

@@ -107,14 +107,13 @@ void Mansion::DeclareSpotlight() {
 
   const Action click = Sfx("common/audio/level1/aud_clk_switch2");
   Click("clk_spotlight", spotlight, "obj_spotlight_clk_spotlight")
+      .Needs(repaired)
+      .Refuses("bbt_spotlight_clk_trigger", Meanwhile(Rattle("spr_spotlight_trigger_on", Property::Alpha, 0, 1)),
+               Rattle("spr_spotlight_trigger_off", Property::Alpha, 1, 0), click)
       .Plays(Meanwhile(FadeIn("spr_spotlight_trigger_on")), FadeOut("spr_spotlight_trigger_off"), click,
              Visible("anm_spotlight_light_on"), Invisible("anm_spotlight_use_lamp", "anm_spotlight_use_wire"),
              Clip("anm_spotlight_light_on", "shine"))
       .InZone(Remove("obj_spotlight_clk_spotlight"));
-  const Action falls_back = Locked(Meanwhile(Rattle("spr_spotlight_trigger_on", Property::Alpha, 0, 1)),
-                                   Rattle("spr_spotlight_trigger_off", Property::Alpha, 1, 0), click);
-  OnPress("obj_spotlight_clk_spotlight",
-          IfElse(repaired, Start("clk_spotlight"), Sequence(falls_back, Say("bbt_spotlight_clk_trigger"))));
 }
 
 void Mansion::DeclareDoors() {
