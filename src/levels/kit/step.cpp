@@ -71,14 +71,6 @@ Step& Step::React(Reaction& reaction, const Action& more) {
   return Append(reaction.action, more);
 }
 
-Step& Step::ReactElsewhere(std::string_view zone, const Action& action) {
-  for (const std::string& event : {name, name + "_loc"}) {
-    world_.reactions.AddSubscriber(
-        event, [this, action] { action.Run(world_); }, zone);
-  }
-  return *this;
-}
-
 Step& Step::ReactUnder(std::string_view event, std::string_view place, const Action& action) {
   if (place.empty()) throw ScriptError(Cat(name, " lies in no zone"));
   if (!event.empty() && (!event.starts_with(name + "_") || event.size() == name.size() + 1)) {

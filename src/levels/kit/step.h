@@ -77,7 +77,7 @@ class Step {
   // For a use or click that changes a second zone too.
   template <class... Actions>
   Step& AlsoIn(std::string_view zone, const Actions&... actions) {
-    return ReactElsewhere(zone, Sequence(actions...));
+    return ReactUnder(name + "_loc", zone, Sequence(actions...));
   }
   // A reaction in another location or zone, under the step's name alone: replayed at a load, and run when that place
   // is next on screen after the step is raised.
@@ -141,7 +141,6 @@ class Step {
 
   Step& Append(Action& sequence, const Action& more);
   Step& React(Reaction& reaction, const Action& more);
-  Step& ReactElsewhere(std::string_view zone, const Action& action);
   // Under the step's name and, if given, under the sub-event too.
   Step& ReactUnder(std::string_view event, std::string_view place, const Action& action);
   Step& RefuseWith(std::string_view object, std::string text_id, const Action& actions);
