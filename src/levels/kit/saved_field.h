@@ -8,7 +8,7 @@
 
 namespace curio {
 
-// The record of a step as a location keeps its own fields there.
+// The table of a step's own fields. Locations go through SavedField; this is for it and for tests.
 Value& StepFields(World& world, const std::string& step);
 
 namespace format {
