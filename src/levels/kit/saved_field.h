@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <type_traits>
 
 #include "framework/core/record_format.h"
 #include "levels/kit/action.h"
