@@ -183,6 +183,26 @@ TEST_F(NavigationTest, ARaiseRunsTheZonesReactionsBottomFirstAndThenTheLocations
   EXPECT_THAT(ran, ElementsAre("inv_bag"));
 }
 
+// A restore that runs as its place is entered may raise further events of that place while the old location is still
+// shown: the pass that runs it picks them up, before the place opens.
+TEST_F(NavigationTest, AReactionRaisedDuringAPassRunsInTheSamePass) {
+  std::vector<std::string> ran;
+  world().reactions.AddSubscriber(
+      "restore",
+      [&] {
+        ran.push_back("restore");
+        world().reactions.CallEventHandler("unmark");
+        ran.push_back("raised");
+      },
+      "rm_store");
+  world().reactions.AddSubscriber("unmark", [&] { ran.push_back("unmark"); }, "rm_store");
+  Upon("rm_store.PreOpen", [&] { ran.push_back("opens"); });
+  world().reactions.CallEventHandler("restore");
+  EXPECT_THAT(ran, IsEmpty());
+  game.Play("call cmn.GotoRoom('rm_store')\n settle");
+  EXPECT_THAT(ran, ElementsAre("restore", "raised", "unmark", "opens"));
+}
+
 TEST_F(NavigationTest, ADropCountsOnlyWhereItsTargetLies) {
   const auto drops = [&](std::string_view target) {
     std::string counted;
