@@ -195,12 +195,33 @@ TEST_F(NavigationTest, AReactionRaisedDuringAPassRunsInTheSamePass) {
         ran.push_back("raised");
       },
       "rm_store");
-  world().reactions.AddSubscriber("unmark", [&] { ran.push_back("unmark"); }, "rm_store");
+  world().reactions.AddSubscriber(
+      "unmark", [&] { ran.push_back("unmark"); }, "rm_store");
   Upon("rm_store.PreOpen", [&] { ran.push_back("opens"); });
   world().reactions.CallEventHandler("restore");
   EXPECT_THAT(ran, IsEmpty());
   game.Play("call cmn.GotoRoom('rm_store')\n settle");
   EXPECT_THAT(ran, ElementsAre("restore", "raised", "unmark", "opens"));
+}
+
+// A track that a location starts in its PreOpen plays through the fade from black, and one that the player walks away
+// from ends, and calls back, while its location is parked.
+TEST_F(NavigationTest, TracksRunThroughTheFadeAndWhileTheirLocationIsAway) {
+  std::vector<std::string> ran;
+  const auto where = [&](std::string_view what) {
+    return [&ran, this, what = std::string(what)] {
+      ran.push_back(Cat(what, " in ", game.Object("rm_store").Parent()->name));
+    };
+  };
+  Upon("rm_store.PreOpen", [&] { game.Object("anm_store_door").Play("open", where("opened")); });
+  Upon("rm_store.Open", where("shown"));
+  game.Play("call cmn.GotoRoom('rm_store')\n settle");
+  EXPECT_THAT(ran, ElementsAre("opened in level_root", "shown in level_root"));
+
+  ran.clear();
+  game.Object("anm_store_door").Play("shut", where("shut"));
+  game.Play("call cmn.GotoRoom('rm_lane')\n settle\n expect room rm_lane");
+  EXPECT_THAT(ran, ElementsAre("shut in room_hub"));
 }
 
 TEST_F(NavigationTest, ADropCountsOnlyWhereItsTargetLies) {
