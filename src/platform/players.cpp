@@ -122,6 +122,7 @@ void Players::Ring(const End& end) {
   // Re-armed for a step shorter than the overrun, the timer was due again before this tick ended.
   Node* timer = scene_.Resolve(ringing.timer);
   if (!ringing.due_again || !timer || !timer->playing || timer->stopwatch || timer->time > TIME_EPSILON) return;
+  if (IsHeld({.object = ringing.timer}) || scene_.IsPaused(*timer)) return;
   timer->playing = false;
   const auto is_it = [&](const Player& it) { return it.object == ringing.timer; };
   std::erase_if(playing_, is_it);
