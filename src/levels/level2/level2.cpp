@@ -4,6 +4,7 @@
 #include "levels/kit/story_chapter.h"
 #include "levels/level2/rm_greenhouse_2/greenhouse_2.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
+#include "levels/level2/rm_hidingplace/hiding_place.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
 
 namespace curio::level2 {
@@ -39,6 +40,7 @@ ChapterEntry Entry() {
               LocationOf<Greenhouse2>("rm_greenhouse_2"),
               LocationOf<Mansion2>("rm_mansion_2"),
               LocationOf<Hall2>("rm_hall_2"),
+              LocationOf<HidingPlace>("rm_hidingplace"),
           }};
 }
 
