@@ -23,7 +23,6 @@ constexpr double PARTNER_DELAY = 0.05;
 
 constexpr const char* BOARD = "obj_signplate_2_mmg";
 constexpr const char* HOLDER = "obj_signplate_2_helper";
-constexpr const char* TIMER = "tmr_signplate_2_anm";
 
 std::string Fragment(int fragment) { return Cat("spr_signplate_2_mmg_", fragment); }
 std::string HitArea(int fragment) { return Cat("obj_signplate_2_", fragment); }
@@ -88,12 +87,13 @@ void PlateFragments::Signplate_2_DragDrop(int fragment, Vec2 free_slot) {
   const int partner = PartnerOf(fragment);
   if (partner != 0 && plate.Swap(fragment, partner)) {
     saved_.Save(plate);
-    Locked(RunTimer(TIMER, PARTNER_DELAY), [this, partner, free_slot] {
+    Sequence(Wait(PARTNER_DELAY), [this, partner, free_slot] {
       Object(Fragment(partner)).AttachTo(HOLDER).Pos(free_slot);
       Signplate_2_DragDrop(partner, free_slot);
     }).Run(world);
   } else {
-    platform.pointer.StopDrag();
+    // The partner's turn comes from the timer, when the player may already be carrying the next fragment: its drag
+    // is left alone.
     Signplate_2_CheckWin();
   }
   Sfx("common/audio/level1/aud_chip_replace1").Run(world);
