@@ -117,7 +117,8 @@ void Items::DeclareToyPart(const ItemView& toy, int part) {
   Expose(Cat("level2_inv.", step), [this, insert, dropped_on] {
     if (dropped_on(SOCKETS)) {
       insert.Run(world);
-    } else if (dropped_on(OPENER)) {
+    } else if (const ObjectRef opener = Object(OPENER); opener && opener->input && dropped_on(OPENER)) {
+      // Only a shut panel opens: one already open would spring back from nothing.
       OpenBoard().Run(world);
     }
   });
