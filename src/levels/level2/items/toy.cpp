@@ -95,6 +95,8 @@ void Items::DeclareToyPart(const ItemView& toy, int part) {
         event, [this, action] { action.Run(world); }, place);
   };
   react(step, beg, TOY);
+  // The bar shows the whole toy from the load on, not only once its view has been opened again.
+  react(step, If(last, toy.Icon("inv_toy_3")));
   react(step, spend);
   react(step, end);
   react(step, end, TOY);
