@@ -277,6 +277,7 @@ void PlayScript(TestGame& game, std::string_view script, std::string_view source
     const int inputs = game.inputs;
     try {
       if (Words words(line); !words.AtEnd()) RunCommand(game, words);
+      game.resume_at.clear();  // meant for a walk on this line, if it had one
     } catch (const GoalReached&) {
       const bool innermost = game.stopped_at.empty();
       game.stopped_at.insert(game.stopped_at.begin(), innermost && game.inputs == inputs ? number - 1 : number);
