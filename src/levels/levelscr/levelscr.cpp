@@ -15,6 +15,7 @@
 #include "levels/level1/mg_activation/activation.h"
 #include "levels/level1/mg_stashroom/stash_room.h"
 #include "levels/level1/mg_switchboardroom/switchboard_room.h"
+#include "levels/level2/replays.h"
 #include "platform/format.h"
 
 namespace curio {
@@ -70,7 +71,7 @@ class ReplayChapter : public Chapter {
 
 }  // namespace
 
-ChapterEntry LevelScrEntry() {
+static ChapterEntry ChapterOneReplays() {
   return {std::string(REPLAY_CHAPTER),
           FactoryOf<ReplayChapter>(),
           {
@@ -85,6 +86,12 @@ ChapterEntry LevelScrEntry() {
               LocationOf<level1::StashRoom>("mg_stashroom_scr", level1::StashRoom::REPLAY),
               LocationOf<level1::SwitchboardRoom>("mg_switchboardroom_scr"),
           }};
+}
+
+ChapterEntry LevelScrEntry() {
+  ChapterEntry entry = ChapterOneReplays();
+  for (LocationEntry& replay : level2::Replays()) entry.locations.push_back(std::move(replay));
+  return entry;
 }
 
 }  // namespace curio
