@@ -1,6 +1,7 @@
 #include "levels/level2/replays.h"
 
 #include "levels/level2/mg_ofbarrier/barrier.h"
+#include "levels/level2/mg_screen/screen_painting.h"
 
 namespace curio::level2 {
 
@@ -8,6 +9,7 @@ std::vector<LocationEntry> Replays() {
   return {
       // Mini-games, in alphabetical order.
       LocationOf<Barrier>("mg_ofbarrier_scr"),
+      LocationOf<ScreenPainting>("mg_screen_scr", ScreenPainting::REPLAY),
   };
 }
 
