@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "levels/kit/saved_puzzle.h"
 #include "levels/level2/mg_bossfight/duel.h"
 #include "levels/level2/mg_ofbarrier/barrier_panel.h"
 #include "levels/level2/mg_screen/painting.h"
-#include "levels/kit/saved_puzzle.h"
 
 namespace curio::level2 {
 namespace {
