@@ -1,17 +1,20 @@
 #include "app/modules.h"
 
 #include "levels/level1/level1.h"
+#include "levels/level1/replays.h"
+#include "levels/level2/replays.h"
 #include "levels/levelscr/levelscr.h"
 #include "levels/menu/menu.h"
 #include "port/layer.h"
 
 namespace curio {
 
+// A chapter's replays may be listed before the chapter itself is: the replay chapter takes them from here.
 ModuleTable GameModules() {
   ModuleTable modules;
   modules.Add(MenuEntry());
   modules.Add(level1::Entry());
-  modules.Add(LevelScrEntry());
+  modules.Add(LevelScrEntry({level1::Replays(), level2::Replays()}));
   modules.port = FactoryOf<port::Layer>();
   return modules;
 }

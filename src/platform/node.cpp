@@ -24,10 +24,28 @@ Rect Node::DrawnArea() const {
   return Rect::Around(draw_offset + center, size);
 }
 
-Transform Node::LocalTransform() const {
-  const double scrolled = parent ? parent->scroll * parent->scroll_step : 0;
-  return Transform::Of({pos.x, pos.y - scrolled}, scale, angle);
+Vec2 Node::Placement() const {
+  if (!parent) return pos;
+  Vec2 placed{pos.x, pos.y - parent->scroll * parent->scroll_step};
+  if (!anchor.empty()) {
+    if (const std::optional<Vec2> point = parent->AnchorPoint(anchor)) placed = placed + *point;
+  }
+  return placed;
 }
+
+std::optional<Vec2> Node::AnchorPoint(std::string_view name) const {
+  const auto found = std::ranges::find(anchors, name, &ClipAnchor::name);
+  if (found == anchors.end() || found->points.empty()) return std::nullopt;
+  const std::vector<Vec2>& points = found->points;
+  const double length = Duration();
+  const double progress = length > 0 ? std::clamp(time / length, 0.0, 1.0) * double(points.size() - 1) : 0;
+  const size_t from = std::min(size_t(progress), points.size() - 1);
+  if (from + 1 == points.size()) return points.back();
+  const double t = progress - double(from);
+  return points[from] * (1 - t) + points[from + 1] * t;
+}
+
+Transform Node::LocalTransform() const { return Transform::Of(Placement(), scale, angle); }
 
 Transform Node::GameTransform() const { return parent ? parent->GameTransform() * LocalTransform() : LocalTransform(); }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/callback.h"
@@ -60,6 +61,13 @@ struct Cue {
   std::string text_id;
 };
 
+// A named point of a clip that other objects can follow, in the clip's space. Several points are passed through in
+// equal steps while a track plays, from its start to its end.
+struct ClipAnchor {
+  std::string name;
+  std::vector<Vec2> points;
+};
+
 struct Properties {
   Kind kind = Kind::Group;
   Vec2 pos;
@@ -81,7 +89,8 @@ struct Properties {
   std::optional<Rect> crop;  // in the object's own space; cuts its children too
   std::vector<Vec2> vertices;
   std::string mask;    // the object whose shape a particle system takes
-  std::string anchor;  // the anchor of its parent clip that it follows
+  std::string anchor;  // the anchor of its parent clip that it follows; its pos is then measured from there
+  std::vector<ClipAnchor> anchors;  // a clip's own
   Look look;
 
   std::optional<Rect> input_rect;  // in place of the drawn area; a group has no other
@@ -131,6 +140,10 @@ struct Node : Properties {
     if (input_rect) return *input_rect;
     return kind == Kind::Group ? Rect{} : DrawnArea();
   }
+  // Where the origin lies in the parent's space: the parent's scrolling and the followed anchor included.
+  Vec2 Placement() const;
+  // Where one of its anchors stands now, in its own space; nothing if it has no such anchor.
+  std::optional<Vec2> AnchorPoint(std::string_view anchor) const;
   // Into the parent's space, the parent's scrolling included.
   Transform LocalTransform() const;
   Transform GameTransform() const;

@@ -144,12 +144,16 @@ Self ObjectRef::GraphicsLoaded(bool loaded) const { return Assign(&Properties::g
 Self ObjectRef::Crop(std::optional<Rect> crop) const { return Assign(&Properties::crop, crop); }
 Self ObjectRef::Mask(std::string_view object) const { return Assign(&Properties::mask, object); }
 Self ObjectRef::Anchor(std::string_view anchor) const { return Assign(&Properties::anchor, anchor); }
+Self ObjectRef::Anchors(std::vector<ClipAnchor> anchors) const {
+  return Assign(&Properties::anchors, std::move(anchors));
+}
 Self ObjectRef::UserData(Value data) const { return Assign(&Properties::user_data, std::move(data)); }
 Self ObjectRef::StandIn(Look look) const { return Assign(&Properties::look, std::move(look)); }
 Self ObjectRef::InputRect(std::optional<Rect> rect) const { return Assign(&Properties::input_rect, rect); }
 Self ObjectRef::Draggable(bool draggable) const { return Assign(&Properties::draggable, draggable); }
 Self ObjectRef::FollowsPointer(bool follows) const { return Assign(&Properties::follows_pointer, follows); }
 Self ObjectRef::DragNeedsMove(bool needs) const { return Assign(&Properties::drag_needs_move, needs); }
+Self ObjectRef::SpringsBack(bool springs) const { return Assign(&Properties::springs_back, springs); }
 Self ObjectRef::Loop(bool loop) const { return Assign(&Properties::loop, loop); }
 Self ObjectRef::Time(double seconds) const { return Assign(&Properties::time, seconds); }
 Self ObjectRef::OnEnd(Callback on_end) const { return Assign(&Properties::on_end, std::move(on_end)); }

@@ -81,7 +81,10 @@ class ObjectRef {
   // 4, 8 or 16 points; the drawn area becomes their bounds.
   Self Vertices(std::vector<Vec2> vertices) const;
   Self Mask(std::string_view object) const;
+  // Follows that anchor of its parent clip, its position then being measured from there; "" for none. A parent without
+  // that anchor leaves it where its position says.
   Self Anchor(std::string_view anchor) const;
+  Self Anchors(std::vector<ClipAnchor> anchors) const;
   Self Scroll(double position) const;
   Self UserData(Value data) const;
   // For objects made at run time, which no scene file describes.
@@ -92,6 +95,8 @@ class ObjectRef {
   Self Draggable(bool draggable) const;
   Self FollowsPointer(bool follows) const;
   Self DragNeedsMove(bool needs) const;
+  // A drop that its handler leaves alone puts the object back where the drag began, in the parent it had then.
+  Self SpringsBack(bool springs) const;
   Self Bind(On event, Callback handler) const;
   Self BindScript(On event, std::string_view script_text) const;
   Self OnPress(Callback handler) const { return Bind(On::Press, std::move(handler)); }

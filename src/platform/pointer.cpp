@@ -16,8 +16,15 @@ constexpr double WHEEL_UNITS = 40;
 
 bool IsScrollContainer(const ObjectRef& object) { return object && object->kind == Kind::Scroll; }
 
-// What a drop handler changes when it takes charge of the dropped object.
-auto Whereabouts(const Node& node) { return std::tuple(node.parent, node.pos, node.visible, node.input, node.alpha); }
+// What a drop handler changes when it takes charge of the dropped object. Attaching it somewhere is not one of them:
+// a refused piece is often handed back to its group, and still springs back to its place there.
+auto Whereabouts(const Node& node) { return std::tuple(node.pos, node.visible, node.input, node.alpha); }
+
+// Puts the object's origin on a point of game space, whatever scrolling or a followed anchor adds to its position.
+void PlaceAt(const ObjectRef& object, Vec2 game) {
+  const Vec2 shift = object->Placement() - object->pos;
+  object.Pos(object.Parent().ToLocal(game) - shift);
+}
 
 }  // namespace
 
@@ -91,17 +98,21 @@ void Pointer::StartDrag(const ObjectRef& object) {
 void Pointer::StopDrag() {
   const std::optional<Drag> drag = std::exchange(drag_, std::nullopt);
   hover_revision_.reset();
+  if (!drag && drop_stopped_.has_value()) drop_stopped_ = true;
   if (!drag || !drag->object) return;
 
   const ObjectRef& object = drag->object;
   const auto released = Whereabouts(*object);
+  const std::optional<bool> outer = std::exchange(drop_stopped_, false);
   Raise(object, On::Drop);
-  if (!object || !object->springs_back || Whereabouts(*object) != released || Dragged() == object) return;
+  const bool stopped = *std::exchange(drop_stopped_, outer);
+  if (!object || !object->springs_back || stopped || Whereabouts(*object) != released || Dragged() == object) return;
   const std::vector<ObjectRef> busy = platform_.scene.Busy();
-  if (std::find(busy.begin(), busy.end(), object) == busy.end()) object.Pos(object.Parent().ToLocal(drag->home));
+  if (std::find(busy.begin(), busy.end(), object) == busy.end()) SpringBack(*drag);
 }
 
 void Pointer::CancelDrag() {
+  if (!drag_ && drop_stopped_.has_value()) drop_stopped_ = true;
   drag_.reset();
   waiting_for_move_ = {};
   hover_revision_.reset();
@@ -135,17 +146,31 @@ void Pointer::BeginDrag(const ObjectRef& target) {
   const ObjectRef object = target;  // it may be waiting_for_move_
   waiting_for_move_ = {};
   hover_revision_.reset();
-  drag_ = Drag{.object = object, .home = object.GamePos(), .ends_on_press = !down_};
+  const ObjectRef parent = object.Parent();
+  const Vec2 local = object->pos, game = object.GamePos();
+  drag_ = Drag{.object = object, .home_parent = parent, .home = local, .home_in_game = game, .ends_on_press = !down_};
   Raise(object, On::DragStart);
-  // Measured last, since the handler may have moved the object or ended the drag.
-  if (Dragged() == object) drag_->grip = object.GamePos() - pos_;
+  if (Dragged() != object) return;
+  // Lifted into another group (above the panels, say) and left where it was: it stays where it is on screen.
+  if (object.Parent() != parent && object->pos == local) PlaceAt(object, game);
+  // Measured last, since the handler may have moved the object.
+  drag_->grip = object.GamePos() - pos_;
+}
+
+void Pointer::SpringBack(const Drag& drag) {
+  const ObjectRef& object = drag.object;
+  if (drag.home_parent) {
+    object.AttachTo(drag.home_parent).Pos(drag.home);
+  } else {
+    PlaceAt(object, drag.home_in_game);
+  }
 }
 
 void Pointer::Follow() {
   const ObjectRef object = drag_->object;
   // What is in the carry holder is the mover's to place.
   if (!object || !object->follows_pointer || object->IsInside(*platform_.scene.Layers().back())) return;
-  object.Pos(object.Parent().ToLocal(pos_ + drag_->grip));
+  PlaceAt(object, pos_ + drag_->grip);
 }
 
 void Pointer::ScrollBy(const ObjectRef& container, double units) {

@@ -27,9 +27,9 @@ class Pointer {
 
   // Drags an object whatever its flags, raising its drag start. With no button held, the next click ends the drag.
   void StartDrag(const ObjectRef& object);
-  // Ends the drag and delivers its drop, once.
+  // Ends the drag and delivers its drop, once. Inside the drop handler it only keeps the object from springing back.
   void StopDrag();
-  // Ends the drag without a drop.
+  // Ends the drag without a drop (inside the drop handler, as StopDrag).
   void CancelDrag();
   // Whether the two areas overlap, the target being visible, active and on screen.
   bool IsReleasedOver(const ObjectRef& carried, const ObjectRef& target) const;
@@ -43,7 +43,10 @@ class Pointer {
   struct Drag {
     ObjectRef object;
     Vec2 grip;  // from the pointer to the object's origin, in game space
+    // Where it was before its drag start ran: its parent and its place there, and that place in game space.
+    ObjectRef home_parent;
     Vec2 home;
+    Vec2 home_in_game;
     bool ends_on_press = false;
   };
 
@@ -51,6 +54,7 @@ class Pointer {
   void UpdateHover();
   void BeginDrag(const ObjectRef& object);
   void Follow();
+  void SpringBack(const Drag& drag);
   void ScrollBy(const ObjectRef& container, double units);
   void Raise(const ObjectRef& object, On event);
 
@@ -64,6 +68,7 @@ class Pointer {
   ObjectRef hovered_;
   On hover_end_ = On::Leave;
   std::optional<Drag> drag_;
+  std::optional<bool> drop_stopped_;  // while a drop handler runs: whether it has stopped its drag
   std::optional<uint64_t> hover_revision_;
 };
 

@@ -30,11 +30,11 @@ const Node* Hit(const Node& node, Vec2 point_in_parent, const Node* except) {
   if (node.angle == 0) {
     // What Unapply works out for a transform without a turn, in the same operations, so without any rounding of
     // its own.
-    const double scrolled = node.parent ? node.parent->scroll * node.parent->scroll_step : 0;
+    const Vec2 placed = node.Placement();
     const double det = node.scale.x * node.scale.y;
     if (det != 0) {
-      point = Vec2{((point_in_parent.x - node.pos.x) * node.scale.y) / det,
-                   ((point_in_parent.y - (node.pos.y - scrolled)) * node.scale.x) / det};
+      point = Vec2{((point_in_parent.x - placed.x) * node.scale.y) / det,
+                   ((point_in_parent.y - placed.y) * node.scale.x) / det};
     }
   } else {
     point = node.LocalTransform().Unapply(point_in_parent);
@@ -196,6 +196,8 @@ Node& Scene::Copy(const Node& original, std::string_view name, std::string_view 
 void Scene::Link(Node& child, Node* parent) {
   if (!parent) parent = index_->storage;
   if (parent->IsInside(child)) throw ScriptError(Cat("cannot attach ", child.name, " inside itself"));
+  // Attaching to the parent it has already keeps its place among its siblings.
+  if (child.parent == parent) return;
   if (child.parent) {
     std::erase(child.parent->children, &child);
     child.parent->draw_order_stale_ = true;

@@ -2,6 +2,7 @@
 
 #include "platform/bare_platform.h"
 #include "platform/device.h"
+#include "platform/format.h"
 #include "platform/keyboard.h"
 #include "platform/message_bus.h"
 #include "platform/messages.h"
@@ -146,6 +147,53 @@ TEST_F(PointerTest, DragsEndInExactlyOneDrop) {
   EXPECT_EQ(Noted(), Entries{"start"});
 }
 
+TEST_F(PointerTest, PressesStartDragsOfOtherObjectsAndStopsDeliverOneDrop) {
+  Show(R"(<object name="spr_a" draggable="on"/><object name="obj_b" pos="300 0"><object name="spr_b_area" pos="0 300"/>
+          </object><object name="spr_ghost" pos="700 0" visible="off" input="off" follows-pointer="off"/>)");
+  Listen("spr_a");
+  Object("spr_a").Bind(On::Drag, Note("drag"));
+  Drag({0, 0}, {0, 0});
+  pointer.Press({0, 0});
+  pointer.Move({50, 0});
+  pointer.Move({60, 0});
+  pointer.Release({60, 0});
+  EXPECT_EQ(Noted(), (Entries{"press", "start", "drop", "press", "start", "drag", "drag", "drop"}));
+
+  // A press on a child area drags its parent, and one on any object may drag a hidden, inputless object that stays put.
+  const ObjectRef b = Object("obj_b"), ghost = Object("spr_ghost");
+  for (const ObjectRef& dragged : {b, ghost}) {
+    Object("spr_b_area").OnPress([this, dragged] { pointer.StartDrag(dragged); });
+    dragged.Bind(On::DragStart, Note("start")).Bind(On::Drag, Note("drag")).Bind(On::Drop, Note("drop"));
+    pointer.Press({300, 300});
+    pointer.Move({400, 300});
+    EXPECT_EQ(pointer.Dragged(), dragged);
+    pointer.Release({400, 300});
+    EXPECT_EQ(Noted(), (Entries{"start", "drag", "drop"})) << dragged->name;
+    EXPECT_EQ(dragged->pos, (dragged == b ? Vec2{400, 0} : Vec2{700, 0}));
+    b.Pos(300, 0);
+  }
+
+  // Stopped in its drag handler, it drops there and then, once.
+  ghost.Bind(On::Drag, [this] { diary.push_back("drag"), pointer.StopDrag(); });
+  pointer.Press({300, 300});
+  pointer.Move({400, 300});
+  pointer.Move({500, 300});
+  pointer.Release({500, 300});
+  EXPECT_EQ(Noted(), (Entries{"start", "drag", "drop"}));
+}
+
+TEST_F(PointerTest, ADragSurvivesANewParentAndZOrder) {
+  Show(R"(<object name="spr_a" draggable="on"/><object name="obj_far" pos="500 500"/>)");
+  Listen("spr_a");
+  pointer.Press({0, 0});
+  Object("spr_a").AttachTo("obj_far").Z(-4);
+  pointer.Move({30, 40});
+  EXPECT_EQ(Object("spr_a").GamePos(), (Vec2{30, 40}));
+  pointer.Release({30, 40});
+  EXPECT_EQ(Noted(), (Entries{"press", "start", "drop"}));
+  EXPECT_EQ(Object("spr_a").Parent(), Object("obj_far"));
+}
+
 TEST_F(PointerTest, OnlyAnUntouchedDropSpringsBack) {
   Show(R"(<object name="spr_a" draggable="on" springs-back="on"/>)");
   Drag({0, 0}, {300, 0});
@@ -153,6 +201,59 @@ TEST_F(PointerTest, OnlyAnUntouchedDropSpringsBack) {
   Object("spr_a").Bind(On::Drop, [this] { Object("spr_a").X(250); });
   Drag({0, 0}, {300, 0});
   EXPECT_EQ(Object("spr_a")->pos.x, 250);
+}
+
+// A piece lifted above the panels while it is carried goes back into its group, wherever the drop handler put it,
+// unless the handler keeps it or takes charge of it.
+TEST_F(PointerTest, ARefusedDropPutsThePieceBackInItsGroup) {
+  Show(R"(<object name="obj_top" pos="0 0"/><object name="obj_other" pos="50 50"/>
+          <object name="obj_panel" pos="600 600"><object name="spr_part" pos="-100 0" draggable="on" springs-back="on"/>
+          <object name="spr_plate"/></object>)");
+  const ObjectRef part = Object("spr_part");
+  struct Case {
+    const char* drop;
+    const char* parent;
+    Vec2 game_pos;
+  } cases[] = {
+      {"nothing", "obj_panel", {500, 600}},
+      {"back to its group", "obj_panel", {500, 600}},
+      {"into another group", "obj_panel", {500, 600}},
+      {"stops the drag", "obj_top", {800, 100}},
+      {"cancels the drag", "obj_top", {800, 100}},
+      {"places it", "obj_panel", {610, 620}},
+      {"animates it", "obj_top", {810, 100}},
+      {"hides it", "obj_top", {800, 100}},
+  };
+  for (const auto& [drop, parent, game_pos] : cases) {
+    const std::string what = drop;
+    part.Bind(On::DragStart, [this, part] { part.AttachTo("obj_top").Z(15); });
+    part.Bind(On::Drop, [this, part, what] {
+      // The handler finds the piece where it was let go.
+      diary.push_back(Cat(part.GamePos().x, " ", part.GamePos().y));
+      if (what == "back to its group") part.AttachTo("obj_panel").Z(0);
+      if (what == "into another group") part.AttachTo("obj_other");
+      if (what == "stops the drag") pointer.StopDrag();
+      if (what == "cancels the drag") pointer.CancelDrag();
+      if (what == "places it") part.AttachTo("obj_panel").Pos(10, 20);
+      if (what == "animates it") part.AnimateTo(Property::X, 810, 0.2);
+      if (what == "hides it") part.Visible(false);
+    });
+    pointer.Press({500, 600});
+    // Lifted to the top, it stays where it was on screen.
+    EXPECT_EQ(part.GamePos(), (Vec2{500, 600})) << drop;
+    pointer.Move({700, 300});
+    pointer.Release({800, 100});
+    Wait(0.3);
+    EXPECT_EQ(Noted(), Entries{"800 100"}) << drop;
+    EXPECT_EQ(part.Parent()->name, parent) << drop;
+    EXPECT_EQ(part.GamePos(), game_pos) << drop;
+    part.AttachTo("obj_panel").Pos(-100, 0).Visible(true);
+  }
+
+  // Deleted by its handler, it is simply gone.
+  part.Bind(On::Drop, [part] { part.Delete(); });
+  Drag({500, 600}, {800, 100});
+  EXPECT_FALSE(Object("spr_part"));
 }
 
 TEST_F(PointerTest, ReleaseOverATargetComparesAreas) {
@@ -170,6 +271,26 @@ TEST_F(PointerTest, ReleaseOverATargetComparesAreas) {
   for (const char* name : {"spr_corner", "spr_hidden", "spr_inactive", "spr_empty", "spr_parked", "spr_missing"}) {
     EXPECT_FALSE(pointer.IsReleasedOver(Object("spr_carried"), Object(name))) << name;
   }
+}
+
+// A line turned by its parent, as a sweep that must meet its catch zone; hidden and inactive trees do not count.
+TEST_F(PointerTest, ReleaseOverATargetTurnsWithTheParents) {
+  Show(R"(<object name="obj_arm" pos="500 500" angle="-1.5708"><object name="spr_line" pos="100 0" size="200 10"/>
+          </object><object name="spr_zone_{below,right}" size="30 30"/>
+          <object name="obj_shut" visible="off"><object name="spr_zone_shut" pos="500 600" size="30 30"/></object>
+          <object name="obj_asleep" active="off"><object name="spr_zone_asleep" pos="500 600" size="30 30"/></object>)");
+  Object("spr_zone_below").Pos(500, 680).Input(false).Alpha(0);
+  Object("spr_zone_right").Pos(680, 500);
+  const ObjectRef line = Object("spr_line");
+  const ObjectRef gone = scene.Create(Kind::Sprite, "spr_zone_gone", LEVEL_ROOT).Pos(500, 600).Size({30, 30});
+  EXPECT_TRUE(pointer.IsReleasedOver(line, Object("spr_zone_below")));
+  gone.Delete();
+  for (const char* name : {"spr_zone_right", "spr_zone_shut", "spr_zone_asleep", "spr_zone_gone"}) {
+    EXPECT_FALSE(pointer.IsReleasedOver(line, Object(name))) << name;
+  }
+  // The arm at rest points right.
+  Object("obj_arm").Angle(0);
+  EXPECT_TRUE(pointer.IsReleasedOver(line, Object("spr_zone_right")));
 }
 
 TEST_F(PointerTest, MovesCallBackUnlessStopped) {

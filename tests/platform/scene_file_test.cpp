@@ -42,7 +42,8 @@ TEST_F(SceneFileTest, FaultsNameFileAndLine) {
        {R"(<object name="a" pos="1"/>)", R"(<object name="b" colour="red"/>)", R"(<object name="c" press="f("/>)",
         R"(<object name="d" style="none"/>)", R"(<object name="e_{1..x}"/>)", R"(<object name="f" z="{= 1 / 0}"/>)",
         R"(<object name="g"/><object name="g"/>)", R"(<object name="h" label="{typo}"/>)", "<object/>", "<thing/>",
-        R"(<template name="t"><use template="t"/></template><use template="t"/>)", "<object name=></object>"}) {
+        R"(<template name="t"><use template="t"/></template><use template="t"/>)", "<object name=></object>",
+        R"(<object name="i" anchors="lips"/>)", R"(<object name="j" anchors="lips 0 1 2"/>)"}) {
     const std::string file = Cat("bad", ++number);
     folder.Write(file + ".xml", "<scene>\n" + fault + "\n</scene>");
     try {

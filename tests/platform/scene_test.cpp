@@ -56,6 +56,90 @@ TEST_F(SceneTest, AttachingKeepsTheLocalTransformAndParkedObjectsTheirState) {
   EXPECT_EQ(x.Parent(), Object("obj_a"));
 }
 
+TEST_F(SceneTest, ChildrenKeepFileOrderAndAttachingAgainKeepsThePlace) {
+  Show(R"(<object name="obj_a"><object name="spr_{1,2,3}"/></object><object name="spr_x"/>)");
+  using Names = std::vector<std::string>;
+  const ObjectRef a = Object("obj_a");
+  Object("spr_x").AttachTo(a);
+  Object("spr_1").AttachTo(a).AttachTo("obj_a");
+  EXPECT_EQ(a.ChildNames(), (Names{"spr_1", "spr_2", "spr_3", "spr_x"}));
+  // Drawn in that order too, within one z; elsewhere and back, it is last.
+  EXPECT_EQ(scene.HitTest({0, 0}), Object("spr_x"));
+  Object("spr_1").Detach().AttachTo(a);
+  EXPECT_EQ(a.ChildNames(), (Names{"spr_2", "spr_3", "spr_x", "spr_1"}));
+}
+
+TEST_F(SceneTest, PositiveAnglesTurnCounterClockwiseOnScreen) {
+  Show(R"(<object name="obj_{up,down,back}"><object name="spr_{n}_tip" pos="100 0"/></object>)");
+  const std::pair<const char*, double> cases[] = {{"up", 1.5708}, {"down", -1.5708}, {"back", 3.1416 * 3}};
+  const Vec2 tips[] = {{0, -100}, {0, 100}, {-100, 0}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto [name, angle] = cases[i];
+    Object(Cat("obj_", name)).Angle(angle);
+    EXPECT_NEAR(Distance(Object(Cat("spr_", name, "_tip")).GamePos(), tips[i]), 0, 0.01) << name;
+    // Angles are kept as they are given.
+    EXPECT_EQ(Object(Cat("obj_", name))->angle, angle);
+  }
+}
+
+TEST_F(SceneTest, NamesMayBeAnyUtf8) {
+  Show(R"(<object name="obj_minibus"><object name="anm_minibus_хх" kind="clip" tracks="go:1"/>
+          <object name="spr_minibus_ёж_{1,2}" label="{stem}"/></object>)");
+  const ObjectRef clip = Object("anm_minibus_хх");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(std::tuple(clip->kind, clip.Parent()), std::tuple(Kind::Clip, Object("obj_minibus")));
+  EXPECT_EQ(Object("obj_minibus").ChildNames(),
+            (std::vector<std::string>{"anm_minibus_хх", "spr_minibus_ёж_1", "spr_minibus_ёж_2"}));
+  EXPECT_EQ(Object("spr_minibus_ёж_2")->look.label, "minibus_ёж_2");
+  EXPECT_FALSE(Object("anm_minibus_х"));
+  clip.Play("go", Note("played"));
+  Wait(1.1);
+  EXPECT_EQ(Noted(), Entries{"played"});
+
+  // Created under a name that exists, it is that object; deleted, the name is free at once.
+  EXPECT_EQ(scene.Create(Kind::Sprite, "anm_minibus_хх"), clip);
+  clip.Delete();
+  const ObjectRef fresh = scene.Create(Kind::Sprite, "anm_minibus_хх", "obj_minibus");
+  EXPECT_TRUE(fresh && fresh != clip);
+  EXPECT_EQ(std::tuple(Object("anm_minibus_хх"), fresh->kind), std::tuple(fresh, Kind::Sprite));
+  EXPECT_EQ(Object("obj_minibus").ChildNames().back(), "anm_minibus_хх");
+  EXPECT_EQ(slips, Entries{});
+}
+
+// Lips on a talking pose, a meal in a squirrel's mouth: an object can ride on a named point of its parent clip.
+TEST_F(SceneTest, AnObjectFollowsAnAnchorOfItsParentClip) {
+  Show(R"(<object name="anm_eats" kind="clip" pos="500 300" tracks="eat:1" anchors="lips 0 -40; food1 -60 0 0 -40">
+            <object name="spr_meal" anchor="food1" size="20 20"/><object name="vid_lips" pos="5 5"/>
+          </object><object name="anm_other" kind="clip" pos="100 100" tracks="idle:1" anchors="lips 10 10"/>)");
+  const ObjectRef meal = Object("spr_meal"), lips = Object("vid_lips");
+  lips.Anchor("lips");
+  EXPECT_EQ(meal.GamePos(), (Vec2{440, 300}));
+  EXPECT_EQ(lips.GamePos(), (Vec2{505, 265}));
+  EXPECT_EQ(scene.HitTest({440, 300}), meal);
+
+  Object("anm_eats").Play("eat");
+  Wait(0.5);
+  EXPECT_NEAR(Distance(meal.GamePos(), {470, 280}), 0, 1e-6);
+  EXPECT_EQ(scene.HitTest({470, 280}), meal);
+  Wait(1);
+  EXPECT_EQ(meal.GamePos(), (Vec2{500, 260}));
+
+  // Handed over while it plays, it follows the new clip's anchor of that name; one without it leaves the plain place.
+  lips.AttachTo("anm_other");
+  EXPECT_EQ(lips.GamePos(), (Vec2{115, 115}));
+  meal.AttachTo("anm_other");
+  EXPECT_EQ(meal.GamePos(), (Vec2{100, 100}));
+  lips.Anchor("");
+  EXPECT_EQ(lips.GamePos(), (Vec2{105, 105}));
+
+  // Dragged, it stays under the pointer.
+  lips.Anchor("lips").Draggable(true).InputRect(Rect{-10, -10, 20, 20});
+  platform.pointer.Press({115, 115});
+  platform.pointer.Move({215, 115});
+  EXPECT_EQ(lips.GamePos(), (Vec2{215, 115}));
+  platform.pointer.Release({215, 115});
+}
+
 TEST_F(SceneTest, ATextIsMeasuredAtOnceAndWithoutItsScale) {
   const ObjectRef text = scene.Create(Kind::Text, "txt_a", LEVEL_ROOT).Scale(3).FontSize(20);
   text.RawText("ii");

@@ -22,6 +22,15 @@ ItemView& CompositeItems::AddView(const std::string& item, std::string icon_fold
   return views_.emplace_back(world, *this, chapter_ + "_inv", item, std::move(icon_folder));
 }
 
+void CompositeItems::PuzzleIn(const ItemView& view, PlacedPuzzle puzzle) {
+  const Action restore = puzzle.RestoreUnlessWon();
+  const auto react = [this, restore] { restore.Run(world); };
+  world.reactions.AddSubscriber(puzzle.WinStep(), react);
+  world.reactions.AddSubscriber(puzzle.WinStep(), react,
+                                puzzle.restore_in.empty() ? view.InventoryItem() : puzzle.restore_in);
+  puzzles_.Add(puzzle);
+}
+
 void CompositeItems::UpdateGameMode() {
   // The custom mode has no switch for the sparkles of the views, so there they are always off.
   const std::string holder = chapter_ + "_inv_deploy";

@@ -4,6 +4,7 @@
 
 #include "framework/core/item_module.h"
 #include "levels/kit/item_view.h"
+#include "levels/kit/placed_puzzle.h"
 
 namespace curio {
 
@@ -14,17 +15,25 @@ class CompositeItems : public ItemModule {
 
   void Init() final;
 
+  // The rules' skip and reset buttons, for the puzzles in the close-up views.
+  void Skip(std::string_view step) override { puzzles_.Skip(world, step); }
+  void Reset(std::string_view step) override { puzzles_.Reset(world, step); }
+
  protected:
   virtual void Declare() = 0;
 
   // The icons lie in the item's own folder unless another is named.
   ItemView& AddView(const std::string& item, std::string icon_folder = {});
+  // A puzzle played in a view: its board restored at a load, at once and again in the view, and the skip and reset
+  // buttons sent to it. The view's opener shows its buttons with `puzzle.Enter`; closing the view hides them.
+  void PuzzleIn(const ItemView& view, PlacedPuzzle puzzle);
 
  private:
   void UpdateGameMode();
 
   std::string chapter_;
   std::deque<ItemView> views_;
+  PuzzleRoutes puzzles_;
   Names badges_;
 };
 

@@ -1,8 +1,6 @@
 #include "levels/kit/hand_over.h"
 
-#include "framework/core/chapter_loader.h"
 #include "framework/core/object_names.h"
-#include "framework/core/profile_state.h"
 #include "framework/core/reactions.h"
 #include "framework/interface/interface.h"
 #include "framework/rules/audio.h"
@@ -37,11 +35,6 @@ void HandOver::PreOpen() {
   world.audio.PlayAudio(AudioType::Mus, "common/audio/aud_maintheme_mus", {.loop = true});
 }
 
-void HandOver::Open() {
-  CommonRecord& common = world.profile_state.Progress().common;
-  common.chapter = next_chapter_;
-  common.currentroom = next_room_;
-  world.chapter.LevelSwitch(next_chapter_);
-}
+void HandOver::Open() { SwitchChapter(next_).Run(world); }
 
 }  // namespace curio

@@ -84,6 +84,15 @@ Step& ItemView::Take(std::string_view step_name, PickUpOf reward, Names inside_s
       .Then(If(is_last, [this] { world_.close_ups.HideDeployInv(); }));
 }
 
+void ItemView::Opener(std::string_view operation, Opening opening) {
+  const Action open = Action::Timed([this, opened = opening.opened](const Performance& performance, Callback done) {
+    if (!world_.close_ups.ShowDeployInv(inventory_item_)) return done();
+    opened.Run(performance, std::move(done));
+  });
+  world_.platform.scripts.Define(Cat(module_, ".", operation),
+                                 [this, whole = Sequence(opening.before, open, opening.after)] { whole.Run(world_); });
+}
+
 Action ItemView::Icon(std::string_view file) const { return Picture(inventory_item_, Cat(icon_folder_, file)); }
 
 Action ItemView::Start(std::string_view step) const { return Perform(Cat(module_, ".", step)); }

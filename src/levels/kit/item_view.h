@@ -34,9 +34,23 @@ class ItemView {
   // A step of no fixed shape, raised under its own name for this view.
   Step& Event(std::string_view step);
 
+  // What an opener of the view does besides opening it. A press on an item while another view is shown closes that
+  // view and opens none, so `opened` starts what the view holds (its puzzle, its search list, a loop) only when this
+  // one really opened.
+  struct Opening {
+    Action before = {};  // whether or not the view opens: a saved board made ready, a search list filled
+    Action opened = {};  // once the view has opened
+    Action after = {};   // last, whether or not it opened
+  };
+  // Offers the opener under the module's name ("level1_inv.OpenKeycase"), for the item's press in the scene file.
+  void Opener(std::string_view operation, Opening opening);
+
   // Replaces the item's picture in the bar by a file of its icon folder.
   Action Icon(std::string_view file) const;
   Action Start(std::string_view step) const;
+
+  // "inv_keycase", under which the view's own reactions are bound.
+  const std::string& InventoryItem() const { return inventory_item_; }
 
  private:
   Step& Animated(std::string_view step);

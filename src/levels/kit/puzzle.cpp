@@ -1,9 +1,8 @@
 #include "levels/kit/puzzle.h"
 
-#include <algorithm>
-
 #include "framework/core/object_names.h"
 #include "framework/rules/steps.h"
+#include "levels/kit/replay_list.h"
 
 namespace curio {
 namespace {
@@ -18,10 +17,6 @@ bool Puzzle::IsReplay() const { return name.ends_with(REPLAY_MARK); }
 
 bool Puzzle::IsWon() const { return world.steps.IsEventDone(win_step); }
 
-std::string Puzzle::OwnName(std::string story_name) const {
-  if (!IsReplay()) return story_name;
-  const size_t second_word_end = story_name.find('_', story_name.find('_') + 1);
-  return story_name.insert(std::min(second_word_end, story_name.size()), REPLAY_MARK);
-}
+std::string Puzzle::OwnName(std::string story_name) const { return IsReplay() ? ReplayName(story_name) : story_name; }
 
 }  // namespace curio

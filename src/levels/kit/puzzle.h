@@ -13,7 +13,7 @@ class Puzzle : public Location {
   Puzzle(World& world, std::string_view name);
 
  protected:
-  // Code spells the story's names; a replay's have "_scr" after their second word.
+  // Code spells the story's names; a replay's are their ReplayName (kit/replay_list.h).
   template <class... Parts>
   std::string Own(const Parts&... parts) const {
     return OwnName(Cat(parts...));

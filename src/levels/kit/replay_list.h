@@ -2,6 +2,7 @@
 
 // The puzzles that can be played again outside the story, in the order in which the selector offers them.
 
+#include <string>
 #include <string_view>
 
 namespace curio {
@@ -20,5 +21,10 @@ inline constexpr std::string_view MINI_GAME_REPLAYS[] = {
     "mg_navigation_scr", "mg_ofbarrier_scr",       "mg_ofchess_scr",  "mg_ofcomputer_scr",   "mg_screen_scr",
     "mg_stashroom_scr",  "mg_switchboardroom_scr", "mg_water_scr",
 };
+
+// The name that a story name has in the puzzle's replay: "scr" follows the second word ("spr_nest_lizard" is
+// "spr_nest_scr_lizard"), or takes the place of the number that marks a stem with its chapter ("ho_ofvan_4" is
+// "ho_ofvan_scr", "spr_ofvan_4_obj1" is "spr_ofvan_scr_obj1").
+std::string ReplayName(std::string_view story_name);
 
 }  // namespace curio

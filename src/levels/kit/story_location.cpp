@@ -9,6 +9,7 @@
 #include "framework/rules/map_rules.h"
 #include "framework/rules/notes.h"
 #include "framework/rules/steps.h"
+#include "levels/kit/puzzle_actions.h"
 #include "platform/display.h"
 #include "platform/format.h"
 
@@ -46,6 +47,20 @@ Zone& StoryLocation::AddLastingZone(std::string zone, std::string gate, ZoneTrai
   return zones_.emplace_back(world, std::move(zone), std::move(gate), traits);
 }
 
+void StoryLocation::PuzzleIn(Zone& zone, PlacedPuzzle puzzle) {
+  const std::string win_step = puzzle.WinStep();
+  if (puzzle.buttons) {
+    zone.OnPreOpen(puzzle.save_start, If(UnderWay(win_step), ShowPuzzle(puzzle.name)))
+        .OnPreClose(If(UnderWay(win_step), HidePuzzle(puzzle.name)));
+  } else {
+    zone.OnPreOpen(puzzle.save_start);
+  }
+  const Action restore = puzzle.RestoreUnlessWon();
+  world.reactions.AddSubscriber(
+      win_step, [this, restore] { restore.Run(world); }, puzzle.restore_in.empty() ? zone.name : puzzle.restore_in);
+  puzzles_.Add(puzzle);
+}
+
 Step& StoryLocation::Event(std::string_view step_name, Where where) {
   HintRecord home{.room = name};
   if (const Zone* zone = where.zone) {
@@ -60,6 +75,15 @@ Step& StoryLocation::Event(std::string_view step_name, Where where) {
   Step& step = steps_.emplace_back(world, step_name, std::move(home));
   Expose(Cat(name, ".", step_name), [&step] { step.Start(); });
   return step;
+}
+
+Step& StoryLocation::ChapterExit(std::string_view step, std::string_view gate, NextChapter next) {
+  return Event(step).StartedBy(gate).Then(SwitchChapter(std::move(next)));
+}
+
+Step& StoryLocation::Ending(std::string_view step_name) {
+  OnOpen(If(Done(std::string(step_name)), EnterCredits()));
+  return Event(step_name).Then(EnterCredits());
 }
 
 Step& StoryLocation::PickUp(std::string_view step_name, Where where, PickUpOf pick_up) {

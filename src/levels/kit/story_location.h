@@ -5,6 +5,8 @@
 #include "framework/core/location.h"
 #include "levels/kit/actions.h"
 #include "levels/kit/cutscenes.h"
+#include "levels/kit/endings.h"
+#include "levels/kit/placed_puzzle.h"
 #include "levels/kit/step.h"
 #include "levels/kit/zone.h"
 
@@ -20,6 +22,10 @@ class StoryLocation : public Location {
   void Init() final;
   void PreOpen() override;
   void Open() override { on_open_.Run(world); }
+
+  // The rules' skip and reset buttons, for the puzzles in the location's zones.
+  void Skip(std::string_view step) override { puzzles_.Skip(world, step); }
+  void Reset(std::string_view step) override { puzzles_.Reset(world, step); }
 
  protected:
   // Where a step lies: in a zone, or HERE in the location itself.
@@ -51,6 +57,16 @@ class StoryLocation : public Location {
   Step& Event(std::string_view step, Where where = HERE);
   // The win of a hidden-object scene or mini-game, whose gate then goes.
   Step& PuzzleBehind(std::string_view step, std::string puzzle, std::string gate);
+  // A puzzle played in a zone: its start position saved and its buttons shown at each opening while its step is under
+  // way, hidden at each closing, its board restored at a load, and the skip and reset buttons sent to it. Its win is an
+  // Event of the zone.
+  void PuzzleIn(Zone& zone, PlacedPuzzle puzzle);
+
+  // A press on the gate marks the step done and goes on in the next chapter.
+  Step& ChapterExit(std::string_view step, std::string_view gate, NextChapter next);
+  // The step that ends the story, usually its last film: once it is done the player is taken to the credits, and
+  // an entry that finds it done (the game was left during the credits) goes there again.
+  Step& Ending(std::string_view step);
 
   Step& Coin(int number, Where where, std::string sprite);
   Step& CollectibleItem(std::string step, std::string sprite);
@@ -106,6 +122,7 @@ class StoryLocation : public Location {
 
   std::deque<Zone> zones_;
   std::deque<Step> steps_;
+  PuzzleRoutes puzzles_;
   Action before_visit_;
   Action after_visit_;
   Action on_open_;

@@ -8,14 +8,6 @@
 #include "framework/rules/rules.h"
 #include "framework/rules/touch.h"
 #include "levels/kit/replay_list.h"
-#include "levels/level1/ho_appetizing/appetizing.h"
-#include "levels/level1/ho_backseat/backseat.h"
-#include "levels/level1/ho_nest/nest.h"
-#include "levels/level1/ho_pantry/pantry.h"
-#include "levels/level1/mg_activation/activation.h"
-#include "levels/level1/mg_stashroom/stash_room.h"
-#include "levels/level1/mg_switchboardroom/switchboard_room.h"
-#include "levels/level2/replays.h"
 #include "platform/format.h"
 
 namespace curio {
@@ -71,27 +63,12 @@ class ReplayChapter : public Chapter {
 
 }  // namespace
 
-static ChapterEntry ChapterOneReplays() {
-  return {std::string(REPLAY_CHAPTER),
-          FactoryOf<ReplayChapter>(),
-          {
-              // Hidden-object scenes, in alphabetical order.
-              LocationOf<level1::Appetizing>("ho_appetizing_scr", level1::Appetizing::REPLAY),
-              LocationOf<level1::Backseat>("ho_backseat_scr"),
-              LocationOf<level1::Nest>("ho_nest_scr", level1::Nest::REPLAY),
-              LocationOf<level1::Pantry>("ho_pantry_scr", level1::Pantry::REPLAY),
-
-              // Mini-games, in alphabetical order.
-              LocationOf<level1::Activation>("mg_activation_scr", level1::Activation::REPLAY),
-              LocationOf<level1::StashRoom>("mg_stashroom_scr", level1::StashRoom::REPLAY),
-              LocationOf<level1::SwitchboardRoom>("mg_switchboardroom_scr"),
-          }};
-}
-
-ChapterEntry LevelScrEntry() {
-  ChapterEntry entry = ChapterOneReplays();
-  for (LocationEntry& replay : level2::Replays()) entry.locations.push_back(std::move(replay));
-  return entry;
+ChapterEntry LevelScrEntry(const std::vector<std::vector<LocationEntry>>& replays_of_each_chapter) {
+  ChapterEntry chapter{std::string(REPLAY_CHAPTER), FactoryOf<ReplayChapter>(), {}};
+  for (const std::vector<LocationEntry>& replays : replays_of_each_chapter) {
+    chapter.locations.insert(chapter.locations.end(), replays.begin(), replays.end());
+  }
+  return chapter;
 }
 
 }  // namespace curio

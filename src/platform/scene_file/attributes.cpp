@@ -102,6 +102,21 @@ std::vector<double> NumberList(Text value) {
   return numbers;
 }
 
+// "lips 0 -40; food1 -60 0 0 -40": each anchor's name and its points, one or more pairs.
+void SetAnchors(Draft& draft, Text value) {
+  draft.anchors.clear();
+  for (const std::string& entry : Split(value, ';')) {
+    const std::string trimmed = Trim(entry);
+    if (trimmed.empty()) continue;
+    const size_t space = trimmed.find(' ');
+    if (space == std::string::npos) Refuse(trimmed, "an anchor's name and points");
+    const std::vector<double> numbers = NumberList(trimmed.substr(space + 1));
+    if (numbers.empty() || numbers.size() % 2 != 0) Refuse(trimmed, "an anchor's name and points");
+    ClipAnchor& anchor = draft.anchors.emplace_back(ClipAnchor{.name = trimmed.substr(0, space)});
+    for (size_t i = 0; i < numbers.size(); i += 2) anchor.points.push_back({numbers[i], numbers[i + 1]});
+  }
+}
+
 // "-60 -40 40 60, -20 20": the columns of a grid's vertices, then its rows.
 void SetCuts(Draft& draft, Text value) {
   const std::vector<std::string> halves = Split(value, ',');
@@ -174,6 +189,8 @@ const std::pair<Text, Setter> SETTERS[] = {
   {"loop",            [](Draft& d, Text v) { d.loop = Switch(v); }},
   {"playing",         [](Draft& d, Text v) { d.playing = Switch(v); }},
   {"time",            [](Draft& d, Text v) { d.time = Number(v); }},
+  {"anchors",         SetAnchors},
+  {"anchor",          [](Draft& d, Text v) { d.anchor = v; }},
 
   {"draggable",       [](Draft& d, Text v) { d.draggable = Switch(v); }},
   {"follows-pointer", [](Draft& d, Text v) { d.follows_pointer = Switch(v); }},

@@ -125,6 +125,7 @@ TEST(CoinAlbum, ACoinIsFiledOnlyNearItsOwnSlot) {
   game.Enter();
   const ObjectRef coin = game.Object("spr_collectibles2_collect3");
   const double angle = coin->angle;
+  const Vec2 home = coin->pos;
   const Vec2 slot = game.Object("spr_collectibles2_collect3_used")->pos;
   const auto drop_at = [&](Vec2 point) {
     game.Play(Cat("down spr_collectibles2_collect3\n move ", point.x, " ", point.y, "\n up\n settle"));
@@ -136,6 +137,8 @@ TEST(CoinAlbum, ACoinIsFiledOnlyNearItsOwnSlot) {
     EXPECT_FALSE(album.Coin(3).is_used);
     EXPECT_EQ(coin->angle, angle);
     EXPECT_EQ(coin.Parent()->name, "obj_collectibles2_page1");
+    // A miss puts it back where it lay.
+    EXPECT_EQ(coin->pos, home);
   }
   game.Play("expect pressable obj_collectibles2_collect_bbt_used_1");
 

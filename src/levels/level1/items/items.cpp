@@ -130,9 +130,7 @@ void Items::DeclareLantern() {
 
 void Items::DeclareSmallWire() {
   ItemView& wire = AddView("smallwire", "assets/levels/level1/rm_street/zz_switchboard/inv/");
-  Expose("level1_inv.OpenSmallwire", [this] {
-    if (world.close_ups.ShowDeployInv("inv_smallwire")) world.tutorial.TutorialShow("tutorial_page_19");
-  });
+  wire.Opener("OpenSmallwire", {.opened = Tutor("tutorial_page_19")});
 
   wire.ClickAway("clk_smallwire_1", "obj_smallwire_clk_wire_1")
       .Plays(Sfx("common/audio/level1/aud_clk_wire_1"), Video("vid_smallwire_wire_1"))

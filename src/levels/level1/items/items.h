@@ -10,9 +10,6 @@ class Items : public CompositeItems {
  public:
   explicit Items(World& world) : CompositeItems(world, "level1") {}
 
-  void Skip(std::string_view step) override;
-  void Reset(std::string_view step) override;
-
  private:
   void Declare() override;
   void DeclareRepairKit();
@@ -24,9 +21,8 @@ class Items : public CompositeItems {
   void DeclareLantern();
   void DeclareSmallWire();
 
-  void OpenKeycase();
-
   KeycaseLock keycase_lock_{world};
+  PlacedPuzzle keycase_;
 };
 
 }  // namespace curio::level1

@@ -1,4 +1,3 @@
-#include "framework/rules/close_ups.h"
 #include "levels/kit/puzzle_actions.h"
 #include "levels/level1/items/items.h"
 
@@ -7,7 +6,6 @@ namespace curio::level1 {
 void Items::DeclareKeycase() {
   ItemView& keycase = AddView("keycase");
   keycase_lock_.InitKeycaseMmg(keycase.Start("win_keycase"));
-  Expose("level1_inv.OpenKeycase", [this] { OpenKeycase(); });
 
   keycase.ClickAway("clk_case", "obj_keycase_clk_case")
       .Plays(Sfx("common/audio/level1/aud_clk_case_keycase"), Grow("obj_keycase_mmg", 0.4))
@@ -18,7 +16,12 @@ void Items::DeclareKeycase() {
   const Action opened = Sequence(keycase.Icon("inv_keycase_2"), Remove("spr_keycase_off", "obj_keycase_skip"),
                                  Enable("spr_keycase_hatchkey"), AtFrame("anm_keycase_open", 200), solved,
                                  InputOff("obj_keycase_mmg"), Set("obj_keycase_mmg", Property::Scale, 0));
-  const Action as_it_was_left = IfElse(Done("win_keycase"), opened, [this] { keycase_lock_.Restore(); });
+  keycase_ = {.name = "keycase",
+              .restore = [this] { keycase_lock_.Restore(); },
+              .skip = [this] { keycase_lock_.KeycaseSkip(); },
+              .reset = [this] { keycase_lock_.KeycaseReset(); }};
+  PuzzleIn(keycase, keycase_);
+  keycase.Opener("OpenKeycase", {.before = keycase_.RestoreUnlessWon(), .opened = keycase_.Enter(Done("clk_case"))});
 
   // The hint can only lead to the item: in its view the puzzle's buttons take the hint button's place.
   keycase.Event("win_keycase")
@@ -27,26 +30,12 @@ void Items::DeclareKeycase() {
                     Animate("obj_keycase_mmg", Property::Scale, {{0, 1}, {0.3, 1}, {0.6, 0}}),
                     Sfx("common/audio/level1/aud_open_key_case"), Clip("anm_keycase_open")),
              HidePuzzle("keycase"))
-      .InView(as_it_was_left)
-      .Instantly(as_it_was_left)
+      .InView(If(Done("win_keycase"), opened))
+      .Instantly(If(Done("win_keycase"), opened))
       .Then(CountWin("keycase"));
 
   keycase.Take("get_hatchkey", {.item = "inv_hatchkey", .from = "spr_keycase_hatchkey"}, {"clk_case", "win_keycase"})
       .Instantly(Remove("gfx_keycase_hatchkey", "gzz_shop_keycase"));
-}
-
-void Items::OpenKeycase() {
-  If(NotDone("win_keycase"), [this] { keycase_lock_.Restore(); }).Run(world);
-  if (!world.close_ups.ShowDeployInv("inv_keycase")) return;
-  If(Done("clk_case") && NotDone("win_keycase"), ShowPuzzle("keycase")).Run(world);
-}
-
-void Items::Skip(std::string_view step) {
-  if (step == "win_keycase") keycase_lock_.KeycaseSkip();
-}
-
-void Items::Reset(std::string_view step) {
-  if (step == "win_keycase") keycase_lock_.KeycaseReset();
 }
 
 }  // namespace curio::level1

@@ -10,9 +10,6 @@ class Hall : public StoryLocation {
  public:
   using StoryLocation::StoryLocation;
 
-  void Skip(std::string_view step) override;
-  void Reset(std::string_view step) override;
-
   void Close() override;
 
  private:

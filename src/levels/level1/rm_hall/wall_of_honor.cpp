@@ -57,8 +57,11 @@ void Hall::DeclareWallOfHonor() {
 
 void Hall::DeclareMedalCase(Zone& wall) {
   medal_case_.InitMmgWallofhonor(Start("win_wallofhonor"));
-  wall.OnPreOpen(If(UnderWay("win_wallofhonor"), ShowPuzzle("wallofhonor")), [this] { medal_case_.Begin(); })
-      .OnPreClose(If(UnderWay("win_wallofhonor"), HidePuzzle("wallofhonor")));
+  PuzzleIn(wall, {.name = "wallofhonor",
+                  .restore = [this] { medal_case_.Restore(); },
+                  .skip = [this] { medal_case_.Wallofhonor_Skip(); },
+                  .reset = [this] { medal_case_.Wallofhonor_Reset(); },
+                  .save_start = [this] { medal_case_.Begin(); }});
 
   const Action stands_open = Sequence(Remove("obj_wallofhonor_mmg", "anm_wallofhonor_open"),
                                       Opaque("anm_wallofhonor_open_glass", "spr_wallofhonor_goblet"),
@@ -71,17 +74,9 @@ void Hall::DeclareMedalCase(Zone& wall) {
                     Opaque("anm_wallofhonor_open_glass"), Sfx("common/audio/level1/aud_slide_glass_wood"),
                     Clip("anm_wallofhonor_open_glass", "open_glass")),
              HidePuzzle("wallofhonor"))
-      .InZone(IfElse(Done("win_wallofhonor"), stands_open, [this] { medal_case_.Restore(); }))
+      .InZone(If(Done("win_wallofhonor"), stands_open))
       .InLocation(If(Done("win_wallofhonor"), Remove("spr_hall_wallofhonor_glass")))
       .Then(CountWin("wallofhonor"));
-}
-
-void Hall::Skip(std::string_view step) {
-  if (step == "win_wallofhonor") medal_case_.Wallofhonor_Skip();
-}
-
-void Hall::Reset(std::string_view step) {
-  if (step == "win_wallofhonor") medal_case_.Wallofhonor_Reset();
 }
 
 }  // namespace curio::level1

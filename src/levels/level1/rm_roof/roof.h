@@ -10,9 +10,6 @@ class Roof : public StoryLocation {
  public:
   using StoryLocation::StoryLocation;
 
-  void Skip(std::string_view step) override;
-  void Reset(std::string_view step) override;
-
  private:
   void Declare() override;
   void DeclareEdge();

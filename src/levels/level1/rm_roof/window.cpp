@@ -51,8 +51,14 @@ void Roof::DeclareCasket(Zone& window) {
   const Action take_up = Sequence(DragGesture(false), ShowPuzzle("casket"));
   const Action put_down = Sequence(DragGesture(true), HidePuzzle("casket"));
   casket
-      .OnPreOpen(lay_out, InputOff("pnt_int_frame_subroom_rgt_top_zz_window_mmg"), If(UnderWay("win_casket"), take_up))
-      .OnPreClose(If(UnderWay("win_casket"), put_down));
+      .OnPreOpen(lay_out, InputOff("pnt_int_frame_subroom_rgt_top_zz_window_mmg"),
+                 If(UnderWay("win_casket"), DragGesture(false)))
+      .OnPreClose(If(UnderWay("win_casket"), DragGesture(true)));
+  PuzzleIn(casket, {.name = "casket",
+                    .restore = [this] { casket_.Restore(); },
+                    .skip = [this] { casket_.CasketSkip(); },
+                    .reset = [this] { casket_.CasketReset(); },
+                    .restore_in = "zz_window"});
 
   Use("use_boxelement_1_1", casket, {.item = "inv_boxelement_1_1", .place = "obj_window_use_boxelement_1_1"})
       .Needs(Done("get_boxelement_1_1", "get_boxelement_1_2"))
@@ -73,7 +79,7 @@ void Roof::DeclareCasket(Zone& window) {
       .HintAt("obj_window_mmg")
       .Plays(put_down)
       .RaisesInstead(Action{})
-      .AlsoIn("zz_window", IfElse(Done("win_casket") && is_open, stands_open, [this] { casket_.Restore(); }))
+      .AlsoIn("zz_window", If(Done("win_casket") && is_open, stands_open))
       .Then(CountWin("casket"), CloseZone("zz_window_mmg"));
 
   const Action lid_rises = If(
@@ -83,14 +89,6 @@ void Roof::DeclareCasket(Zone& window) {
       [this] { casket_.MarkOpen(); }, Raise("win_casket", "zz_window"));
   casket.OnClose(lid_rises);
   window.OnOpen(lid_rises);
-}
-
-void Roof::Skip(std::string_view step) {
-  if (step == "win_casket") casket_.CasketSkip();
-}
-
-void Roof::Reset(std::string_view step) {
-  if (step == "win_casket") casket_.CasketReset();
 }
 
 }  // namespace curio::level1

@@ -2,23 +2,14 @@
 
 #include "framework/core/dialogs.h"
 #include "framework/core/profile_state.h"
-#include "framework/rules/cursors.h"
-#include "framework/rules/hints.h"
 #include "framework/rules/steps.h"
+#include "levels/kit/companion.h"
 #include "levels/level1/rm_street/street.h"
-#include "platform/format.h"
 
 namespace curio::level1 {
 namespace {
 
-struct ElfPlace {
-  const char* room;
-  const char* step;
-  const char* place;
-  CursorId cursor;
-};
-
-constexpr ElfPlace ELF_PLACES[] = {
+constexpr CompanionPlace ELF_PLACES[] = {
     {"rm_shop", "use_elf_1_1", "obj_cashbox_use_elf_1", CURSOR_HAND},
     {"rm_roof", "use_elf_1_2", "obj_window_use_elf_1", CURSOR_GET},
     {"rm_cablewaystop", "use_elf_1_3", "obj_snackbar_use_elf_1", CURSOR_HAND},
@@ -69,14 +60,7 @@ void Street::DeclareCompanionChoice() {
           Say("bbt_street_see_continue"), store_choice, If(!WithCompanion(), Start("get_elf_1")), StreetAmbience())
       .InLocation(InputOn("obj_street_clk_see_signs"), Enable("obj_street_back_2"), Visible("obj_street_back_2"),
                   Remove("obj_street_back_1"))
-      .Instantly(IfElse(WithCompanion(), ShowElf(), Sequence([this] { MakeElfPlacesClickable(); }, ShowTools())));
-}
-
-void Street::MakeElfPlacesClickable() {
-  for (const ElfPlace& it : ELF_PLACES) {
-    world.hints.Edit(it.step).type = HintType::Click;
-    world.cursors.HintOver(Object(it.place).OnPress(AsCallback(Perform(Cat(it.room, ".", it.step)))), it.cursor);
-  }
+      .Instantly(IfElse(WithCompanion(), ShowElf(), Sequence(PressInsteadOfCompanion(ELF_PLACES), ShowTools())));
 }
 
 }  // namespace curio::level1

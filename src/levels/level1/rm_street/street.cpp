@@ -1,7 +1,7 @@
 #include "levels/level1/rm_street/street.h"
 
 #include "framework/rules/tutorial.h"
-#include "levels/level1/rm_street/bicycle_search.h"
+#include "levels/kit/small_search.h"
 
 namespace curio::level1 {
 namespace {
@@ -75,7 +75,11 @@ void Street::DeclareBicycle() {
   Zone& bicycle = AddZone("zz_bicycle", "gzz_street_bicycle",
                           {"get_elf_1", "get_toggle_3_3", "win_bicycle", "use_wirepiece", "use_magnet"},
                           {.coin = 1, .frame = FrameKind::UnderFrame});
-  BicycleSearch& search = world.Add<BicycleSearch>(bicycle);
+  SearchInZone& search = world.Add<SearchInZone>(
+      bicycle, SearchInZoneOf{.search = "bicycle",
+                              .objects = 6,
+                              .slots = {.axis = Property::Y, .first = -110, .pitch = 110, .shown = 3},
+                              .panel = {-200, -20}});
   bicycle
       .OnOpen(If(NotDone("get_elf_1") && WithCompanion(), Loop(ELF_AMBIENCE)),
               If(Done("get_smallwire"), Tutor("tutorial_page_9")))
@@ -97,12 +101,11 @@ void Street::DeclareBicycle() {
               Remove("obj_bicycle_use_wirepiece", "anm_bicycle_use_wire", "anm_bicycle_basket_hh"),
               Visible("anm_bicycle_open_basket"), AtFrame("anm_bicycle_open_basket", 200),
               InputOff("obj_bicycle_clk_bipper", "obj_bicycle_use_magnet", "vid_bicycle_elf_1", "spr_bicycle_collect1"))
-      .Then([&search] { search.Begin(); });
+      .Then(search.Begin());
 
   Event("win_bicycle", bicycle)
       .HintAt("obj_bicycle_clk_win")
-      .InZone([&search] { search.RemoveFound(); },
-              If(Done("win_bicycle"), InputOn("obj_bicycle_clk_bipper", "spr_bicycle_collect1"),
+      .InZone(If(Done("win_bicycle"), InputOn("obj_bicycle_clk_bipper", "spr_bicycle_collect1"),
                  If(Done("get_elf_1"), InputOn("obj_bicycle_use_magnet")),
                  If(WithCompanion(), InputOn("vid_bicycle_elf_1")), Remove("obj_bicycle_clk_win")))
       .Instantly(If(Done("win_bicycle"), GiveComposite("inv_repairkit", "spr_bicycle_win",

@@ -22,7 +22,6 @@ class Street : public StoryLocation {
 
   static Action StreetAmbience();
   Action AskAboutCompanion();
-  void MakeElfPlacesClickable();
 
   bool use_elf_ = false;  // the answer, until the video that follows it has ended
 };

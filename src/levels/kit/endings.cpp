@@ -1,0 +1,23 @@
+#include "levels/kit/endings.h"
+
+#include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
+#include "framework/core/profile_state.h"
+#include "framework/rules/bonus_rooms.h"
+
+namespace curio {
+
+Action SwitchChapter(NextChapter next) {
+  return Action::Instant([next = std::move(next)](World& world) {
+    CommonRecord& common = world.profile_state.Progress().common;
+    common.currentroom = next.room;
+    if (world.game.modules.Lacks(next.chapter)) common.chapter = next.chapter;
+    world.chapter.LevelSwitch(next.chapter);
+  });
+}
+
+Action EnterCredits() {
+  return Action::Instant([](World& world) { world.bonus_rooms.EnterBonusRm("rm_credits"); });
+}
+
+}  // namespace curio
