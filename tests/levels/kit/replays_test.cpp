@@ -39,7 +39,8 @@ TEST(KitReplays, TheGameTakesChapterOnesReplaysFromItsOwnList) {
   std::vector<std::string> names;
   for (const LocationEntry& entry : replays->locations) names.push_back(entry.name);
   EXPECT_EQ(names, (std::vector<std::string>{"ho_appetizing_scr", "ho_backseat_scr", "ho_nest_scr", "ho_pantry_scr",
-                                             "mg_activation_scr", "mg_stashroom_scr", "mg_switchboardroom_scr"}));
+                                             "mg_activation_scr", "mg_stashroom_scr", "mg_switchboardroom_scr",
+                                             "mg_bossfight_scr", "mg_ofbarrier_scr", "mg_screen_scr"}));
 }
 
 TEST(KitReplays, OnePuzzleServesTheStoryAndTheReplayWithItsOwnNames) {
