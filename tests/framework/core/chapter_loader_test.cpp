@@ -6,6 +6,7 @@
 #include "framework/core/navigation.h"
 #include "framework/core/profiles.h"
 #include "framework/interface/hud.h"
+#include "framework/rules/locks.h"
 #include "platform/device_bridge.h"
 #include "platform/messages.h"
 
@@ -35,12 +36,17 @@ TEST_F(ChapterTest, ALevelSwitchCarriesUnsavedChangesPastTheNextStart) {
   game.Act([&] {
     state().Progress().common.currentroom = "rm_store";
     state().achievements.count.win_mg = 4;
+    world().locks.Lock(true);
     world().chapter.LevelSwitch("level2");
     EXPECT_EQ(world().chapter.Level(), "level1");
+    // What the handler goes on to change arrives too, and the location is not told that it closes.
+    state().achievements.count.win_mg = 5;
+    state().Progress().Step("win_screen").done = true;
   });
-  game.Play("expect level level2\n expect room rm_store");
-  EXPECT_EQ(Stored("achievements.count.win_mg"), 4);
+  game.Play("expect level level2\n expect room rm_store\n expect done win_screen\n expect not locked");
+  EXPECT_EQ(Stored("achievements.count.win_mg"), 5);
   EXPECT_EQ(Stored("progress.std.common.chapter"), "level2");
+  for (const std::string& entry : Journal()) EXPECT_FALSE(entry.ends_with("Close")) << entry;
 }
 
 TEST_F(ChapterTest, DeveloperKeysJumpIntoAChapter) {
