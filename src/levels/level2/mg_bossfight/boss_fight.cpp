@@ -19,11 +19,13 @@ constexpr double TURN_SECONDS = 0.3;
 constexpr double GAUGE_SECONDS = 0.2;
 constexpr Vec2 TARGET_JITTER{60, 50};
 
-constexpr const char* AMBIENCE[] = {"common/audio/level2/aud_spider_env", "common/audio/aud_mg_fight_mus"};
+constexpr const char* SPIDER = "common/audio/level2/aud_spider_env";
+constexpr const char* FIGHT_MUSIC = "common/audio/aud_mg_fight_mus";
 
 }  // namespace
 
 void BossFight::SetUp() {
+  music += Sequence(Loop(SPIDER), FightMusic());
   for (int direction = 1; direction <= Duel::SIDES; ++direction) {
     const ObjectRef button = Piece("obj_bossfight_interface_1_", direction);
     button.OnPress([this, direction] { ClkRotate(direction); });
@@ -78,7 +80,6 @@ bool BossFight::IsReady() const { return !variant_.needs_stun_stick || world.ste
 
 void BossFight::PreOpen() {
   MiniGame::PreOpen();
-  for (const char* loop : AMBIENCE) Play(Loop(loop));
   if (!variant_.needs_stun_stick) PrepareFight();
   if (!IsReady() || IsWon()) return;
   duel_.level == 1 ? StartLineLater() : MoveTarget();
@@ -96,7 +97,7 @@ void BossFight::PreClose() {
 
 void BossFight::Close() {
   MiniGame::Close();
-  for (const char* loop : AMBIENCE) Play(StopLoop(loop, 1));
+  Play(StopLoop(SPIDER, 1), StopLoop(FIGHT_MUSIC, 1));
 }
 
 void BossFight::Halt() {

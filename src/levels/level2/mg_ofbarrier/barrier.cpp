@@ -18,7 +18,10 @@ Action Fade(std::string object, double from, double to, Curve curve = Curve::Lin
 
 }  // namespace
 
-void Barrier::SetUp() { InitMg(); }
+void Barrier::SetUp() {
+  music += Ambience({"common/audio/level1/aud_spark_env"});
+  InitMg();
+}
 
 void Barrier::InitMg() {
   panel_ = {};
@@ -55,11 +58,6 @@ void Barrier::Restore() {
   for (int row = 1; row <= Row::ROWS; ++row) {
     if (const int button = panel_.ChoiceOf(row)) Object(Screen(row, button)).Alpha(1);
   }
-}
-
-void Barrier::PreOpen() {
-  MiniGame::PreOpen();
-  Play(Ambience({"common/audio/level1/aud_spark_env"}));
 }
 
 void Barrier::Reset(std::string_view) {

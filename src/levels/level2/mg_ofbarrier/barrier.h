@@ -11,7 +11,6 @@ class Barrier : public MiniGame {
  public:
   using MiniGame::MiniGame;
 
-  void PreOpen() override;
   void Reset(std::string_view) override;
   void Skip(std::string_view) override { WinEnd(); }
 
