@@ -1,11 +1,11 @@
 #include "levels/level2/level2.h"
 
-#include "levels/kit/composite_items.h"
 #include "levels/kit/story_chapter.h"
 #include "levels/level2/ho_ofcarriage/carriage.h"
 #include "levels/level2/ho_ofsmallcabinet/small_cabinet.h"
 #include "levels/level2/ho_oftrailer/trailer.h"
 #include "levels/level2/ho_squirrel/squirrel.h"
+#include "levels/level2/items/items.h"
 #include "levels/level2/mg_bossfight/boss_fight.h"
 #include "levels/level2/mg_ofbarrier/barrier.h"
 #include "levels/level2/mg_screen/screen_painting.h"
@@ -15,15 +15,6 @@
 
 namespace curio::level2 {
 namespace {
-
-// The chapter's bar, which holds plain items only until its composite items are written.
-class Items : public CompositeItems {
- public:
-  explicit Items(World& world) : CompositeItems(world, "level2") {}
-
- private:
-  void Declare() override {}
-};
 
 class Level2 : public StoryChapter {
  public:
