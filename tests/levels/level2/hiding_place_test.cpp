@@ -60,5 +60,39 @@ TEST_F(HidingPlaceWithTheElf, DroppedOnTheDoorTheElfOpensItsZone) {
                expect not done use_elf_2_3)");
 }
 
+// Arrived from the settlement, a player who does only what the hint shows gets through the first visit.
+TEST(HidingPlaceHints, LeadThroughTheFirstVisit) {
+  TestGame game;
+  game.Play(R"(start level2
+               settle
+               call common_impl.TutorialShow('tutorial_page_1')
+               click obj_int_tutorial_buttons_right)");
+  game.Act([&] {
+    for (const char* step : {"see_intro_2", "see_wounded", "use_amuletwithskull"}) {
+      game.game().profile_state.Progress().steps[step].done = true;
+    }
+    game.game().profile_state.Progress().common.currentroom = "rm_hidingplace";
+    game.world().profiles.Save();
+  });
+  game.Play(R"(restart
+               expect room rm_hidingplace
+               follow-hints restarting until get_gear
+               settle
+               expect done get_centralelement
+               expect done use_ruler_2
+               expect done get_portrait_2)");
+
+  // Then with what the settlement and the settlement gate give, on to the exit.
+  game.Play(R"(call cmn.SetEventDone('get_tinowl'); interface.InventoryItemAdd('inv_tinowl')
+               follow-hints until win_ofsmallcabinet
+               call cmn.SetEventDone('get_signplatepart_2_3'); interface.InventoryItemAdd('inv_signplatepart_2_3')
+               call cmn.SetEventDone('get_workingglasscutter'); interface.InventoryItemAdd('inv_workingglasscutter')
+               follow-hints until clk_xiaosroom
+               settle
+               expect done win_signplate_2
+               expect done win_screen
+               expect saved progress.std.common.currentroom rm_xiaosroom)");
+}
+
 }  // namespace
 }  // namespace curio
