@@ -149,6 +149,8 @@ struct Node : Properties {
   Transform GameTransform() const;
   // Of the current track, 0 without one.
   double Duration() const;
+  // A video that is stopped, or was never started, is neither drawn nor hit.
+  bool IsStoppedVideo() const { return kind == Kind::Video && !playing && time == 0; }
   // Whether it, and every group between it and its place, takes input.
   bool LooksUsable() const;
   bool IsInside(const Node& ancestor) const;

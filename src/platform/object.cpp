@@ -338,7 +338,8 @@ Self ObjectRef::Playing(bool playing) const {
 
 Self ObjectRef::StartTimer(double seconds, Callback on_end) const {
   if (on_end) OnEnd(std::move(on_end));
-  return Assign(&Properties::stopwatch, false).Time(seconds).Playing(true);
+  const double left = Exists() ? scene_->players_->Rearmed(*this, seconds) : seconds;
+  return Assign(&Properties::stopwatch, false).Time(left).Playing(true);
 }
 
 Self ObjectRef::StartStopwatch(double from_seconds) const {

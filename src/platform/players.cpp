@@ -9,25 +9,37 @@
 #include "platform/scene.h"
 
 namespace curio {
-namespace {
 
-bool IsHeld(const Node& node) {
-  if (node.stopwatch) return !node.active;
-  for (const Node* link = &node; link; link = link->parent) {
-    if (!link->active) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-void Players::Update(const ObjectRef& object) {
+void Players::Update(const ObjectRef& object, bool from_file) {
   const auto is_it = [&](const Player& it) { return it.object == object; };
   std::erase_if(playing_, is_it);
   std::erase_if(held_, is_it);
-  std::erase(ended_, object);
-  if (object->playing && object->kind != Kind::Particles) playing_.push_back({object, started_++});
+  std::erase_if(ended_, [&](const End& it) { return it.object == object; });
+  if (object->playing && object->kind != Kind::Particles) {
+    playing_.push_back({.object = object, .order = started_++, .waits_to_show = from_file});
+  }
   Reconsider();
+}
+
+double Players::Rearmed(const ObjectRef& timer, double seconds) {
+  if (!ringing_ || ringing_->timer != timer) return seconds;
+  const double left = seconds - ringing_->late;
+  ringing_->due_again.reset();
+  if (left <= TIME_EPSILON && seconds > TIME_EPSILON) ringing_->due_again = -left;
+  return std::max(left, 0.0);
+}
+
+bool Players::IsHeld(const Player& player) const {
+  const Node* node = player.object.Get();
+  if (!node) return false;
+  if (!node->active) return true;
+  bool chain_active = true;
+  const Node* top = node;
+  for (; top->parent; top = top->parent) chain_active = chain_active && top->active;
+  chain_active = chain_active && top->active;  // the storage root never is
+  const std::vector<Node*>& layers = scene_.layers_;
+  if (!chain_active && std::find(layers.begin() + 1, layers.end(), top) != layers.end()) return true;
+  return player.waits_to_show && !chain_active;
 }
 
 void Players::Clear() {
@@ -40,8 +52,14 @@ void Players::Clear() {
 void Players::SortOutHolds() {
   // Most changes to the tree are far from any player, and move none of them.
   bool moved = false;
-  for (Player& it : playing_) moved |= (it.held = it.object && IsHeld(*it.object));
-  for (Player& it : held_) moved |= !(it.held = it.object && IsHeld(*it.object));
+  for (std::vector<Player>* players : {&playing_, &held_}) {
+    for (Player& it : *players) {
+      const bool was_held = players == &held_;
+      it.held = IsHeld(it);
+      if (!it.held) it.waits_to_show = false;
+      moved |= it.held != was_held;
+    }
+  }
   if (!moved) return;
 
   sorting_.clear();
@@ -57,16 +75,18 @@ void Players::Advance(double seconds) {
     Node* node = scene_.Resolve(player.object);
     if (!node) return true;
     if (scene_.IsPaused(*node)) return false;
-    if (!(node->kind == Kind::Timer ? AdvanceTimer(*node, seconds) : AdvanceTrack(*node, seconds))) return false;
+    double late = 0;
+    if (!(node->kind == Kind::Timer ? AdvanceTimer(*node, seconds, late) : AdvanceTrack(*node, seconds))) return false;
     node->playing = false;
-    ended_.push_back(player.object);
+    ended_.push_back({player.object, late});
     return true;
   });
 }
 
-bool Players::AdvanceTimer(Node& timer, double seconds) {
+bool Players::AdvanceTimer(Node& timer, double seconds, double& late) {
   timer.time += timer.stopwatch ? seconds : -seconds;
   if (timer.stopwatch || timer.time > TIME_EPSILON) return false;
+  late = std::max(-timer.time, 0.0);
   timer.time = 0;
   return true;
 }
@@ -88,10 +108,26 @@ void Players::RunEndCallbacks() {
     platform_.Dispatch([&] { platform_.bus.Send(msg::Subtitle{!cue.text_id.empty(), cue.text_id}); });
   }
   while (!ended_.empty()) {
-    const ObjectRef object = ended_.front();
+    const End end = ended_.front();
     ended_.erase(ended_.begin());
-    if (object) platform_.Dispatch(object->on_end);
+    if (end.object) Ring(end);
   }
+}
+
+void Players::Ring(const End& end) {
+  if (end.object->kind != Kind::Timer) return platform_.Dispatch(end.object->on_end);
+  const std::optional<Ringing> outer = std::exchange(ringing_, Ringing{end.object, end.late});
+  platform_.Dispatch(end.object->on_end);
+  const Ringing ringing = *std::exchange(ringing_, outer);
+  // Re-armed for a step shorter than the overrun, the timer was due again before this tick ended.
+  Node* timer = scene_.Resolve(ringing.timer);
+  if (!ringing.due_again || !timer || !timer->playing || timer->stopwatch || timer->time > TIME_EPSILON) return;
+  if (IsHeld({.object = ringing.timer}) || scene_.IsPaused(*timer)) return;
+  timer->playing = false;
+  const auto is_it = [&](const Player& it) { return it.object == ringing.timer; };
+  std::erase_if(playing_, is_it);
+  std::erase_if(held_, is_it);
+  ended_.insert(ended_.begin(), {ringing.timer, *ringing.due_again});
 }
 
 void Players::ListBusy(std::vector<ObjectRef>& busy) const {
@@ -102,7 +138,7 @@ void Players::ListBusy(std::vector<ObjectRef>& busy) const {
   std::ranges::sort(all, {}, &Player::order);
   for (const Player* player : all) {
     const ObjectRef& it = player->object;
-    if (it && !it->loop && !it->stopwatch && !IsHeld(*it) && !scene_.IsPaused(*it)) busy.push_back(it);
+    if (it && !it->loop && !it->stopwatch && !IsHeld(*player) && !scene_.IsPaused(*it)) busy.push_back(it);
   }
 }
 

@@ -41,7 +41,7 @@ const Node* Hit(const Node& node, Vec2 point_in_parent, const Node* except) {
   }
   if (!point || (node.crop && !node.crop->Contains(*point))) return nullptr;
 
-  const bool on_node = area.Contains(*point);
+  const bool on_node = area.Contains(*point) && !node.IsStoppedVideo();
   if (node.visible) {
     const std::vector<Node*>& order = node.DrawOrder();
     for (auto child = order.rbegin(); child != order.rend() && !(on_node && (*child)->z < 0); ++child) {
@@ -182,7 +182,7 @@ Node& Scene::Add(std::string_view name, Properties&& properties) {
   Index::Name& entry = index_->Lookup(name);
   entry.nodes.push_back(&node);
   entry.declared = true;
-  if (node.playing) players_->Update(Ref(node));
+  if (node.playing) players_->Update(Ref(node), /*from_file=*/true);
   return node;
 }
 

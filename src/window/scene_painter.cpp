@@ -93,7 +93,7 @@ void ScenePainter::PaintObject(const Node& node, Pen pen) {
   pen.additive = node.blend == ADDITIVE_BLEND;
   if (node.kind == Kind::Particles) return PaintParticles(node, pen);
   if (node.kind == Kind::Video) {
-    if (!node.playing && node.time == 0) return;
+    if (node.IsStoppedVideo()) return;
     shows_motion_ = true;
   }
   const Rect area = node.DrawnArea();

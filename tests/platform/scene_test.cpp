@@ -1,5 +1,10 @@
 #include "platform/animator.h"
+
+#include <algorithm>
+#include <functional>
+
 #include "platform/bare_platform.h"
+#include "platform/clock.h"
 #include "platform/message_bus.h"
 #include "platform/messages.h"
 #include "platform/pointer.h"
@@ -246,53 +251,210 @@ TEST_F(SceneTest, EachPropertyHasAnAnimationOfItsOwnThatAPlainSetDoesNotCancel) 
   EXPECT_EQ(Noted(), names);
 }
 
-TEST_F(SceneTest, ATimerIsReplacedRearmedAndHeldWhileDetached) {
-  Show(R"(<object name="obj_room"><object name="tmr_a" kind="timer"/><object name="anm_a" kind="clip" tracks="a:1"/>
-          </object>)");
+TEST_F(SceneTest, ATimerIsReplacedAndRearmedAlsoInsideItsOwnCallback) {
+  Show(R"(<object name="tmr_a" kind="timer"/>)");
   const ObjectRef timer = Object("tmr_a");
-  int rings = 0;
+  double second_at = 0;
   timer.StartTimer(1, [&] {
-    diary.push_back("rang");
-    if (++rings == 1) timer.StartTimer(0.5);
+    diary.push_back("first");
+    timer.StartTimer(0.5, [&] {
+      diary.push_back("second");
+      second_at = platform.clock.Now();
+    });
   });
-  Object("anm_a").Play("a", Note("clip")).Play("a");
   Wait(0.5);
-  timer.StartTimer(1);
+  timer.StartTimer(1);  // keeps the callback
   Wait(0.75);
   EXPECT_EQ(Noted(), Entries{});
   Wait(0.25);
-  EXPECT_EQ(Noted(), Entries{"rang"});
-
-  Object("obj_room").Detach();
-  Wait(1);
-  EXPECT_NEAR(timer->time, 0.5, 0.02);
-  Object("obj_room").AttachTo(LEVEL_ROOT);
-  Wait(0.6);
-  EXPECT_EQ(Noted(), Entries{"rang"});
+  EXPECT_EQ(Noted(), Entries{"first"});
+  Wait(0.5);
+  EXPECT_EQ(Noted(), Entries{"second"});
+  EXPECT_NEAR(second_at, 2, 1e-9);
   EXPECT_EQ(timer->time, 0);
 }
 
-TEST_F(SceneTest, WhatHoldsTimersAndWhatHoldsAnimations) {
-  Show(R"(<object name="obj_room" active="off"><object name="tmr_{down,up}" kind="timer"/></object>)");
+// A timer re-armed in its own callback counts from when it was due, so a chain of short steps, even shorter than a
+// tick, takes as long as its steps add up to.
+TEST_F(SceneTest, AChainOfTimersKeepsItsTime) {
+  Show(R"(<object name="tmr_chain" kind="timer"/>)");
+  const ObjectRef timer = Object("tmr_chain");
+  for (const int steps : {15, 40, 150}) {
+    int rings = 0;
+    std::function<void()> ring = [&] {
+      if (++rings < steps) timer.StartTimer(1.5 / steps, ring);
+    };
+    timer.StartTimer(1.5 / steps, ring);
+    Wait(1.5 - TICK_SECONDS);
+    EXPECT_LT(rings, steps) << steps;
+    Wait(TICK_SECONDS);
+    EXPECT_EQ(rings, steps) << steps;
+  }
+  // Started anew anywhere else, it counts from then.
+  Wait(1.0 / 40);
+  timer.StartTimer(0.5, Note("later"));
+  Wait(0.5 - TICK_SECONDS);
+  EXPECT_EQ(Noted(), Entries{});
+  Wait(TICK_SECONDS);
+  EXPECT_EQ(Noted(), Entries{"later"});
+}
+
+// Timers, clips, videos and animations run under inactive parents and on detached or parked objects. A timer, clip or
+// video stands still while its own active flag is off, and in the interface while a widget above it is inactive.
+TEST_F(SceneTest, PlayersRunWhereverTheyAreUnlessSomethingHoldsThem) {
+  const auto own_flags = [](const ObjectRef& group, bool active) {
+    for (const ObjectRef& child : group.Children()) child.Active(active);
+  };
+  const auto group_flag = [](const ObjectRef& group, bool active) { group.Active(active); };
+  struct Case {
+    std::string where;
+    std::function<void(const ObjectRef& group)> place;
+    std::function<void(const ObjectRef& group, bool active)> hold;  // for the cases that are held
+  };
+  const std::vector<Case> cases = {
+      {"on screen", [](const ObjectRef&) {}, {}},
+      {"under an inactive location", [](const ObjectRef& group) { group.Active(false); }, {}},
+      {"detached", [](const ObjectRef& group) { group.Detach(); }, {}},
+      {"parked in an inactive hub", [](const ObjectRef& group) { group.AttachTo("obj_hub"); }, {}},
+      {"in an active widget", [](const ObjectRef& group) { group.AttachTo(INTERFACE_ROOT); }, {}},
+      {"inactive itself", [](const ObjectRef&) {}, own_flags},
+      {"in an inactive widget", [](const ObjectRef& group) { group.AttachTo(INTERFACE_ROOT); }, group_flag},
+  };
+  std::string scene_file = R"(<object name="obj_hub" active="off"/>)";
+  for (size_t i = 0; i < cases.size(); ++i) {
+    scene_file += Cat(R"(<object name="obj_)", i, R"("><object name="tmr_)", i, R"(" kind="timer"/><object name="anm_)",
+                      i, R"(" kind="clip" tracks="a:1"/><object name="vid_)", i, R"(" kind="video" duration="1"/>)",
+                      R"(<object name="spr_)", i, R"("/></object>)");
+  }
+  Show(scene_file);
+  Object("obj_hub").Detach();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const ObjectRef group = Object(Cat("obj_", i));
+    cases[i].place(group);
+    if (cases[i].hold) cases[i].hold(group, false);
+    Object(Cat("tmr_", i)).StartTimer(1, Note(Cat("timer ", cases[i].where)));
+    Object(Cat("anm_", i)).Play("a", Note(Cat("clip ", cases[i].where)));
+    Object(Cat("vid_", i)).Play(Note(Cat("video ", cases[i].where)));
+    Object(Cat("spr_", i)).Active(false).AnimateTo(Property::X, 5, 1, Note(Cat("animation ", cases[i].where)));
+  }
+  Wait(1);
+  Entries expected;
+  for (const Case& it : cases) {
+    if (!it.hold) expected.insert(expected.end(), {"timer " + it.where, "clip " + it.where, "video " + it.where});
+  }
+  for (const Case& it : cases) expected.push_back("animation " + it.where);
+  Entries noted = Noted();
+  std::ranges::sort(noted);
+  std::ranges::sort(expected);
+  EXPECT_EQ(noted, expected);
+
+  // Let go, the held ones go on from where they stood.
+  for (size_t i = 0; i < cases.size(); ++i) {
+    if (cases[i].hold) cases[i].hold(Object(Cat("obj_", i)), true);
+  }
+  Wait(1);
+  EXPECT_EQ(Noted().size(), 6u);
+}
+
+TEST_F(SceneTest, APoseThatItsSceneFileSetsPlayingWaitsUntilItIsShown) {
+  Show(R"(<object name="obj_speaker" active="off">
+            <object name="anm_pose" kind="clip" tracks="offer:0.5" playing="on"/>
+          </object>
+          <object name="anm_idle" kind="clip" tracks="idle:0.5" playing="on"/>)");
+  Object("anm_pose").OnEnd(Note("pose"));
+  Object("anm_idle").OnEnd(Note("idle"));
+  Object("anm_idle").Detach();
+  Wait(1);
+  EXPECT_EQ(Noted(), Entries{});
+  EXPECT_EQ(Object("anm_pose")->time, 0);
+
+  Object("obj_speaker").Active(true);
+  Object("anm_idle").AttachTo(LEVEL_ROOT);
+  Wait(0.25);
+  // Once it has been shown, it plays on like any other.
+  Object("obj_speaker").Active(false);
+  Object("anm_idle").Detach();
+  Wait(0.25);
+  EXPECT_EQ(Noted(), (Entries{"pose", "idle"}));
+}
+
+TEST_F(SceneTest, TheLevelPauseHoldsTheLevelAndAStopwatchMindsOnlyItsOwnFlags) {
+  Show(R"(<object name="obj_room" active="off"><object name="tmr_{down,up,off}" kind="timer"/></object>)");
   Object("tmr_down").StartTimer(1, Note("rang"));
   Object("tmr_up").StartStopwatch(0);
+  Object("tmr_off").StartStopwatch(0).Active(false);
   Object("obj_room").AnimateTo(Property::X, 4, 4);
-  Wait(2);
-  EXPECT_EQ(Object("tmr_down")->time, 1);
-  EXPECT_NEAR(Object("tmr_up")->time, 2, 1e-6);
+  Wait(0.5);
+  EXPECT_NEAR(Object("tmr_up")->time, 0.5, 1e-6);
+  EXPECT_EQ(Object("tmr_off")->time, 0);
 
-  Object("obj_room").Active(true);
   scene.PauseLevel(true);
   scene.Create(Kind::Timer, "tmr_interface", INTERFACE_ROOT).StartTimer(0.5, Note("interface"));
   Wait(2);
   EXPECT_EQ(Noted(), Entries{"interface"});
-  EXPECT_NEAR(Object("obj_room")->pos.x, 2, 1e-6);
-  EXPECT_NEAR(Object("tmr_up")->time, 2, 1e-6);
+  EXPECT_NEAR(Object("obj_room")->pos.x, 0.5, 1e-6);
+  EXPECT_NEAR(Object("tmr_up")->time, 0.5, 1e-6);
 
   scene.PauseLevel(false);
-  Wait(1);
+  Wait(0.5);
   EXPECT_EQ(Noted(), Entries{"rang"});
   EXPECT_EQ(Object("tmr_down")->time, 0);
+}
+
+// What the later chapters count on: exact last keys, waits, relative keys, stops without a callback, and a callback
+// that starts the same property again.
+TEST_F(SceneTest, AnimationsEndExactlyAndStopQuietly) {
+  struct Case {
+    Property property;
+    Keys keys;
+    double end;
+  };
+  const Case cases[] = {
+      {Property::Scale, {{0, 1}, {0.3, 0, Curve::EaseInOut}}, 0},
+      {Property::Alpha, {{0, 0.1}, {0.7, 1, Curve::EaseOut}}, 1},
+      {Property::Angle, {{0, 1.57}, {1.0 / 3, 0, Curve::EaseIn}}, 0},
+      {Property::X, {{0, 17.3}, {0.35, 555}}, 555},
+      {Property::Y, {{0, 0}, {0.1, 370.2}, {0.45, 370.2}}, 370.2},
+  };
+  Show(R"(<object name="spr_{0..4}"/>)");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    Object(Cat("spr_", i)).Animate(cases[i].property, cases[i].keys, Note(Cat(i)));
+  }
+  // Keys with equal values are a wait.
+  Wait(0.2);
+  EXPECT_EQ(Object("spr_4")->pos.y, 370.2);
+  Wait(0.3);
+  EXPECT_EQ(Noted(), (Entries{"0", "2", "3", "4"}));
+  Wait(0.2);
+  EXPECT_EQ(Noted(), Entries{"1"});
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(ReadProperty(*Object(Cat("spr_", i)), cases[i].property).parts[0], cases[i].end) << i;
+  }
+
+  // Relative keys add to the value at the start; z and the crop width animate too.
+  const ObjectRef sprite = Object("spr_0").Pos(10, 20).Z(-4);
+  sprite.Animate(Property::Pos, {{0, {0, 0}}, {0.25, {5, -5}}, {0.5, {10, 0}}}, Playback{.relative = true});
+  sprite.Animate(Property::Z, {{0, 0}, {0.5, 6}}, Playback{.relative = true});
+  sprite.Animate(Property::CropW, {{0, 100}, {0.5, 40}});
+  Wait(0.25);
+  EXPECT_NEAR(sprite->pos.y, 15, 1e-9);
+  Wait(0.25);
+  EXPECT_EQ(sprite->pos, (Vec2{20, 20}));
+  EXPECT_EQ(sprite->z, 2);
+  EXPECT_EQ(sprite->crop->w, 40);
+
+  // A stop keeps the value and calls nothing; a callback may start the same property again.
+  sprite.AnimateTo(Property::X, 120, 1, Note("stopped"));
+  sprite.AnimateTo(Property::Alpha, 0, 0.5, [this, sprite] {
+    diary.push_back("faded");
+    sprite.AnimateTo(Property::Alpha, 1, 0.5, Note("back"));
+  });
+  Wait(0.5);
+  sprite.StopAnimation(Property::X);
+  Wait(1);
+  EXPECT_NEAR(sprite->pos.x, 70, 1e-9);
+  EXPECT_EQ(sprite->alpha, 1);
+  EXPECT_EQ(Noted(), (Entries{"faded", "back"}));
 }
 
 TEST_F(SceneTest, TracksEndOnceUnlessTheyAreStopped) {
@@ -312,6 +474,26 @@ TEST_F(SceneTest, TracksEndOnceUnlessTheyAreStopped) {
   Wait(0.1);
   EXPECT_EQ(slips.size(), 1u);
   EXPECT_EQ(Noted(), Entries{"anm_a"});
+}
+
+// A video handed back visible after it was stopped must not cover what lies under it.
+TEST_F(SceneTest, AStoppedVideoTakesNoPress) {
+  Show(R"(<object name="spr_under"/><object name="vid_a" kind="video" duration="1" size="100 100"/>)");
+  const ObjectRef video = Object("vid_a");
+  const std::pair<std::function<void()>, const char*> steps[] = {
+      {[] {}, "spr_under"},
+      {[&] { video.Play(); }, "vid_a"},
+      {[&] { video.Playing(false); }, "vid_a"},
+      {[&] { video.Playing(true).Stop(); }, "spr_under"},
+      {[&] { video.Play(); }, "vid_a"},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    steps[i].first();
+    Wait(0.25);
+    const ObjectRef hit = scene.HitTest({0, 0});
+    EXPECT_EQ(hit ? hit->name : "", steps[i].second) << i;
+    EXPECT_EQ(video->IsStoppedVideo(), steps[i].second == std::string("spr_under")) << i;
+  }
 }
 
 TEST_F(SceneTest, HandlersMayChangeSubscriptionsDuringDelivery) {

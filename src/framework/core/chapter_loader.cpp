@@ -130,8 +130,12 @@ void ChapterLoader::LevelSwitch(std::string_view level, std::optional<std::strin
   std::string start_text = StartText(level, param);
   world.interface.DestroyWidgets();
   Send(msg::LoadingScreenAllowed{.visible = true});
-  platform.profiles.KeepForNextLoad(WriteProfileState(world.profile_state));
+  hands_over_ = true;
   platform.SwitchLevel(std::move(start_text));
+}
+
+void ChapterLoader::EndLevel() {
+  if (std::exchange(hands_over_, false)) platform.profiles.KeepForNextLoad(WriteProfileState(world.profile_state));
 }
 
 void ChapterLoader::Play(ProgressType type) {

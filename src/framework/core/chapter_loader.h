@@ -36,8 +36,11 @@ class ChapterLoader : public Module {
   // Makes locations of a chapter and runs their Init.
   void InitLevelModules(std::string_view level, const std::vector<std::string>& modules);
 
-  // Returns; the switch follows once the running handler has. Nothing is saved, but profile_state arrives as it is now.
+  // Returns; the switch follows once the running handler has. Nothing is saved, but profile_state arrives as it is
+  // when the level ends, with what the rest of the handler changed after the call.
   void LevelSwitch(std::string_view level, std::optional<std::string_view> param = {});
+  // As the level ends: hands profile_state on, when a switch asked for it.
+  void EndLevel();
   // Starts or continues the chapter that a progress type has reached, from a menu.
   void Play(ProgressType type);
   // That chapter, or the type's first if the profile names something that is no chapter.
@@ -81,6 +84,7 @@ class ChapterLoader : public Module {
   ItemModule* items_ = nullptr;
   std::map<std::string, Location*, std::less<>> locations_;
   std::map<int, Jump> cheater_key_f_;
+  bool hands_over_ = false;
 };
 
 }  // namespace curio

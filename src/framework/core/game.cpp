@@ -120,6 +120,7 @@ void Game::Init() {
 }
 
 void Game::EndLevel() {
+  if (world_) world_->chapter.EndLevel();
   if (cheater_) std::exchange(cheater_, nullptr)->Destroy();
   port_ = nullptr;
   world_.reset();

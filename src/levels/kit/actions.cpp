@@ -69,6 +69,14 @@ Action Picture(std::string object, std::string resource) {
   return Change({object}, [=](const ObjectRef& it) { it.Resource(resource); });
 }
 
+Action Attach(std::string object, std::string parent) {
+  return Change({object}, [=](const ObjectRef& it) { it.AttachTo(parent); });
+}
+
+Condition Exists(std::string object) {
+  return Condition([=](World& world) { return bool(world.platform.scene.Find(object)); });
+}
+
 Action Pulse(std::string object) {
   return Meanwhile(Animate(std::move(object), Property::Alpha, {{0, 1}, {0.8, 0.5}, {1.6, 1}}, {.loop = true}));
 }
@@ -115,6 +123,10 @@ Action StopSfx(std::string path, double fade) {
 
 Action StopVoices() {
   return Action::Instant([](World& world) { world.audio.StopAllVoc(); });
+}
+
+Action SfxLoop(std::string path, double fade) {
+  return Action::Instant([=](World& world) { world.audio.PlayAudio(AudioType::Sfx, path, {true, fade}); });
 }
 
 Action Loop(std::string path, double fade) {
@@ -183,6 +195,10 @@ Action CloseZone(std::string zone) {
 
 Action LockOnMap(std::string location) {
   return Action::Instant([=](World& world) { world.map.LockMapRoom(location, true); });
+}
+
+Action MapTime(std::string part) {
+  return Action::Instant([=](World& world) { world.map.UpdateMapTime(part); });
 }
 
 Action GlowOn(std::string glow) {

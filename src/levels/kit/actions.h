@@ -51,6 +51,10 @@ Action Set(std::string object, Property property, KeyValue value);
 Action StopAnimating(std::string object, Property property);
 Action AtFrame(std::string clip, double frame);
 Action Picture(std::string object, std::string resource);
+// Moves the object under another parent.
+Action Attach(std::string object, std::string parent);
+// Whether the scene still holds the object.
+Condition Exists(std::string object);
 
 // A lamp's slow flicker, for good.
 Action Pulse(std::string object);
@@ -78,6 +82,8 @@ Action Sfx(std::string path);
 Action Voice(std::string path);
 Action StopSfx(std::string path, double fade = SHORT_FADE);
 Action StopVoices();
+// An effect that plays on and on until it is stopped with StopSfx.
+Action SfxLoop(std::string path, double fade = 0);
 // One more ambience loop, and its end.
 Action Loop(std::string path, double fade = 0);
 Action StopLoop(std::string path, double fade = SHORT_FADE);
@@ -104,6 +110,8 @@ Action GoTo(std::string room);
 // Only while it is the one on top.
 Action CloseZone(std::string zone);
 Action LockOnMap(std::string location);
+// Shows the map's picture of that time of the story ("part2").
+Action MapTime(std::string part);
 // The glow of an exit ("grm_shop_roof_focus").
 Action GlowOn(std::string glow);
 Action GlowOff(std::string glow);

@@ -16,7 +16,7 @@ void MiniGame::Init() {
 
 void MiniGame::PreOpen() {
   if (!world.steps.IsEventStart(win_step)) Begin();
-  Play(PuzzleMusic());
+  Play(music);
 }
 
 void MiniGame::Open() {

@@ -28,6 +28,10 @@ class MiniGame : public Puzzle {
   // At the first entry after a load, if the puzzle is under way: lays the saved position out.
   virtual void Restore() = 0;
 
+  // What it sounds like, started at every entry: the puzzles' music, and whatever a mini-game adds to it, such as
+  // Ambience({...}) or FightMusic().
+  Action music = PuzzleMusic();
+
   // Makes a hint from elsewhere lead straight in, not just to the gate. A replay has no hints.
   void HintLeadsHere(std::string gate) const;
   // A replay's win is not counted, and leads back to the selector.

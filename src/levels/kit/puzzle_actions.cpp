@@ -23,9 +23,11 @@ Action CountWin(std::string puzzle) {
 
 Action WinSound() { return Sfx("common/audio/aud_mg_win"); }
 
-Action PuzzleMusic() {
-  return Action::Instant([](World& world) { world.audio.PlayMusEnv("common/audio/aud_mg_mus", true); });
+Action PuzzleMusic(std::string path) {
+  return Action::Instant([=](World& world) { world.audio.PlayMusEnv(path, true); });
 }
+
+Action FightMusic() { return Loop("common/audio/aud_mg_fight_mus"); }
 
 Action ChapterMusic() {
   return Action::Instant([](World& world) { world.audio.PlayMusEnv(); });

@@ -16,7 +16,11 @@ Action CountWin(std::string puzzle = {});
 // The fanfare alone.
 Action WinSound();
 
-Action PuzzleMusic();
+inline constexpr const char* PUZZLE_MUSIC = "common/audio/aud_mg_mus";
+// The puzzles' music, over and over.
+Action PuzzleMusic(std::string path = PUZZLE_MUSIC);
+// The loop that the fights play beside it.
+Action FightMusic();
 Action ChapterMusic();
 // A touch screen's own drag gesture gets in the way of pieces that are dragged.
 Action DragGesture(bool on);

@@ -35,7 +35,8 @@ Step& Step::Needs(Condition condition) {
 
 Step& Step::StartedBy(std::string_view object) {
   place_ = object;
-  world_.platform.scene.Find(object).OnPress([this] { Start(); });
+  pressed_ = true;
+  world_.platform.scene.Find(object).OnPress([this] { needs_.Holds(world_) ? Start() : refusal_.Run(world_); });
   return HintAt(object);
 }
 
@@ -70,17 +71,24 @@ Step& Step::React(Reaction& reaction, const Action& more) {
   return Append(reaction.action, more);
 }
 
-Step& Step::ReactElsewhere(std::string_view zone, const Action& action) {
-  for (const std::string& event : {name, name + "_loc"}) {
-    world_.reactions.AddSubscriber(
-        event, [this, action] { action.Run(world_); }, zone);
+Step& Step::ReactUnder(std::string_view event, std::string_view place, const Action& action) {
+  if (place.empty()) throw ScriptError(Cat(name, " lies in no zone"));
+  if (!event.empty() && (!event.starts_with(name + "_") || event.size() == name.size() + 1)) {
+    throw ScriptError(Cat(event, " is no sub-event of ", name));
   }
+  const auto react = [this, action] { action.Run(world_); };
+  world_.reactions.AddSubscriber(name, react, place);
+  if (!event.empty()) world_.reactions.AddSubscriber(event, react, place);
   return *this;
 }
 
-Step& Step::RefuseWith(std::string text_id, const Action& actions) {
-  const Action refusal = Sequence(Locked(actions), text_id.empty() ? Action{} : Say(text_id));
-  world_.platform.scene.Find(place_).OnPress([this, refusal] { refusal.Run(world_); });
+Step& Step::RefuseWith(std::string_view object, std::string text_id, const Action& actions) {
+  const Action refusal = If(NotDone(name), Locked(actions), text_id.empty() ? Action{} : Say(text_id));
+  if (pressed_ && object == place_) {
+    refusal_ = refusal;
+  } else {
+    world_.platform.scene.Find(object).OnPress([this, refusal] { refusal.Run(world_); });
+  }
   return *this;
 }
 

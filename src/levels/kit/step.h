@@ -5,8 +5,33 @@
 
 #include "framework/rules/hint_record.h"
 #include "levels/kit/action.h"
+#include "levels/kit/zone.h"
 
 namespace curio {
+
+class Step;
+
+// A reaction of a step under a sub-event of its own (see Step::When).
+class SubEvent {
+ public:
+  SubEvent(Step& step, std::string event) : step_(step), event_(std::move(event)) {}
+
+  template <class... Actions>
+  Step& Instantly(const Actions&... actions);
+  template <class... Actions>
+  Step& InLocation(const Actions&... actions);
+  template <class... Actions>
+  Step& InZone(const Actions&... actions);
+  // In another location ("rm_grimglade") or zone.
+  template <class... Actions>
+  Step& In(std::string_view place, const Actions&... actions);
+  template <class... Actions>
+  Step& In(const Zone& zone, const Actions&... actions);
+
+ private:
+  Step& step_;
+  std::string event_;
+};
 
 // One step of the walkthrough, as its owner describes it. A shape (PickUp, Use, Click, ...) makes the step and wires
 // its handler, hint and reactions; the operations here add what is particular to it. Each may be called again to add
@@ -52,16 +77,35 @@ class Step {
   // For a use or click that changes a second zone too.
   template <class... Actions>
   Step& AlsoIn(std::string_view zone, const Actions&... actions) {
-    return ReactElsewhere(zone, Sequence(actions...));
+    return ReactUnder(name + "_loc", zone, Sequence(actions...));
   }
+  // A reaction in another location or zone, under the step's name alone: replayed at a load, and run when that place
+  // is next on screen after the step is raised.
+  template <class... Actions>
+  Step& In(std::string_view place, const Actions&... actions) {
+    return ReactUnder({}, place, Sequence(actions...));
+  }
+  template <class... Actions>
+  Step& In(const Zone& zone, const Actions&... actions);
 
-  // The answer to a press on the step's place before its item is there: the actions, locked, and then the text, if any.
+  // A reaction under a sub-event of the step, named whole ("clk_bankofsnow_end"): When(...).InLocation(...). A load
+  // replays it with the step's others; during play it runs only when something raises the sub-event, such as
+  // Plays(Raise("clk_helicopter_handle_beg")), RaisesInstead(...), or a zone's OnClose.
+  SubEvent When(std::string event) { return {*this, std::move(event)}; }
+
+  // The answer to a press on the step's place before its item is there, or, for a step that a press starts, while its
+  // Needs do not hold: the actions, locked, and then the text, if any. It goes quiet once the step is done.
   template <class... Actions>
   Step& Refuses(std::string text_id, const Actions&... actions) {
-    return RefuseWith(std::move(text_id), Sequence(actions...));
+    return RefuseWith(place_, std::move(text_id), Sequence(actions...));
+  }
+  // The same answer on another object.
+  template <class... Actions>
+  Step& RefusesAt(std::string_view object, std::string text_id, const Actions&... actions) {
+    return RefuseWith(object, std::move(text_id), Sequence(actions...));
   }
 
-  // A drop counts only while this holds.
+  // A drop counts, or a press starts the step, only while this holds.
   Step& Needs(Condition condition);
   // A press on the object starts the step, and the hint points at it.
   Step& StartedBy(std::string_view object);
@@ -86,6 +130,7 @@ class Step {
  private:
   friend class ItemView;
   friend class StoryLocation;
+  friend class SubEvent;
 
   struct Reaction {
     std::string place;
@@ -96,8 +141,9 @@ class Step {
 
   Step& Append(Action& sequence, const Action& more);
   Step& React(Reaction& reaction, const Action& more);
-  Step& ReactElsewhere(std::string_view zone, const Action& action);
-  Step& RefuseWith(std::string text_id, const Action& actions);
+  // Under the step's name and, if given, under the sub-event too.
+  Step& ReactUnder(std::string_view event, std::string_view place, const Action& action);
+  Step& RefuseWith(std::string_view object, std::string text_id, const Action& actions);
 
   // For the shapes. Registers a reaction under the step's name plus a suffix, by default for its own place.
   void Register(Reaction& reaction, std::string_view suffix = "", std::string_view place = "");
@@ -109,6 +155,8 @@ class Step {
   std::string place_;  // what is pressed, or dropped on
   Condition needs_;
   Action start_;
+  bool pressed_ = false;  // by StartedBy
+  Action refusal_;
   Action plays_;
   Action raises_;
   Action then_;
@@ -116,6 +164,31 @@ class Step {
   Reaction in_location_;
   Reaction in_zone_;
 };
+
+template <class... Actions>
+Step& SubEvent::Instantly(const Actions&... actions) {
+  return step_.ReactUnder(event_, step_.instant_.place, Sequence(actions...));
+}
+template <class... Actions>
+Step& SubEvent::InLocation(const Actions&... actions) {
+  return step_.ReactUnder(event_, step_.home_.room, Sequence(actions...));
+}
+template <class... Actions>
+Step& SubEvent::InZone(const Actions&... actions) {
+  return step_.ReactUnder(event_, step_.in_zone_.place, Sequence(actions...));
+}
+template <class... Actions>
+Step& SubEvent::In(std::string_view place, const Actions&... actions) {
+  return step_.ReactUnder(event_, place, Sequence(actions...));
+}
+template <class... Actions>
+Step& SubEvent::In(const Zone& zone, const Actions&... actions) {
+  return In(zone.name, actions...);
+}
+template <class... Actions>
+Step& Step::In(const Zone& zone, const Actions&... actions) {
+  return In(zone.name, actions...);
+}
 
 // The names that a use step is made of.
 struct UseOf {

@@ -28,9 +28,23 @@ void StoryLocation::Init() {
 void StoryLocation::PreOpen() {
   world.collectibles.MorphItemMorphing();
   before_visit_.Run(world);
-  if (!world.steps.IsEventDone(Opening().name)) world.steps.SetEventDone(Opening().name);
-  world.reactions.CallEventHandler(Opening().name);
+  if (!passed_through_) {
+    if (!world.steps.IsEventDone(Opening().name)) world.steps.SetEventDone(Opening().name);
+    world.reactions.CallEventHandler(Opening().name);
+  }
+  resumed_after_visit_.Run(world);
   after_visit_.Run(world);
+}
+
+void StoryLocation::Open() {
+  resumed_on_open_.Run(world);
+  on_open_.Run(world);
+  if (passed_through_) world.reactions.CallEventHandler(Opening().name);
+}
+
+void StoryLocation::PassThrough() {
+  passed_through_ = true;
+  Opening().WithoutHint();
 }
 
 void StoryLocation::ApplyPerformanceMode() {
@@ -95,6 +109,12 @@ Step& StoryLocation::PickUp(std::string_view step_name, Where where, PickUpOf pi
   return step;
 }
 
+Step& StoryLocation::PickUpPart(std::string_view step, Where where, const CountedItem& item, std::string from) {
+  return PickUp(step, where, {.item = item.item, .from = std::move(from)})
+      .Instantly(Opaque(item.item), CountParts(item.counter, item.parts),
+                 item.whole.empty() ? Action{} : If(item.AllTaken(), Picture(item.item, item.whole)));
+}
+
 // What uses and clicks share: the lock, and reactions that are raised one by one as sub-events.
 Step& StoryLocation::Animated(std::string_view step_name, Where where) {
   Step& step = Event(step_name, where);
@@ -152,10 +172,16 @@ void StoryLocation::OpenIfDroppedOnGate(const UseOf& use, const Zone& zone) {
   if (world.navigation.GetCurrentSubRoom() == zone.name) return;
   const Zone* outer = zone.traits.inside;
   if (world.navigation.ApplyObj(use.item, zone.gate, outer ? DropPlace::InZone : DropPlace::OnLocation)) {
-    world.navigation.GotoSubRoom(zone.name, {.frame = zone.traits.frame, .position_button = zone.traits.button});
+    OpenZone(zone).Run(world);
   } else if (outer) {
     OpenIfDroppedOnGate(use, *outer);
   }
+}
+
+Step& StoryLocation::CutScene(std::string_view step_name, Condition after, Resume resume) {
+  Step& step = Event(step_name);
+  (resume == Resume::OnOpen ? resumed_on_open_ : resumed_after_visit_) += If(after, StartIfOpen(step.name));
+  return step;
 }
 
 Step& StoryLocation::PuzzleBehind(std::string_view step_name, std::string puzzle, std::string gate) {

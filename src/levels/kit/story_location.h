@@ -12,6 +12,20 @@
 
 namespace curio {
 
+// An item made of parts that share one place in the bar, with the number taken on it ("2/3"), and the picture of the
+// whole once every part is taken, if it has one.
+struct CountedItem {
+  std::string item;
+  std::string counter;
+  Names parts;             // the steps that take them
+  std::string whole = {};  // the resource of its picture then
+
+  Condition AllTaken() const { return AllDone(parts); }
+};
+
+// When a cut-scene that was cut short by quitting starts again: after the fade from black, or under it.
+enum class Resume { OnOpen, AfterVisit };
+
 // A location of the story, written as a list of its zones and steps. See docs/adding-a-location.md.
 //
 // Every step can be started by its full name ("rm_street.use_wrench"), from a scene file or with Perform.
@@ -21,7 +35,7 @@ class StoryLocation : public Location {
 
   void Init() final;
   void PreOpen() override;
-  void Open() override { on_open_.Run(world); }
+  void Open() override;
 
   // The rules' skip and reset buttons, for the puzzles in the location's zones.
   void Skip(std::string_view step) override { puzzles_.Skip(world, step); }
@@ -46,6 +60,8 @@ class StoryLocation : public Location {
 
   // A press takes an item. Without an item, the step's own instant reaction decides what is given.
   Step& PickUp(std::string_view step, Where where, PickUpOf pick_up);
+  // A press takes one part of a counted item from the object.
+  Step& PickUpPart(std::string_view step, Where where, const CountedItem& item, std::string from);
   // An item is dropped on its place and leaves the bar; dropped on the zone's gate, it opens the zone.
   Step& Use(std::string_view step, Where where, UseOf use);
   // A use of the elf, whom the step's own actions take and give back. Without him it starts with no drop at all.
@@ -55,6 +71,10 @@ class StoryLocation : public Location {
   // A step of no fixed shape: a cut-scene, a conversation, a puzzle in a zone. It plays without a lock, is marked done
   // and is raised under its own name. It has a hint only if it is given one.
   Step& Event(std::string_view step, Where where = HERE);
+  // An Event that marks its step only at its end, such as a film: it starts again at every entry while `after` holds
+  // and the step is not done, so that a player who quit halfway sees it again. Those of a location start in the order
+  // of their declaration, before its own OnOpen or AfterVisit.
+  Step& CutScene(std::string_view step, Condition after = {}, Resume resume = Resume::OnOpen);
   // The win of a hidden-object scene or mini-game, whose gate then goes.
   Step& PuzzleBehind(std::string_view step, std::string puzzle, std::string gate);
   // A puzzle played in a zone: its start position saved and its buttons shown at each opening while its step is under
@@ -89,6 +109,9 @@ class StoryLocation : public Location {
 
   // The step "opn_<location>", which is raised at every entry and moves the player's marker on the map.
   Step& Opening() { return steps_.front(); }
+  // For a location that the player only walks through: its opening has no hint, is never marked done, and is raised
+  // in Open, after the location's own OnOpen.
+  void PassThrough();
   // Under the black screen: before the opening step is marked and raised, and after. OnOpen follows the fade.
   template <class... Actions>
   void BeforeVisit(const Actions&... actions) {
@@ -122,6 +145,9 @@ class StoryLocation : public Location {
 
   std::deque<Zone> zones_;
   std::deque<Step> steps_;
+  bool passed_through_ = false;
+  Action resumed_after_visit_;
+  Action resumed_on_open_;
   PuzzleRoutes puzzles_;
   Action before_visit_;
   Action after_visit_;

@@ -1,6 +1,8 @@
 #include "levels/kit/zone.h"
 
+#include "framework/core/navigation.h"
 #include "framework/core/zone_presenter.h"
+#include "levels/kit/actions.h"
 
 namespace curio {
 
@@ -19,6 +21,15 @@ Zone& Zone::Append(Callback ZoomZone::*moment, Action more) {
     more.Run(world_);
   };
   return *this;
+}
+
+Zone& Zone::Loops(std::string path, double fade) { return OnPreOpen(Loop(path, fade)).OnClose(StopLoop(path, fade)); }
+
+Action OpenZone(const Zone& zone) {
+  return Action::Instant([&zone](World& world) {
+    world.navigation.GotoSubRoom(
+        zone.name, {.frame = zone.traits.frame, .from = zone.traits.from, .position_button = zone.traits.button});
+  });
 }
 
 }  // namespace curio

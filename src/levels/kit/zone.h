@@ -12,8 +12,9 @@ class Zone;
 
 struct ZoneTraits {
   std::optional<int> coin = {};            // must be taken too before the zone is finished
-  FrameKind frame = FrameKind::OverFrame;  // when an item dropped on the gate opens the zone
+  FrameKind frame = FrameKind::OverFrame;  // when the zone is opened by a drop on its gate or by OpenZone
   std::optional<Vec2> button = {};         // its close button then
+  std::optional<Vec2> from = {};           // the point that it grows from then; the pointer by default
   const Zone* inside = nullptr;            // the zone that its gate lies in
 };
 
@@ -39,6 +40,9 @@ class Zone {
   Zone& OnClose(const Actions&... actions) {
     return Append(&ZoomZone::close, Sequence(actions...));
   }
+  // An ambience loop that plays while the zone is open: it starts as the zone begins to grow and stops once it has
+  // closed, each with the fade.
+  Zone& Loops(std::string path, double fade);
 
   const std::string name;
   const std::string gate;
@@ -50,5 +54,8 @@ class Zone {
   World& world_;
   ZoomZone& handlers_;
 };
+
+// Opens the zone as its traits say, as a drop on its gate would.
+Action OpenZone(const Zone& zone);
 
 }  // namespace curio

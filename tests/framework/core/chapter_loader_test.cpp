@@ -6,6 +6,7 @@
 #include "framework/core/navigation.h"
 #include "framework/core/profiles.h"
 #include "framework/interface/hud.h"
+#include "framework/rules/locks.h"
 #include "platform/device_bridge.h"
 #include "platform/messages.h"
 
@@ -35,12 +36,17 @@ TEST_F(ChapterTest, ALevelSwitchCarriesUnsavedChangesPastTheNextStart) {
   game.Act([&] {
     state().Progress().common.currentroom = "rm_store";
     state().achievements.count.win_mg = 4;
+    world().locks.Lock(true);
     world().chapter.LevelSwitch("level2");
     EXPECT_EQ(world().chapter.Level(), "level1");
+    // What the handler goes on to change arrives too, and the location is not told that it closes.
+    state().achievements.count.win_mg = 5;
+    state().Progress().Step("win_screen").done = true;
   });
-  game.Play("expect level level2\n expect room rm_store");
-  EXPECT_EQ(Stored("achievements.count.win_mg"), 4);
+  game.Play("expect level level2\n expect room rm_store\n expect done win_screen\n expect not locked");
+  EXPECT_EQ(Stored("achievements.count.win_mg"), 5);
   EXPECT_EQ(Stored("progress.std.common.chapter"), "level2");
+  for (const std::string& entry : Journal()) EXPECT_FALSE(entry.ends_with("Close")) << entry;
 }
 
 TEST_F(ChapterTest, DeveloperKeysJumpIntoAChapter) {
@@ -69,13 +75,13 @@ TEST_F(ChapterTest, NamesInASaveAreCheckedBeforeTheyAreUsed) {
 }
 
 TEST_F(ChapterTest, AHandOverToAChapterThatTheBuildLacksIsKeptForOneThatHasIt) {
-  const ChapterEntry second = *std::ranges::find(game.chapters, "level2", &ChapterEntry::name);
-  std::erase_if(game.chapters, [](const ChapterEntry& chapter) { return chapter.name == "level2"; });
+  ChapterEntry third = *std::ranges::find(game.chapters, "level2", &ChapterEntry::name);
+  third.name = "level3";
   StartStory();
   game.Act([&] {
-    state().Progress().common = {.gamestart = true, .chapter = "level2", .currentroom = "rm_store"};
+    state().Progress().common = {.gamestart = true, .chapter = "level3", .currentroom = "rm_store"};
     state().achievements.count.win_mg = 4;
-    world().chapter.LevelSwitch("level2");
+    world().chapter.LevelSwitch("level3");
   });
   const std::string_view explained = R"(settle
                                         expect room rm_menu
@@ -89,10 +95,10 @@ TEST_F(ChapterTest, AHandOverToAChapterThatTheBuildLacksIsKeptForOneThatHasIt) {
   EXPECT_EQ(Stored("achievements.count.win_mg"), 4);
   EXPECT_FALSE(Logged("error:"));
 
-  game.chapters.push_back(second);
+  game.chapters.push_back(third);
   OpenMenu();
   game.Play(resume);
-  game.Play("expect level level2\n expect room rm_store");
+  game.Play("expect level level3\n expect room rm_store");
 }
 
 TEST_F(ChapterTest, ANameThatIsNoChapterStopsTheStartAndLeavesTheSaveAlone) {

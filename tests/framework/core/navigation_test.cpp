@@ -183,6 +183,47 @@ TEST_F(NavigationTest, ARaiseRunsTheZonesReactionsBottomFirstAndThenTheLocations
   EXPECT_THAT(ran, ElementsAre("inv_bag"));
 }
 
+// A restore that runs as its place is entered may raise further events of that place while the old location is still
+// shown: the pass that runs it picks them up, before the place opens.
+TEST_F(NavigationTest, AReactionRaisedDuringAPassRunsInTheSamePass) {
+  std::vector<std::string> ran;
+  world().reactions.AddSubscriber(
+      "restore",
+      [&] {
+        ran.push_back("restore");
+        world().reactions.CallEventHandler("unmark");
+        ran.push_back("raised");
+      },
+      "rm_store");
+  world().reactions.AddSubscriber(
+      "unmark", [&] { ran.push_back("unmark"); }, "rm_store");
+  Upon("rm_store.PreOpen", [&] { ran.push_back("opens"); });
+  world().reactions.CallEventHandler("restore");
+  EXPECT_THAT(ran, IsEmpty());
+  game.Play("call cmn.GotoRoom('rm_store')\n settle");
+  EXPECT_THAT(ran, ElementsAre("restore", "raised", "unmark", "opens"));
+}
+
+// A track that a location starts in its PreOpen plays through the fade from black, and one that the player walks away
+// from ends, and calls back, while its location is parked.
+TEST_F(NavigationTest, TracksRunThroughTheFadeAndWhileTheirLocationIsAway) {
+  std::vector<std::string> ran;
+  const auto where = [&](std::string_view what) {
+    return [&ran, this, what = std::string(what)] {
+      ran.push_back(Cat(what, " in ", game.Object("rm_store").Parent()->name));
+    };
+  };
+  Upon("rm_store.PreOpen", [&] { game.Object("anm_store_door").Play("open", where("opened")); });
+  Upon("rm_store.Open", where("shown"));
+  game.Play("call cmn.GotoRoom('rm_store')\n settle");
+  EXPECT_THAT(ran, ElementsAre("opened in level_root", "shown in level_root"));
+
+  ran.clear();
+  game.Object("anm_store_door").Play("shut", where("shut"));
+  game.Play("call cmn.GotoRoom('rm_lane')\n settle\n expect room rm_lane");
+  EXPECT_THAT(ran, ElementsAre("shut in room_hub"));
+}
+
 TEST_F(NavigationTest, ADropCountsOnlyWhereItsTargetLies) {
   const auto drops = [&](std::string_view target) {
     std::string counted;

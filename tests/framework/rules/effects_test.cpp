@@ -29,6 +29,19 @@ TEST_F(EffectsTest, TypingSpreadsTheTextOverItsTime) {
   EXPECT_EQ(game.Object("txt_street_sign")->text.text, "str_village_sign");
 }
 
+// Each letter's timer counts from when the one before was due, so the typing takes its time also when a letter's
+// share is no whole number of ticks, or less than one.
+TEST_F(EffectsTest, TypingEndsOnTimeWhateverTheShareOfALetter) {
+  for (const double seconds : {3.0, 1.5, 0.7, 0.1}) {
+    ends = 0;
+    effects().PrintText("txt_street_sign", "str_village_sign", seconds, [this] { ++ends; });
+    game.Wait(seconds - TICK_SECONDS);
+    EXPECT_EQ(ends, 0) << seconds;
+    game.Wait(TICK_SECONDS);
+    EXPECT_EQ(ends, 1) << seconds;
+  }
+}
+
 TEST_F(EffectsTest, TypingCanBeCutShort) {
   Type();
   effects().ShowText("txt_street_sign");

@@ -1,5 +1,6 @@
 #include "framework/interface/widgets/recharge_button.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/core/events.h"
@@ -73,7 +74,8 @@ void RechargeButton::ReloadAnim() {
   const double elapsed = period - GetTimeRemain();
   skin_.ShowCharge(elapsed, period);
   if (elapsed < period) {
-    Object(layout_.tick_timer).StartTimer(GetTimeMin(), [this] { ReloadAnim(); });
+    // The last tick falls on the end of the recharge, so that the button is ready the moment its time has run out.
+    Object(layout_.tick_timer).StartTimer(std::min(GetTimeMin(), GetTimeRemain()), [this] { ReloadAnim(); });
   } else {
     RechargeRanOut();
     EndRecharge();

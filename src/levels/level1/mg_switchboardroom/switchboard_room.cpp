@@ -13,6 +13,7 @@ double KnobAngle(bool on) { return on ? -1.71 : 0; }
 }  // namespace
 
 void SwitchboardRoom::SetUp() {
+  music += Ambience({"common/audio/level1/aud_spark_env"});
   for (const Cell cell : Switchboard::AllCells()) {
     const ObjectRef button = Piece("obj_switchboardroom_button_", cell.row, "_", cell.column);
     button.OnPress([this, cell] { ClkButton(cell); });
@@ -24,11 +25,6 @@ void SwitchboardRoom::SetUp() {
 void SwitchboardRoom::Restore() {
   board_ = saved_.Load();
   ShowBoard();
-}
-
-void SwitchboardRoom::PreOpen() {
-  MiniGame::PreOpen();
-  Play(Ambience({"common/audio/level1/aud_spark_env"}));
 }
 
 void SwitchboardRoom::Open() {

@@ -11,7 +11,6 @@ class SwitchboardRoom : public MiniGame {
  public:
   using MiniGame::MiniGame;
 
-  void PreOpen() override;
   void Open() override;
   void Reset(std::string_view) override;
   void Skip(std::string_view) override { Win(); }

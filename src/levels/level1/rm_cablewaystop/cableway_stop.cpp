@@ -2,8 +2,7 @@
 
 #include "levels/level1/rm_cablewaystop/cableway_stop.h"
 
-#include "framework/core/profile_state.h"
-#include "framework/rules/steps.h"
+#include "levels/kit/saved_field.h"
 #include "levels/level1/rm_shop/shop.h"
 
 namespace curio::level1 {
@@ -11,9 +10,15 @@ namespace {
 
 constexpr const char* CONTROL_NOISE = "common/audio/level1/aud_noise_env";
 
-Names SignParts() {
-  return {"get_cablewaysign_1_4", "get_cablewaysign_2_4", "get_cablewaysign_3_4", "get_cablewaysign_4_4"};
-}
+const CountedItem SIGNS{
+    .item = "inv_cablewaysign_1_4",
+    .counter = "txt_inv_cablewaysign_1_4_count",
+    .parts = {"get_cablewaysign_1_4", "get_cablewaysign_2_4", "get_cablewaysign_3_4", "get_cablewaysign_4_4"},
+    .whole = "assets/levels/level1/rm_cablewaystop/zz_kiosk/inv/inv_cablewaysign_4_4"};
+
+// The zoom plays at the second entry, and then at every entry until it has been seen to its end.
+const SavedField<int> ENTRIES{"opn_cablewaystop", "zoom"};
+const SavedField<bool> ZOOM_SEEN{"opn_cablewaystop", "zoom_play"};
 
 // Fuse, diode and sign go into the remote control in any order; the last of them opens its cover.
 Step& OpensCoverAfter(Step& step, const char* text_id, Condition others_are_in) {
@@ -45,13 +50,14 @@ void CablewayStop::Declare() {
 
 void CablewayStop::DeclareEntry() {
   BeforeVisit(If(NotDone("opn_cablewaystop"), ObjectiveDone("see_chains")));
-  BeforeVisit(If([this] { return CountEntry(); },
-                 Interlude({"common/audio/level1/aud_strange_things"},
-                           Sequence(Opaque("anm_cablewaystop_zoom"), Transparent("obj_cablewaystop_anim"),
-                                    Clip("anm_cablewaystop_zoom", "back"))),
-                 [this] { world.steps.Record("opn_cablewaystop").own.Set("zoom_play", true); },
-                 Transparent("anm_cablewaystop_zoom"), Opaque("obj_cablewaystop_anim"),
-                 Music("common/audio/aud_danger3_mus"), Say("bbt_cablewaystop_see_zoom")));
+  BeforeVisit(
+      IfElse(ENTRIES.Is(1) && ZOOM_SEEN.Is(false),
+             Sequence(Interlude({"common/audio/level1/aud_strange_things"},
+                                Sequence(Opaque("anm_cablewaystop_zoom"), Transparent("obj_cablewaystop_anim"),
+                                         Clip("anm_cablewaystop_zoom", "back"))),
+                      ZOOM_SEEN.Set(true), Transparent("anm_cablewaystop_zoom"), Opaque("obj_cablewaystop_anim"),
+                      Music("common/audio/aud_danger3_mus"), Say("bbt_cablewaystop_see_zoom")),
+             ENTRIES.Add(1)));
   OnOpen(Ambience({"common/audio/level1/aud_cablewaystop_env"}));
 
   Event("see_giantcreature")
@@ -64,29 +70,10 @@ void CablewayStop::DeclareEntry() {
       .Then(Meanwhile(NewObjective("see_giantcreature")), Music("common/audio/aud_tention1_mus"));
 }
 
-bool CablewayStop::CountEntry() {
-  Value& record = world.steps.Record("opn_cablewaystop").own;
-  const double entries = record["zoom"].AsNumber().value_or(0);
-  const bool seen = record["zoom_play"].AsBool().value_or(false);
-  const bool due = entries == 1 && !seen;
-  record.Set("zoom_play", seen);
-  record.Set("zoom", due ? entries : entries + 1);
-  return due;
-}
-
-// The four parts of the sign share one item.
-Step& CablewayStop::PickUpSignPart(std::string_view step, const Zone& zone, std::string from) {
-  return PickUp(step, zone, {.item = "inv_cablewaysign_1_4", .from = std::move(from)})
-      .Instantly(
-          Opaque("inv_cablewaysign_1_4"), CountParts("txt_inv_cablewaysign_1_4_count", SignParts()),
-          If(AllDone(SignParts()), Picture("inv_cablewaysign_1_4",
-                                           "assets/levels/level1/rm_cablewaystop/zz_kiosk/inv/inv_cablewaysign_4_4")));
-}
-
 void CablewayStop::DeclareRemoteControl() {
   Zone& control = AddZone("zz_remotecontrol", "gzz_cablewaystop_remotecontrol",
                           {"get_divider", "use_fuse", "use_diode", "use_cablewaysign_4_4"});
-  control.OnPreOpen(Loop(CONTROL_NOISE, SHORT_FADE)).OnClose(StopLoop(CONTROL_NOISE));
+  control.Loops(CONTROL_NOISE, SHORT_FADE);
 
   PickUp("get_divider", control, {.item = "inv_divider", .from = "spr_remotecontrol_divider"})
       .InLocation(Remove("spr_cablewaystop_remotecontrol_item", "spr_cablewaystop_remotecontrol_divider_zoom"))
@@ -113,7 +100,7 @@ void CablewayStop::DeclareRemoteControl() {
   Step& sign =
       Use("use_cablewaysign_4_4", control,
           {.item = "inv_cablewaysign_1_4", .place = "obj_remotecontrol_use_cablewaysign_4_4"})
-          .Needs(AllDone(SignParts()))
+          .Needs(SIGNS.AllTaken())
           .Plays(Sfx("common/audio/level1/aud_use_cablewaysign_4_4_cablewaystop"),
                  Meanwhile(FadeIn("spr_remotecontrol_sign")),
                  Meanwhile(Animate("spr_remotecontrol_sign_shadow", Property::Alpha, {{0, 0}, {0.3, 0}, {0.6, 1}})),
@@ -164,7 +151,7 @@ void CablewayStop::DeclareKiosk() {
       .InZone(Remove("obj_kiosk_clk_kiosk"), AtFrame("anm_kiosk_open_window", 200),
               Enable("spr_kiosk_ruler", "spr_kiosk_cablewaysign_4_4"));
 
-  PickUpSignPart("get_cablewaysign_4_4", kiosk, "spr_kiosk_cablewaysign_4_4")
+  PickUpPart("get_cablewaysign_4_4", kiosk, SIGNS, "spr_kiosk_cablewaysign_4_4")
       .InLocation(Remove("spr_cablewaystop_kiosk_obj", "spr_cablewaystop_kiosk_obj_zoom"))
       .InZone(Remove("gfx_kiosk_cablewaysign_4_4"));
 
@@ -177,8 +164,7 @@ void CablewayStop::DeclareSnackBar() {
   const Zone& bar = AddZone("zz_snackbar", "gzz_cablewaystop_snackbar",
                             {"get_boxelement_1_2", "get_cablewaysign_2_4", "use_elf_1_3", "use_publiccateringsymbol"});
 
-  PickUp("get_boxelement_1_2", bar, {.item = "inv_boxelement_1_1", .from = "spr_snackbar_boxelement_1_2"})
-      .Instantly(CheckBoxElement())
+  PickUpPart("get_boxelement_1_2", bar, BOX_ELEMENTS, "spr_snackbar_boxelement_1_2")
       .InZone(Remove("gfx_snackbar_boxelement_1_2"));
 
   CompanionUse("use_elf_1_3", bar, {.item = "inv_elf_1", .place = "obj_snackbar_use_elf_1"})
@@ -191,7 +177,7 @@ void CablewayStop::DeclareSnackBar() {
               Remove("obj_snackbar_use_elf_1", "anm_snackbar_use_elf", "vid_snackbar_use_elf"))
       .Then(If(WithCompanion(), Give("inv_elf_1")));
 
-  PickUpSignPart("get_cablewaysign_2_4", bar, "spr_snackbar_cablewaysign_2_4")
+  PickUpPart("get_cablewaysign_2_4", bar, SIGNS, "spr_snackbar_cablewaysign_2_4")
       .InLocation(Remove("spr_cablewaystop_snackbar_obj", "spr_cablewaystop_snackbar_obj_zoom"))
       .InZone(Remove("gfx_snackbar_cablewaysign_2_4"));
 
@@ -221,7 +207,7 @@ void CablewayStop::DeclareCabin() {
   Coin(6, cabin, "spr_cabin_collect1");
   Note("spr_cabin_note", "bbt_cabin_note");
 
-  PickUpSignPart("get_cablewaysign_1_4", cabin, "spr_cabin_cablewaysign_1_4")
+  PickUpPart("get_cablewaysign_1_4", cabin, SIGNS, "spr_cabin_cablewaysign_1_4")
       .InLocation(Remove("spr_cablewaystop_cabin_sign", "spr_cablewaystop_cabin_sign_2_zoom"))
       .InZone(Remove("gfx_cabin_cablewaysign_1_4"));
 
@@ -242,7 +228,7 @@ void CablewayStop::DeclareCabin() {
       .InLocation(Remove("spr_cablewaystop_cabin_food", "spr_cablewaystop_cabin_food_zoom"))
       .InZone(Remove("gfx_cabin_publiccateringsymbol"));
 
-  PickUpSignPart("get_cablewaysign_3_4", cabin, "spr_cabin_cablewaysign_3_4")
+  PickUpPart("get_cablewaysign_3_4", cabin, SIGNS, "spr_cabin_cablewaysign_3_4")
       .InLocation(Remove("spr_cablewaystop_cabin_sign_2", "spr_cablewaystop_cabin_sign_3_zoom"))
       .InZone(Remove("gfx_cabin_cablewaysign_3_4"));
 

@@ -16,10 +16,6 @@ class CablewayStop : public StoryLocation {
   void DeclareKiosk();
   void DeclareSnackBar();
   void DeclareCabin();
-
-  Step& PickUpSignPart(std::string_view step, const Zone& zone, std::string from);
-  // Counts this entry, and answers whether the zoom is due: at the second entry, and then until it has been seen.
-  bool CountEntry();
 };
 
 }  // namespace curio::level1

@@ -3,10 +3,9 @@
 namespace curio::level1 {
 
 void Greenhouse::Declare() {
-  AfterVisit(StartIfOpen("see_outro"));
   OnOpen(Ambience({"common/audio/level1/aud_greenhouse_env"}));
 
-  Event("see_outro")
+  CutScene("see_outro", {}, Resume::AfterVisit)
       .HintAt("vid_greenhouse_outro")
       .Plays(StopMusic(), Film("vid_greenhouse_outro", {"common/audio/level1/aud_greenhouse_outro_1",
                                                         "common/audio/level1/aud_greenhouse_outro_1_voc"}))

@@ -1,9 +1,7 @@
 #include "levels/level1/rm_hall/hall.h"
 
-#include "framework/core/navigation.h"
-#include "framework/core/profile_state.h"
 #include "framework/rules/notes.h"
-#include "framework/rules/steps.h"
+#include "levels/kit/saved_field.h"
 #include "platform/format.h"
 
 namespace curio::level1 {
@@ -11,15 +9,17 @@ namespace {
 
 constexpr Vec2 STASH_CLOSE_BUTTON{160, -225};
 
+// The stash opens by itself once, at the first entry after its lock was solved.
+const SavedField<bool> STASH_OPENED{"opn_hall", "open_zz"};
+
 }  // namespace
 
 void Hall::Declare() {
-  AfterVisit(StartIfOpen("see_tied_professor"));
-  OnOpen(If(Done("win_stashroom"), [this] { OpenStashOnce(); }), Ambience({"common/audio/level1/aud_hall_env"}));
+  DeclareStash();
+  OnOpen(Ambience({"common/audio/level1/aud_hall_env"}));
 
   DeclareProfessor();
   DeclareDevice();
-  DeclareStash();
   DeclareWallOfHonor();
   Note("spr_hall_note", "bbt_hall_note");
   CollectibleItem("get_collect_item_1_3", "spr_hall_collect_item");
@@ -29,7 +29,7 @@ void Hall::Declare() {
 void Hall::Close() { world.notes.NoteScaleClose("spr_hall_note"); }
 
 void Hall::DeclareProfessor() {
-  Event("see_tied_professor")
+  CutScene("see_tied_professor", {}, Resume::AfterVisit)
       .HintAt("anm_hall_tied_professor")
       .Plays(StopMusic(),
              Interlude({"common/audio/level1/aud_hall_tiedprofessor", "common/audio/level1/aud_hall_tiedprofessor_voc"},
@@ -119,6 +119,8 @@ void Hall::DeclareStash() {
   Zone& stash = AddZone("zz_stashwithkeys", "gzz_hall_stashwithkeys",
                         {"get_statuette", "get_miracletreesymbol", "use_stashelement"},
                         {.frame = FrameKind::NotFrame, .button = STASH_CLOSE_BUTTON});
+  OnOpen(If(Done("win_stashroom") && STASH_OPENED.Is(false) && Exists("gzz_hall_stashwithkeys"), STASH_OPENED.Set(true),
+            OpenZone(stash)));
   stash.OnOpen(If(Done("win_stashroom"), StartIfOpen("see_stashwithkeys")))
       .OnClose(If(Done("use_stashelement") && NotDone("win_stashroom"), GoTo("mg_stashroom")));
   Pulse("spr_stashwithkeys_light").Run(world);
@@ -153,14 +155,6 @@ void Hall::DeclareStash() {
          {.item = "inv_miracletreesymbol", .from = "spr_stashwithkeys_miracletreesymbol"})
       .InLocation(Remove("spr_hall_stashwithkeys_miracletreesymbol"))
       .InZone(Remove("gfx_stashwithkeys_miracletreesymbol"));
-}
-
-void Hall::OpenStashOnce() {
-  Value& record = world.steps.Record("opn_hall").own;
-  if (record["open_zz"].AsBool().value_or(false) || !Object("gzz_hall_stashwithkeys")) return;
-  record.Set("open_zz", true);
-  world.navigation.GotoSubRoom("zz_stashwithkeys",
-                               {.frame = FrameKind::NotFrame, .position_button = STASH_CLOSE_BUTTON});
 }
 
 }  // namespace curio::level1

@@ -20,8 +20,6 @@ class Hall : public StoryLocation {
   void DeclareWallOfHonor();
   void DeclareMedalCase(Zone& wall);
 
-  void OpenStashOnce();
-
   MedalCase medal_case_{world};
 };
 

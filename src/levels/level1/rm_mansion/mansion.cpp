@@ -1,7 +1,5 @@
 #include "levels/level1/rm_mansion/mansion.h"
 
-#include "framework/rules/map_rules.h"
-
 namespace curio::level1 {
 namespace {
 
@@ -14,11 +12,8 @@ constexpr const char* FOUNTAIN_NEAR = "common/audio/level1/aud_fountain_env";
 
 void Mansion::Declare() {
   const Condition girl_in_trouble = Done("see_triptomansion") && NotDone("see_exile");
-  Opening().Instantly([this] { world.map.UpdateMapTime("part2"); });
-  AfterVisit(StartIfOpen("see_triptomansion"), If(Done("clk_spotlight"), StartIfOpen("see_exile")),
-             If(Done("see_exile"), StartIfOpen("see_rescued")),
-             If(Done("see_rescued"), StartIfOpen("see_dishonest_attack")),
-             If(girl_in_trouble, Loop(GIRL_CALLING, SHORT_FADE)));
+  Opening().Instantly(MapTime("part2"));
+  AfterVisit(If(girl_in_trouble, Loop(GIRL_CALLING, SHORT_FADE)));
   OnOpen(IfElse(girl_in_trouble, Ambience({YARD_AMBIENCE, GIRL_CALLING}), Ambience({YARD_AMBIENCE})),
          If(Done("clk_valve"), Loop(FOUNTAIN_FAR, SHORT_FADE)));
 
@@ -32,7 +27,7 @@ void Mansion::Declare() {
 }
 
 void Mansion::DeclareCutscenes() {
-  Event("see_triptomansion")
+  CutScene("see_triptomansion", {}, Resume::AfterVisit)
       .HintAt("vid_mansion_triptomansion")
       .Plays(StopMusic(), StopAmbience(),
              Film("vid_mansion_triptomansion", {"common/audio/level1/aud_cablewaystop_triptomansion"}),
@@ -51,7 +46,7 @@ void Mansion::DeclareCutscenes() {
       .InLocation(Remove("obj_mansion_clk_girlintrouble", "anm_mansion_girlintrouble"))
       .Then(NewObjective("see_girlintrouble"));
 
-  Event("see_exile")
+  CutScene("see_exile", Done("clk_spotlight"), Resume::AfterVisit)
       .HintAt("vid_mansion_exile")
       .Plays(StopMusic(), StopLoop(GIRL_CALLING, 0),
              Film("vid_mansion_exile",
@@ -63,14 +58,14 @@ void Mansion::DeclareCutscenes() {
 
   // A player who walked off while the exile's notice was up meets the rescued girl on the next visit, and the hint
   // must lead back for it.
-  Event("see_rescued")
+  CutScene("see_rescued", Done("see_exile"), Resume::AfterVisit)
       .HintAt("dlg_mansion_rescued")
       .Plays(Talk("rescued", {{"talk", Lips("vid_mansion_rescued_1", "anm_mansion_rescued_talk")},
                               {"talk", Lips("vid_mansion_rescued_2", "anm_mansion_rescued_talk")},
                               {"talk", Lips("vid_mansion_rescued_3", "anm_mansion_rescued_talk")}}))
       .Then(Start("see_dishonest_attack"));
 
-  Event("see_dishonest_attack")
+  CutScene("see_dishonest_attack", Done("see_rescued"), Resume::AfterVisit)
       .HintAt("vid_mansion_dishonest_attack")
       .Plays(StopMusic(),
              Film("vid_mansion_dishonest_attack", {"common/audio/level1/aud_mansion_dishonestattack",
@@ -112,14 +107,13 @@ void Mansion::DeclareSpotlight() {
 
   const Action click = Sfx("common/audio/level1/aud_clk_switch2");
   Click("clk_spotlight", spotlight, "obj_spotlight_clk_spotlight")
+      .Needs(repaired)
+      .Refuses("bbt_spotlight_clk_trigger", Meanwhile(Rattle("spr_spotlight_trigger_on", Property::Alpha, 0, 1)),
+               Rattle("spr_spotlight_trigger_off", Property::Alpha, 1, 0), click)
       .Plays(Meanwhile(FadeIn("spr_spotlight_trigger_on")), FadeOut("spr_spotlight_trigger_off"), click,
              Visible("anm_spotlight_light_on"), Invisible("anm_spotlight_use_lamp", "anm_spotlight_use_wire"),
              Clip("anm_spotlight_light_on", "shine"))
       .InZone(Remove("obj_spotlight_clk_spotlight"));
-  const Action falls_back = Locked(Meanwhile(Rattle("spr_spotlight_trigger_on", Property::Alpha, 0, 1)),
-                                   Rattle("spr_spotlight_trigger_off", Property::Alpha, 1, 0), click);
-  OnPress("obj_spotlight_clk_spotlight",
-          IfElse(repaired, Start("clk_spotlight"), Sequence(falls_back, Say("bbt_spotlight_clk_trigger"))));
 }
 
 void Mansion::DeclareDoors() {

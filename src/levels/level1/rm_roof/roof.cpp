@@ -32,9 +32,9 @@ constexpr BirdSymbol BIRD_SYMBOLS[] = {
 }  // namespace
 
 void Roof::Declare() {
-  OnOpen(StartIfOpen("see_chains"), Ambience({"common/audio/level1/aud_roof_env"}));
+  OnOpen(Ambience({"common/audio/level1/aud_roof_env"}));
 
-  Event("see_chains")
+  CutScene("see_chains")
       .Plays(Interlude({"common/audio/level1/aud_roof_goals", "common/audio/level1/aud_roof_goals_voc"},
                        Sequence(After(1.6, Subtitle("sub_roof_see_chains_1")), Opaque("anm_roof_chains"),
                                 Clip("anm_roof_chains"))),

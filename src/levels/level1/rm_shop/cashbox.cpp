@@ -2,9 +2,9 @@
 
 namespace curio::level1 {
 
-Action CheckBoxElement() {
-  return CountParts("txt_inv_boxelement_1_1_count", {"get_boxelement_1_1", "get_boxelement_1_2"});
-}
+const CountedItem BOX_ELEMENTS{.item = "inv_boxelement_1_1",
+                               .counter = "txt_inv_boxelement_1_1_count",
+                               .parts = {"get_boxelement_1_1", "get_boxelement_1_2"}};
 
 void Shop::DeclareCashbox() {
   const Zone& cashbox = AddZone("zz_cashbox", "gzz_shop_cashbox",
@@ -57,8 +57,7 @@ void Shop::DeclareCashbox() {
 
   PickUp("get_coin", cashbox, {.item = "inv_coin", .from = "spr_cashbox_coin"}).InZone(Remove("gfx_cashbox_coin"));
 
-  PickUp("get_boxelement_1_1", cashbox, {.item = "inv_boxelement_1_1", .from = "spr_cashbox_boxelement_1_1"})
-      .Instantly(CheckBoxElement())
+  PickUpPart("get_boxelement_1_1", cashbox, BOX_ELEMENTS, "spr_cashbox_boxelement_1_1")
       .InLocation(Remove("spr_shop_cashbox_bulb"))
       .InZone(Remove("gfx_cashbox_boxelement_1_1"));
 

@@ -10,9 +10,7 @@ constexpr const char* DOOR_SHAKING = "common/audio/level1/aud_door_shaking";
 
 void Shop::Declare() {
   Opening().Instantly(LockOnMap("street"));
-  OnOpen(StartIfOpen("see_forces"), If(Done("use_burningpetards"), StartIfOpen("see_expulsion")),
-         If(Done("see_expulsion"), StartIfOpen("see_local")),
-         IfElse(Done("see_expulsion"), Ambience({CALM_AMBIENCE}), Ambience({"common/audio/level1/aud_shop_env"})));
+  OnOpen(IfElse(Done("see_expulsion"), Ambience({CALM_AMBIENCE}), Ambience({"common/audio/level1/aud_shop_env"})));
 
   DeclareCutscenes();
   DeclareHatch();
@@ -24,7 +22,7 @@ void Shop::Declare() {
 }
 
 void Shop::DeclareCutscenes() {
-  Event("see_forces")
+  CutScene("see_forces")
       .Plays(Interlude({"common/audio/level1/aud_shop_fordearlife", "common/audio/level1/aud_shop_fordearlife_voc"},
                        Sequence(After(1.3, Meanwhile(Video("vid_shop_forces")), Subtitle("sub_shop_forces_1")),
                                 Opaque("anm_shop_forces"), Clip("anm_shop_forces", "back"))),
@@ -32,7 +30,7 @@ void Shop::DeclareCutscenes() {
       .InLocation(Remove("anm_shop_forces"))
       .Then(Music("common/audio/aud_danger2_mus"), ObjectiveDone("see_signs"), NewObjective("see_forces"));
 
-  Event("see_expulsion")
+  CutScene("see_expulsion", Done("use_burningpetards"))
       .Plays(StopMusic(), StopAmbience(),
              Film("vid_shop_expulsion",
                   {"common/audio/level1/aud_shop_monstersbanishment", "common/audio/aud_shop_expulsion_voc"}))
@@ -43,7 +41,7 @@ void Shop::DeclareCutscenes() {
   const Action hand_over =
       Sequence(Lips("vid_shop_local_4", "anm_shop_local_item"), Visible("vid_shop_local_4", "spr_shop_keycase"),
                Clip("anm_shop_local_item", "dial_3"));
-  Event("see_local")
+  CutScene("see_local", Done("see_expulsion"))
       .StartedBy("obj_shop_clk_local")
       .Plays(WhenClipEnds("anm_shop_local_item", hand_over),
              Talk("local", {{"talk", Lips("vid_shop_local_1", "anm_shop_local_talk")},
@@ -149,8 +147,7 @@ void Shop::DeclarePantry() {
 
 void Shop::DeclareRetainedDoor() {
   Zone& door = AddZone("zz_retaining", "gzz_shop_retaining", {"use_burningpetards"});
-  door.OnPreOpen(Loop(DOOR_SHAKING, 0.5))
-      .OnClose(If(Done("use_burningpetards"), Start("see_expulsion")), StopLoop(DOOR_SHAKING, 0.5));
+  door.Loops(DOOR_SHAKING, 0.5).OnClose(If(Done("use_burningpetards"), Start("see_expulsion")));
 
   Use("use_burningpetards", door, {.item = "inv_burningpetards", .place = "obj_retaining_use_burningpetards"})
       .InZone(Remove("obj_retaining_use_burningpetards"));

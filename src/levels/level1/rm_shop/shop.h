@@ -20,6 +20,6 @@ class Shop : public StoryLocation {
 };
 
 // The two box elements, found here and at the cable-way stop, share one item.
-Action CheckBoxElement();
+extern const CountedItem BOX_ELEMENTS;
 
 }  // namespace curio::level1

@@ -8,11 +8,9 @@ namespace {
 
 constexpr const char* PARTY_MUSIC = "common/audio/aud_party_mus";
 
-// The three toggles share one item.
-Action CheckToggle() {
-  return Sequence(Opaque("inv_toggle_1_3"),
-                  CountParts("txt_inv_toggle_1_3_count", {"get_toggle_1_3", "get_toggle_2_3", "get_toggle_3_3"}));
-}
+const CountedItem TOGGLES{.item = "inv_toggle_1_3",
+                          .counter = "txt_inv_toggle_1_3_count",
+                          .parts = {"get_toggle_1_3", "get_toggle_2_3", "get_toggle_3_3"}};
 
 }  // namespace
 
@@ -37,12 +35,12 @@ void Street::DeclareEntry() {
               If(Done("opn_street"), StreetAmbience(), Music(PARTY_MUSIC)));
   AfterVisit(If(NotDone("see_intro"), Set("rm_street", Property::Tint, 0)));
 
-  OnOpen(StartIfOpen("see_intro"), If(Done("see_intro") && NotDone("see_continue"), AskAboutCompanion()),
-         If(Done("win_switchboardroom"), StartIfOpen("see_attack_save")), If(Done("see_continue"), StreetAmbience()));
+  OnOpen(If(Done("see_intro") && NotDone("see_continue"), AskAboutCompanion()),
+         If(Done("see_continue"), StreetAmbience()));
 }
 
 void Street::DeclareCutscenes() {
-  Event("see_intro")
+  CutScene("see_intro")
       .Plays(StopMusic(), StopAmbience(), Deactivate("obj_street_anim"),
              Film("vid_street_intro", {"common/audio/level1/aud_intro", "common/audio/level1/aud_intro_voc"},
                   Animate("rm_street", Property::Tint, {{0, 0}, {0.5, 0}, {2, 1}})),
@@ -61,7 +59,7 @@ void Street::DeclareCutscenes() {
       .Then(Music("common/audio/aud_danger1_mus"), NewObjective("see_signs"), Tutor("tutorial_page_1"));
 
   // The shop must lose its way back after a load too, when the street is never entered again.
-  Event("see_attack_save")
+  CutScene("see_attack_save", Done("win_switchboardroom"))
       .HintAt("vid_street_attack")
       .Plays(StopMusic(), StopAmbience(),
              Film("vid_street_attack", {"common/audio/level1/aud_street_attackandrescue",
@@ -120,9 +118,7 @@ void Street::DeclareBicycle() {
               Remove("obj_bicycle_use_magnet", "anm_bicycle_use_magnet", "anm_bicycle_cage_xx", "anm_bicycle_shine"))
       .Then(Start("get_toggle_3_3"), StartIfOpen("get_elf_1"));
 
-  PickUp("get_toggle_3_3", bicycle, {.item = "inv_toggle_1_3", .from = "spr_bicycle_toggle_3_3"})
-      .Instantly(CheckToggle())
-      .InZone(Remove("gfx_bicycle_toggle_3_3"));
+  PickUpPart("get_toggle_3_3", bicycle, TOGGLES, "spr_bicycle_toggle_3_3").InZone(Remove("gfx_bicycle_toggle_3_3"));
 
   Coin(1, bicycle, "spr_bicycle_collect1");
   Remark("obj_bicycle_clk_bipper", "bbt_bicycle_clk_bipper", Sfx("common/audio/level1/aud_xx_bicycle_bell"),
@@ -150,7 +146,7 @@ void Street::DeclareSwitchboard() {
 
   // The sockets take all three toggles at once; the zone opens from its gate with any of them.
   Use("use_toggle_3_3", board, {.item = "inv_toggle_1_3", .place = "obj_switchboard_use_toggle_3_3"})
-      .Needs(!InAnyZone() || Done("get_toggle_1_3", "get_toggle_2_3", "get_toggle_3_3"))
+      .Needs(!InAnyZone() || TOGGLES.AllTaken())
       .Refuses("bbt_switchboard_use_toggle_3_3", Sfx("common/audio/level1/aud_xx_metal_med"),
                Rattle("obj_switchboard_close", Property::X, 0, -1))
       .Plays(Sfx("common/audio/level1/aud_use_toggle_3_3_street"), StartIfOpen("get_wirepiece"),
@@ -180,8 +176,7 @@ void Street::DeclarePhoneBooth() {
       .InLocation(Remove("spr_street_phonebooth_knife"))
       .InZone(Remove("gfx_phonebooth_knife"));
 
-  PickUp("get_toggle_1_3", booth, {.item = "inv_toggle_1_3", .from = "spr_phonebooth_toggle_1_3"})
-      .Instantly(CheckToggle())
+  PickUpPart("get_toggle_1_3", booth, TOGGLES, "spr_phonebooth_toggle_1_3")
       .InLocation(Remove("spr_street_phonebooth_obj"))
       .InZone(Remove("gfx_phonebooth_toggle_1_3"));
 
@@ -201,9 +196,7 @@ void Street::DeclarePhoneBooth() {
               Visible("anm_phonebooth_door_open"), AtFrame("anm_phonebooth_door_open", 200))
       .InLocation(Remove("spr_street_phonebooth_close"), Visible("spr_street_phonebooth_open"));
 
-  PickUp("get_toggle_2_3", booth, {.item = "inv_toggle_1_3", .from = "spr_phonebooth_toggle_2_3"})
-      .Instantly(CheckToggle())
-      .InZone(Remove("gfx_phonebooth_toggle_2_3"));
+  PickUpPart("get_toggle_2_3", booth, TOGGLES, "spr_phonebooth_toggle_2_3").InZone(Remove("gfx_phonebooth_toggle_2_3"));
 }
 
 }  // namespace curio::level1

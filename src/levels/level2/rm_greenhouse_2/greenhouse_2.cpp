@@ -24,7 +24,7 @@ void Greenhouse2::Declare() {
 void Greenhouse2::DeclareStart() {
   BeforeVisit(If(NotDone("beg_level2"), Finish("beg_level2")));
   AfterVisit(If(NotDone("see_intro_2"), Set("rm_greenhouse_2", Property::Tint, 0)));
-  OnOpen(StartIfOpen("see_intro_2"), If(Done("see_intro_2"), Ambience({AMBIENCE})));
+  OnOpen(If(Done("see_intro_2"), Ambience({AMBIENCE})));
 
   // The two earlier rooms are open on the map from the start, and the marker ends here.
   Opening().Instantly(VisitChapterOneRooms(), Enable("obj_int_button_map_button"),
@@ -35,7 +35,7 @@ void Greenhouse2::DeclareStart() {
 }
 
 void Greenhouse2::DeclareIntro() {
-  Event("see_intro_2")
+  CutScene("see_intro_2")
       .Plays(StopMusic(), StopAmbience(),
              Film("vid_greenhouse_2_intro",
                   {"common/audio/level2/aud_greenhouse_2_intro", "common/audio/level2/aud_greenhouse_2_intro_voc"}))

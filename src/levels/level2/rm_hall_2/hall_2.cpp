@@ -2,6 +2,9 @@
 
 namespace curio::level2 {
 
-Action Hall2::Ambience() const { return curio::Ambience({"common/audio/level1/aud_hall_env"}); }
+void Hall2::Declare() {
+  PassThrough();
+  OnOpen(Ambience({"common/audio/level1/aud_hall_env"}));
+}
 
 }  // namespace curio::level2

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "levels/level2/passage.h"
+#include "levels/kit/story_location.h"
 
 namespace curio::level2 {
 
 // Chapter 1's hall, behind the mansion yard.
-class Hall2 : public Passage {
+class Hall2 : public StoryLocation {
  public:
-  explicit Hall2(World& world, std::string_view name) : Passage(world, name) {}
+  using StoryLocation::StoryLocation;
 
  private:
-  Action Ambience() const override;
+  void Declare() override;
 };
 
 }  // namespace curio::level2

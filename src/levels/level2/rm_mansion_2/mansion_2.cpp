@@ -2,9 +2,9 @@
 
 namespace curio::level2 {
 
-Action Mansion2::Ambience() const {
-  return Sequence(curio::Ambience({"common/audio/level1/aud_mansion_env"}),
-                  Loop("common/audio/level1/aud_fountain_rm_env", 0.2));
+void Mansion2::Declare() {
+  PassThrough();
+  OnOpen(Ambience({"common/audio/level1/aud_mansion_env"}), Loop("common/audio/level1/aud_fountain_rm_env", 0.2));
 }
 
 }  // namespace curio::level2

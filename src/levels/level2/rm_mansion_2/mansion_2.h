@@ -1,16 +1,16 @@
 #pragma once
 
-#include "levels/level2/passage.h"
+#include "levels/kit/story_location.h"
 
 namespace curio::level2 {
 
 // Chapter 1's mansion yard, which the player may walk through at the start of the chapter.
-class Mansion2 : public Passage {
+class Mansion2 : public StoryLocation {
  public:
-  explicit Mansion2(World& world, std::string_view name) : Passage(world, name) {}
+  using StoryLocation::StoryLocation;
 
  private:
-  Action Ambience() const override;
+  void Declare() override;
 };
 
 }  // namespace curio::level2
