@@ -2,6 +2,7 @@
 
 #include "levels/kit/composite_items.h"
 #include "levels/kit/story_chapter.h"
+#include "levels/level2/ho_oftrailer/trailer.h"
 #include "levels/level2/rm_greenhouse_2/greenhouse_2.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
@@ -41,6 +42,7 @@ ChapterEntry Entry() {
               LocationOf<Mansion2>("rm_mansion_2"),
               LocationOf<Hall2>("rm_hall_2"),
               LocationOf<Riverside>("rm_riverside"),
+              LocationOf<Trailer>("ho_oftrailer"),
           }};
 }
 

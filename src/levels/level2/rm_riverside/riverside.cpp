@@ -1,6 +1,5 @@
 #include "levels/level2/rm_riverside/riverside.h"
 
-#include "framework/core/reactions.h"
 #include "platform/format.h"
 
 namespace curio::level2 {
@@ -67,8 +66,7 @@ void Riverside::DeclareCutscenes() {
 
 Step& Riverside::ClickWithEnd(std::string_view step_name, const Zone& zone, std::string_view place, Action end) {
   const std::string end_event = Cat(step_name, "_end");
-  world.reactions.AddSubscriber(end_event, AsCallback(end), INSTANT);
-  return Event(step_name, zone).StartedBy(place).Instantly(end).RaisesInstead(Raise(end_event));
+  return Event(step_name, zone).StartedBy(place).When(end_event).Instantly(end).RaisesInstead(Raise(end_event));
 }
 
 void Riverside::DeclareMotorboat() {
