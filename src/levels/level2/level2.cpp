@@ -2,7 +2,10 @@
 
 #include "levels/kit/composite_items.h"
 #include "levels/kit/story_chapter.h"
+#include "levels/level2/ho_ofcarriage/carriage.h"
+#include "levels/level2/ho_ofsmallcabinet/small_cabinet.h"
 #include "levels/level2/ho_oftrailer/trailer.h"
+#include "levels/level2/ho_squirrel/squirrel.h"
 #include "levels/level2/rm_greenhouse_2/greenhouse_2.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
@@ -43,6 +46,9 @@ ChapterEntry Entry() {
               LocationOf<Hall2>("rm_hall_2"),
               LocationOf<Riverside>("rm_riverside"),
               LocationOf<Trailer>("ho_oftrailer"),
+              LocationOf<Squirrel>("ho_squirrel", Squirrel::STORY),
+              LocationOf<Carriage>("ho_ofcarriage", Carriage::STORY),
+              LocationOf<SmallCabinet>("ho_ofsmallcabinet"),
           }};
 }
 
