@@ -7,6 +7,7 @@
 #include "levels/level2/ho_oftrailer/trailer.h"
 #include "levels/level2/ho_squirrel/squirrel.h"
 #include "levels/level2/rm_greenhouse_2/greenhouse_2.h"
+#include "levels/level2/rm_grimglade/grimglade.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
 
@@ -44,6 +45,7 @@ ChapterEntry Entry() {
               LocationOf<Mansion2>("rm_mansion_2"),
               LocationOf<Hall2>("rm_hall_2"),
               LocationOf<Trailer>("ho_oftrailer"),
+              LocationOf<Grimglade>("rm_grimglade"),
               LocationOf<Squirrel>("ho_squirrel", Squirrel::STORY),
               LocationOf<Carriage>("ho_ofcarriage", Carriage::STORY),
               LocationOf<SmallCabinet>("ho_ofsmallcabinet"),
