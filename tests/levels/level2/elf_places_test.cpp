@@ -36,6 +36,7 @@ class Level2ElfPlaces : public testing::Test {
   Level2ElfPlaces() {
     ChapterEntry chapter = level2::Entry();
     for (const Place& it : PLACES) {
+      if (it.real) continue;
       chapter.locations.push_back(LocationOf<ElfPlace>(it.location, std::string(it.step), std::string(it.place)));
       game.setup.push_back([location = std::string(it.location)](Platform& platform) {
         platform.assets.Mount("assets/levels/level2/" + location, "tests/levels/level2/elf_places/" + location);
@@ -49,10 +50,11 @@ class Level2ElfPlaces : public testing::Test {
     const char* location;
     const char* step;
     const char* place;
+    bool real;  // the chapter holds the location itself
   };
-  static constexpr Place PLACES[] = {{"rm_settlementgate", "use_elf_2_1", "obj_statue_2_use_elf_2"},
-                                     {"rm_grimglade", "use_elf_2_2", "obj_bankofsnow_use_elf_2"},
-                                     {"rm_hidingplace", "use_elf_2_3", "obj_irondoor_use_elf_2"}};
+  static constexpr Place PLACES[] = {{"rm_settlementgate", "use_elf_2_1", "obj_statue_2_use_elf_2", false},
+                                     {"rm_grimglade", "use_elf_2_2", "obj_bankofsnow_use_elf_2", true},
+                                     {"rm_hidingplace", "use_elf_2_3", "obj_irondoor_use_elf_2", false}};
   TestGame game;
 };
 
@@ -67,7 +69,10 @@ TEST_F(Level2ElfPlaces, APlayerWhoNeverMadeTheChoicePressesThePlaces) {
   game.Play(R"(call cmn.GotoRoom('rm_grimglade')
                settle
                expect shown spr_grimglade_bankofsnow_shovel
+               click gzz_grimglade_bankofsnow
+               settle
                expect not shown vid_bankofsnow_use_elf
+               click spr_bankofsnow_plank_2_2
                click obj_bankofsnow_use_elf_2
                settle
                expect done use_elf_2_2

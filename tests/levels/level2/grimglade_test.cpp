@@ -1,0 +1,134 @@
+// The grim glade around the fight against the spider, which a stand-in takes the place of here.
+
+#include <gtest/gtest.h>
+
+#include "framework/core/game.h"
+#include "framework/rules/hints.h"
+#include "levels/kit/story_location.h"
+#include "levels/level2/level2.h"
+#include "platform/assets.h"
+#include "platform/platform.h"
+#include "runner/test_game.h"
+
+namespace curio {
+namespace {
+
+class FightStandIn : public StoryLocation {
+ public:
+  using StoryLocation::StoryLocation;
+
+ private:
+  void Declare() override { PassThrough(); }
+};
+
+class Grimglade : public testing::Test {
+ protected:
+  Grimglade() {
+    ChapterEntry chapter = level2::Entry();
+    chapter.locations.push_back(LocationOf<FightStandIn>("mg_bossfight"));
+    game.setup.push_back([](Platform& platform) {
+      platform.assets.Mount("assets/levels/level2/mg_bossfight", "tests/levels/level2/glade_fight/mg_bossfight");
+    });
+    game.chapters.push_back(std::move(chapter));
+    game.Play(R"(mode advanced
+                 start level2
+                 settle
+                 call cmn.SetEventDone('see_intro_2'); cmn.SetEventDone('see_wounded'); cmn.SetEventDone('see_sam')
+                 call cmn.SetEventDone('see_marta'); cmn.CallEventHandler('see_marta')
+                 call cmn.GotoRoom('rm_grimglade')
+                 settle)");
+  }
+
+  TestGame game;
+};
+
+// Cut down, Marta is torn free and the spider comes; after the fight she is sent on her way and the bank of snow is
+// shut from outside until Sam has seen her.
+TEST_F(Grimglade, FromTheWebToTheFightAndBack) {
+  game.Play(R"(call interface.InventoryItemAdd('inv_longpruners')
+               click gzz_grimglade_hanging
+               click obj_hanging_arrow1
+               settle
+               click spr_hanging_bettylamp_2
+               click obj_int_frame_subroom_button_zz_hanging
+               settle
+               drag inv_longpruners gzz_grimglade_hanging
+               settle
+               expect zone zz_hanging
+               expect prop obj_hanging_moving y 0
+               drag inv_longpruners obj_hanging_use_longpruners
+               settle
+               expect done use_longpruners
+               expect prop obj_hanging_moving y -542
+               expect not shown obj_hanging_arrow1
+               expect not shown obj_hanging_arrow2
+               click obj_hanging_clk_marta_1
+               until playing common/audio/level2/aud_grimglade_spiderymonsterattack
+               expect not done see_attack_arachnid
+               click obj_int_dialog_video_skip
+               settle
+               expect room mg_bossfight
+               expect done see_attack_arachnid
+               expect prop gmg_grimglade_bossfight input on)");
+
+  game.Play(R"(call cmn.SetEventDone('use_stunstick'); cmn.SetEventDone('win_bossfight'); cmn.CallEventHandler('win_bossfight')
+               call cmn.GotoRoom('rm_grimglade')
+               until playing common/audio/level2/aud_grimglade_turn_back
+               click obj_int_dialog_video_skip
+               settle
+               expect done see_turn_back
+               expect not exists gmg_grimglade_bossfight
+               click gzz_grimglade_hanging
+               settle
+               click obj_hanging_clk_marta_2
+               settle
+               expect not zone
+               expect not exists gzz_grimglade_hanging
+               expect saved progress.std.clk_marta_2.flag true
+               expect pressable obj_grimglade_transport_busy
+               call interface.InventoryItemAdd('inv_repairsign_2_1')
+               call cmn.SetEventDone('get_plank_2_2'); cmn.SetEventDone('use_elf_2_2')
+               call common.LevelSwitch('level2')
+               settle
+               call cmn.GotoRoom('rm_grimglade')
+               settle
+               expect saved progress.std.clk_marta_2.flag true
+               expect not zone)");
+}
+
+// The spider walks 5 s after every entry and then every 30 to 40 s, only in the glade, and never after the fight.
+TEST_F(Grimglade, TheSpiderWalksOnlyInTheGladeAndUntilTheFight) {
+  game.Play(R"(call cmn.GotoRoom('rm_greenhouse_2')
+               wait 2
+               call cmn.GotoRoom('rm_grimglade')
+               wait 4
+               expect not sound common/audio/level2/aud_spiders_walk
+               wait 1.5
+               expect sound common/audio/level2/aud_spiders_walk
+               call cmn.GotoRoom('rm_greenhouse_2')
+               settle
+               wait 90
+               expect not sound common/audio/level2/aud_spiders_walk
+               call cmn.GotoRoom('rm_grimglade')
+               settle
+               call cmn.SetEventDone('win_bossfight')
+               wait 90
+               expect not sound common/audio/level2/aud_spiders_walk)");
+}
+
+// A profile that never played chapter 1 has no elf: the snow is dug away with the shovel instead.
+TEST_F(Grimglade, WithoutARecordOfTheElfTheShovelClearsTheSnow) {
+  game.Play(R"(expect not holds inv_elf_2
+               click gzz_grimglade_bankofsnow
+               settle
+               click spr_bankofsnow_plank_2_2
+               click obj_bankofsnow_use_elf_2
+               expect prop obj_bankofsnow_shovel alpha 0
+               settle
+               expect done use_elf_2_2
+               expect not holds inv_elf_2)");
+  EXPECT_EQ(game.world().hints.Find("use_elf_2_2")->type, HintType::Click);
+}
+
+}  // namespace
+}  // namespace curio
