@@ -71,7 +71,8 @@ TEST_F(Grimglade, FromTheWebToTheFightAndBack) {
                expect done see_attack_arachnid
                expect prop gmg_grimglade_bossfight input on)");
 
-  game.Play(R"(call cmn.SetEventDone('use_stunstick'); cmn.SetEventDone('win_bossfight'); cmn.CallEventHandler('win_bossfight')
+  game.Play(
+      R"(call cmn.SetEventDone('use_stunstick'); cmn.SetEventDone('win_bossfight'); cmn.CallEventHandler('win_bossfight')
                call cmn.GotoRoom('rm_grimglade')
                until playing common/audio/level2/aud_grimglade_turn_back
                click obj_int_dialog_video_skip
