@@ -69,7 +69,13 @@ TEST_F(Grimglade, FromTheWebToTheFightAndBack) {
                settle
                expect room mg_bossfight
                expect done see_attack_arachnid
-               expect prop gmg_grimglade_bossfight input on)");
+               expect prop gmg_grimglade_bossfight input on
+               call interface.MapShow()
+               settle
+               expect shown spr_map_screen_2_grimglade_marker_blocked
+               expect shown spr_map_screen_2_greenhouse_2_marker_blocked
+               click obj_map_btn_close
+               settle)");
 
   game.Play(
       R"(call cmn.SetEventDone('use_stunstick'); cmn.SetEventDone('win_bossfight'); cmn.CallEventHandler('win_bossfight')
@@ -94,7 +100,41 @@ TEST_F(Grimglade, FromTheWebToTheFightAndBack) {
                call cmn.GotoRoom('rm_grimglade')
                settle
                expect saved progress.std.clk_marta_2.flag true
-               expect not zone)");
+               expect not zone
+               call interface.MapShow()
+               settle
+               expect not shown spr_map_screen_2_grimglade_marker_blocked
+               click obj_map_btn_close
+               settle)");
+}
+
+// A hint given inside the web points at the arrow towards the view in which the step is done.
+TEST_F(Grimglade, TheHintsInTheWebFollowTheView) {
+  const auto hint = [this](const char* step) { return *game.world().hints.Find(step); };
+  EXPECT_EQ(hint("get_bettylamp_2").type, HintType::Get);
+  game.Play("click gzz_grimglade_hanging\n settle");
+  EXPECT_EQ(hint("get_bettylamp_2").type, HintType::Click);
+  EXPECT_EQ(hint("get_bettylamp_2").use_place, "obj_hanging_arrow1");
+  EXPECT_EQ(hint("clk_marta_1").use_place, "obj_hanging_arrow1");
+  EXPECT_EQ(hint("clk_marta_2").use_place, "obj_hanging_arrow1");
+  EXPECT_EQ(hint("use_longpruners").type, HintType::Use);
+  EXPECT_EQ(hint("use_longpruners").use_place, "obj_hanging_use_longpruners");
+  game.Play("click obj_hanging_arrow1\n settle");
+  EXPECT_EQ(hint("use_longpruners").type, HintType::Click);
+  EXPECT_EQ(hint("use_longpruners").use_place, "obj_hanging_arrow2");
+  EXPECT_EQ(hint("use_longpruners").inv_obj, "");
+  EXPECT_EQ(hint("get_bettylamp_2").type, HintType::Get);
+  EXPECT_EQ(hint("get_bettylamp_2").get_obj, "spr_hanging_bettylamp_2");
+  EXPECT_EQ(hint("clk_marta_1").use_place, "obj_hanging_clk_marta_1");
+
+  // A later opening keeps the view in which the zone was left.
+  game.Play(R"(click obj_int_frame_subroom_button_zz_hanging
+               settle
+               click gzz_grimglade_hanging
+               settle
+               expect prop obj_hanging_moving y -542
+               expect pressable obj_hanging_arrow2
+               expect not shown obj_hanging_arrow1)");
 }
 
 // The spider walks 5 s after every entry and then every 30 to 40 s, only in the glade, and never after the fight.
