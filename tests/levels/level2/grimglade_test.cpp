@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/core/game.h"
 #include "framework/rules/hints.h"
+#include "levels/kit/saved_field.h"
 #include "levels/kit/story_location.h"
 #include "levels/level2/level2.h"
+#include "levels/level2/mg_bossfight/boss_fight.h"
 #include "platform/assets.h"
 #include "platform/platform.h"
 #include "runner/test_game.h"
@@ -25,6 +30,7 @@ class Grimglade : public testing::Test {
  protected:
   Grimglade() {
     ChapterEntry chapter = level2::Entry();
+    std::erase_if(chapter.locations, [](const LocationEntry& it) { return it.name == "mg_bossfight"; });
     chapter.locations.push_back(LocationOf<FightStandIn>("mg_bossfight"));
     game.setup.push_back([](Platform& platform) {
       platform.assets.Mount("assets/levels/level2/mg_bossfight", "tests/levels/level2/glade_fight/mg_bossfight");
@@ -169,6 +175,51 @@ TEST_F(Grimglade, WithoutARecordOfTheElfTheShovelClearsTheSnow) {
                expect done use_elf_2_2
                expect not holds inv_elf_2)");
   EXPECT_EQ(game.world().hints.Find("use_elf_2_2")->type, HintType::Click);
+}
+
+// The chapter walkthrough's visits to the glade, with what the other locations give handed over directly.
+TEST(GrimgladeSolution, TheVisitsWalkThroughTheGlade) {
+  TestGame game;
+  ChapterEntry chapter = level2::Entry();
+  if (std::ranges::none_of(chapter.locations, [](const LocationEntry& it) { return it.name == "mg_bossfight"; })) {
+    chapter.locations.push_back(LocationOf<level2::BossFight>("mg_bossfight", level2::BossFight::STORY));
+  }
+  game.chapters.push_back(std::move(chapter));
+  game.Play(R"(mode advanced
+               walk level1 until see_continue
+               call common.LevelSwitch('level2')
+               settle
+               call cmn.SetEventDone('see_intro_2'); cmn.SetEventDone('see_wounded'); cmn.SetEventDone('see_sam')
+               call interface.KeyTaskAdd('see_sam')
+               call cmn.GotoRoom('rm_grimglade')
+               settle
+               walk level1/notice
+               walk level2/grimglade_1
+               call cmn.SetEventDone('get_plank_2_1'); cmn.SetEventDone('get_plank_2_3'); rm_grimglade.CheckPlank()
+               expect prop txt_inv_plank_2_1_count shown 3/3
+               call interface.InventoryItemAdd('inv_brightlamp'); interface.InventoryItemAdd('inv_lifeguardbage_2_1')
+               walk level2/grimglade_2
+               expect done clk_marta_2
+               expect not exists gzz_grimglade_hanging
+               expect saved task_current none
+               restart
+               expect room rm_grimglade
+               expect saved progress.std.clk_marta_2.flag true
+               expect prop anm_grimglade_transfer alpha 1)");
+
+  // Once Sam has seen Marta the bank of snow is open again (the settlement gate's reaction, here by hand).
+  game.Act([&] {
+    StepFields(game.world(), "clk_marta_2").Set("flag", Value(false));
+    game.world().platform.scene.Find("obj_grimglade_transport_busy").Delete();
+  });
+  game.Play(R"(call interface.InventoryItemAdd('inv_repairsign_2_1'); interface.InventoryItemAdd('inv_repairsign_2_2')
+               call interface.InventoryItemAdd('inv_repairsign_2_3'); interface.InventoryItemAdd('inv_jewelleryemblem')
+               walk level2/grimglade_3
+               walk level2/grimglade_4
+               expect done get_crowbar_2
+               expect done get_artificialdiamond
+               expect not exists gzz_grimglade_bankofsnow
+               expect not exists gzz_grimglade_helicopter)");
 }
 
 }  // namespace
