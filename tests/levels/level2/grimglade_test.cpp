@@ -143,6 +143,29 @@ TEST_F(Grimglade, TheHintsInTheWebFollowTheView) {
                expect not shown obj_hanging_arrow1)");
 }
 
+// Cut down, the web keeps its lower view for good, also after a restart; a restart during the spider's film plays it
+// again on entry.
+TEST_F(Grimglade, ARestartFindsTheWebAsItWasLeft) {
+  game.Play(R"(call interface.InventoryItemAdd('inv_longpruners')
+               drag inv_longpruners gzz_grimglade_hanging
+               drag inv_longpruners obj_hanging_use_longpruners
+               settle
+               expect done use_longpruners
+               restart
+               click gzz_grimglade_hanging
+               settle
+               expect prop obj_hanging_moving y -542
+               expect not shown obj_hanging_arrow1
+               expect not shown obj_hanging_arrow2
+               click obj_hanging_clk_marta_1
+               until playing common/audio/level2/aud_grimglade_spiderymonsterattack
+               expect not done see_attack_arachnid
+               restart
+               expect sound common/audio/level2/aud_grimglade_spiderymonsterattack
+               expect room mg_bossfight
+               expect done see_attack_arachnid)");
+}
+
 // The spider walks 5 s after every entry and then every 30 to 40 s, only in the glade, and never after the fight.
 TEST_F(Grimglade, TheSpiderWalksOnlyInTheGladeAndUntilTheFight) {
   game.Play(R"(call cmn.GotoRoom('rm_greenhouse_2')
