@@ -13,6 +13,7 @@
 #include "levels/level2/rm_grimglade/grimglade.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
+#include "levels/level2/rm_riverside/riverside.h"
 
 namespace curio::level2 {
 namespace {
@@ -38,6 +39,7 @@ ChapterEntry Entry() {
               LocationOf<Greenhouse2>("rm_greenhouse_2"),
               LocationOf<Mansion2>("rm_mansion_2"),
               LocationOf<Hall2>("rm_hall_2"),
+              LocationOf<Riverside>("rm_riverside"),
               LocationOf<Trailer>("ho_oftrailer"),
               LocationOf<Barrier>("mg_ofbarrier"),
               LocationOf<Grimglade>("rm_grimglade"),
