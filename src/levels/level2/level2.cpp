@@ -10,6 +10,7 @@
 #include "levels/level2/mg_ofbarrier/barrier.h"
 #include "levels/level2/mg_screen/screen_painting.h"
 #include "levels/level2/rm_greenhouse_2/greenhouse_2.h"
+#include "levels/level2/rm_grimglade/grimglade.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
 #include "levels/level2/rm_hidingplace/hiding_place.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
@@ -42,6 +43,7 @@ ChapterEntry Entry() {
               LocationOf<Riverside>("rm_riverside"),
               LocationOf<Trailer>("ho_oftrailer"),
               LocationOf<Barrier>("mg_ofbarrier"),
+              LocationOf<Grimglade>("rm_grimglade"),
               LocationOf<Squirrel>("ho_squirrel", Squirrel::STORY),
               LocationOf<Carriage>("ho_ofcarriage", Carriage::STORY),
               LocationOf<HidingPlace>("rm_hidingplace"),
