@@ -9,6 +9,7 @@
 #include "levels/level2/rm_greenhouse_2/greenhouse_2.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
+#include "levels/level2/rm_settlement/settlement.h"
 
 namespace curio::level2 {
 namespace {
@@ -45,6 +46,7 @@ ChapterEntry Entry() {
               LocationOf<Hall2>("rm_hall_2"),
               LocationOf<Trailer>("ho_oftrailer"),
               LocationOf<Squirrel>("ho_squirrel", Squirrel::STORY),
+              LocationOf<Settlement>("rm_settlement"),
               LocationOf<Carriage>("ho_ofcarriage", Carriage::STORY),
               LocationOf<SmallCabinet>("ho_ofsmallcabinet"),
           }};
