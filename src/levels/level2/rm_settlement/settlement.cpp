@@ -135,7 +135,7 @@ void Settlement::DeclarePorch() {
       .Plays(Sfx("common/audio/level2/aud_use_crowbar_2_settlement"), Transparent("anm_porch_xx"),
              Opaque("anm_porch_scrap"), Clip("anm_porch_scrap", "scrap"))
       .InLocation(Remove("spr_settlement_porch_cap"))
-      .InZone(Enable("spr_porch_signet_2", "obj_porch_ho"),
+      .InZone(Enable("spr_porch_signet_2", "obj_porch_ho"), Visible("obj_porch_ho"),
               Remove("obj_porch_use_crowbar_2", "anm_porch_xx", "anm_porch_scrap"))
       .Then(search.Begin());
 
