@@ -201,6 +201,18 @@ void Repeat(TestGame& game, Words& words) {
   }
 }
 
+// Only when the check holds now: for a puzzle that chance lays out anew each time.
+void If(TestGame& game, Words& words) {
+  constexpr std::string_view THEN = " then ";
+  const std::string line = words.Rest();
+  const size_t then = line.find(THEN);
+  if (then == std::string::npos) throw PlayFailure("write: if CHECK then COMMAND");
+  Words check(line.substr(0, then));
+  if (!Unmet(game, check).empty()) return;
+  Words command(line.substr(then + THEN.size()));
+  RunCommand(game, command);
+}
+
 // Looking
 
 void Shot(TestGame& game, Words& words) { SaveScreenshot(game.platform(), words.Word("FILE.png")); }
@@ -249,6 +261,7 @@ constexpr std::pair<std::string_view, void (*)(TestGame&, Words&)> COMMANDS[] = 
     {"until", Until},
     {"expect", Expect},
     {"repeat", Repeat},
+    {"if", If},
     {"shot", Shot},
     {"dump", Dump},
     {"where", Where},

@@ -43,7 +43,8 @@ TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
             (std::vector<std::string>{"ho_appetizing_scr", "ho_backseat_scr", "ho_nest_scr", "ho_pantry_scr",
                                       "mg_activation_scr", "mg_stashroom_scr", "mg_switchboardroom_scr"}));
   // Chapter 2's come after them, before the chapter itself is part of the build.
-  for (const char* replay : {"ho_ofcarriage_scr", "ho_ofsmallcabinet_scr", "ho_oftrailer_scr", "ho_squirrel_scr"}) {
+  for (const char* replay : {"ho_ofcarriage_scr", "ho_ofsmallcabinet_scr", "ho_oftrailer_scr", "ho_squirrel_scr",
+                             "mg_bossfight_scr", "mg_ofbarrier_scr", "mg_screen_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
 }
