@@ -19,13 +19,12 @@ settle
 restart
 click gzz_settlement_graveyard
 settle)");
-  DeviceBridge& bridge = game.platform().bridge;
-  bridge.ClearCalls();
+  game.platform().bridge.ClearCalls();
   game.Play("click spr_graveyard_topofskull\n settle");
-  EXPECT_EQ(bridge.CallsOf("ShowRatingPrompt").size(), 1u);
-  bridge.ClearCalls();
+  EXPECT_EQ(game.platform().bridge.CallsOf("ShowRatingPrompt").size(), 1u);
+  // A restart makes the platform anew.
   game.Play("restart\n click gzz_settlement_graveyard\n settle");
-  EXPECT_TRUE(bridge.CallsOf("ShowRatingPrompt").empty());
+  EXPECT_TRUE(game.platform().bridge.CallsOf("ShowRatingPrompt").empty());
 }
 
 }  // namespace
