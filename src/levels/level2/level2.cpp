@@ -15,6 +15,7 @@
 #include "levels/level2/rm_hidingplace/hiding_place.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
 #include "levels/level2/rm_riverside/riverside.h"
+#include "levels/level2/rm_settlement/settlement.h"
 
 namespace curio::level2 {
 namespace {
@@ -45,6 +46,7 @@ ChapterEntry Entry() {
               LocationOf<Barrier>("mg_ofbarrier"),
               LocationOf<Grimglade>("rm_grimglade"),
               LocationOf<Squirrel>("ho_squirrel", Squirrel::STORY),
+              LocationOf<Settlement>("rm_settlement"),
               LocationOf<Carriage>("ho_ofcarriage", Carriage::STORY),
               LocationOf<HidingPlace>("rm_hidingplace"),
               LocationOf<SmallCabinet>("ho_ofsmallcabinet"),
