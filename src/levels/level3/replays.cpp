@@ -1,5 +1,6 @@
 #include "levels/level3/replays.h"
 
+#include "levels/level3/ho_ofbarn/barn.h"
 #include "levels/level3/ho_reasonofinvasion/reason_of_invasion.h"
 
 namespace curio::level3 {
@@ -7,6 +8,7 @@ namespace curio::level3 {
 std::vector<LocationEntry> Replays() {
   return {
       // Hidden-object scenes, in alphabetical order.
+      LocationOf<Barn>("ho_ofbarn_scr", Barn::REPLAY),
       LocationOf<ReasonOfInvasion>("ho_reasonofinvasion_scr"),
   };
 }
