@@ -31,9 +31,9 @@ TEST(KitReplays, AReplayNameHasScrAfterTheStemInThePlaceOfItsChapterNumber) {
   for (const auto& [story, replay] : cases) EXPECT_EQ(ReplayName(story), replay) << story;
 }
 
-TEST(KitReplays, TheGameTakesChapterOnesReplaysFromItsOwnList) {
+TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
   const ModuleTable modules = GameModules();
-  EXPECT_TRUE(modules.Lacks("level2"));
+  EXPECT_TRUE(modules.Lacks("level3"));
   const ChapterEntry* replays = modules.FindChapter(REPLAY_CHAPTER);
   ASSERT_NE(replays, nullptr);
   std::vector<std::string> names;
@@ -48,7 +48,6 @@ TEST(KitReplays, TheGameTakesChapterOnesReplaysFromItsOwnList) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
   // And chapter 3's, while that chapter is still lacking.
-  EXPECT_TRUE(modules.Lacks("level3"));
   for (const char* replay : {"ho_ofbarn_scr", "ho_pickuptruck_scr", "ho_reasonofinvasion_scr", "ho_wonderpond_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
@@ -79,7 +78,7 @@ TEST(KitReplays, TheSelectorOffersTheReplaysThatTheTableHoldsAndNoOthers) {
                click obj_water_scr_valve
                settle
                expect done win_water_scr)");
-  EXPECT_TRUE(game.game().modules.Lacks("level2"));
+  EXPECT_TRUE(game.game().modules.Lacks("level3"));
 }
 
 }  // namespace
