@@ -70,4 +70,10 @@ void PickupTruck::SetTaskPanel() {
   }
 }
 
+void PickupTruck::ShowLastTask() {
+  Piece("spr_pickuptruck_lasttask").Input(true);
+  Piece("obj_pickuptruck_objects").Visible(false).Input(false);
+  Piece("txt_pickuptruck_taskpanel_task").AttachTo(Own("obj_pickuptruck_taskpanel")).Visible(true);
+}
+
 }  // namespace curio::level3

@@ -35,6 +35,8 @@ class PickupTruck : public HiddenObjectScene {
   void TaskComplete(const std::string& task);
   bool IsPhaseTwo() const;
   void SetTaskPanel();
+  // A last task of an earlier layout of the scene: nothing calls it, and its objects are not in the scene.
+  void ShowLastTask();
 
   const Variant variant_;
   ShrinkingStrip strip_;
