@@ -8,6 +8,7 @@
 #include "framework/core/chapter_loader.h"
 #include "framework/core/game.h"
 #include "framework/interface/task_list.h"
+#include "framework/rules/tutorial.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "runner/test_game.h"
@@ -186,6 +187,20 @@ TEST(Barn, TheHintOfAnObjectInPiecesShowsItsPartFirst) {
   EXPECT_EQ(HintedObjects(game), (std::vector<std::string>{"spr_ofbarn_gasmask_1", "obj_ofbarn_use_gasmask"}));
   game.Play("drag spr_ofbarn_gasmask_1 obj_ofbarn_use_gasmask\n settle");
   EXPECT_EQ(HintedObjects(game), std::vector<std::string>{"spr_ofbarn_gasmask"});
+}
+
+// The truck's first opening shows the tutorial's page on the strip, and its replay never does.
+TEST(PickupTruck, ShowsItsTutorialPageInTheStoryOnly) {
+  TestGame game;
+  game.Play("start levelscr\n settle");
+  game.Act([&] { game.world().tutorial.TutorialSetParams(); });
+  game.Play("call cmn.GotoRoom('ho_pickuptruck_scr')\n settle");
+  EXPECT_NE(game.game().profile_state.see_tutorial->currentpage, "tutorial_page_23");
+
+  game.Play("start homestead");
+  game.Act([&] { game.world().tutorial.TutorialSetParams(); });
+  game.Play("call cmn.GotoRoom('ho_pickuptruck')\n wait 1");
+  EXPECT_EQ(game.game().profile_state.see_tutorial->currentpage, "tutorial_page_23");
 }
 
 }  // namespace
