@@ -31,9 +31,9 @@ TEST(KitReplays, AReplayNameHasScrAfterTheStemInThePlaceOfItsChapterNumber) {
   for (const auto& [story, replay] : cases) EXPECT_EQ(ReplayName(story), replay) << story;
 }
 
-TEST(KitReplays, TheGameTakesChapterOnesReplaysFromItsOwnList) {
+TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
   const ModuleTable modules = GameModules();
-  EXPECT_TRUE(modules.Lacks("level2"));
+  EXPECT_TRUE(modules.Lacks("level3"));
   const ChapterEntry* replays = modules.FindChapter(REPLAY_CHAPTER);
   ASSERT_NE(replays, nullptr);
   std::vector<std::string> names;
@@ -74,7 +74,7 @@ TEST(KitReplays, TheSelectorOffersTheReplaysThatTheTableHoldsAndNoOthers) {
                click obj_water_scr_valve
                settle
                expect done win_water_scr)");
-  EXPECT_TRUE(game.game().modules.Lacks("level2"));
+  EXPECT_TRUE(game.game().modules.Lacks("level3"));
 }
 
 }  // namespace
