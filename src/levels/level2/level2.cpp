@@ -12,6 +12,7 @@
 #include "levels/level2/rm_greenhouse_2/greenhouse_2.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
+#include "levels/level2/rm_riverside/riverside.h"
 
 namespace curio::level2 {
 namespace {
@@ -37,6 +38,7 @@ ChapterEntry Entry() {
               LocationOf<Greenhouse2>("rm_greenhouse_2"),
               LocationOf<Mansion2>("rm_mansion_2"),
               LocationOf<Hall2>("rm_hall_2"),
+              LocationOf<Riverside>("rm_riverside"),
               LocationOf<Trailer>("ho_oftrailer"),
               LocationOf<Barrier>("mg_ofbarrier"),
               LocationOf<Squirrel>("ho_squirrel", Squirrel::STORY),
