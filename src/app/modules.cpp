@@ -3,6 +3,7 @@
 #include "levels/level1/level1.h"
 #include "levels/level1/replays.h"
 #include "levels/level2/replays.h"
+#include "levels/level3/replays.h"
 #include "levels/levelscr/levelscr.h"
 #include "levels/menu/menu.h"
 #include "port/layer.h"
@@ -14,7 +15,7 @@ ModuleTable GameModules() {
   ModuleTable modules;
   modules.Add(MenuEntry());
   modules.Add(level1::Entry());
-  modules.Add(LevelScrEntry({level1::Replays(), level2::Replays()}));
+  modules.Add(LevelScrEntry({level1::Replays(), level2::Replays(), level3::Replays()}));
   modules.port = FactoryOf<port::Layer>();
   return modules;
 }
