@@ -43,9 +43,9 @@ void VillainFight::Restore() {
 
 void VillainFight::PreOpen() {
   MiniGame::PreOpen();
-  if (!variant_.intro_every_run) return Load();
+  if (!variant_.intro_every_run) return LoadFight();
   const bool new_run = !world.steps.IsEventStart(win_step);
-  Load();
+  LoadFight();
   if (new_run) saved_.SetSawIntro(false);
   saved_.SawIntro() ? ShowFight() : PlayIntro();
 }
@@ -55,7 +55,7 @@ void VillainFight::Close() {
   Play(StopLoop(WORKSHOP, 1), StopLoop(FIGHT_MUSIC, 1));
 }
 
-void VillainFight::Load() {
+void VillainFight::LoadFight() {
   board_ = saved_.Load();
   if (!variant_.intro_every_run && !saved_.SawIntro()) PlayIntro();
   board_.stage = std::min(board_.stage, Board::STAGES);
@@ -149,7 +149,7 @@ void VillainFight::AnimationWrong(int element) {
 void VillainFight::ResetPart() {
   board_.ClearStage();
   saved_.Save(board_);
-  Load();
+  LoadFight();
 }
 
 void VillainFight::StageChange() {
@@ -160,7 +160,7 @@ void VillainFight::StageChange() {
        [this] {
          ++board_.stage;
          saved_.Save(board_);
-         if (variant_.intro_every_run) return Load();
+         if (variant_.intro_every_run) return LoadFight();
          LogicInit();
          StageStart();
        });
@@ -193,7 +193,7 @@ void VillainFight::Skip(std::string_view) {
 void VillainFight::Reset(std::string_view) {
   if (!variant_.reset_clears_all) return ResetPart();
   saved_.Clear();
-  Load();
+  LoadFight();
 }
 
 void VillainFight::Enter(int element) const {

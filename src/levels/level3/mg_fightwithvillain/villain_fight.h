@@ -32,7 +32,7 @@ class VillainFight : public MiniGame {
   void Begin() override;
   void Restore() override;
 
-  void Load();
+  void LoadFight();
   void PlayIntro();
   void ShowFight() const;
   void LogicInit() const;
