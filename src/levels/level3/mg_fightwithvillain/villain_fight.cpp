@@ -33,9 +33,8 @@ void VillainFight::SetUp() {
   }
 }
 
-void VillainFight::Begin() {
-  if (!saved_.HasBoard()) saved_.Save({});
-}
+// Also a replay's record that still holds a won run: a new run starts from the defaults.
+void VillainFight::Begin() { saved_.Save({}); }
 
 void VillainFight::Restore() {
   if (saved_.SawIntro()) ShowFight();
