@@ -2,6 +2,7 @@
 
 #include "levels/level1/level1.h"
 #include "levels/level1/replays.h"
+#include "levels/level2/level2.h"
 #include "levels/level2/replays.h"
 #include "levels/level3/replays.h"
 #include "levels/levelscr/levelscr.h"
@@ -15,6 +16,7 @@ ModuleTable GameModules() {
   ModuleTable modules;
   modules.Add(MenuEntry());
   modules.Add(level1::Entry());
+  modules.Add(level2::Entry());
   modules.Add(LevelScrEntry({level1::Replays(), level2::Replays(), level3::Replays()}));
   modules.port = FactoryOf<port::Layer>();
   return modules;

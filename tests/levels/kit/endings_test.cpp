@@ -63,15 +63,15 @@ TEST_F(KitEndings, AnEntryAfterTheLastStepGoesOnIntoTheCredits) {
                expect saved progress.std.common.gamewin 1)");
 }
 
-// Chapter 1 ends in its hand-over room, and this build has no chapter 2 yet, whose replays may well be listed.
-TEST(KitHandOver, ChapterOneNamesTheChapterThatTheBuildLacksAndExplains) {
+// Chapter 1 ends in its hand-over room, which goes on into chapter 2 at its start.
+TEST(KitHandOver, ChapterOneGoesOnIntoChapterTwo) {
   TestGame game;
   game.Play(R"(start level1
                settle
                call cmn.GotoRoom('rm_demo')
+               until level level2
                settle
-               expect room rm_menu
-               expect prop txt_dialog_common text str_dialog_common_nochapter
+               expect room rm_greenhouse_2
                expect saved progress.std.common.chapter level2
                expect saved progress.std.common.currentroom rm_greenhouse_2)");
 }

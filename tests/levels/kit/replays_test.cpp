@@ -31,9 +31,9 @@ TEST(KitReplays, AReplayNameHasScrAfterTheStemInThePlaceOfItsChapterNumber) {
   for (const auto& [story, replay] : cases) EXPECT_EQ(ReplayName(story), replay) << story;
 }
 
-TEST(KitReplays, TheGameTakesChapterOnesReplaysFromItsOwnList) {
+TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
   const ModuleTable modules = GameModules();
-  EXPECT_TRUE(modules.Lacks("level2"));
+  EXPECT_TRUE(modules.Lacks("level3"));
   const ChapterEntry* replays = modules.FindChapter(REPLAY_CHAPTER);
   ASSERT_NE(replays, nullptr);
   std::vector<std::string> names;
@@ -42,8 +42,7 @@ TEST(KitReplays, TheGameTakesChapterOnesReplaysFromItsOwnList) {
   EXPECT_EQ(std::vector(names.begin(), names.begin() + 7),
             (std::vector<std::string>{"ho_appetizing_scr", "ho_backseat_scr", "ho_nest_scr", "ho_pantry_scr",
                                       "mg_activation_scr", "mg_stashroom_scr", "mg_switchboardroom_scr"}));
-  // Chapter 2's and chapter 3's come after them, before those chapters themselves are part of the build.
-  EXPECT_TRUE(modules.Lacks("level3"));
+  // Chapter 2's and chapter 3's come after them; chapter 3's before the chapter itself is part of the build.
   for (const char* replay :
        {"ho_ofcarriage_scr", "ho_ofsmallcabinet_scr", "ho_oftrailer_scr", "ho_squirrel_scr", "mg_bossfight_scr",
         "mg_ofbarrier_scr", "mg_screen_scr", "mg_fieldremoval_scr", "mg_fightwithvillain_scr", "mg_navigation_scr"}) {
@@ -76,7 +75,7 @@ TEST(KitReplays, TheSelectorOffersTheReplaysThatTheTableHoldsAndNoOthers) {
                click obj_water_scr_valve
                settle
                expect done win_water_scr)");
-  EXPECT_TRUE(game.game().modules.Lacks("level2"));
+  EXPECT_TRUE(game.game().modules.Lacks("level3"));
 }
 
 }  // namespace

@@ -1,0 +1,344 @@
+// The walkthrough of chapter 2: a load replays it from the top, and the hints and the map read its order and what
+// each row waits for, so its order is part of the game.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "levels/level2/level2.h"
+
+namespace curio {
+namespace {
+
+using testing::ElementsAreArray;
+
+// Every step of the chapter, by the module that completes it.
+const std::vector<std::string> CHAPTER_STEPS[] = {
+    // The greenhouse
+    {"opn_greenhouse_2", "see_wounded", "beg_level2", "see_intro_2"},
+    // The riverside and its trailer scene
+    {"get_travelbag",
+     "get_mitten",
+     "get_bagpart_2_1",
+     "get_bagpart_2_2",
+     "get_can_2",
+     "get_scoopnet",
+     "get_canwithgasoline",
+     "get_hosepart_2",
+     "use_mitten",
+     "use_scoopnet",
+     "use_nippersforhose",
+     "use_can_2",
+     "use_canwithgasoline",
+     "use_hosepart_2",
+     "use_propellingscrew",
+     "use_trailerkey",
+     "opn_riverside",
+     "clk_can_2",
+     "clk_capbarrel",
+     "clk_motorboat",
+     "clk_motorboatcap",
+     "clk_trailerkey",
+     "win_oftrailer",
+     "see_flowing",
+     "see_swim",
+     "see_videodiary",
+     "opn_oftrailer",
+     "get_collect_item_2_1",
+     "get_collect_morph_item_2_1",
+     "get_collect2_obj_9",
+     "get_collect2_obj_10"},
+    // Inside the items' close-up views
+    {"use_bagpart_2_1",     "use_bagpart_2_2",       "clk_travelbag",         "get_nippersforhose",
+     "get_trailerkey",      "use_toypart_2_1",       "use_toypart_2_2",       "use_toypart_2_3",
+     "win_toy_2",           "get_scissors_2",        "use_matches_2_1",       "use_wick",
+     "clk_bettylamp_1",     "clk_bettylamp_2",       "get_brightlamp",        "clk_bladeold",
+     "use_sawweb",          "get_workinghacksaw_2",  "use_topofskull",        "use_bottomofskull",
+     "get_amuletwithskull", "use_artificialdiamond", "get_workingglasscutter"},
+    // The settlement gate, its barrier game and its carriage scene
+    {"get_toy_2",
+     "get_axe_2",
+     "get_toypart_2_1",
+     "get_toypart_2_2",
+     "get_toypart_2_3",
+     "get_matches_2",
+     "get_plank_2_1",
+     "get_plank_2_3",
+     "get_turningknob_2",
+     "get_repairsign_2_1",
+     "get_campingsymbol_2_1",
+     "get_campingsymbol_2_2",
+     "get_lifeguardbage_2_1",
+     "get_dove_2",
+     "get_trianglekey_2",
+     "get_signplatepart_2_3",
+     "use_matches_2",
+     "use_turningknob_2",
+     "use_trianglekey_2",
+     "use_workinghacksaw_2",
+     "use_scissors_2",
+     "use_sidecutter_2",
+     "use_signet_2",
+     "use_axe_2",
+     "use_elf_2_1",
+     "use_crossheadscrewdriver",
+     "use_windrose",
+     "use_centralelement",
+     "opn_settlementgate",
+     "clk_plate",
+     "clk_statue",
+     "see_sam",
+     "see_glad_sam",
+     "win_ofbarrier",
+     "win_ofcarriage",
+     "see_openbarrier",
+     "opn_ofcarriage",
+     "get_collect_morph_item_2_2",
+     "get_collect2_obj_11",
+     "get_collect2_obj_12"},
+    // The grim glade, its squirrel scene and the fight
+    {"get_sidecutter_2",
+     "get_plank_2_2",
+     "get_wick",
+     "get_doorknob_2",
+     "get_crowbar_2",
+     "get_bettylamp_2",
+     "get_stunstick",
+     "get_nails_2",
+     "get_hammer_2",
+     "get_longpruners",
+     "get_artificialdiamond",
+     "use_plank_2_3",
+     "use_nails_2",
+     "use_hammer_2",
+     "use_brightlamp",
+     "use_repairsign_2_1",
+     "use_repairsign_2_2",
+     "use_repairsign_2_3",
+     "use_elf_2_2",
+     "use_longpruners",
+     "use_lifeguardbage_2_1",
+     "use_lifeguardbage_2_2",
+     "use_doorknob_2",
+     "use_hexagon_2",
+     "use_jewelleryemblem",
+     "opn_grimglade",
+     "clk_marta_1",
+     "clk_marta_2",
+     "clk_helicopter_handle",
+     "clk_bankofsnow",
+     "see_marta",
+     "see_turn_back",
+     "see_attack_arachnid",
+     "win_squirrel",
+     "win_bossfight",
+     "use_stunstick",
+     "opn_squirrel",
+     "get_collect_item_2_2",
+     "get_collect_morph_item_2_3",
+     "get_collect2_obj_13"},
+    // The settlement
+    {"get_crossheadscrewdriver",
+     "get_hacksaw_2",
+     "get_windrose",
+     "get_repairsign_2_2",
+     "get_repairsign_2_3",
+     "get_topofskull",
+     "get_angel_2",
+     "get_sawweb",
+     "get_tinowl",
+     "use_amuletwithskull",
+     "use_crowbar_2",
+     "use_dove_2",
+     "use_angel_2",
+     "use_portrait_2",
+     "use_campingsymbol_2_1",
+     "use_campingsymbol_2_2",
+     "use_gear",
+     "opn_settlement",
+     "clk_frontpartofcar",
+     "see_pleased_sam",
+     "win_porch",
+     "win_camping",
+     "see_sam_go",
+     "get_collect_item_2_3",
+     "get_collect_morph_item_2_4",
+     "get_collect2_obj_14",
+     "get_collect2_obj_15"},
+    // The hiding place, its cabinet scene and its screen
+    {"get_centralelement",
+     "get_gear",
+     "get_vicehandle",
+     "get_bluebutton",
+     "get_signplatepart_2_1",
+     "get_signplatepart_2_2",
+     "get_greenbutton",
+     "get_portrait_2",
+     "get_glasscutter_2",
+     "use_vicehandle",
+     "use_signplatepart_2_1",
+     "use_signplatepart_2_2",
+     "use_signplatepart_2_3",
+     "use_workingglasscutter",
+     "use_elf_2_3",
+     "use_bluebutton",
+     "use_greenbutton",
+     "use_tinowl",
+     "use_ruler_2",
+     "opn_hidingplace",
+     "clk_vicehandle",
+     "clk_rules",
+     "clk_xiaosroom",
+     "win_signplate_2",
+     "win_ofsmallcabinet",
+     "win_screen",
+     "see_movement_top",
+     "opn_ofsmallcabinet",
+     "get_collect_morph_item_2_5",
+     "get_collect2_obj_16"},
+};
+
+// The uses whose item is not given by a pick-up of the same name, and what gives it.
+const std::map<std::string, std::vector<std::string>> GIVERS = {
+    {"use_elf_2_1", {"beg_level2"}},
+    {"use_elf_2_2", {"beg_level2"}},
+    {"use_elf_2_3", {"beg_level2"}},
+    {"use_ruler_2", {"beg_level2"}},
+    {"use_hexagon_2", {"beg_level2"}},
+    {"use_matches_2_1", {"get_matches_2", "use_matches_2"}},  // the door gives the matches back
+    {"use_plank_2_3", {"get_plank_2_1", "get_plank_2_2", "get_plank_2_3"}},
+    {"use_propellingscrew", {"win_oftrailer"}},
+    {"use_bottomofskull", {"win_ofcarriage"}},
+    {"use_lifeguardbage_2_2", {"win_squirrel"}},
+    {"use_jewelleryemblem", {"win_ofsmallcabinet"}},
+    {"use_signet_2", {"win_porch"}},
+    {"use_topofskull", {"get_topofskull", "see_pleased_sam"}},  // the amulet base is Sam's gift
+};
+
+class Level2Walkthrough : public testing::Test {
+ protected:
+  Level2Walkthrough() {
+    for (size_t row = 0; row < rows.size(); ++row) position.emplace(rows[row].step, row);
+  }
+
+  bool Before(const std::string& first, const std::string& second) const {
+    return position.contains(first) && position.contains(second) && position.at(first) < position.at(second);
+  }
+
+  const std::vector<WalkthroughRow> rows = level2::Walkthrough();
+  std::map<std::string, size_t> position;
+};
+
+TEST_F(Level2Walkthrough, HoldsEveryStepOfTheChapterOnceAndNoOther) {
+  std::vector<std::string> expected;
+  for (const std::vector<std::string>& module : CHAPTER_STEPS)
+    expected.insert(expected.end(), module.begin(), module.end());
+  std::ranges::sort(expected);
+  std::vector<std::string> steps;
+  for (const WalkthroughRow& row : rows) steps.push_back(row.step);
+  std::ranges::sort(steps);
+  EXPECT_THAT(steps, ElementsAreArray(expected));
+  EXPECT_EQ(rows.size(), 195);
+  // The trailer's branches keep handlers, but no record: they are never hinted and never replayed.
+  EXPECT_FALSE(position.contains("clk_branch_1"));
+  EXPECT_FALSE(position.contains("clk_branch_2"));
+}
+
+TEST_F(Level2Walkthrough, BeginsAndEndsWithTheGivenRows) {
+  using Prerequisites = std::optional<std::vector<std::string>>;
+  const WalkthroughRow given[] = {
+      {"beg_level2"},
+      {"opn_greenhouse_2"},
+      {"see_intro_2"},
+      {"see_wounded"},
+      {"opn_riverside"},
+      {"see_flowing"},
+      {"get_travelbag", "rm_riverside", Prerequisites{{"see_flowing"}}},
+      {"get_mitten", "rm_riverside", Prerequisites{{"see_flowing"}}},
+      {"get_bagpart_2_1", "rm_riverside", Prerequisites{{"see_flowing"}}},
+      {"use_mitten", "rm_riverside", Prerequisites{{"get_mitten"}}},
+      {"get_scoopnet", "rm_riverside", Prerequisites{{"use_mitten"}}},
+      {"get_can_2", "rm_riverside", Prerequisites{{"use_mitten"}}},
+      {"use_scoopnet", "rm_riverside", Prerequisites{{"get_scoopnet"}}},
+      {"get_bagpart_2_2", "rm_riverside", Prerequisites{{"use_scoopnet"}}},
+      {"use_bagpart_2_1", "", Prerequisites{{"get_bagpart_2_1"}}},
+      {"use_bagpart_2_2", "", Prerequisites{{"get_bagpart_2_2"}}},
+      {"clk_travelbag", "", Prerequisites{{"use_bagpart_2_2", "use_bagpart_2_1"}}},
+      {"see_videodiary"},
+      {"get_nippersforhose", "", Prerequisites{{"clk_travelbag"}}},
+      {"get_trailerkey", "", Prerequisites{{"clk_travelbag"}}},
+      {"use_nippersforhose", "rm_riverside", Prerequisites{{"get_nippersforhose"}}},
+  };
+  ASSERT_GT(rows.size(), std::size(given));
+  for (size_t row = 0; row < std::size(given); ++row) {
+    EXPECT_EQ(rows[row].step, given[row].step) << "row " << row + 1;
+    EXPECT_EQ(rows[row].location, given[row].location) << given[row].step;
+    EXPECT_EQ(rows[row].prerequisites, given[row].prerequisites) << given[row].step;
+  }
+  EXPECT_EQ(rows.back().step, "get_collect_morph_item_2_5");
+  EXPECT_EQ(rows.back().location, std::nullopt);
+  EXPECT_EQ(rows.back().prerequisites, std::nullopt);
+}
+
+// A load replays the rows in order, and a hint offers a row only once all that it waits for is done.
+TEST_F(Level2Walkthrough, WaitsOnlyForEarlierRows) {
+  for (const WalkthroughRow& row : rows) {
+    for (const std::string& prerequisite : row.prerequisites.value_or(std::vector<std::string>{}))
+      EXPECT_TRUE(Before(prerequisite, row.step)) << row.step << " waits for " << prerequisite;
+  }
+}
+
+TEST_F(Level2Walkthrough, GivesEveryItemBeforeItsUse) {
+  for (const WalkthroughRow& row : rows) {
+    if (!row.step.starts_with("use_")) continue;
+    const std::string own_pick_up = "get_" + row.step.substr(4);
+    const auto exception = GIVERS.find(row.step);
+    ASSERT_TRUE(exception != GIVERS.end() || position.contains(own_pick_up))
+        << "nothing gives the item of " << row.step;
+    const std::vector<std::string> givers =
+        exception != GIVERS.end() ? exception->second : std::vector<std::string>{own_pick_up};
+    for (const std::string& giver : givers) EXPECT_TRUE(Before(giver, row.step)) << giver << " before " << row.step;
+  }
+}
+
+TEST_F(Level2Walkthrough, OrdersTheStoryAsItIsPlayed) {
+  const std::pair<const char*, const char*> in_order[] = {
+      {"use_tinowl", "win_ofsmallcabinet"},     {"see_sam", "see_glad_sam"},
+      {"clk_marta_2", "see_glad_sam"},  // Marta's transport ends after it began, also at a load
+      {"see_attack_arachnid", "use_stunstick"}, {"see_attack_arachnid", "win_bossfight"},
+      {"see_swim", "opn_settlementgate"},       {"see_openbarrier", "opn_grimglade"},
+      {"see_glad_sam", "opn_settlement"},       {"use_amuletwithskull", "opn_hidingplace"},
+      {"win_screen", "clk_xiaosroom"},
+  };
+  for (const auto& [first, second] : in_order) EXPECT_TRUE(Before(first, second)) << first << " before " << second;
+
+  // The films and conversations without a zone wait for what starts them; a scene's win waits for its gate.
+  const std::pair<const char*, std::vector<std::string>> triggers[] = {
+      {"see_glad_sam", {"clk_marta_2", "see_sam"}}, {"see_turn_back", {"win_bossfight"}},
+      {"see_attack_arachnid", {"clk_marta_1"}},     {"use_stunstick", {"see_attack_arachnid", "get_stunstick"}},
+      {"win_oftrailer", {"clk_trailerkey"}},        {"win_ofcarriage", {"use_workinghacksaw_2"}},
+      {"win_squirrel", {"use_brightlamp"}},         {"win_ofsmallcabinet", {"use_tinowl"}},
+  };
+  for (const auto& [step, prerequisites] : triggers)
+    EXPECT_EQ(rows[position.at(step)].prerequisites, prerequisites) << step;
+}
+
+TEST_F(Level2Walkthrough, NamesTheLocationOfEveryCoin) {
+  const std::map<std::string, std::string> coins = {
+      {"get_collect2_obj_9", "rm_riverside"},       {"get_collect2_obj_10", "rm_riverside"},
+      {"get_collect2_obj_11", "rm_settlementgate"}, {"get_collect2_obj_12", "rm_settlementgate"},
+      {"get_collect2_obj_13", "rm_grimglade"},      {"get_collect2_obj_14", "rm_settlement"},
+      {"get_collect2_obj_15", "rm_settlement"},     {"get_collect2_obj_16", "rm_hidingplace"},
+  };
+  for (const WalkthroughRow& row : rows) {
+    if (!row.step.starts_with("get_collect2_obj_")) continue;
+    ASSERT_TRUE(coins.contains(row.step)) << row.step;
+    EXPECT_EQ(row.location, coins.at(row.step)) << row.step;
+  }
+}
+
+}  // namespace
+}  // namespace curio
