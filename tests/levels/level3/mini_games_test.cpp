@@ -88,7 +88,10 @@ TEST_F(Level3MiniGame, TheFightReadsEveryFormOfItsRecord) {
        false, "until room rm_xiaosnewroom\n expect done win_fightwithvillain"},
       {R"({"state": [[true,true,true,true],[false,false,false,false],[false,false,false,false]], "stage": 7,
            "is_win": false, "anim": true})",
-       false, "expect saved progress.std.win_fightwithvillain.stage 1"},
+       false,
+       "expect prop obj_fightwithvillain_round_3 active on\n expect prop obj_fightwithvillain_round_2 input off"},
+      {R"({"state": [[true,true,true,true],[false,false,false,false]], "stage": 1, "anim": true})", false,
+       "expect saved progress.std.win_fightwithvillain.state.2.3 false"},
   };
   game.Play("start finale\n settle");
   for (const Case& entry : cases) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "levels/kit/puzzle_format.h"
 #include "levels/kit/saved_puzzle.h"
 
@@ -21,7 +23,8 @@ struct FightBoard {
   static void Describe(auto& io, auto& board) {
     using namespace format;
     io("state", board.state, ArrayOf<ArrayOf<Flag>>{{FLAG}});
-    io("stage", board.stage, Whole{1, STAGES + 1});
+    // A later stage than the last is read as the last.
+    io("stage", board.stage, Whole{1, std::numeric_limits<int>::max()});
     io("is_win", board.is_win, FLAG);
   }
 
