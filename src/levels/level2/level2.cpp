@@ -10,9 +10,12 @@
 #include "levels/level2/mg_ofbarrier/barrier.h"
 #include "levels/level2/mg_screen/screen_painting.h"
 #include "levels/level2/rm_greenhouse_2/greenhouse_2.h"
+#include "levels/level2/rm_grimglade/grimglade.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
+#include "levels/level2/rm_hidingplace/hiding_place.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
 #include "levels/level2/rm_riverside/riverside.h"
+#include "levels/level2/rm_settlement/settlement.h"
 
 namespace curio::level2 {
 namespace {
@@ -41,8 +44,11 @@ ChapterEntry Entry() {
               LocationOf<Riverside>("rm_riverside"),
               LocationOf<Trailer>("ho_oftrailer"),
               LocationOf<Barrier>("mg_ofbarrier"),
+              LocationOf<Grimglade>("rm_grimglade"),
               LocationOf<Squirrel>("ho_squirrel", Squirrel::STORY),
+              LocationOf<Settlement>("rm_settlement"),
               LocationOf<Carriage>("ho_ofcarriage", Carriage::STORY),
+              LocationOf<HidingPlace>("rm_hidingplace"),
               LocationOf<SmallCabinet>("ho_ofsmallcabinet"),
               LocationOf<ScreenPainting>("mg_screen", ScreenPainting::STORY),
               LocationOf<BossFight>("mg_bossfight", BossFight::STORY),
