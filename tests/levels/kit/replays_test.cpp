@@ -42,10 +42,14 @@ TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
   EXPECT_EQ(std::vector(names.begin(), names.begin() + 7),
             (std::vector<std::string>{"ho_appetizing_scr", "ho_backseat_scr", "ho_nest_scr", "ho_pantry_scr",
                                       "mg_activation_scr", "mg_stashroom_scr", "mg_switchboardroom_scr"}));
-  // Chapter 2's and chapter 3's come after them; chapter 3's before the chapter itself is part of the build.
-  for (const char* replay :
-       {"ho_ofcarriage_scr", "ho_ofsmallcabinet_scr", "ho_oftrailer_scr", "ho_squirrel_scr", "mg_bossfight_scr",
-        "mg_ofbarrier_scr", "mg_screen_scr", "mg_fieldremoval_scr", "mg_fightwithvillain_scr", "mg_navigation_scr"}) {
+  // Chapter 2's come after them, before the chapter itself is part of the build.
+  for (const char* replay : {"ho_ofcarriage_scr", "ho_ofsmallcabinet_scr", "ho_oftrailer_scr", "ho_squirrel_scr",
+                             "mg_bossfight_scr", "mg_ofbarrier_scr", "mg_screen_scr"}) {
+    EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
+  }
+  // And chapter 3's, while that chapter is still lacking.
+  for (const char* replay : {"ho_ofbarn_scr", "ho_pickuptruck_scr", "ho_reasonofinvasion_scr", "ho_wonderpond_scr",
+                             "mg_fieldremoval_scr", "mg_fightwithvillain_scr", "mg_navigation_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
 }
