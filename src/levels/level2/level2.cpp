@@ -5,6 +5,7 @@
 #include "levels/level2/rm_greenhouse_2/greenhouse_2.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
+#include "levels/level2/rm_settlementgate/settlementgate.h"
 
 namespace curio::level2 {
 namespace {
@@ -39,6 +40,7 @@ ChapterEntry Entry() {
               LocationOf<Greenhouse2>("rm_greenhouse_2"),
               LocationOf<Mansion2>("rm_mansion_2"),
               LocationOf<Hall2>("rm_hall_2"),
+              LocationOf<SettlementGate>("rm_settlementgate"),
           }};
 }
 
