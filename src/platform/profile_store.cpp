@@ -92,6 +92,11 @@ std::optional<Value> ProfileStore::Load() {
   return files_.Read(StateFile(profile->number), [](const Value& state) { return state.AsTable(); });
 }
 
+std::optional<Value> ProfileStore::PeekCurrent() const {
+  const Profile* profile = Find(current_);
+  return profile ? files_.Peek(StateFile(profile->number)) : std::nullopt;
+}
+
 bool ProfileStore::Save(const Value& state) {
   const Profile* profile = Find(current_);
   return profile && files_.Write(StateFile(profile->number), state) && WriteList(profiles_, current_);

@@ -36,6 +36,9 @@ class ProfileStore {
 
   // The current profile's state; empty when there is none or it is unreadable, in which case it is set aside.
   std::optional<Value> Load();
+  // The current profile's state as its file holds it now, for a look from outside: changes nothing, ignores a state
+  // carried over a level switch, and throws LoadError for an unreadable file.
+  std::optional<Value> PeekCurrent() const;
   // Saves the state as the current profile's, and the list. False when that failed or no profile is current.
   bool Save(const Value& state);
   // For a state that loaded but makes no sense to the game: keeps its file from being overwritten.

@@ -32,6 +32,7 @@ void Sound::Play(std::string_view path, SoundChannel channel, bool loop, double 
               .fade_speed = fades ? 1 / fade_seconds : 0};
   voice.audible = output_ && output_->Start(voice.id, voice.path, loop, Gain(voice));
   Remember(played_, voice.path);
+  Remember(played_on_, channel);
   voices_.push_back(std::move(voice));
 }
 

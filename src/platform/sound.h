@@ -53,7 +53,12 @@ class Sound {
   std::vector<std::string> Playing(SoundChannel channel) const;
   // The paths started lately, oldest first.
   const std::vector<std::string>& Played() const { return played_; }
-  void ClearPlayed() { played_.clear(); }
+  // The channel of each sound in Played().
+  const std::vector<SoundChannel>& PlayedOn() const { return played_on_; }
+  void ClearPlayed() {
+    played_.clear();
+    played_on_.clear();
+  }
 
  private:
   struct Voice {
@@ -82,6 +87,7 @@ class Sound {
   int last_id_ = 0;
   std::vector<Voice> voices_;
   std::vector<std::string> played_;
+  std::vector<SoundChannel> played_on_;
 };
 
 }  // namespace curio

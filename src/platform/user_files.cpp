@@ -47,6 +47,11 @@ std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_so
   }
 }
 
+std::optional<Value> UserFiles::Peek(const std::string& name) const {
+  if (!Exists(name)) return std::nullopt;
+  return folder_.empty() ? memory_.at(name) : ReadDocument(Path(name));
+}
+
 bool UserFiles::Write(const std::string& name, const Value& content) {
   if (folder_.empty()) {
     memory_.insert_or_assign(name, content);

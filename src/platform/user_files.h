@@ -24,6 +24,8 @@ class UserFiles {
   bool Exists(const std::string& name) const;
   // Empty for a missing file. One that is unreadable, of another version or fails the check is set aside.
   std::optional<Value> Read(const std::string& name, const Check& is_sound);
+  // The content as the file holds it now, changing nothing: empty for a missing file, LoadError for a bad one.
+  std::optional<Value> Peek(const std::string& name) const;
   // A failure is logged.
   bool Write(const std::string& name, const Value& content);
   void Remove(const std::string& name);

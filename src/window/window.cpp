@@ -12,6 +12,7 @@
 #include "window/mixer.h"
 #include "window/pointer_shapes.h"
 #include "window/scene_painter.h"
+#include "window/window_shape.h"
 
 namespace curio {
 namespace {
@@ -86,6 +87,7 @@ class Window {
   PointerShapes pointer_shapes_;
   Input input_;
   int app_width_;  // that the window is shaped for
+  WindowShape shape_;
   bool exposed_ = true;
   bool has_drawn_ = false;
   Vec2 pointer_pos_;
@@ -158,11 +160,11 @@ void Window::HandleEvents() {
 void Window::FollowDisplay() {
   pointer_shapes_.Update();
   if (app_width_ == display_.AppWidth() || display_.IsFullScreen()) return;
-  app_width_ = display_.AppWidth();
-  int height = 0;
-  SDL_GetWindowSize(window_.get(), nullptr, &height);
-  const int width = std::min(height * app_width_ / Display::FIELD_HEIGHT, display_.ScreenSize().w);
-  SDL_SetWindowSize(window_.get(), width, width * Display::FIELD_HEIGHT / app_width_);
+  const int from_width = std::exchange(app_width_, display_.AppWidth());
+  PixelSize current{};
+  SDL_GetWindowSize(window_.get(), &current.w, &current.h);
+  const PixelSize size = shape_.Reshape(current, from_width, app_width_, display_.ScreenSize());
+  SDL_SetWindowSize(window_.get(), size.w, size.h);
   SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 

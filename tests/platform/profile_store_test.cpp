@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/failing_disk.h"
+#include "platform/load_error.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/temp_folder.h"
@@ -108,6 +109,16 @@ TEST_F(SavedFiles, AnUnreadableStateIsSetAsideBeforeItIsSavedOver) {
   }
 }
 
+TEST_F(SavedFiles, ALookAtAnUnreadableStateLeavesItWhereItIs) {
+  ProfileStore store = LaunchWithAnnAndBob();
+  folder.Write("profile-2.json", "rubbish");
+  EXPECT_THROW(store.PeekCurrent(), LoadError);
+  EXPECT_EQ(folder.Read("profile-2.json"), "rubbish");
+  store.Select("Ann");
+  EXPECT_EQ(store.PeekCurrent(), State(1));
+  EXPECT_EQ(errors, 0);
+}
+
 TEST_F(SavedFiles, AnUnreadableStateThatCannotBeMovedIsStillNotSavedOver) {
   ProfileStore store = LaunchWithAnnAndBob();
   folder.Write("profile-2.json", "rubbish");
@@ -145,6 +156,7 @@ TEST_F(SavedFiles, AKeptStateServesOneLoadOfTheSameProfile) {
     Create(store, "Bob", 2);
     store.KeepForNextLoad(State(7));
     store.Select("Bob");
+    EXPECT_EQ(store.PeekCurrent(), State(2));  // a look at the file passes the kept state over
     EXPECT_EQ(store.Load(), State(7));
     EXPECT_EQ(store.Load(), State(2));
 

@@ -76,6 +76,8 @@ TEST_F(Sounds, EffectsOverlapButALoopNeverDoubles) {
   EXPECT_THAT(sound.Playing(SoundChannel::Effects), ElementsAre("click", "click"));
   EXPECT_THAT(sound.Playing(SoundChannel::Ambience), ElementsAre("wind"));
   EXPECT_THAT(sound.Played(), ElementsAre("click", "wind", "click", "wind"));
+  EXPECT_THAT(sound.PlayedOn(), ElementsAre(SoundChannel::Effects, SoundChannel::Ambience, SoundChannel::Effects,
+                                            SoundChannel::Ambience));
   sound.StopAll();
   EXPECT_THAT(speaker.voices, IsEmpty());
 }

@@ -10,6 +10,8 @@
 #include "framework/interface/inventory.h"
 #include "platform/display.h"
 #include "platform/format.h"
+#include "platform/platform.h"
+#include "platform/profile_store.h"
 #include "platform/sound.h"
 #include "runner/inspect.h"
 #include "runner/reach.h"
@@ -31,10 +33,6 @@ Finding Whether(bool holds, std::string_view subject, std::string_view state) {
 
 Finding Unless(const std::string& obstacle, std::string_view otherwise) {
   return {obstacle.empty(), obstacle.empty() ? std::string(otherwise) : obstacle};
-}
-
-Finding Among(const std::vector<std::string>& paths, const std::string& path, std::string_view title) {
-  return {std::ranges::count(paths, path) > 0, Cat(title, ": ", paths.empty() ? "nothing" : Join(paths, ", "))};
 }
 
 bool Equals(const Value& actual, const std::string& expected) {
@@ -113,8 +111,41 @@ std::string SoundPath(Words& words) {
   return path.starts_with("assets/") ? path : "assets/levels/" + path;
 }
 
+// `sound PATH [N times] [on CHANNEL]`: without a count, at least once.
 Finding Played(TestGame& game, Words& words) {
-  return Among(game.platform().sound.Played(), SoundPath(words), "played since the last input");
+  const std::string path = SoundPath(words);
+  std::optional<double> times;
+  if (ParseNumber(words.Peek())) {
+    times = words.Number("N");
+    if (!words.Accept("times") && !words.Accept("time")) throw PlayFailure("a count is followed by 'times'");
+  }
+  std::optional<SoundChannel> channel;
+  if (words.Accept("on")) {
+    const std::string name = words.Word("CHANNEL");
+    for (const SoundChannel each : SOUND_CHANNELS) {
+      if (SoundChannelName(each) == name) channel = each;
+    }
+    if (!channel) throw PlayFailure("the channels are sfx, env, soundtrack and voice");
+  }
+  const Sound& sound = game.platform().sound;
+  std::vector<std::string> heard;
+  int count = 0;
+  for (size_t i = 0; i < sound.Played().size(); ++i) {
+    const std::string& each = sound.Played()[i];
+    heard.push_back(Cat(each, " on ", SoundChannelName(sound.PlayedOn()[i])));
+    count += each == path && (!channel || sound.PlayedOn()[i] == *channel);
+  }
+  const std::string fact = Cat("played since the last input: ", heard.empty() ? "nothing" : Join(heard, ", "));
+  return {times ? count == *times : count > 0, fact};
+}
+
+// A line of the game's log since the last input that contains the text.
+Finding Logged(TestGame& game, Words& words) {
+  const std::string text = words.Rest();
+  if (text.empty()) throw PlayFailure("TEXT is missing");
+  const std::vector<std::string>& lines = game.log_lines;
+  const bool found = std::ranges::any_of(lines, [&](const std::string& line) { return Contains(line, text); });
+  return {found, Cat("logged since the last input: ", lines.empty() ? "nothing" : Join(lines, "\n    "))};
 }
 
 Finding Playing(TestGame& game, Words& words) {
@@ -136,6 +167,15 @@ Finding Prop(TestGame& game, Words& words) {
   const ObjectRef object = game.Object(name);
   if (!object) throw PlayFailure(name + " does not exist");
   return Compare(Cat(property, " of ", name), ReadProperty(*object, property), words);
+}
+
+// The profile as its file on disk holds it, which is what a restart would load.
+Finding Stored(TestGame& game, Words& words) {
+  const std::string path = words.Word("DOTTED.PATH");
+  const std::optional<Value> state = game.platform().profiles.PeekCurrent();
+  if (!state) throw PlayFailure("no profile has been saved");
+  const Value* field = state->FindPath(path);
+  return Compare(path, field ? *field : Value{}, words);
 }
 
 Finding Saved(TestGame& game, Words& words) {
@@ -163,6 +203,8 @@ constexpr std::pair<std::string_view, Finding (*)(TestGame&, Words&)> CHECKS[] =
     {"quit", Quit},
     {"prop", Prop},
     {"saved", Saved},
+    {"stored", Stored},
+    {"log", Logged},
 };
 
 }  // namespace

@@ -36,6 +36,7 @@ void Hand::Move(Vec2 pos) {
 }
 
 void Hand::Down(Vec2 pos) {
+  ++game_.inputs;
   game_.Act([&] { game_.platform().pointer.Press(pos); });
 }
 
@@ -96,7 +97,10 @@ void Hand::BringIntoView(std::string_view object) {
   const auto tap = [this](std::string_view control) {
     Vec2 point;
     const bool is_free = WhyNotPressable(game_.platform(), control, point).empty();
+    // Scrolling the bar only makes ready for the command's own press.
+    const int inputs = game_.inputs;
     if (is_free) Tap(point);
+    game_.inputs = inputs;
     return is_free;
   };
   const double x = hub->pos.x;

@@ -80,18 +80,31 @@ void SetScreen(TestGame& game, Words& words) {
 
 // The application
 
-void Launch(TestGame& game, Words&) { game.Launch(); }
+// A new game walks from the beginning.
+void Launch(TestGame& game, Words&) {
+  game.walked.reset();
+  game.Launch();
+}
 void Restart(TestGame& game, Words&) { game.Restart(); }
 
 void Start(TestGame& game, Words& words) {
   const std::string level = words.Word("LEVEL");
+  game.walked.reset();
   game.Start(level, words.OptionalWord());
 }
 
+// A walk of the file that the last walk stopped in goes on after the line where it stopped.
 void Walk(TestGame& game, Words& words) {
   const std::string file = Cat("tests/walkthroughs/", words.Word("NAME"), ".play");
-  if (!words.Accept("until")) return PlayFile(game, file);
-  game.PlayUntilDone(words.Word("STEP"), [&] { PlayFile(game, file); });
+  const std::optional<WalkPoint> walked = std::exchange(game.walked, std::nullopt);
+  const auto walk = [&] {
+    if (walked && walked->file == file) game.resume_at = walked->lines;
+    PlayFile(game, file);
+  };
+  if (!words.Accept("until")) return walk();
+  game.stopped_at.clear();
+  game.PlayUntilDone(words.Word("STEP"), walk);
+  game.walked = WalkPoint{file, std::exchange(game.stopped_at, {})};
 }
 
 // Players
@@ -147,11 +160,19 @@ void CallScript(TestGame& game, Words& words) {
   game.Act([&] { game.platform().scripts.Run(words.Rest()); });
 }
 
-// `expect sound` is about what was played from here on.
+// `expect sound` and `expect log` are about what happens from here on.
 template <void (*COMMAND)(TestGame&, Words&)>
 void AsInput(TestGame& game, Words& words) {
   game.platform().sound.ClearPlayed();
+  game.log_lines.clear();
   COMMAND(game, words);
+}
+
+// Input that is given at once.
+template <void (*COMMAND)(TestGame&, Words&)>
+void AsDirectInput(TestGame& game, Words& words) {
+  ++game.inputs;
+  AsInput<COMMAND>(game, words);
 }
 
 // Time and checks
@@ -178,6 +199,18 @@ void Repeat(TestGame& game, Words& words) {
     Words again = command;
     RunCommand(game, again);
   }
+}
+
+// Only when the check holds now: for a puzzle that chance lays out anew each time.
+void If(TestGame& game, Words& words) {
+  constexpr std::string_view THEN = " then ";
+  const std::string line = words.Rest();
+  const size_t then = line.find(THEN);
+  if (then == std::string::npos) throw PlayFailure("write: if CHECK then COMMAND");
+  Words check(line.substr(0, then));
+  if (!Unmet(game, check).empty()) return;
+  Words command(line.substr(then + THEN.size()));
+  RunCommand(game, command);
 }
 
 // Looking
@@ -219,15 +252,16 @@ constexpr std::pair<std::string_view, void (*)(TestGame&, Words&)> COMMANDS[] = 
     {"down", AsInput<Down>},
     {"move", AsInput<Move>},
     {"up", AsInput<Up>},
-    {"wheel", AsInput<Wheel>},
-    {"key", AsInput<Key>},
-    {"type", AsInput<Type>},
-    {"call", AsInput<CallScript>},
+    {"wheel", AsDirectInput<Wheel>},
+    {"key", AsDirectInput<Key>},
+    {"type", AsDirectInput<Type>},
+    {"call", AsDirectInput<CallScript>},
     {"wait", Wait},
     {"settle", Settle},
     {"until", Until},
     {"expect", Expect},
     {"repeat", Repeat},
+    {"if", If},
     {"shot", Shot},
     {"dump", Dump},
     {"where", Where},
@@ -242,11 +276,25 @@ void RunCommand(TestGame& game, Words& words) {
 }  // namespace
 
 void PlayScript(TestGame& game, std::string_view script, std::string_view source) {
+  // The line where an earlier walk stopped has been played, unless a walk in it stopped inside.
+  std::vector<int> resume = std::exchange(game.resume_at, {});
   int number = 0;
   for (const std::string& line : Split(script, '\n')) {
     ++number;
+    if (!resume.empty() && number <= resume.front()) {
+      // In the innermost file `resume` holds the last line played; in the others, the walk to enter again.
+      if (number < resume.front() || resume.size() == 1) continue;
+      game.resume_at.assign(resume.begin() + 1, resume.end());
+      resume.clear();
+    }
+    const int inputs = game.inputs;
     try {
       if (Words words(line); !words.AtEnd()) RunCommand(game, words);
+      game.resume_at.clear();  // meant for a walk on this line, if it had one
+    } catch (const GoalReached&) {
+      const bool innermost = game.stopped_at.empty();
+      game.stopped_at.insert(game.stopped_at.begin(), innermost && game.inputs == inputs ? number - 1 : number);
+      throw;
     } catch (const std::exception& error) {
       throw PlayFailure(Cat(source, ":", number, ": ", Trim(line), "\n  ", error.what()));
     }

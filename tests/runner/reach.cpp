@@ -100,9 +100,14 @@ std::optional<Vec2> FindPressPointWithin(Platform& platform, const ObjectRef& ar
 }
 
 std::string WhyNotShown(Platform& platform, std::string_view name) {
-  return CheckChain(platform, name, [](const Node& node) {
+  const std::string fault = CheckChain(platform, name, [](const Node& node) {
     return !node.visible ? "is hidden" : node.alpha <= 0 ? "has alpha 0" : nullptr;
   });
+  if (!fault.empty()) return fault;
+  // As the window draws it: a look that hides while the object is off.
+  const Node& object = *platform.scene.Find(name).Get();
+  if (object.look.when_off == WhenOff::Hide && !object.LooksUsable()) return Cat(name, " is hidden while it is off");
+  return fault;
 }
 
 std::string WhyNotPressable(Platform& platform, std::string_view name) {

@@ -10,11 +10,22 @@
 #include "framework/interface/game_widgets.h"
 #include "framework/interface/inventory.h"
 #include "platform/format.h"
+#include "runner/hand.h"
 #include "runner/reach.h"
 #include "runner/test_game.h"
 
 namespace curio {
 namespace {
+
+constexpr Vec2 AWAY{-100, -100};
+
+// What a restart may change on screen. Sparkles, morphing objects, hint glows and pulsing gate glows come and go by
+// themselves, a zone's frame is made anew for each opening, and a tutorial page that was shown is not shown again.
+bool IsFleeting(const Node& node) {
+  constexpr std::string_view PARTS[] = {"_morph", "int_frame_subroom", "int_tutorial"};
+  return node.kind == Kind::Particles || node.name.starts_with("obj_hint_") || node.name.ends_with("_focus") ||
+         std::ranges::any_of(PARTS, [&](std::string_view part) { return Contains(node.name, part); });
+}
 
 void CollectUsable(const Node& node, std::set<std::string>& names) {
   for (const Node* child : node.children) {
@@ -24,6 +35,22 @@ void CollectUsable(const Node& node, std::set<std::string>& names) {
     const bool responds = child->draggable || child->handlers[static_cast<size_t>(On::Press)];
     if (responds && !child->HitArea().IsEmpty()) names.insert(child->name);
     CollectUsable(*child, names);
+  }
+}
+
+// What the window paints of a place, as it would look to the player. Effects and glows that come and go by themselves
+// are left out, and so is what a restart is allowed to lay out anew.
+void CollectDrawn(const Node& node, std::set<std::string>& names) {
+  for (const Node* child : node.children) {
+    if (!child->visible || child->alpha <= 0 || child->scale.x == 0 || child->scale.y == 0) continue;
+    if (IsFleeting(*child)) continue;
+    const bool hidden_while_off = child->look.when_off == WhenOff::Hide && !child->LooksUsable();
+    const bool paints = !child->DrawnArea().IsEmpty() && (child->kind != Kind::Video || child->playing);
+    if (paints && !hidden_while_off) {
+      const bool dim = child->look.when_off == WhenOff::Dim && !child->LooksUsable();
+      names.insert(child->name + (dim ? " (dim)" : ""));
+    }
+    CollectDrawn(*child, names);
   }
 }
 
@@ -52,9 +79,17 @@ int CountDoneSteps(TestGame& game) {
   return static_cast<int>(std::ranges::count_if(steps, [](const auto& step) { return step.second.done; }));
 }
 
+// A hovered object lights up, and the pointer stands elsewhere after a restart: both looks are taken with it away.
+void RestartAudit::PointAway() {
+  Hand(game_).Move(AWAY);
+  game_.Settle();
+}
+
 void RestartAudit::Restart() {
+  PointAway();
   steps_done_ = CountDoneSteps(game_);
   noted_ = UsableByPlace();
+  noted_drawn_ = DrawnByPlace();
   const Names items = HeldItems();
   // A search is done at its last find, but gives its prize and frees its zone only when the dialog is closed. A restart
   // in between does both at once.
@@ -62,15 +97,25 @@ void RestartAudit::Restart() {
 
   game_.Restart();
   if (CountDoneSteps(game_) < steps_done_) throw PlayFailure("a restart lost steps that were done");
-  if (prize_is_due) return noted_.clear();
+  if (prize_is_due) {
+    noted_drawn_.clear();
+    return noted_.clear();
+  }
   if (CountDoneSteps(game_) == steps_done_) ExpectSame(items, HeldItems(), "the inventory");
 }
 
 void RestartAudit::Compare() {
-  if (noted_.empty()) return;
-  if (CountDoneSteps(game_) != steps_done_) return noted_.clear();
+  if (noted_.empty() && noted_drawn_.empty()) return;
+  if (CountDoneSteps(game_) != steps_done_) {
+    noted_drawn_.clear();
+    return noted_.clear();
+  }
   for (const auto& [place, usable] : UsableByPlace()) {
     if (const auto noted = noted_.extract(place)) ExpectSame(noted.mapped(), usable, "what can be pressed in " + place);
+  }
+  PointAway();
+  for (const auto& [place, drawn] : DrawnByPlace()) {
+    if (const auto noted = noted_drawn_.extract(place)) ExpectSame(noted.mapped(), drawn, "what is drawn in " + place);
   }
 }
 
@@ -80,17 +125,28 @@ RestartAudit::Names RestartAudit::HeldItems() {
   return items;
 }
 
-std::map<std::string, RestartAudit::Names> RestartAudit::UsableByPlace() {
+std::vector<std::string> RestartAudit::Places() {
   World& world = game_.world();
   std::vector<std::string> places = world.navigation.GetListSubRoom();
   places.push_back(world.room.GetCurrent());
   places.push_back(world.game_widgets.GetCurrentInv());
+  return places;
+}
 
+std::map<std::string, RestartAudit::Names> RestartAudit::UsableByPlace() {
   std::map<std::string, Names> usable;
-  for (const std::string& place : places) {
+  for (const std::string& place : Places()) {
     if (const ObjectRef root = game_.Object(place)) CollectUsable(*root, usable[place]);
   }
   return usable;
+}
+
+std::map<std::string, RestartAudit::Names> RestartAudit::DrawnByPlace() {
+  std::map<std::string, Names> drawn;
+  for (const std::string& place : Places()) {
+    if (const ObjectRef root = game_.Object(place)) CollectDrawn(*root, drawn[place]);
+  }
+  return drawn;
 }
 
 }  // namespace curio

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace curio {
 
@@ -10,7 +11,8 @@ class TestGame;
 
 int CountDoneSteps(TestGame& game);
 
-// Checks that a restart gives the player back what they had: the same items, and the same things to press.
+// Checks that a restart gives the player back what they had: the same items, the same things to press, and the same
+// things on screen.
 class RestartAudit {
  public:
   explicit RestartAudit(TestGame& game) : game_(game) {}
@@ -25,10 +27,14 @@ class RestartAudit {
   using Names = std::set<std::string>;
 
   Names HeldItems();
+  void PointAway();
+  std::vector<std::string> Places();
   std::map<std::string, Names> UsableByPlace();
+  std::map<std::string, Names> DrawnByPlace();
 
   TestGame& game_;
   std::map<std::string, Names> noted_;
+  std::map<std::string, Names> noted_drawn_;
   int steps_done_ = 0;
 };
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <set>
 
+#include "framework/core/profiles.h"
+#include "framework/core/world.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -100,6 +102,53 @@ TEST(Runner, StopsAWalkAtItsGoal) {
   });
   game.Play("expect done use_key\nexpect not holds inv_candle_1");
   EXPECT_THAT([&] { game.PlayUntilDone("win_attic", [] {}); }, FailsWith("without win_attic"));
+}
+
+// A second walk of the same walkthrough goes on where the first stopped, also inside a part that it walks.
+TEST(Runner, WalksOnFromWhereTheLastWalkStopped) {
+  TestGame game;
+  game.Play("start attic\n walk attic/all until get_key");
+  game.Play("expect holds inv_candle_7\n expect not holds inv_candle_1");
+  game.Play("walk attic/all until use_key");
+  game.Play("expect holds inv_candle_1\n expect not holds inv_candle_2");
+  game.Play("walk attic/all");
+  game.Play("expect holds inv_candle_2\n expect holds inv_candle_3");
+  // A new start walks from the beginning.
+  game.Play("start attic\n walk attic/all until use_key");
+  ASSERT_TRUE(game.walked);
+  EXPECT_EQ(game.walked->lines, std::vector<int>{1});
+}
+
+TEST(Runner, CountsASoundOnItsChannelAndReadsTheLog) {
+  TestGame game;
+  game.Play("start attic\n settle");
+  const char* const play =
+      "call common_impl.PlayAudio('sfx', 'common/audio/aud_x'); "
+      "common_impl.PlayAudio('sfx', 'common/audio/aud_x'); cmn.LogTrace('the chest', 'creaks')";
+  game.Play(play);
+  game.Play("expect sound common/audio/aud_x\n expect sound common/audio/aud_x 2 times on sfx");
+  game.Play("expect not sound common/audio/aud_x 1 time\n expect not sound common/audio/aud_x on voice");
+  game.Play("expect log the chest\n expect not log the door");
+  const std::pair<std::string, std::string> cases[] = {
+      {"expect sound common/audio/aud_x 3 times", "aud_x on sfx, assets/levels/common/audio/aud_x on sfx"},
+      {"expect sound common/audio/aud_x 2", "followed by 'times'"},
+      {"expect sound common/audio/aud_x on drums", "the channels are"},
+      {"expect log the door", "logged since the last input"},
+      {"expect log", "TEXT is missing"},
+  };
+  for (const auto& [script, message] : cases) EXPECT_THAT([&] { game.Play(script); }, FailsWith(message)) << script;
+  game.Play("click spr_attic_rug\n expect not sound common/audio/aud_x\n expect not log the chest");
+}
+
+// What a save wrote to disk, which is not yet what the game holds until it saves.
+TEST(Runner, ReadsTheProfileAsTheDiskHoldsIt) {
+  TestGame game;
+  game.Play("start attic\n click spr_attic_key\n settle");
+  game.Play("call cmn.SetEventDone('use_key')\n expect saved progress.std.use_key.done 1");
+  game.Play("expect stored progress.std.use_key.done 0");
+  game.Act([&] { game.world().profiles.Save(); });
+  game.Play("expect stored progress.std.use_key.done 1");
+  EXPECT_THAT([&] { game.Play("expect stored progress.std.use_key.done 0"); }, FailsWith("is '1'"));
 }
 
 }  // namespace

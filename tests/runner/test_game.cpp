@@ -10,6 +10,8 @@
 #include "framework/core/game.h"
 #include "framework/core/profiles.h"
 #include "platform/format.h"
+#include "platform/history.h"
+#include "platform/log.h"
 #include "platform/messages.h"
 #include "platform/pointer.h"
 #include "platform/profile_store.h"
@@ -27,9 +29,6 @@ constexpr std::string_view PROFILE_NAME = "Tester";
 constexpr double PATIENCE_SECONDS = 120;
 // What goes on for this long while the player is free to act is no one-shot sequence.
 constexpr double LONGEST_FREE_SEQUENCE = 15;
-
-// Unwinds whatever is playing. It is no std::exception, so that nothing takes it for a failure.
-struct GoalReached {};
 
 std::string MakeTemporaryFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "curio-XXXXXX";
@@ -211,6 +210,11 @@ Platform& TestGame::platform() {
       Lifetime::Application);
   ServeScreenshots(*platform_, options.profiles_folder + "/screenshots");
   for (const auto& step : setup) step(*platform_);
+  Log::Sink former = platform_->log.SetSink({});
+  platform_->log.SetSink([this, former = std::move(former)](std::string_view line) {
+    Remember(log_lines, std::string(line));
+    if (former) former(line);
+  });
   return *platform_;
 }
 

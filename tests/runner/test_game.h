@@ -26,6 +26,16 @@ struct PlayFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Unwinds whatever is playing once the goal of PlayUntilDone is reached. It is no std::exception, so that nothing
+// takes it for a failure.
+struct GoalReached {};
+
+// Where a walk stopped at its goal: the line of its file, and of each walk that it was in, outermost first.
+struct WalkPoint {
+  std::string file;
+  std::vector<int> lines;
+};
+
 class TestGame {
  public:
   // Without a profile folder it uses a temporary one. Nothing runs until Launch or Start.
@@ -70,6 +80,19 @@ class TestGame {
   std::vector<ChapterEntry> chapters;  // besides the game's and the fixtures; one of the same name gives way
   std::vector<std::function<void(Platform&)>> setup;  // run on each new platform
   GameMode mode{};                                    // of the profile that Start makes
+
+  // The lines of the game's log since the last input, over restarts too.
+  std::vector<std::string> log_lines;
+
+  // Where the last walk that ended at its goal stopped, so that the next walk of the same file goes on from there.
+  std::optional<WalkPoint> walked;
+  // Presses, keys, typing and calls that the test gave, so that a goal reached while a command still waited to give
+  // its own leaves that command to be played.
+  int inputs = 0;
+  // The lines of the play files that a goal unwound, outermost first: the walk to enter again in each file, and in the
+  // innermost the last line that was played. The next play file to start takes `resume_at`.
+  std::vector<int> stopped_at;
+  std::vector<int> resume_at;
 
   // When set, it is handed each tick to run.
   std::function<void(const Callback& tick)> around_tick;

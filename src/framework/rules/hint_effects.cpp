@@ -38,8 +38,13 @@ void HintEffects::Init() {
   Expose("common_impl.DeleteHintFx", [this] { DeleteHintFx(); });
 }
 
+// An item exists only in the bar: a parked item object is what remains of one given away or not yet found.
+bool HintEffects::Exists(std::string_view target) const {
+  return Object(target) && (!IsItem(target) || world.inventory.Holds(target));
+}
+
 void HintEffects::HintShowAnim(std::string_view target, bool deploy, const HintRecord* record) {
-  if (show_hint_.contains(target) || !Object(target)) return;
+  if (show_hint_.contains(target) || !Exists(target)) return;
   if (Object(GlowOf(target))) DeleteHintFx();
 
   const std::string name(target);

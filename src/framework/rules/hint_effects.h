@@ -40,6 +40,7 @@ class HintEffects : public Module {
   bool play_sfx = true;
 
  private:
+  bool Exists(std::string_view target) const;
   std::string ParentFor(const HintRecord* record) const;
   void CreateHintObj(const std::string& target, const std::string& parent);
   void CreateInvHintPartSys(const std::string& target);

@@ -2,6 +2,10 @@
 
 #include "levels/kit/composite_items.h"
 #include "levels/kit/story_chapter.h"
+#include "levels/level2/ho_ofcarriage/carriage.h"
+#include "levels/level2/ho_ofsmallcabinet/small_cabinet.h"
+#include "levels/level2/ho_oftrailer/trailer.h"
+#include "levels/level2/ho_squirrel/squirrel.h"
 #include "levels/level2/rm_greenhouse_2/greenhouse_2.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
@@ -40,7 +44,11 @@ ChapterEntry Entry() {
               LocationOf<Greenhouse2>("rm_greenhouse_2"),
               LocationOf<Mansion2>("rm_mansion_2"),
               LocationOf<Hall2>("rm_hall_2"),
+              LocationOf<Trailer>("ho_oftrailer"),
               LocationOf<SettlementGate>("rm_settlementgate"),
+              LocationOf<Squirrel>("ho_squirrel", Squirrel::STORY),
+              LocationOf<Carriage>("ho_ofcarriage", Carriage::STORY),
+              LocationOf<SmallCabinet>("ho_ofsmallcabinet"),
           }};
 }
 

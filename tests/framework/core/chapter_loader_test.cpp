@@ -75,13 +75,13 @@ TEST_F(ChapterTest, NamesInASaveAreCheckedBeforeTheyAreUsed) {
 }
 
 TEST_F(ChapterTest, AHandOverToAChapterThatTheBuildLacksIsKeptForOneThatHasIt) {
-  const ChapterEntry second = *std::ranges::find(game.chapters, "level2", &ChapterEntry::name);
-  std::erase_if(game.chapters, [](const ChapterEntry& chapter) { return chapter.name == "level2"; });
+  ChapterEntry third = *std::ranges::find(game.chapters, "level2", &ChapterEntry::name);
+  third.name = "level3";
   StartStory();
   game.Act([&] {
-    state().Progress().common = {.gamestart = true, .chapter = "level2", .currentroom = "rm_store"};
+    state().Progress().common = {.gamestart = true, .chapter = "level3", .currentroom = "rm_store"};
     state().achievements.count.win_mg = 4;
-    world().chapter.LevelSwitch("level2");
+    world().chapter.LevelSwitch("level3");
   });
   const std::string_view explained = R"(settle
                                         expect room rm_menu
@@ -95,10 +95,10 @@ TEST_F(ChapterTest, AHandOverToAChapterThatTheBuildLacksIsKeptForOneThatHasIt) {
   EXPECT_EQ(Stored("achievements.count.win_mg"), 4);
   EXPECT_FALSE(Logged("error:"));
 
-  game.chapters.push_back(second);
+  game.chapters.push_back(third);
   OpenMenu();
   game.Play(resume);
-  game.Play("expect level level2\n expect room rm_store");
+  game.Play("expect level level3\n expect room rm_store");
 }
 
 TEST_F(ChapterTest, ANameThatIsNoChapterStopsTheStartAndLeavesTheSaveAlone) {

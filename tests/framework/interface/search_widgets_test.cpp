@@ -47,8 +47,8 @@ TEST_F(SearchWidgetsTest, ASmallSearchResumesHintsAndEndsInTheDialog) {
 TEST_F(SearchWidgetsTest, AFindSoundsUnlessItsSwitchIsOff) {
   auto& panel = Find<TaskMiniPanel>();
   game.Play("click gzz_parlour_chest\n settle");
-  // The first find keeps the switches as the panel starts.
-  for (const auto& [clicks, hide, object] : {std::tuple{true, true, 1}, {false, true, 2}, {true, false, 3}}) {
+  // The first find keeps the switches as the panel starts: the hide sound without the clicks.
+  for (const auto& [clicks, hide, object] : {std::tuple{false, true, 1}, {true, true, 2}, {true, false, 3}}) {
     if (object > 1) {
       panel.sound_clk_play = clicks;
       panel.sound_play = hide;
@@ -60,6 +60,20 @@ TEST_F(SearchWidgetsTest, AFindSoundsUnlessItsSwitchIsOff) {
     EXPECT_EQ(clicked, clicks) << object;
     EXPECT_EQ(std::ranges::count(played, "assets/levels/common/audio/aud_hide_sfx"), hide ? 1 : 0) << object;
   }
+}
+
+// The close-up list keeps both sounds of a find, while the small-search panel beside a zone has no clicks.
+TEST_F(SearchWidgetsTest, TheCloseUpListClicksAtAFindAndTheZonePanelDoesNot) {
+  const auto clicked = [&] {
+    return std::ranges::any_of(game.platform().sound.Played(), [](const std::string& path) {
+      return path.starts_with("assets/levels/common/audio/aud_hoclk");
+    });
+  };
+  game.Play("click inv_bag\n settle\n click spr_bag_mini_ho_obj1");
+  EXPECT_TRUE(clicked());
+  game.Play("click spr_int_deploy_inv_close\n settle\n click gzz_parlour_chest\n settle\n click spr_chest_ho_obj_1");
+  EXPECT_FALSE(clicked());
+  EXPECT_EQ(std::ranges::count(game.platform().sound.Played(), "assets/levels/common/audio/aud_hide_sfx"), 1);
 }
 
 TEST_F(SearchWidgetsTest, TheCloseUpListGoesWithItsViewHoweverThatCloses) {

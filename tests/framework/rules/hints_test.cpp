@@ -3,6 +3,7 @@
 #include "framework/core/chapter_loader.h"
 #include "framework/core/events.h"
 #include "framework/interface/hud.h"
+#include "framework/interface/inventory.h"
 #include "framework/rules/hint_effects.h"
 #include "manor_test.h"
 
@@ -82,6 +83,19 @@ TEST_F(HintsTest, AUseHintShowsItemAndPlaceUntilThePlayerMovesOn) {
   game.Play("click grm_yard_cellar");
   EXPECT_THAT(Glowing(), IsEmpty());
   EXPECT_FALSE(game.Object("tmr_inv_inv_key"));
+}
+
+// An item that is not in the bar, given away or never taken, has no glow, and the bar stays as it was.
+TEST_F(HintsTest, AUseHintForAnItemOutsideTheBarShowsOnlyThePlace) {
+  MarkDone({"get_key"});
+  EXPECT_FALSE(world().inventory.Holds("inv_key"));
+  game.Play("wait 5\n expect prop obj_int_inventory y -21");
+  EXPECT_THAT(Hint(), ElementsAre("obj_yard_use_key"));
+  game.Play("wait 1\n expect prop obj_int_inventory y -21");
+  for (const char* object : {"obj_hint_inv_key", "anm_hint_inv_key", "tmr_inv_inv_key"}) {
+    EXPECT_FALSE(game.Object(object)) << object;
+  }
+  EXPECT_TRUE(Spent());
 }
 
 TEST_F(HintsTest, AGlowIsNotRestartedAndARecordIsReadAtTheClick) {

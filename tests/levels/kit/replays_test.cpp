@@ -38,8 +38,15 @@ TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
   ASSERT_NE(replays, nullptr);
   std::vector<std::string> names;
   for (const LocationEntry& entry : replays->locations) names.push_back(entry.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"ho_appetizing_scr", "ho_backseat_scr", "ho_nest_scr", "ho_pantry_scr",
-                                             "mg_activation_scr", "mg_stashroom_scr", "mg_switchboardroom_scr"}));
+  ASSERT_GE(names.size(), 7u);
+  EXPECT_EQ(std::vector(names.begin(), names.begin() + 7),
+            (std::vector<std::string>{"ho_appetizing_scr", "ho_backseat_scr", "ho_nest_scr", "ho_pantry_scr",
+                                      "mg_activation_scr", "mg_stashroom_scr", "mg_switchboardroom_scr"}));
+  // Chapter 2's come after them, before the chapter itself is part of the build.
+  for (const char* replay : {"ho_ofcarriage_scr", "ho_ofsmallcabinet_scr", "ho_oftrailer_scr", "ho_squirrel_scr",
+                             "mg_bossfight_scr", "mg_ofbarrier_scr", "mg_screen_scr"}) {
+    EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
+  }
 }
 
 TEST(KitReplays, OnePuzzleServesTheStoryAndTheReplayWithItsOwnNames) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "framework/core/chapter_loader.h"
 #include "framework/interface/interface.h"
+#include "levels/level2/level2.h"
 #include "runner/test_game.h"
 
 namespace curio {
@@ -29,6 +33,25 @@ TEST(Level2Chapter, AddsTheStorysWidgetsOnTheirLayers) {
     EXPECT_EQ(root->z, z) << root->name;
   }
   EXPECT_EQ(game.Object("int_window_hub")->z, 664);  // the window's stack, whatever its place
+}
+
+// The modules load in this order, so that a later one's hint for a step wins over an earlier one's.
+TEST(Level2Chapter, LoadsItsModulesInWalkthroughOrderAndListsEveryStep) {
+  const std::vector<std::string> order = {"rm_greenhouse_2",   "rm_mansion_2",      "rm_hall_2",     "rm_riverside",
+                                          "ho_oftrailer",      "rm_settlementgate", "mg_ofbarrier",  "rm_grimglade",
+                                          "ho_squirrel",       "rm_settlement",     "ho_ofcarriage", "rm_hidingplace",
+                                          "ho_ofsmallcabinet", "mg_screen",         "mg_bossfight"};
+  TestGame game;
+  game.Play("start level2\n settle");
+  const ChapterTable& table = *game.world().chapter.game;
+  auto next = order.begin();
+  for (const std::string& module : table.room_names) {
+    next = std::find(next, order.end(), module);
+    ASSERT_NE(next, order.end()) << module << " is out of order or no module of the chapter";
+  }
+  std::vector<std::string> steps;
+  for (const WalkthroughRow& row : level2::Walkthrough()) steps.push_back(row.step);
+  EXPECT_EQ(table.progress_names, steps);
 }
 
 }  // namespace

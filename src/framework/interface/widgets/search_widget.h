@@ -14,6 +14,7 @@ class SearchWidget : public Widget {
  public:
   using Widget::Widget;
 
+  // A widget that keeps the click sounds off says so in its constructor.
   bool sound_play = true;
   bool sound_clk_play = true;
 

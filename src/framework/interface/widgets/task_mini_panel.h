@@ -14,7 +14,8 @@ namespace curio {
 // when the effect of the last find has ended. GameWidgets keeps the search's progress and drives it.
 class TaskMiniPanel : public SearchWidget {
  public:
-  explicit TaskMiniPanel(World& world) : SearchWidget(world, "int_taskminipanel") {}
+  // Unlike the close-up list, the panel keeps the click sounds of a find off; only the hide sound plays.
+  explicit TaskMiniPanel(World& world) : SearchWidget(world, "int_taskminipanel") { sound_clk_play = false; }
 
   void Init(double z) override;
 

@@ -48,9 +48,9 @@ void Shop::DeclareCutscenes() {
                             {"talk", Lips("vid_shop_local_2", "anm_shop_local_talk")},
                             {"talk", Lips("vid_shop_local_3", "anm_shop_local_talk")},
                             {"item"}}))
-      .InLocation(Remove("obj_shop_clk_local", "obj_shop_clk_local_pers"))
+      .InLocation(Remove("obj_shop_clk_local", "obj_shop_clk_local_pers"), Opaque("obj_shop_mens"))
       .Instantly(GiveComposite("inv_keycase", "spr_shop_keycase", "assets/levels/level1/rm_shop/inv/inv_keycase"))
-      .Then(Opaque("obj_shop_mens"), Music("common/audio/aud_danger3_mus"), NewObjective("see_chains"));
+      .Then(Music("common/audio/aud_danger3_mus"), NewObjective("see_chains"));
   OnPress("obj_shop_clk_local_pers", Start("see_local"));
 }
 
