@@ -6,6 +6,9 @@
 #include "levels/level2/ho_ofsmallcabinet/small_cabinet.h"
 #include "levels/level2/ho_oftrailer/trailer.h"
 #include "levels/level2/ho_squirrel/squirrel.h"
+#include "levels/level2/mg_bossfight/boss_fight.h"
+#include "levels/level2/mg_ofbarrier/barrier.h"
+#include "levels/level2/mg_screen/screen_painting.h"
 #include "levels/level2/rm_greenhouse_2/greenhouse_2.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
@@ -46,9 +49,12 @@ ChapterEntry Entry() {
               LocationOf<Hall2>("rm_hall_2"),
               LocationOf<Trailer>("ho_oftrailer"),
               LocationOf<SettlementGate>("rm_settlementgate"),
+              LocationOf<Barrier>("mg_ofbarrier"),
               LocationOf<Squirrel>("ho_squirrel", Squirrel::STORY),
               LocationOf<Carriage>("ho_ofcarriage", Carriage::STORY),
               LocationOf<SmallCabinet>("ho_ofsmallcabinet"),
+              LocationOf<ScreenPainting>("mg_screen", ScreenPainting::STORY),
+              LocationOf<BossFight>("mg_bossfight", BossFight::STORY),
           }};
 }
 
