@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/core/game.h"
 #include "framework/core/profiles.h"
 #include "framework/rules/hints.h"
@@ -36,6 +38,8 @@ class Level2ElfPlaces : public testing::Test {
   Level2ElfPlaces() {
     ChapterEntry chapter = level2::Entry();
     for (const Place& it : PLACES) {
+      if (std::ranges::any_of(chapter.locations, [&](const LocationEntry& entry) { return entry.name == it.location; }))
+        continue;
       chapter.locations.push_back(LocationOf<ElfPlace>(it.location, std::string(it.step), std::string(it.place)));
       game.setup.push_back([location = std::string(it.location)](Platform& platform) {
         platform.assets.Mount("assets/levels/level2/" + location, "tests/levels/level2/elf_places/" + location);
@@ -82,7 +86,11 @@ TEST_F(Level2ElfPlaces, APlayerWhoNeverMadeTheChoicePressesThePlaces) {
 
   // The bindings are made again at every load.
   game.Play(R"(restart
+               call cmn.SetEventDone('see_sam'); common.LevelSwitch('level2')
+               settle
                call cmn.GotoRoom('rm_settlementgate')
+               settle
+               click gzz_settlementgate_statue_2
                settle
                click obj_statue_2_use_elf_2
                settle
@@ -96,7 +104,11 @@ TEST_F(Level2ElfPlaces, WithTheElfThePlacesKeepTheirOwnPresses) {
   });
   game.Play(R"(restart
                expect holds inv_elf_2
+               call cmn.SetEventDone('see_sam'); common.LevelSwitch('level2')
+               settle
                call cmn.GotoRoom('rm_settlementgate')
+               settle
+               click gzz_settlementgate_statue_2
                settle
                click obj_statue_2_use_elf_2
                settle
