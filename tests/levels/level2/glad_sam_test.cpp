@@ -13,7 +13,7 @@
 namespace curio {
 namespace {
 
-const SavedField<bool> MARTA_GONE{"clk_marta_2", "flag"};
+const SavedField<bool> BANK_OF_SNOW_SHUT{"clk_marta_2", "flag"};
 
 // Stands in for the grim glade, with nothing but Marta's rescue, which shuts the bank of snow, and the elf's place.
 class GladeStandIn : public StoryLocation {
@@ -22,7 +22,7 @@ class GladeStandIn : public StoryLocation {
 
  private:
   void Declare() override {
-    Event("clk_marta_2").StartedBy("obj_grimglade_clk_marta_2").InLocation(MARTA_GONE.Set(true));
+    Event("clk_marta_2").StartedBy("obj_grimglade_clk_marta_2").InLocation(BANK_OF_SNOW_SHUT.Set(true));
     Event("use_elf_2_2")
         .Hint({.type = HintType::Use, .inv_obj = "inv_elf_2", .use_place = "obj_bankofsnow_use_elf_2", .room = name});
   }
