@@ -1,30 +1,22 @@
 #include "levels/level2/level2.h"
 
-#include "levels/kit/composite_items.h"
 #include "levels/kit/story_chapter.h"
 #include "levels/level2/ho_ofcarriage/carriage.h"
 #include "levels/level2/ho_ofsmallcabinet/small_cabinet.h"
 #include "levels/level2/ho_oftrailer/trailer.h"
 #include "levels/level2/ho_squirrel/squirrel.h"
+#include "levels/level2/items/items.h"
 #include "levels/level2/mg_bossfight/boss_fight.h"
 #include "levels/level2/mg_ofbarrier/barrier.h"
 #include "levels/level2/mg_screen/screen_painting.h"
 #include "levels/level2/rm_greenhouse_2/greenhouse_2.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
+#include "levels/level2/rm_riverside/riverside.h"
 #include "levels/level2/rm_settlementgate/settlementgate.h"
 
 namespace curio::level2 {
 namespace {
-
-// The chapter's bar, which holds plain items only until its composite items are written.
-class Items : public CompositeItems {
- public:
-  explicit Items(World& world) : CompositeItems(world, "level2") {}
-
- private:
-  void Declare() override {}
-};
 
 class Level2 : public StoryChapter {
  public:
@@ -47,6 +39,7 @@ ChapterEntry Entry() {
               LocationOf<Greenhouse2>("rm_greenhouse_2"),
               LocationOf<Mansion2>("rm_mansion_2"),
               LocationOf<Hall2>("rm_hall_2"),
+              LocationOf<Riverside>("rm_riverside"),
               LocationOf<Trailer>("ho_oftrailer"),
               LocationOf<SettlementGate>("rm_settlementgate"),
               LocationOf<Barrier>("mg_ofbarrier"),
