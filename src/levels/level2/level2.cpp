@@ -11,6 +11,7 @@
 #include "levels/level2/mg_screen/screen_painting.h"
 #include "levels/level2/rm_greenhouse_2/greenhouse_2.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
+#include "levels/level2/rm_hidingplace/hiding_place.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
 #include "levels/level2/rm_riverside/riverside.h"
 #include "levels/level2/rm_settlementgate/settlementgate.h"
@@ -45,6 +46,7 @@ ChapterEntry Entry() {
               LocationOf<Barrier>("mg_ofbarrier"),
               LocationOf<Squirrel>("ho_squirrel", Squirrel::STORY),
               LocationOf<Carriage>("ho_ofcarriage", Carriage::STORY),
+              LocationOf<HidingPlace>("rm_hidingplace"),
               LocationOf<SmallCabinet>("ho_ofsmallcabinet"),
               LocationOf<ScreenPainting>("mg_screen", ScreenPainting::STORY),
               LocationOf<BossFight>("mg_bossfight", BossFight::STORY),

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "framework/core/game.h"
 #include "framework/core/profiles.h"
 #include "framework/rules/hints.h"
@@ -18,7 +16,7 @@
 namespace curio {
 namespace {
 
-// Stands in for a location of the chapter, with nothing but its elf step.
+// Stands in for a location that the chapter does not hold yet, with nothing but its elf step.
 class ElfPlace : public StoryLocation {
  public:
   ElfPlace(World& world, std::string_view name, std::string step, std::string place)
@@ -38,8 +36,7 @@ class Level2ElfPlaces : public testing::Test {
   Level2ElfPlaces() {
     ChapterEntry chapter = level2::Entry();
     for (const Place& it : PLACES) {
-      if (std::ranges::any_of(chapter.locations, [&](const LocationEntry& entry) { return entry.name == it.location; }))
-        continue;
+      if (chapter.FindLocation(it.location)) continue;
       chapter.locations.push_back(LocationOf<ElfPlace>(it.location, std::string(it.step), std::string(it.place)));
       game.setup.push_back([location = std::string(it.location)](Platform& platform) {
         platform.assets.Mount("assets/levels/level2/" + location, "tests/levels/level2/elf_places/" + location);
@@ -77,6 +74,7 @@ TEST_F(Level2ElfPlaces, APlayerWhoNeverMadeTheChoicePressesThePlaces) {
                expect done use_elf_2_2
                call cmn.GotoRoom('rm_hidingplace')
                settle
+               click gzz_hidingplace_irondoor
                expect prop spr_irondoor_portrait_2 alpha 1
                expect prop spr_irondoor_portrait_2 x 190
                expect not shown vid_irondoor_use_elf
