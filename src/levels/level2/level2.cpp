@@ -10,10 +10,12 @@
 #include "levels/level2/mg_ofbarrier/barrier.h"
 #include "levels/level2/mg_screen/screen_painting.h"
 #include "levels/level2/rm_greenhouse_2/greenhouse_2.h"
+#include "levels/level2/rm_grimglade/grimglade.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
 #include "levels/level2/rm_hidingplace/hiding_place.h"
 #include "levels/level2/rm_mansion_2/mansion_2.h"
 #include "levels/level2/rm_riverside/riverside.h"
+#include "levels/level2/rm_settlement/settlement.h"
 #include "levels/level2/rm_settlementgate/settlementgate.h"
 
 namespace curio::level2 {
@@ -44,7 +46,9 @@ ChapterEntry Entry() {
               LocationOf<Trailer>("ho_oftrailer"),
               LocationOf<SettlementGate>("rm_settlementgate"),
               LocationOf<Barrier>("mg_ofbarrier"),
+              LocationOf<Grimglade>("rm_grimglade"),
               LocationOf<Squirrel>("ho_squirrel", Squirrel::STORY),
+              LocationOf<Settlement>("rm_settlement"),
               LocationOf<Carriage>("ho_ofcarriage", Carriage::STORY),
               LocationOf<HidingPlace>("rm_hidingplace"),
               LocationOf<SmallCabinet>("ho_ofsmallcabinet"),

@@ -68,7 +68,10 @@ TEST_F(Level2ElfPlaces, APlayerWhoNeverMadeTheChoicePressesThePlaces) {
   game.Play(R"(call cmn.GotoRoom('rm_grimglade')
                settle
                expect shown spr_grimglade_bankofsnow_shovel
+               click gzz_grimglade_bankofsnow
+               settle
                expect not shown vid_bankofsnow_use_elf
+               click spr_bankofsnow_plank_2_2
                click obj_bankofsnow_use_elf_2
                settle
                expect done use_elf_2_2
