@@ -51,6 +51,10 @@ TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
   for (const char* replay : {"ho_ofbarn_scr", "ho_pickuptruck_scr", "ho_reasonofinvasion_scr", "ho_wonderpond_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
+  // And the bonus chapter's, which has no module of its own yet.
+  for (const char* replay : {"mg_water_scr"}) {
+    EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
+  }
 }
 
 TEST(KitReplays, OnePuzzleServesTheStoryAndTheReplayWithItsOwnNames) {
