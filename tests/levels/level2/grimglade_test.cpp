@@ -196,7 +196,9 @@ TEST_F(Grimglade, WithoutARecordOfTheElfTheShovelClearsTheSnow) {
                expect prop obj_bankofsnow_shovel alpha 0
                settle
                expect done use_elf_2_2
-               expect not holds inv_elf_2)");
+               expect not holds inv_elf_2
+               expect not exists anm_bankofsnow_use_elf
+               expect shown anm_bankofsnow_cap_xx)");
   EXPECT_EQ(game.world().hints.Find("use_elf_2_2")->type, HintType::Click);
 }
 
