@@ -143,6 +143,25 @@ TEST_F(Grimglade, TheHintsInTheWebFollowTheView) {
                expect not shown obj_hanging_arrow1)");
 }
 
+// An arrow's highlight takes 0.3 s to come up, however little it has faded.
+TEST_F(Grimglade, AnArrowLightsUpInAFixedTime) {
+  game.Play(R"(click gzz_grimglade_hanging
+               settle
+               hover obj_hanging_arrow1
+               wait 0.15
+               expect prop spr_hanging_arrow1_light alpha > 0.4
+               expect prop spr_hanging_arrow1_light alpha < 0.6
+               move 400 300
+               wait 0.05
+               expect prop spr_hanging_arrow1_light alpha > 0.3
+               hover obj_hanging_arrow1
+               wait 0.18
+               expect prop spr_hanging_arrow1_light alpha < 0.85
+               wait 0.15
+               expect prop spr_hanging_arrow1_light alpha 1
+               expect cursor contains cursor_hand)");
+}
+
 // Cut down, the web keeps its lower view for good, also after a restart; a restart during the spider's film plays it
 // again on entry.
 TEST_F(Grimglade, ARestartFindsTheWebAsItWasLeft) {
