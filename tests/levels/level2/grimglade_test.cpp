@@ -185,7 +185,8 @@ TEST_F(Grimglade, ARestartFindsTheWebAsItWasLeft) {
                expect done see_attack_arachnid)");
 }
 
-// The spider walks 5 s after every entry and then every 30 to 40 s, only in the glade, and never after the fight.
+// The spider walks 5 s after every entry and then 30 to 40 s after each walk, only in the glade, and never after the
+// fight.
 TEST_F(Grimglade, TheSpiderWalksOnlyInTheGladeAndUntilTheFight) {
   game.Play(R"(call cmn.GotoRoom('rm_greenhouse_2')
                wait 2
@@ -194,6 +195,10 @@ TEST_F(Grimglade, TheSpiderWalksOnlyInTheGladeAndUntilTheFight) {
                expect not sound common/audio/level2/aud_spiders_walk
                wait 1.5
                expect sound common/audio/level2/aud_spiders_walk
+               wait 29
+               expect sound common/audio/level2/aud_spiders_walk 1 times
+               wait 13.5
+               expect sound common/audio/level2/aud_spiders_walk 2 times
                call cmn.GotoRoom('rm_greenhouse_2')
                settle
                wait 90
