@@ -210,7 +210,8 @@ TEST_F(Grimglade, TheSpiderWalksOnlyInTheGladeAndUntilTheFight) {
                expect not sound common/audio/level2/aud_spiders_walk)");
 }
 
-// A profile that never played chapter 1 has no elf: the snow is dug away with the shovel instead.
+// A profile that never played chapter 1 has no elf: the snow is dug away with the shovel instead, and stays dug
+// away after a restart.
 TEST_F(Grimglade, WithoutARecordOfTheElfTheShovelClearsTheSnow) {
   game.Play(R"(expect not holds inv_elf_2
                click gzz_grimglade_bankofsnow
@@ -222,7 +223,15 @@ TEST_F(Grimglade, WithoutARecordOfTheElfTheShovelClearsTheSnow) {
                expect done use_elf_2_2
                expect not holds inv_elf_2
                expect not exists anm_bankofsnow_use_elf
-               expect shown anm_bankofsnow_cap_xx)");
+               expect shown anm_bankofsnow_cap_xx
+               restart
+               call cmn.GotoRoom('rm_grimglade')
+               settle
+               click gzz_grimglade_bankofsnow
+               settle
+               expect not shown obj_bankofsnow_shovel
+               expect not shown anm_bankofsnow_use_elf
+               expect pressable obj_bankofsnow_use_repairsign)");
   EXPECT_EQ(game.world().hints.Find("use_elf_2_2")->type, HintType::Click);
 }
 
