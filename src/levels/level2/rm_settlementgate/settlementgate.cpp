@@ -310,6 +310,8 @@ void SettlementGate::DeclareStatue() {
   statue.OnClose([this] { world.notes.NoteScaleClose("spr_statue_2_note"); });
   Note("spr_statue_2_note", "bbt_statue_2_note");
   Coin(12, statue, "spr_statue_2_collect12");
+  // The axe and the showcase wait while the note is being read.
+  const Condition note_put_away = [this] { return !Object("spr_statue_2_note_big")->input; };
 
   // The birds let nobody near the statue but the elf. Without him they fly off at the first press.
   Step& elf =
@@ -341,7 +343,7 @@ void SettlementGate::DeclareStatue() {
 
   // The axe clears the branches, and the triangle key behind them drops into the bar.
   Use("use_axe_2", statue, {.item = "inv_axe_2", .place = "obj_statue_2_use_axe_2"})
-      .Needs(Done("use_elf_2_1"))
+      .Needs(Done("use_elf_2_1") && (!InAnyZone() || note_put_away))
       .Refuses("bbt_statue_2_use_axe_2", Sfx("common/audio/level2/aud_xx_branches1"), Clip("anm_statue_2_axe_xx", "xx"))
       .Plays(Sfx("common/audio/level2/aud_use_axe_2_settlementgate"), Visible("anm_statue_2_use_axe"),
              Invisible("anm_statue_2_axe_xx"), Clip("anm_statue_2_use_axe", "ax"))
@@ -356,7 +358,7 @@ void SettlementGate::DeclareStatue() {
       {.item = "inv_crossheadscrewdriver", .place = "obj_statue_2_use_crossheadscrewdriver"})
       .Needs(Done("use_elf_2_1"))
       .Refuses("bbt_statue_2_use_crossheadscrewdriver", Sfx("common/audio/level2/aud_xx_metal_plate"),
-               Rattle("obj_statue_2_tablet", Property::Y, 0, 3))
+               Animate("obj_statue_2_tablet", Property::Y, {{0, 0}, {0.3, 3}, {0.6, 0}}, {.relative = true}))
       .Plays(Sfx("common/audio/level2/aud_use_crossheadscrewdriver_settlementgate"), Video("vid_statue_2_plate_bolts"))
       .InZone(Remove("obj_statue_2_use_crossheadscrewdriver", "vid_statue_2_plate_bolts"),
               InputOn("obj_statue_2_clk_plate"));
@@ -381,7 +383,7 @@ void SettlementGate::DeclareStatue() {
               Opaque("spr_statue_2_box_hand_down"), Visible("anm_statue_2_box_xx"));
 
   Use("use_windrose", statue, {.item = "inv_windrose", .place = "obj_statue_2_use_windrose"})
-      .Needs(!InAnyZone() || Done("clk_statue"))
+      .Needs(!InAnyZone() || (Done("clk_statue") && note_put_away))
       .Refuses("bbt_statue_2_use_centralelement", BoxRattles())
       .Plays(Sfx("common/audio/level2/aud_use_windrose_settlementgate"), FadeIn("spr_statue_2_box_rose"))
       .InLocation(Opaque("spr_settlementgate_statue2_amulet_1"))
@@ -389,7 +391,7 @@ void SettlementGate::DeclareStatue() {
               Opaque("spr_statue_2_box_rose"));
 
   Use("use_centralelement", statue, {.item = "inv_centralelement", .place = "obj_statue_2_use_centralelement"})
-      .Needs(Done("use_windrose"))
+      .Needs(Done("use_windrose") && (!InAnyZone() || note_put_away))
       .Refuses("bbt_statue_2_use_centralelement", BoxRattles())
       .Plays(Sfx("common/audio/level2/aud_use_centralelement_settlementgate"), FadeIn("spr_statue_2_box_wolf"),
              Sfx("common/audio/level2/aud_showcase_open"), Visible("anm_statue_2_box_open"),
