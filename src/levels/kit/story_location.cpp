@@ -110,8 +110,8 @@ Step& StoryLocation::PickUp(std::string_view step_name, Where where, PickUpOf pi
 }
 
 Step& StoryLocation::PickUpPart(std::string_view step, Where where, const CountedItem& item, std::string from) {
-  return PickUp(step, where, {.item = item.item, .from = std::move(from)})
-      .Instantly(Opaque(item.item), CountParts(item.counter, item.parts),
+  return PickUp(step, where, {.from = from})
+      .Instantly(Give(item.item, from, item.flight), Opaque(item.item), CountParts(item.counter, item.parts),
                  item.whole.empty() ? Action{} : If(item.AllTaken(), Picture(item.item, item.whole)));
 }
 

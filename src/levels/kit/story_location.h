@@ -17,8 +17,9 @@ namespace curio {
 struct CountedItem {
   std::string item;
   std::string counter;
-  Names parts;             // the steps that take them
-  std::string whole = {};  // the resource of its picture then
+  Names parts;              // the steps that take them
+  std::string whole = {};   // the resource of its picture then
+  std::string flight = {};  // the picture that each part flies into the bar as, if not its own
 
   Condition AllTaken() const { return AllDone(parts); }
 };

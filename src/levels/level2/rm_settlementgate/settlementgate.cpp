@@ -1,6 +1,7 @@
 #include "levels/level2/rm_settlementgate/settlementgate.h"
 
 #include "framework/core/navigation.h"
+#include "framework/core/trace.h"
 #include "framework/rules/notes.h"
 #include "levels/kit/saved_field.h"
 #include "levels/level2/planks.h"
@@ -98,7 +99,7 @@ void SettlementGate::DeclareSam() {
              Say("bbt_settlementgate_see_sam"))
       .InLocation(Remove("obj_settlementgate_clk_sam", "anm_settlementgate_sam_loc"), Opaque("anm_settlementgate_door"),
                   AtFrame("anm_settlementgate_door", 100), Transparent("spr_settlementgate_doorwithwindow_open_door"))
-      .Then(Music("common/audio/aud_danger2_mus"), NewObjective("see_sam"));
+      .Then(Meanwhile(NewObjective("see_sam")), Music("common/audio/aud_danger2_mus"));
 }
 
 void SettlementGate::DeclareGladSam(const Zone& door) {
@@ -110,7 +111,7 @@ void SettlementGate::DeclareGladSam(const Zone& door) {
       .RaisesInstead(Raise("see_glad_sam"), Raise("see_glad_sam_loc"))
       .InLocation(Enable("grm_settlementgate_settlement"), GlowOn("grm_settlementgate_settlement_focus"),
                   Opaque("spr_settlementgate_doorwithwindow_open_door"), Remove("anm_settlementgate_door"),
-                  CheckZone(door))
+                  CheckZone(door), Remove("anm_grimglade_transfer"))
       // The grim glade learns of it when it is next shown, or at a load that resumes there.
       .When("see_glad_sam_loc")
       .In("rm_grimglade", BANK_OF_SNOW_SHUT.Set(false),
@@ -164,8 +165,8 @@ void SettlementGate::DeclareBarrier() {
   Zone& barrier = AddZone("zz_barrier", "gzz_settlementgate_barrier",
                           {"get_toypart_2_1", "use_turningknob_2", "use_trianglekey_2"});
   // However the zone was closed, once both keys are in it leads into the barrier's puzzle until that is won.
-  barrier.OnClose([this] { world.notes.NoteScaleClose("spr_barrier_note"); },
-                  If(Done("use_turningknob_2", "use_trianglekey_2") && NotDone("win_ofbarrier"), GoTo("mg_ofbarrier")));
+  barrier.OnClose(If(Done("use_turningknob_2", "use_trianglekey_2") && NotDone("win_ofbarrier"), GoTo("mg_ofbarrier")),
+                  [this] { world.notes.NoteScaleClose("spr_barrier_note"); });
   Note("spr_barrier_note", "bbt_barrier_note");
 
   PickUp("get_toypart_2_1", barrier, {.item = "inv_toypart_2_1", .from = "spr_barrier_toypart_2_1"})
@@ -309,22 +310,31 @@ void SettlementGate::DeclareStatue() {
   statue.OnClose([this] { world.notes.NoteScaleClose("spr_statue_2_note"); });
   Note("spr_statue_2_note", "bbt_statue_2_note");
   Coin(12, statue, "spr_statue_2_collect12");
+  // The axe and the showcase wait while the note is being read.
+  const Condition note_put_away = [this] { return !Object("spr_statue_2_note_big")->input; };
 
   // The birds let nobody near the statue but the elf. Without him they fly off at the first press.
-  CompanionUse("use_elf_2_1", statue, {.item = "inv_elf_2", .place = "obj_statue_2_use_elf_2", .kept = true})
-      .Refuses("", Say("bbt_statue_2_use_elf_2"), Sfx("common/audio/level2/aud_xx_crows"),
-               Change({"vid_statue_2_birds"}, [](const ObjectRef& birds) { birds.Playing(false).Time(0); }),
-               Transparent("vid_statue_2_birds"), Opaque("vid_statue_2_birds_clik"), Video("vid_statue_2_birds_clik"),
-               Change({"vid_statue_2_birds"}, [](const ObjectRef& birds) { birds.Playing(true); }),
-               Opaque("vid_statue_2_birds"), Transparent("vid_statue_2_birds_clik"))
-      .Plays(
-          IfElse(WithCompanion(),
-                 Sequence(Transparent("vid_statue_2_birds", "vid_statue_2_birds_clik"), Opaque("vid_statue_2_use_elf"),
-                          Sfx("common/audio/level2/aud_use_elf_2_settlementgate"), Video("vid_statue_2_use_elf")),
-                 FadeOut("obj_statue_2_birds")))
-      .InLocation(Remove("vid_settlementgate_birds"))
-      .InZone(Enable("spr_statue_2_toypart_2_3"), Remove("obj_statue_2_use_elf_2", "vid_statue_2_use_elf",
-                                                         "vid_statue_2_birds_clik", "vid_statue_2_birds"));
+  Step& elf =
+      CompanionUse("use_elf_2_1", statue, {.item = "inv_elf_2", .place = "obj_statue_2_use_elf_2", .kept = true})
+          .Refuses("", Say("bbt_statue_2_use_elf_2"), Sfx("common/audio/level2/aud_xx_crows"),
+                   Change({"vid_statue_2_birds"}, [](const ObjectRef& birds) { birds.Playing(false).Time(0); }),
+                   Transparent("vid_statue_2_birds"), Opaque("vid_statue_2_birds_clik"),
+                   Video("vid_statue_2_birds_clik"),
+                   Change({"vid_statue_2_birds"}, [](const ObjectRef& birds) { birds.Playing(true); }),
+                   Opaque("vid_statue_2_birds"), Transparent("vid_statue_2_birds_clik"))
+          .Plays(IfElse(
+              WithCompanion(),
+              Sequence(Transparent("vid_statue_2_birds", "vid_statue_2_birds_clik"), Opaque("vid_statue_2_use_elf"),
+                       Sfx("common/audio/level2/aud_use_elf_2_settlementgate"), Video("vid_statue_2_use_elf")),
+              Animate("obj_statue_2_birds", Property::Alpha, Eased(Curve::EaseInOut, {{0, 1}, {0.3, 0}}))))
+          .InLocation(Remove("vid_settlementgate_birds"))
+          .InZone(Enable("spr_statue_2_toypart_2_3"), Remove("obj_statue_2_use_elf_2", "vid_statue_2_use_elf",
+                                                             "vid_statue_2_birds_clik", "vid_statue_2_birds"));
+  // Every drop and press says in the debug log which way the crows are sent off.
+  Expose("rm_settlementgate.use_elf_2_1", [this, &elf] {
+    world.trace.Debug(WithCompanion().Holds(world) ? "USE ELF VidFunc" : "USE ELF AnimFunc");
+    elf.Start();
+  });
 
   PickUp("get_toypart_2_3", statue, {.item = "inv_toypart_2_3", .from = "spr_statue_2_toypart_2_3"})
       .Instantly(PlusOn(TOY_PLUS))
@@ -333,7 +343,7 @@ void SettlementGate::DeclareStatue() {
 
   // The axe clears the branches, and the triangle key behind them drops into the bar.
   Use("use_axe_2", statue, {.item = "inv_axe_2", .place = "obj_statue_2_use_axe_2"})
-      .Needs(Done("use_elf_2_1"))
+      .Needs(Done("use_elf_2_1") && (!InAnyZone() || note_put_away))
       .Refuses("bbt_statue_2_use_axe_2", Sfx("common/audio/level2/aud_xx_branches1"), Clip("anm_statue_2_axe_xx", "xx"))
       .Plays(Sfx("common/audio/level2/aud_use_axe_2_settlementgate"), Visible("anm_statue_2_use_axe"),
              Invisible("anm_statue_2_axe_xx"), Clip("anm_statue_2_use_axe", "ax"))
@@ -348,7 +358,7 @@ void SettlementGate::DeclareStatue() {
       {.item = "inv_crossheadscrewdriver", .place = "obj_statue_2_use_crossheadscrewdriver"})
       .Needs(Done("use_elf_2_1"))
       .Refuses("bbt_statue_2_use_crossheadscrewdriver", Sfx("common/audio/level2/aud_xx_metal_plate"),
-               Rattle("obj_statue_2_tablet", Property::Y, 0, 3))
+               Animate("obj_statue_2_tablet", Property::Y, {{0, 0}, {0.3, 3}, {0.6, 0}}, {.relative = true}))
       .Plays(Sfx("common/audio/level2/aud_use_crossheadscrewdriver_settlementgate"), Video("vid_statue_2_plate_bolts"))
       .InZone(Remove("obj_statue_2_use_crossheadscrewdriver", "vid_statue_2_plate_bolts"),
               InputOn("obj_statue_2_clk_plate"));
@@ -373,7 +383,7 @@ void SettlementGate::DeclareStatue() {
               Opaque("spr_statue_2_box_hand_down"), Visible("anm_statue_2_box_xx"));
 
   Use("use_windrose", statue, {.item = "inv_windrose", .place = "obj_statue_2_use_windrose"})
-      .Needs(!InAnyZone() || Done("clk_statue"))
+      .Needs(!InAnyZone() || (Done("clk_statue") && note_put_away))
       .Refuses("bbt_statue_2_use_centralelement", BoxRattles())
       .Plays(Sfx("common/audio/level2/aud_use_windrose_settlementgate"), FadeIn("spr_statue_2_box_rose"))
       .InLocation(Opaque("spr_settlementgate_statue2_amulet_1"))
@@ -381,7 +391,7 @@ void SettlementGate::DeclareStatue() {
               Opaque("spr_statue_2_box_rose"));
 
   Use("use_centralelement", statue, {.item = "inv_centralelement", .place = "obj_statue_2_use_centralelement"})
-      .Needs(Done("use_windrose"))
+      .Needs(Done("use_windrose") && (!InAnyZone() || note_put_away))
       .Refuses("bbt_statue_2_use_centralelement", BoxRattles())
       .Plays(Sfx("common/audio/level2/aud_use_centralelement_settlementgate"), FadeIn("spr_statue_2_box_wolf"),
              Sfx("common/audio/level2/aud_showcase_open"), Visible("anm_statue_2_box_open"),
