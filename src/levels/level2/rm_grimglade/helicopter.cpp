@@ -41,7 +41,7 @@ void Grimglade::DeclareHelicopter() {
       .InLocation(Opaque("spr_grimglade_helicopter_door_pen"))
       .When("use_doorknob_2_end")
       .InLocation(InputOn("obj_helicopter_clk_handle"), AtFrame("anm_helicopter_handle", 99999),
-                  Remove("obj_helicopter_use_doorknob_2"));
+                  Invisible("spr_helicopter_door_closed"), Remove("obj_helicopter_use_doorknob_2"));
 
   Click("clk_helicopter_handle", helicopter, "obj_helicopter_clk_handle")
       .Plays(Raise("clk_helicopter_handle_beg"), Sfx("common/audio/level2/aud_open_metal_door_slide"),
