@@ -47,6 +47,10 @@ TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
                              "mg_bossfight_scr", "mg_ofbarrier_scr", "mg_screen_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
+  // And chapter 3's, while that chapter is still lacking.
+  for (const char* replay : {"ho_ofbarn_scr", "ho_pickuptruck_scr", "ho_reasonofinvasion_scr", "ho_wonderpond_scr"}) {
+    EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
+  }
 }
 
 TEST(KitReplays, OnePuzzleServesTheStoryAndTheReplayWithItsOwnNames) {

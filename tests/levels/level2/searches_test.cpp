@@ -200,6 +200,11 @@ TEST(Trailer, TheHintShowsTheCoversOfOneCouple) {
   for (int pick = 0; pick < 6; ++pick) {
     EXPECT_EQ(HintedObjects(game), std::vector<std::string>{"spr_oftrailer_spinner_1_cover"});
   }
+  // A float open says nothing of the web floats, whose names hold its own.
+  game.Play("click spr_oftrailer_spinner_1_cover\n settle\n click spr_oftrailer_float_1_cover\n settle");
+  for (int pick = 0; pick < 6; ++pick) {
+    EXPECT_EQ(HintedObjects(game), std::vector<std::string>{"spr_oftrailer_float_2_cover"});
+  }
 }
 
 // The meal follows the pointer only until the feeding place, which the pointer was over, loses its input.
