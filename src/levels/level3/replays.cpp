@@ -4,6 +4,9 @@
 #include "levels/level3/ho_pickuptruck/pickup_truck.h"
 #include "levels/level3/ho_reasonofinvasion/reason_of_invasion.h"
 #include "levels/level3/ho_wonderpond/wonder_pond.h"
+#include "levels/level3/mg_fieldremoval/field_removal.h"
+#include "levels/level3/mg_fightwithvillain/villain_fight.h"
+#include "levels/level3/mg_navigation/navigation.h"
 
 namespace curio::level3 {
 
@@ -14,6 +17,11 @@ std::vector<LocationEntry> Replays() {
       LocationOf<PickupTruck>("ho_pickuptruck_scr", PickupTruck::REPLAY),
       LocationOf<ReasonOfInvasion>("ho_reasonofinvasion_scr"),
       LocationOf<WonderPond>("ho_wonderpond_scr", WonderPond::REPLAY),
+
+      // Mini-games, in alphabetical order.
+      LocationOf<FieldRemoval>("mg_fieldremoval_scr", FieldRemoval::REPLAY),
+      LocationOf<VillainFight>("mg_fightwithvillain_scr", VillainFight::REPLAY),
+      LocationOf<NavigationGame>("mg_navigation_scr", NavigationGame::REPLAY),
   };
 }
 

@@ -48,7 +48,8 @@ TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
   // And chapter 3's, while that chapter is still lacking.
-  for (const char* replay : {"ho_ofbarn_scr", "ho_pickuptruck_scr", "ho_reasonofinvasion_scr", "ho_wonderpond_scr"}) {
+  for (const char* replay : {"ho_ofbarn_scr", "ho_pickuptruck_scr", "ho_reasonofinvasion_scr", "ho_wonderpond_scr",
+                             "mg_fieldremoval_scr", "mg_fightwithvillain_scr", "mg_navigation_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
 }

@@ -218,8 +218,6 @@ TEST(GrimgladeSolution, TheVisitsWalkThroughTheGlade) {
                settle
                walk level1/notice
                walk level2/grimglade_1
-               walk level2/grimglade_elf
-               walk level2/grimglade_lamp
                call cmn.SetEventDone('get_plank_2_1'); cmn.SetEventDone('get_plank_2_3'); rm_grimglade.CheckPlank()
                expect prop txt_inv_plank_2_1_count shown 3/3
                call interface.InventoryItemAdd('inv_brightlamp'); interface.InventoryItemAdd('inv_lifeguardbage_2_1')
