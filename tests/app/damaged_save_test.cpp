@@ -43,7 +43,8 @@ MomentsByStep RecordWalkthrough(const char* level) {
     tick();
     const ObjectRef hovered = game.platform().pointer.Hovered();
     if (hovered && (hovered->name.starts_with("gzz_") || hovered->name.starts_with("inv_"))) way_in = hovered->name;
-    if (++ticks % TICKS_BETWEEN_LOOKS != 0) return;
+    // A later chapter's walkthrough plays the earlier ones first, whose moments are theirs to test.
+    if (++ticks % TICKS_BETWEEN_LOOKS != 0 || game.world().chapter.Level() != level) return;
     const ProfileState& state = game.game().profile_state;
     for (const auto& [step, record] : state.Progress().steps) {
       if (record.own.IsNull() && record.found.empty()) continue;

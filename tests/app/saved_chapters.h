@@ -12,7 +12,8 @@ struct SavedChapter {
   const char* later_step;
 };
 
-inline constexpr SavedChapter SAVED_CHAPTERS[] = {{"level1", "get_knife", "use_goblet"}};
+inline constexpr SavedChapter SAVED_CHAPTERS[] = {{"level1", "get_knife", "use_goblet"},
+                                                  {"level2", "get_mitten", "use_hexagon_2"}};
 
 // The state of the only profile, in its folder.
 inline constexpr char PROFILE_FILE[] = "profile-1.json";

@@ -4,6 +4,7 @@
 #include "framework/core/events.h"
 #include "framework/core/game.h"
 #include "framework/core/module_table.h"
+#include "framework/core/navigation.h"
 #include "framework/core/profile_state.h"
 #include "framework/interface/hud.h"
 #include "framework/rules/hint_effects.h"
@@ -115,6 +116,12 @@ std::vector<std::string> HintFollower::AskForHint() {
 
   hint_is_of_a_search_ = !found->empty();
   std::vector<std::string> targets = hint_is_of_a_search_ ? *found : world.hint_effects.Targets();
+  // A zone that keeps a coin stays open after its last step, and what follows its closing may have no hint: then the
+  // player closes it, as the hint would show for any step outside it.
+  const std::optional<std::string> zone = world.navigation.GetCurrentSubRoom();
+  if (targets.empty() && !world.hints.dialog && zone && step == "no step") {
+    targets.push_back(Cat(ZONE_CLOSE_BUTTON, *zone));
+  }
   last_hint_ = Cat("for ", step, ", at ", targets.empty() ? "nothing" : Join(targets, " and "));
   if (targets.empty() && !world.hints.dialog) throw PlayFailure(Cat("the hint for ", step, " points at nothing"));
   return targets;

@@ -18,6 +18,7 @@ namespace curio {
 namespace {
 
 constexpr Vec2 AWAY{-100, -100};
+constexpr std::string_view OPENER = "_clk_open";
 
 // What a restart may change on screen. Sparkles, morphing objects, hint glows and pulsing gate glows come and go by
 // themselves, a zone's frame is made anew for each opening, and a tutorial page that was shown is not shown again.
@@ -90,6 +91,7 @@ void RestartAudit::Restart() {
   steps_done_ = CountDoneSteps(game_);
   noted_ = UsableByPlace();
   noted_drawn_ = DrawnByPlace();
+  noted_zones_ = game_.world().navigation.GetListSubRoom();
   const Names items = HeldItems();
   // A search is done at its last find, but gives its prize and frees its zone only when the dialog is closed. A restart
   // in between does both at once.
@@ -111,12 +113,38 @@ void RestartAudit::Compare() {
     return noted_.clear();
   }
   for (const auto& [place, usable] : UsableByPlace()) {
-    if (const auto noted = noted_.extract(place)) ExpectSame(noted.mapped(), usable, "what can be pressed in " + place);
+    if (!IsAsOpenAsNoted(place)) continue;
+    if (const auto noted = noted_.extract(place)) {
+      ExpectSame(noted.mapped(), Reopened(place, noted.mapped(), usable), "what can be pressed in " + place);
+    }
   }
   PointAway();
   for (const auto& [place, drawn] : DrawnByPlace()) {
+    if (!IsAsOpenAsNoted(place)) continue;
     if (const auto noted = noted_drawn_.extract(place)) ExpectSame(noted.mapped(), drawn, "what is drawn in " + place);
   }
+}
+
+// A zone opened inside another changes how the outer one looks (a box opened from a tent hides its small picture in
+// the tent), so a zone is compared only once the zones that were open above it are open again.
+bool RestartAudit::IsAsOpenAsNoted(const std::string& place) {
+  const auto noted = std::ranges::find(noted_zones_, place);
+  if (noted == noted_zones_.end()) return true;
+  const std::vector<std::string>& open = game_.world().navigation.GetListSubRoom();
+  return std::all_of(std::next(noted), noted_zones_.end(),
+                     [&](const std::string& above) { return std::ranges::find(open, above) != open.end(); });
+}
+
+// A lid or panel that the player opened by a press, without a step, may be shown closed again after a restart, so long
+// as one press on its opener gives back what there was.
+RestartAudit::Names RestartAudit::Reopened(const std::string& place, const Names& noted, const Names& usable) {
+  for (const std::string& name : usable) {
+    if (!name.ends_with(OPENER) || noted.contains(name)) continue;
+    Hand(game_).Click(name);
+    game_.Settle();
+    return UsableByPlace()[place];
+  }
+  return usable;
 }
 
 RestartAudit::Names RestartAudit::HeldItems() {

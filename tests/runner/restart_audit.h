@@ -26,6 +26,8 @@ class RestartAudit {
  private:
   using Names = std::set<std::string>;
 
+  bool IsAsOpenAsNoted(const std::string& place);
+  Names Reopened(const std::string& place, const Names& noted, const Names& usable);
   Names HeldItems();
   void PointAway();
   std::vector<std::string> Places();
@@ -35,6 +37,7 @@ class RestartAudit {
   TestGame& game_;
   std::map<std::string, Names> noted_;
   std::map<std::string, Names> noted_drawn_;
+  std::vector<std::string> noted_zones_;  // bottom first
   int steps_done_ = 0;
 };
 

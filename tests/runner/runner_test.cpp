@@ -6,6 +6,8 @@
 
 #include "framework/core/profiles.h"
 #include "framework/core/world.h"
+#include "framework/interface/hud.h"
+#include "framework/rules/locks.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -74,6 +76,29 @@ TEST(Runner, SettlesOverSequencesButNotOverStandingTimers) {
   const double before = game.platform().clock.Now();
   game.Settle();
   EXPECT_NEAR(game.platform().clock.Now() - before, 3, 0.1);
+}
+
+// A puzzle that keeps locking the input by itself, as a fight does, is at rest whenever its input is free; anywhere
+// else such a lock is waited out as ever.
+TEST(Runner, SettlesInAPuzzleThatNeverRestsWhenItsInputIsFree) {
+  TestGame game;
+  game.Play("start attic\nsettle");
+  Scene& scene = game.platform().scene;
+  const ObjectRef strikes = scene.Create(Kind::Timer, "tmr_attic_strikes", "rm_attic");
+  std::function<void()> strike = [&] {
+    game.world().locks.Lock(true);
+    strikes.StartTimer(0.5, [&] {
+      game.world().locks.Lock(false);
+      strikes.StartTimer(2, strike);
+    });
+  };
+  strike();
+  EXPECT_THROW(game.Settle(), PlayFailure);
+
+  game.Act([&] { game.world().hud.ButtonSkipShow(); });
+  ASSERT_TRUE(game.Object("obj_int_button_skip_button").IsOnScreen());
+  game.Settle();
+  EXPECT_TRUE(game.Locks().empty());
 }
 
 TEST(Runner, DrawsTheScreenIntoAFileWithoutADisplay) {

@@ -29,6 +29,11 @@ constexpr std::string_view PROFILE_NAME = "Tester";
 constexpr double PATIENCE_SECONDS = 120;
 // What goes on for this long while the player is free to act is no one-shot sequence.
 constexpr double LONGEST_FREE_SEQUENCE = 15;
+// A puzzle that locks the input again and again while nobody presses anything (a fight whose enemy strikes on its own)
+// never comes to rest. Once it has done so this often, it is as much at rest as it will ever be whenever its input is
+// free: the player may act then, or leave it by its skip button.
+constexpr int RESTLESS_LOCKS = 3;
+constexpr std::string_view SKIP_BUTTON = "obj_int_button_skip_button";
 
 std::string MakeTemporaryFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "curio-XXXXXX";
@@ -141,10 +146,15 @@ void TestGame::Wait(double seconds) {
 
 void TestGame::Settle() {
   double free_seconds = 0;
+  int locks_unasked = 0;
+  bool was_locked = false;
   Tick();
   WaitOut([&]() -> std::string {
     const Activity activity = CurrentActivity(platform());
     const std::vector<std::string> locks = Locks();
+    if (!locks.empty() && !std::exchange(was_locked, true)) ++locks_unasked;
+    if (locks.empty()) was_locked = false;
+    if (locks.empty() && locks_unasked >= RESTLESS_LOCKS && Object(SKIP_BUTTON).IsOnScreen()) return "";
     free_seconds = locks.empty() && !activity.has_video ? free_seconds + TICK_SECONDS : 0;
     const std::string running = Join(activity.objects, ", ");
     if (!locks.empty()) return Cat("input is locked by ", Join(locks, ", "), "; running: ", running);

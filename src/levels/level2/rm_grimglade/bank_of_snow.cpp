@@ -87,7 +87,8 @@ void Grimglade::DeclareBankOfSnow() {
                              Clip("anm_bankofsnow_use_elf", "shovel"))))
       .InLocation(Remove("spr_grimglade_bankofsnow_ice", "spr_grimglade_bankofsnow_shovel"))
       .InZone(InputOn(SIGN_PLACE), Enable("spr_bankofsnow_wick", "spr_bankofsnow_doorknob_2"),
-              Remove("obj_bankofsnow_anm_elf", "obj_bankofsnow_use_elf_2"))
+              Remove("obj_bankofsnow_anm_elf", "obj_bankofsnow_use_elf_2", "obj_bankofsnow_shovel",
+                     "anm_bankofsnow_cap_xx_snow"))
       .Then(If(WithCompanion(), Give("inv_elf_2")));
 
   // Any sign goes first; the third opens the case's lock.

@@ -238,8 +238,8 @@ void Riverside::DeclareTrailer() {
       .Plays(Sfx("common/audio/level2/aud_use_trailerkey_riverside"), Visible("anm_trailer_2_use_key"),
              Clip("anm_trailer_2_use_key", "open_locker"))
       .InLocation(Remove("spr_riverside_trailer_2_lock"))
-      .InZone(Remove("obj_trailer_2_use_trailerkey"), AtFrame("anm_trailer_2_use_key", 300),
-              InputOn("obj_trailer_2_clk_trailerkey"));
+      .InZone(Remove("obj_trailer_2_use_trailerkey"), Visible("anm_trailer_2_use_key"),
+              AtFrame("anm_trailer_2_use_key", 300), InputOn("obj_trailer_2_clk_trailerkey"));
 
   Click("clk_trailerkey", trailer, "obj_trailer_2_clk_trailerkey")
       .Plays(Sfx("common/audio/level2/aud_open_metal_tent"), Remove("spr_trailer_2_cover"),
