@@ -5,6 +5,7 @@
 #include "levels/level2/level2.h"
 #include "levels/level2/replays.h"
 #include "levels/level3/replays.h"
+#include "levels/levelext/replays.h"
 #include "levels/levelscr/levelscr.h"
 #include "levels/menu/menu.h"
 #include "port/layer.h"
@@ -17,7 +18,7 @@ ModuleTable GameModules() {
   modules.Add(MenuEntry());
   modules.Add(level1::Entry());
   modules.Add(level2::Entry());
-  modules.Add(LevelScrEntry({level1::Replays(), level2::Replays(), level3::Replays()}));
+  modules.Add(LevelScrEntry({level1::Replays(), level2::Replays(), level3::Replays(), levelext::Replays()}));
   modules.port = FactoryOf<port::Layer>();
   return modules;
 }

@@ -52,6 +52,10 @@ TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
                              "mg_fieldremoval_scr", "mg_fightwithvillain_scr", "mg_navigation_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
+  // And the bonus chapter's.
+  for (const char* replay : {"ho_ofvan_scr"}) {
+    EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
+  }
 }
 
 TEST(KitReplays, OnePuzzleServesTheStoryAndTheReplayWithItsOwnNames) {

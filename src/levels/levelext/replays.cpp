@@ -1,0 +1,14 @@
+#include "levels/levelext/replays.h"
+
+#include "levels/levelext/ho_ofvan_4/van.h"
+
+namespace curio::levelext {
+
+std::vector<LocationEntry> Replays() {
+  return {
+      // Hidden-object scenes, in alphabetical order.
+      LocationOf<Van>("ho_ofvan_scr"),
+  };
+}
+
+}  // namespace curio::levelext
