@@ -1,5 +1,6 @@
 #include "levels/levelext/replays.h"
 
+#include "levels/levelext/ho_ofcase/case.h"
 #include "levels/levelext/ho_ofvan_4/van.h"
 
 namespace curio::levelext {
@@ -7,6 +8,7 @@ namespace curio::levelext {
 std::vector<LocationEntry> Replays() {
   return {
       // Hidden-object scenes, in alphabetical order.
+      LocationOf<Case>("ho_ofcase_scr"),
       LocationOf<Van>("ho_ofvan_scr"),
   };
 }
