@@ -1,6 +1,7 @@
 #include "levels/levelext/replays.h"
 
 #include "levels/levelext/ho_ofcase/case.h"
+#include "levels/levelext/ho_ofminibus/minibus.h"
 #include "levels/levelext/ho_ofvan_4/van.h"
 
 namespace curio::levelext {
@@ -9,6 +10,7 @@ std::vector<LocationEntry> Replays() {
   return {
       // Hidden-object scenes, in alphabetical order.
       LocationOf<Case>("ho_ofcase_scr"),
+      LocationOf<Minibus>("ho_ofminibus_scr"),
       LocationOf<Van>("ho_ofvan_scr"),
   };
 }
