@@ -53,7 +53,7 @@ TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
   // And the bonus chapter's.
-  for (const char* replay : {"ho_ofvan_scr"}) {
+  for (const char* replay : {"ho_ofcase_scr", "ho_ofminibus_scr", "ho_ofvan_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
 }
