@@ -16,6 +16,7 @@
 #include "levels/level2/rm_mansion_2/mansion_2.h"
 #include "levels/level2/rm_riverside/riverside.h"
 #include "levels/level2/rm_settlement/settlement.h"
+#include "levels/level2/rm_settlementgate/settlementgate.h"
 
 namespace curio::level2 {
 namespace {
@@ -43,6 +44,7 @@ ChapterEntry Entry() {
               LocationOf<Hall2>("rm_hall_2"),
               LocationOf<Riverside>("rm_riverside"),
               LocationOf<Trailer>("ho_oftrailer"),
+              LocationOf<SettlementGate>("rm_settlementgate"),
               LocationOf<Barrier>("mg_ofbarrier"),
               LocationOf<Grimglade>("rm_grimglade"),
               LocationOf<Squirrel>("ho_squirrel", Squirrel::STORY),

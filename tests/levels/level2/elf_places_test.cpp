@@ -87,7 +87,11 @@ TEST_F(Level2ElfPlaces, APlayerWhoNeverMadeTheChoicePressesThePlaces) {
 
   // The bindings are made again at every load.
   game.Play(R"(restart
+               call cmn.SetEventDone('see_sam'); common.LevelSwitch('level2')
+               settle
                call cmn.GotoRoom('rm_settlementgate')
+               settle
+               click gzz_settlementgate_statue_2
                settle
                click obj_statue_2_use_elf_2
                settle
@@ -101,7 +105,11 @@ TEST_F(Level2ElfPlaces, WithTheElfThePlacesKeepTheirOwnPresses) {
   });
   game.Play(R"(restart
                expect holds inv_elf_2
+               call cmn.SetEventDone('see_sam'); common.LevelSwitch('level2')
+               settle
                call cmn.GotoRoom('rm_settlementgate')
+               settle
+               click gzz_settlementgate_statue_2
                settle
                click obj_statue_2_use_elf_2
                settle

@@ -31,9 +31,6 @@ void Items::Init_Anim() {
 
 void Items::DeclareTravelbag() {
   ItemView& bag = AddView("travelbag");
-  const Action diary = Perform("rm_riverside.see_videodiary");
-  // A diary cut short by quitting plays again when the bag is next opened: its rewards show only after it.
-  bag.Opener("OpenTravelbag", {.opened = If(Done("clk_travelbag") && NotDone("see_videodiary"), diary)});
 
   const auto part = [&](int n, const std::string& other) {
     const std::string step = Cat("use_bagpart_2_", n);
@@ -60,7 +57,7 @@ void Items::DeclareTravelbag() {
       .InView(Remove("obj_travelbag_clk_locker", "anm_travelbag_click"), Opaque("anm_travelbag_open"),
               AtFrame("anm_travelbag_open", 200), Visible("anm_travelbag_open"))
       .Instantly(bag.Icon("inv_travelbag_4"))
-      .Then(diary);
+      .Then(Perform("rm_riverside.see_videodiary"));
 
   const Names opened{"use_bagpart_2_1", "use_bagpart_2_2", "clk_travelbag"};
   bag.Take("get_nippersforhose", {.item = "inv_nippersforhose", .from = "spr_travelbag_nippersforhose"}, opened)

@@ -56,7 +56,9 @@ void Items::DeclareToy() {
                                  AtFrame("anm_toy_2_free_scissors", 300), Remove("anm_toy_2_xx", BOARD));
   toy.Event("win_toy_2")
       .HintAt("")
-      .Plays(Locked(Sfx("common/audio/level2/aud_win_toy_2"), Animate(BOARD, Property::Scale, {{0, 1}, {0.2, 0}}),
+      // The board shrinks away while the toy already lets the scissors go.
+      .Plays(Locked(Sfx("common/audio/level2/aud_win_toy_2"),
+                    Meanwhile(Animate(BOARD, Property::Scale, {{0, 1}, {0.2, 0}})),
                     Visible("anm_toy_2_free_scissors", "anm_toy_2_head"), Invisible("anm_toy_2_xx"),
                     Clip("anm_toy_2_free_scissors", "geeving")),
              HidePuzzle("toy_2"))

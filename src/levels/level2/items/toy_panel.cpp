@@ -73,14 +73,17 @@ void ToyPanel::Toy_2_Click(Cell cell) {
       .Run(world);
 }
 
+// The glow eases towards lit or dark from wherever it stands, in the share of the fade that is left.
 void ToyPanel::MouseEnterAnim(Cell cell) const {
   world.cursors.SetCursor(CURSOR_HAND);
-  FadeFocusIn(Object(Hover(cell)));
+  if (const ObjectRef glow = Object(Hover(cell)))
+    glow.AnimateTo(Property::Alpha, 1, animtime * (1 - glow->alpha), Curve::EaseOut);
 }
 
 void ToyPanel::MouseLeaveAnim(Cell cell) const {
   world.cursors.SetCursor(CURSOR_DEFAULT);
-  FadeFocusOut(Object(Hover(cell)));
+  if (const ObjectRef glow = Object(Hover(cell)))
+    glow.AnimateTo(Property::Alpha, 0, animtime * glow->alpha, Curve::EaseIn);
 }
 
 }  // namespace curio::level2
