@@ -86,6 +86,24 @@ TEST_F(DeviceServices, CommandsAreAnsweredInEveryLevel) {
   EXPECT_THAT(heard, ElementsAre("loaded", "restored"));
 }
 
+// A handler that subscribes itself at every showing of its panel and leaves when it has run once must hear each
+// message once, after those that came before it, and nothing after it has left.
+TEST_F(DeviceServices, AnOwnerSubscribedAgainHearsOnceInItsFirstPlaceAndLeavesWithOneUnsubscribe) {
+  struct Closed {};
+  int first_owner = 0;
+  int second_owner = 0;
+  bus.Subscribe<Closed>(&first_owner, [&] { heard.push_back("first"); });
+  const auto leave_after_once = [&] {
+    heard.push_back("second");
+    bus.Unsubscribe<Closed>(&second_owner);
+  };
+  for (int showing = 0; showing < 3; ++showing) bus.Subscribe<Closed>(&second_owner, leave_after_once);
+  bus.Subscribe<Closed>(&first_owner, [&] { heard.push_back("first"); });
+  bus.Send(Closed{});
+  bus.Send(Closed{});
+  EXPECT_THAT(heard, ElementsAre("first", "second", "first"));
+}
+
 TEST_F(DeviceServices, DeferredWorkSurvivesATaskThatThrows) {
   deferred.Post([&] {
     deferred.Post([&] { heard.push_back("third"); });

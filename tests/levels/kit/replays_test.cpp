@@ -52,8 +52,8 @@ TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
                              "mg_fieldremoval_scr", "mg_fightwithvillain_scr", "mg_navigation_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
-  // And the bonus chapter's.
-  for (const char* replay : {"ho_ofcase_scr", "ho_ofminibus_scr", "ho_ofvan_scr"}) {
+  // And the bonus chapter's, which has no module of its own yet.
+  for (const char* replay : {"ho_ofcase_scr", "ho_ofminibus_scr", "ho_ofvan_scr", "mg_entering_scr", "mg_water_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
 }

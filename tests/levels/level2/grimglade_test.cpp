@@ -143,6 +143,25 @@ TEST_F(Grimglade, TheHintsInTheWebFollowTheView) {
                expect not shown obj_hanging_arrow1)");
 }
 
+// An arrow's highlight takes 0.3 s to come up, however little it has faded.
+TEST_F(Grimglade, AnArrowLightsUpInAFixedTime) {
+  game.Play(R"(click gzz_grimglade_hanging
+               settle
+               hover obj_hanging_arrow1
+               wait 0.15
+               expect prop spr_hanging_arrow1_light alpha > 0.4
+               expect prop spr_hanging_arrow1_light alpha < 0.6
+               move 400 300
+               wait 0.05
+               expect prop spr_hanging_arrow1_light alpha > 0.3
+               hover obj_hanging_arrow1
+               wait 0.18
+               expect prop spr_hanging_arrow1_light alpha < 0.85
+               wait 0.15
+               expect prop spr_hanging_arrow1_light alpha 1
+               expect cursor contains cursor_hand)");
+}
+
 // Cut down, the web keeps its lower view for good, also after a restart; a restart during the spider's film plays it
 // again on entry.
 TEST_F(Grimglade, ARestartFindsTheWebAsItWasLeft) {
@@ -166,7 +185,8 @@ TEST_F(Grimglade, ARestartFindsTheWebAsItWasLeft) {
                expect done see_attack_arachnid)");
 }
 
-// The spider walks 5 s after every entry and then every 30 to 40 s, only in the glade, and never after the fight.
+// The spider walks 5 s after every entry and then 30 to 40 s after each walk, only in the glade, and never after the
+// fight.
 TEST_F(Grimglade, TheSpiderWalksOnlyInTheGladeAndUntilTheFight) {
   game.Play(R"(call cmn.GotoRoom('rm_greenhouse_2')
                wait 2
@@ -175,6 +195,10 @@ TEST_F(Grimglade, TheSpiderWalksOnlyInTheGladeAndUntilTheFight) {
                expect not sound common/audio/level2/aud_spiders_walk
                wait 1.5
                expect sound common/audio/level2/aud_spiders_walk
+               wait 29
+               expect sound common/audio/level2/aud_spiders_walk 1 times
+               wait 13.5
+               expect sound common/audio/level2/aud_spiders_walk 2 times
                call cmn.GotoRoom('rm_greenhouse_2')
                settle
                wait 90
@@ -186,7 +210,8 @@ TEST_F(Grimglade, TheSpiderWalksOnlyInTheGladeAndUntilTheFight) {
                expect not sound common/audio/level2/aud_spiders_walk)");
 }
 
-// A profile that never played chapter 1 has no elf: the snow is dug away with the shovel instead.
+// A profile that never played chapter 1 has no elf: the snow is dug away with the shovel instead, and stays dug
+// away after a restart.
 TEST_F(Grimglade, WithoutARecordOfTheElfTheShovelClearsTheSnow) {
   game.Play(R"(expect not holds inv_elf_2
                click gzz_grimglade_bankofsnow
@@ -196,7 +221,17 @@ TEST_F(Grimglade, WithoutARecordOfTheElfTheShovelClearsTheSnow) {
                expect prop obj_bankofsnow_shovel alpha 0
                settle
                expect done use_elf_2_2
-               expect not holds inv_elf_2)");
+               expect not holds inv_elf_2
+               expect not exists anm_bankofsnow_use_elf
+               expect shown anm_bankofsnow_cap_xx
+               restart
+               call cmn.GotoRoom('rm_grimglade')
+               settle
+               click gzz_grimglade_bankofsnow
+               settle
+               expect not shown obj_bankofsnow_shovel
+               expect not shown anm_bankofsnow_use_elf
+               expect pressable obj_bankofsnow_use_repairsign)");
   EXPECT_EQ(game.world().hints.Find("use_elf_2_2")->type, HintType::Click);
 }
 

@@ -82,12 +82,14 @@ TEST(HidingPlaceHints, LeadThroughTheFirstVisit) {
                expect done use_ruler_2
                expect done get_portrait_2)");
 
-  // Then with what the settlement and the settlement gate give, on to the exit.
+  // Then with what the settlement and the settlement gate give, on to the exit, with a restart after every step: the
+  // sign plate, the iron door and the door that opens after the screen come back the same from the saved steps.
   game.Play(R"(call cmn.SetEventDone('get_tinowl'); interface.InventoryItemAdd('inv_tinowl')
                follow-hints until win_ofsmallcabinet
                call cmn.SetEventDone('get_signplatepart_2_3'); interface.InventoryItemAdd('inv_signplatepart_2_3')
                call cmn.SetEventDone('get_workingglasscutter'); interface.InventoryItemAdd('inv_workingglasscutter')
-               follow-hints until clk_xiaosroom
+               restart
+               follow-hints restarting until clk_xiaosroom
                settle
                expect done win_signplate_2
                expect done win_screen

@@ -1,19 +1,14 @@
-// The walkthrough of chapter 2: a load replays it from the top, and the hints and the map read its order and what
-// each row waits for, so its order is part of the game.
+// The walkthrough of chapter 2: the facts that the shared checks of a walkthrough test, and the order of its story.
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
-#include <set>
 
 #include "levels/level2/level2.h"
+#include "levels/walkthrough_table.h"
 
 namespace curio {
 namespace {
-
-using testing::ElementsAreArray;
 
 // Every step of the chapter, by the module that completes it.
 const std::vector<std::string> CHAPTER_STEPS[] = {
@@ -218,6 +213,56 @@ const std::map<std::string, std::vector<std::string>> GIVERS = {
     {"use_topofskull", {"get_topofskull", "see_pleased_sam"}},  // the amulet base is Sam's gift
 };
 
+using Prerequisites = std::optional<std::vector<std::string>>;
+
+ChapterWalkthrough Level2Table() {
+  ChapterWalkthrough table{
+      .chapter = "level2",
+      .rows = level2::Walkthrough(),
+      .steps = std::vector<std::vector<std::string>>(std::begin(CHAPTER_STEPS), std::end(CHAPTER_STEPS)),
+      .first_rows =
+          {
+              {"beg_level2"},
+              {"opn_greenhouse_2"},
+              {"see_intro_2"},
+              {"see_wounded"},
+              {"opn_riverside"},
+              {"see_flowing"},
+              {"get_travelbag", "rm_riverside", Prerequisites{{"see_flowing"}}},
+              {"get_mitten", "rm_riverside", Prerequisites{{"see_flowing"}}},
+              {"get_bagpart_2_1", "rm_riverside", Prerequisites{{"see_flowing"}}},
+              {"use_mitten", "rm_riverside", Prerequisites{{"get_mitten"}}},
+              {"get_scoopnet", "rm_riverside", Prerequisites{{"use_mitten"}}},
+              {"get_can_2", "rm_riverside", Prerequisites{{"use_mitten"}}},
+              {"use_scoopnet", "rm_riverside", Prerequisites{{"get_scoopnet"}}},
+              {"get_bagpart_2_2", "rm_riverside", Prerequisites{{"use_scoopnet"}}},
+              {"use_bagpart_2_1", "", Prerequisites{{"get_bagpart_2_1"}}},
+              {"use_bagpart_2_2", "", Prerequisites{{"get_bagpart_2_2"}}},
+              {"clk_travelbag", "", Prerequisites{{"use_bagpart_2_2", "use_bagpart_2_1"}}},
+              {"see_videodiary"},
+              {"get_nippersforhose", "", Prerequisites{{"clk_travelbag"}}},
+              {"get_trailerkey", "", Prerequisites{{"clk_travelbag"}}},
+              {"use_nippersforhose", "rm_riverside", Prerequisites{{"get_nippersforhose"}}},
+          },
+      .last_row = {"get_collect_morph_item_2_5"},
+      .givers = GIVERS,
+      .coins =
+          {
+              {"get_collect2_obj_9", "rm_riverside"},
+              {"get_collect2_obj_10", "rm_riverside"},
+              {"get_collect2_obj_11", "rm_settlementgate"},
+              {"get_collect2_obj_12", "rm_settlementgate"},
+              {"get_collect2_obj_13", "rm_grimglade"},
+              {"get_collect2_obj_14", "rm_settlement"},
+              {"get_collect2_obj_15", "rm_settlement"},
+              {"get_collect2_obj_16", "rm_hidingplace"},
+          },
+  };
+  return table;
+}
+
+INSTANTIATE_TEST_SUITE_P(Level2, WalkthroughTable, testing::Values(Level2Table()));
+
 class Level2Walkthrough : public testing::Test {
  protected:
   Level2Walkthrough() {
@@ -232,76 +277,11 @@ class Level2Walkthrough : public testing::Test {
   std::map<std::string, size_t> position;
 };
 
-TEST_F(Level2Walkthrough, HoldsEveryStepOfTheChapterOnceAndNoOther) {
-  std::vector<std::string> expected;
-  for (const std::vector<std::string>& module : CHAPTER_STEPS)
-    expected.insert(expected.end(), module.begin(), module.end());
-  std::ranges::sort(expected);
-  std::vector<std::string> steps;
-  for (const WalkthroughRow& row : rows) steps.push_back(row.step);
-  std::ranges::sort(steps);
-  EXPECT_THAT(steps, ElementsAreArray(expected));
+TEST_F(Level2Walkthrough, HasOneRowForEachStepAndNoneForTheBranches) {
   EXPECT_EQ(rows.size(), 195);
   // The trailer's branches keep handlers, but no record: they are never hinted and never replayed.
   EXPECT_FALSE(position.contains("clk_branch_1"));
   EXPECT_FALSE(position.contains("clk_branch_2"));
-}
-
-TEST_F(Level2Walkthrough, BeginsAndEndsWithTheGivenRows) {
-  using Prerequisites = std::optional<std::vector<std::string>>;
-  const WalkthroughRow given[] = {
-      {"beg_level2"},
-      {"opn_greenhouse_2"},
-      {"see_intro_2"},
-      {"see_wounded"},
-      {"opn_riverside"},
-      {"see_flowing"},
-      {"get_travelbag", "rm_riverside", Prerequisites{{"see_flowing"}}},
-      {"get_mitten", "rm_riverside", Prerequisites{{"see_flowing"}}},
-      {"get_bagpart_2_1", "rm_riverside", Prerequisites{{"see_flowing"}}},
-      {"use_mitten", "rm_riverside", Prerequisites{{"get_mitten"}}},
-      {"get_scoopnet", "rm_riverside", Prerequisites{{"use_mitten"}}},
-      {"get_can_2", "rm_riverside", Prerequisites{{"use_mitten"}}},
-      {"use_scoopnet", "rm_riverside", Prerequisites{{"get_scoopnet"}}},
-      {"get_bagpart_2_2", "rm_riverside", Prerequisites{{"use_scoopnet"}}},
-      {"use_bagpart_2_1", "", Prerequisites{{"get_bagpart_2_1"}}},
-      {"use_bagpart_2_2", "", Prerequisites{{"get_bagpart_2_2"}}},
-      {"clk_travelbag", "", Prerequisites{{"use_bagpart_2_2", "use_bagpart_2_1"}}},
-      {"see_videodiary"},
-      {"get_nippersforhose", "", Prerequisites{{"clk_travelbag"}}},
-      {"get_trailerkey", "", Prerequisites{{"clk_travelbag"}}},
-      {"use_nippersforhose", "rm_riverside", Prerequisites{{"get_nippersforhose"}}},
-  };
-  ASSERT_GT(rows.size(), std::size(given));
-  for (size_t row = 0; row < std::size(given); ++row) {
-    EXPECT_EQ(rows[row].step, given[row].step) << "row " << row + 1;
-    EXPECT_EQ(rows[row].location, given[row].location) << given[row].step;
-    EXPECT_EQ(rows[row].prerequisites, given[row].prerequisites) << given[row].step;
-  }
-  EXPECT_EQ(rows.back().step, "get_collect_morph_item_2_5");
-  EXPECT_EQ(rows.back().location, std::nullopt);
-  EXPECT_EQ(rows.back().prerequisites, std::nullopt);
-}
-
-// A load replays the rows in order, and a hint offers a row only once all that it waits for is done.
-TEST_F(Level2Walkthrough, WaitsOnlyForEarlierRows) {
-  for (const WalkthroughRow& row : rows) {
-    for (const std::string& prerequisite : row.prerequisites.value_or(std::vector<std::string>{}))
-      EXPECT_TRUE(Before(prerequisite, row.step)) << row.step << " waits for " << prerequisite;
-  }
-}
-
-TEST_F(Level2Walkthrough, GivesEveryItemBeforeItsUse) {
-  for (const WalkthroughRow& row : rows) {
-    if (!row.step.starts_with("use_")) continue;
-    const std::string own_pick_up = "get_" + row.step.substr(4);
-    const auto exception = GIVERS.find(row.step);
-    ASSERT_TRUE(exception != GIVERS.end() || position.contains(own_pick_up))
-        << "nothing gives the item of " << row.step;
-    const std::vector<std::string> givers =
-        exception != GIVERS.end() ? exception->second : std::vector<std::string>{own_pick_up};
-    for (const std::string& giver : givers) EXPECT_TRUE(Before(giver, row.step)) << giver << " before " << row.step;
-  }
 }
 
 TEST_F(Level2Walkthrough, OrdersTheStoryAsItIsPlayed) {
@@ -324,20 +304,6 @@ TEST_F(Level2Walkthrough, OrdersTheStoryAsItIsPlayed) {
   };
   for (const auto& [step, prerequisites] : triggers)
     EXPECT_EQ(rows[position.at(step)].prerequisites, prerequisites) << step;
-}
-
-TEST_F(Level2Walkthrough, NamesTheLocationOfEveryCoin) {
-  const std::map<std::string, std::string> coins = {
-      {"get_collect2_obj_9", "rm_riverside"},       {"get_collect2_obj_10", "rm_riverside"},
-      {"get_collect2_obj_11", "rm_settlementgate"}, {"get_collect2_obj_12", "rm_settlementgate"},
-      {"get_collect2_obj_13", "rm_grimglade"},      {"get_collect2_obj_14", "rm_settlement"},
-      {"get_collect2_obj_15", "rm_settlement"},     {"get_collect2_obj_16", "rm_hidingplace"},
-  };
-  for (const WalkthroughRow& row : rows) {
-    if (!row.step.starts_with("get_collect2_obj_")) continue;
-    ASSERT_TRUE(coins.contains(row.step)) << row.step;
-    EXPECT_EQ(row.location, coins.at(row.step)) << row.step;
-  }
 }
 
 }  // namespace

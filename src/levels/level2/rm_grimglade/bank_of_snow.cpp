@@ -10,6 +10,7 @@ namespace curio::level2 {
 namespace {
 
 constexpr const char* SIGN_PLACE = "obj_bankofsnow_use_repairsign";
+constexpr const char* PLANK_PICTURE = "assets/levels/level2/rm_settlementgate/zz_carriage/inv/inv_plank_2_1";
 
 struct RepairSign {
   const char* step;
@@ -52,7 +53,10 @@ void Grimglade::DeclareBankOfSnow() {
                               "use_elf_2_2", "use_repairsign_2_2", "use_repairsign_2_3"},
                              {.frame = FrameKind::UnderFrame});
 
-  PickUpPart("get_plank_2_2", bank, PLANKS, "spr_bankofsnow_plank_2_2")
+  // The plank flies into the bar as the planks' own picture, and the counter on them goes up.
+  PickUp("get_plank_2_2", bank, {.from = "spr_bankofsnow_plank_2_2"})
+      .Instantly(Give(PLANKS.item, "spr_bankofsnow_plank_2_2", PLANK_PICTURE), Opaque(PLANKS.item),
+                 CountParts(PLANKS.counter, PLANKS.parts))
       .InLocation(Remove("spr_grimglade_bankofsnow_board"))
       .InZone(Remove("gfx_bankofsnow_plank_2_2"), InputOn("obj_bankofsnow_use_elf_2"));
 

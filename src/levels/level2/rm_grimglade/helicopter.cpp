@@ -39,9 +39,10 @@ void Grimglade::DeclareHelicopter() {
       .RaisesInstead(Raise("use_doorknob_2_loc"), Raise("use_doorknob_2_end"))
       .Instantly(Opaque("anm_helicopter_handle"), Remove("spr_helicopter_door_closed_patch"))
       .InLocation(Opaque("spr_grimglade_helicopter_door_pen"))
+      // The door with its knob stands in for the bare one, also after a load.
       .When("use_doorknob_2_end")
       .InLocation(InputOn("obj_helicopter_clk_handle"), AtFrame("anm_helicopter_handle", 99999),
-                  Remove("obj_helicopter_use_doorknob_2"));
+                  Remove("obj_helicopter_use_doorknob_2"), Invisible("spr_helicopter_door_closed"));
 
   Click("clk_helicopter_handle", helicopter, "obj_helicopter_clk_handle")
       .Plays(Raise("clk_helicopter_handle_beg"), Sfx("common/audio/level2/aud_open_metal_door_slide"),

@@ -49,8 +49,9 @@ void Settlement::Declare() {
 void Settlement::DeclareEntry() {
   // There is no way back across the river.
   Opening().Instantly(LockOnMap("greenhouse_2"), LockOnMap("riverside"), LockOnMap("hall_2"), LockOnMap("mansion_2"));
-  BeforeVisit(If(NotDone("opn_settlement"), Sfx("common/audio/level2/aud_chiken")));
-  AfterVisit(Ambience({"common/audio/level2/aud_settlement_env", "common/audio/level2/aud_electr2_env"}));
+  // The ambience starts before a walk of Sam's that was cut short plays again. The hum of the wires comes in at once.
+  BeforeVisit(If(NotDone("opn_settlement"), Sfx("common/audio/level2/aud_chiken")),
+              Ambience({"common/audio/level2/aud_settlement_env"}), Loop("common/audio/level2/aud_electr2_env"));
 }
 
 void Settlement::DeclareSam() {
@@ -105,7 +106,9 @@ void Settlement::DeclareFrontOfCar() {
               InputOn("obj_frontpartofcar_clk_frontpartofcar"))
       .Then(Say("bbt_frontpartofcar_open"));
 
+  // The location's share comes first here, then the zone's.
   Click("clk_frontpartofcar", car, "obj_frontpartofcar_clk_frontpartofcar")
+      .RaisesInstead(Raise("clk_frontpartofcar_loc"), Raise("clk_frontpartofcar_zz", car.name))
       .Plays(Sfx("common/audio/level2/aud_clk_stair"), Clip("anm_frontpartofcar_stairs", "stairs"))
       .InZone(Remove("obj_frontpartofcar_clk_frontpartofcar"), Opaque("anm_frontpartofcar_stairs"),
               AtFrame("anm_frontpartofcar_stairs", 600));

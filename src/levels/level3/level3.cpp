@@ -1,0 +1,53 @@
+#include "levels/level3/level3.h"
+
+#include "levels/kit/composite_items.h"
+#include "levels/kit/story_chapter.h"
+#include "levels/level3/ho_ofbarn/barn.h"
+#include "levels/level3/ho_pickuptruck/pickup_truck.h"
+#include "levels/level3/ho_reasonofinvasion/reason_of_invasion.h"
+#include "levels/level3/ho_wonderpond/wonder_pond.h"
+#include "levels/level3/mg_fieldremoval/field_removal.h"
+#include "levels/level3/mg_fightwithvillain/villain_fight.h"
+#include "levels/level3/mg_navigation/navigation.h"
+
+namespace curio::level3 {
+namespace {
+
+// The chapter's bar, which holds plain items only until its composite items are written.
+class Items : public CompositeItems {
+ public:
+  explicit Items(World& world) : CompositeItems(world, "level3") {}
+
+ private:
+  void Declare() override {}
+};
+
+class Level3 : public StoryChapter {
+ public:
+  explicit Level3(World& world) : StoryChapter(world, ProgressType::Std, "rm_xiaosroom") {}
+
+ private:
+  std::vector<WalkthroughRow> Walkthrough() const override { return level3::Walkthrough(); }
+  ItemModule& MakeItems() override { return world.Add<Items>(); }
+};
+
+}  // namespace
+
+// The locations load in walkthrough order: xiaosroom, ho_reasonofinvasion, mg_fieldremoval, backyard_3, ho_ofbarn,
+// carparkbybar, mg_navigation, home, ho_wonderpond, entrancehall, ho_pickuptruck, workshop_3, mg_fightwithvillain,
+// xiaosnewroom.
+ChapterEntry Entry() {
+  return {"level3",
+          FactoryOf<Level3>(),
+          {
+              LocationOf<ReasonOfInvasion>("ho_reasonofinvasion"),
+              LocationOf<FieldRemoval>("mg_fieldremoval", FieldRemoval::STORY),
+              LocationOf<Barn>("ho_ofbarn", Barn::STORY),
+              LocationOf<NavigationGame>("mg_navigation", NavigationGame::STORY),
+              LocationOf<WonderPond>("ho_wonderpond", WonderPond::STORY),
+              LocationOf<PickupTruck>("ho_pickuptruck", PickupTruck::STORY),
+              LocationOf<VillainFight>("mg_fightwithvillain", VillainFight::STORY),
+          }};
+}
+
+}  // namespace curio::level3

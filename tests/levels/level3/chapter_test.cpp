@@ -1,0 +1,77 @@
+// Chapter 3 starts with the story's widgets and loads its modules in walkthrough order. The start room is not written
+// yet, so these start the chapter with a bare room in its place.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "framework/core/chapter_loader.h"
+#include "framework/core/profile_state.h"
+#include "framework/interface/interface.h"
+#include "framework/interface/interface_widget.h"
+#include "levels/level3/level3.h"
+#include "platform/assets.h"
+#include "platform/platform.h"
+#include "runner/fixture_chapter.h"
+#include "runner/test_game.h"
+
+namespace curio {
+namespace {
+
+class Level3Start : public testing::Test {
+ protected:
+  Level3Start() {
+    ChapterEntry chapter = level3::Entry();
+    chapter.locations.insert(chapter.locations.begin(), LocationOf<PlainLocation>("rm_xiaosroom"));
+    game.chapters = {std::move(chapter)};
+    game.setup.push_back([](Platform& platform) {
+      platform.assets.Mount("assets/levels/level3/rm_xiaosroom", "tests/levels/level3/stand_in");
+    });
+    game.Play("start level3\n settle");
+  }
+
+  TestGame game;
+};
+
+// The chapters of the story share their widgets and layers: chapter 3's are those of chapter 2.
+TEST_F(Level3Start, AddsTheStorysWidgetsOnTheirLayers) {
+  TestGame chapter2;
+  chapter2.Play("start level2\n settle");
+  for (int widget = 0; widget <= static_cast<int>(InterfaceWidget::Diary); ++widget) {
+    const auto type = static_cast<InterfaceWidget>(widget);
+    const Node* expected = chapter2.world().interface.WidgetGetParams(type);
+    const Node* root = game.world().interface.WidgetGetParams(type);
+    ASSERT_EQ(root != nullptr, expected != nullptr) << widget;
+    if (root) {
+      EXPECT_EQ(root->z, expected->z) << root->name;
+    }
+  }
+  EXPECT_EQ(game.Object("int_window_hub")->z, 664);
+}
+
+// The modules load in this order, so that a later one's hint for a step wins over an earlier one's; the chapter load
+// makes a record for every row and enters the start room.
+TEST_F(Level3Start, LoadsItsModulesInWalkthroughOrderAndMakesARecordForEveryStep) {
+  const std::vector<std::string> order = {
+      "rm_xiaosroom",        "ho_reasonofinvasion", "mg_fieldremoval", "rm_backyard_3",
+      "ho_ofbarn",           "rm_carparkbybar",     "mg_navigation",   "rm_home",
+      "ho_wonderpond",       "rm_entrancehall",     "ho_pickuptruck",  "rm_workshop_3",
+      "mg_fightwithvillain", "rm_xiaosnewroom"};
+  const ChapterTable& table = *game.world().chapter.game;
+  auto next = order.begin();
+  for (const std::string& module : table.room_names) {
+    next = std::find(next, order.end(), module);
+    ASSERT_NE(next, order.end()) << module << " is out of order or no module of the chapter";
+  }
+  std::vector<std::string> steps;
+  for (const WalkthroughRow& row : level3::Walkthrough()) steps.push_back(row.step);
+  EXPECT_EQ(table.progress_names, steps);
+
+  const ProgressRecord& progress = game.world().profile_state.Progress(ProgressType::Std);
+  for (const std::string& step : steps) EXPECT_NE(progress.Find(step), nullptr) << step;
+  EXPECT_EQ(progress.common.chapter, "level3");
+  EXPECT_EQ(progress.common.currentroom, "rm_xiaosroom");
+}
+
+}  // namespace
+}  // namespace curio
