@@ -1,5 +1,8 @@
 #include "levels/levelext/replays.h"
 
+#include "levels/levelext/ho_ofcase/case.h"
+#include "levels/levelext/ho_ofminibus/minibus.h"
+#include "levels/levelext/ho_ofvan_4/van.h"
 #include "levels/levelext/mg_entering/door_lock.h"
 #include "levels/levelext/mg_water/searchlights.h"
 
@@ -7,6 +10,11 @@ namespace curio::levelext {
 
 std::vector<LocationEntry> Replays() {
   return {
+      // Hidden-object scenes, in alphabetical order.
+      LocationOf<Case>("ho_ofcase_scr"),
+      LocationOf<Minibus>("ho_ofminibus_scr"),
+      LocationOf<Van>("ho_ofvan_scr"),
+
       // Mini-games, in alphabetical order.
       LocationOf<DoorLock>("mg_entering_scr", DoorLock::REPLAY),
       LocationOf<Searchlights>("mg_water_scr", Searchlights::REPLAY),
