@@ -398,8 +398,8 @@ void SettlementGate::DeclareStatue() {
              Invisible("anm_statue_2_box_xx"), Clip("anm_statue_2_box_open", "box_open"))
       .InLocation(Remove("spr_settlementgate_statue2_close"), Opaque("spr_settlementgate_statue2_open"))
       .InZone(Opaque("spr_statue_2_signplatepart_2_3"), Enable("spr_statue_2_signplatepart_2_3"),
-              Remove("obj_statue_2_use_centralelement", "anm_statue_2_box_xx"), Visible("anm_statue_2_box_open"),
-              AtFrame("anm_statue_2_box_open", 300));
+              Remove("obj_statue_2_use_centralelement", "anm_statue_2_box_xx"), Opaque("spr_statue_2_box_wolf"),
+              Visible("anm_statue_2_box_open"), AtFrame("anm_statue_2_box_open", 300));
   PickUp("get_signplatepart_2_3", statue, {.item = "inv_signplatepart_2_3", .from = "spr_statue_2_signplatepart_2_3"})
       .InLocation(Remove("spr_settlementgate_statue2_part"))
       .InZone(Remove("gfx_statue_2_signplatepart_2_3"));
