@@ -2,7 +2,6 @@
 
 #include "framework/core/reactions.h"
 #include "framework/rules/puzzle_buttons.h"
-#include "framework/rules/steps.h"
 
 namespace curio::levelext {
 namespace {

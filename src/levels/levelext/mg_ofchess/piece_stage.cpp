@@ -16,10 +16,7 @@ constexpr Vec2 CELL_AREA{70, 70};
 // In the space of the board's cells, which the pieces share.
 Vec2 CentreOf(Square square) { return {177 + 75.0 * square.column, 12 + 75.0 * square.row}; }
 
-const std::vector<Square>& BoardSquares() {
-  static const std::vector<Square> squares = SquaresOf(PieceBoard::SIZE, PieceBoard::SIZE);
-  return squares;
-}
+std::vector<Square> BoardSquares() { return SquaresOf(PieceBoard::SIZE, PieceBoard::SIZE); }
 
 }  // namespace
 

@@ -26,10 +26,7 @@ constexpr int SLOT_SOUNDS = 8;
 // In the space of the grid's cells, which the drawing shares.
 Vec2 CentreOf(Square square) { return {194 + 70.0 * square.column, 39 + 69.0 * square.row}; }
 
-const std::vector<Square>& GridSquares() {
-  static const std::vector<Square> squares = SquaresOf(Stroke::ROWS, Stroke::COLUMNS);
-  return squares;
-}
+std::vector<Square> GridSquares() { return SquaresOf(Stroke::ROWS, Stroke::COLUMNS); }
 
 }  // namespace
 
