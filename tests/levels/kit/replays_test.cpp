@@ -33,7 +33,7 @@ TEST(KitReplays, AReplayNameHasScrAfterTheStemInThePlaceOfItsChapterNumber) {
 
 TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
   const ModuleTable modules = GameModules();
-  EXPECT_TRUE(modules.Lacks("level3"));
+  EXPECT_TRUE(modules.Lacks("levelext"));
   const ChapterEntry* replays = modules.FindChapter(REPLAY_CHAPTER);
   ASSERT_NE(replays, nullptr);
   std::vector<std::string> names;
@@ -47,14 +47,14 @@ TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
                              "mg_bossfight_scr", "mg_ofbarrier_scr", "mg_screen_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
-  // And chapter 3's, while that chapter is still lacking.
+  // And chapter 3's.
   for (const char* replay : {"ho_ofbarn_scr", "ho_pickuptruck_scr", "ho_reasonofinvasion_scr", "ho_wonderpond_scr",
                              "mg_fieldremoval_scr", "mg_fightwithvillain_scr", "mg_navigation_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
   // And the bonus chapter's, which has no module of its own yet.
-  for (const char* replay :
-       {"ho_ofcase_scr", "ho_ofminibus_scr", "ho_ofvan_scr", "mg_entering_scr", "mg_ofchess_scr", "mg_water_scr"}) {
+  for (const char* replay : {"ho_ofcase_scr", "ho_ofminibus_scr", "ho_ofvan_scr", "ho_underground_scr",
+                             "mg_entering_scr", "mg_ofchess_scr", "mg_ofcomputer_scr", "mg_water_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
 }
@@ -84,7 +84,7 @@ TEST(KitReplays, TheSelectorOffersTheReplaysThatTheTableHoldsAndNoOthers) {
                click obj_water_scr_valve
                settle
                expect done win_water_scr)");
-  EXPECT_TRUE(game.game().modules.Lacks("level3"));
+  EXPECT_TRUE(game.game().modules.Lacks("levelext"));
 }
 
 }  // namespace
