@@ -5,6 +5,7 @@
 #include "levels/levelext/ho_ofvan_4/van.h"
 #include "levels/levelext/ho_underground/underground.h"
 #include "levels/levelext/mg_entering/door_lock.h"
+#include "levels/levelext/mg_ofchess/chess.h"
 #include "levels/levelext/mg_ofcomputer/computer.h"
 #include "levels/levelext/mg_water/searchlights.h"
 
@@ -20,6 +21,7 @@ std::vector<LocationEntry> Replays() {
 
       // Mini-games, in alphabetical order.
       LocationOf<DoorLock>("mg_entering_scr", DoorLock::REPLAY),
+      LocationOf<Chess>("mg_ofchess_scr", Chess::REPLAY),
       LocationOf<Computer>("mg_ofcomputer_scr", Computer::REPLAY),
       LocationOf<Searchlights>("mg_water_scr", Searchlights::REPLAY),
   };

@@ -53,7 +53,7 @@ TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
   }
   // And the bonus chapter's.
   for (const char* replay : {"ho_ofcase_scr", "ho_ofminibus_scr", "ho_ofvan_scr", "ho_underground_scr",
-                             "mg_entering_scr", "mg_ofcomputer_scr", "mg_water_scr"}) {
+                             "mg_entering_scr", "mg_ofchess_scr", "mg_ofcomputer_scr", "mg_water_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
 }
