@@ -7,6 +7,7 @@
 #include "levels/levelext/ho_ofvan_4/van.h"
 #include "levels/levelext/ho_underground/underground.h"
 #include "levels/levelext/mg_entering/door_lock.h"
+#include "levels/levelext/mg_ofchess/chess.h"
 #include "levels/levelext/mg_ofcomputer/computer.h"
 #include "levels/levelext/mg_water/searchlights.h"
 #include "levels/levelext/rm_cablewaystop_4/cableway_stop.h"
@@ -44,6 +45,7 @@ ChapterEntry Entry() {
               LocationOf<CablewayStop>("rm_cablewaystop_4"),
               LocationOf<Van>("ho_ofvan_4"),
               LocationOf<Searchlights>("mg_water", Searchlights::STORY),
+              LocationOf<Chess>("mg_ofchess", Chess::STORY),
               LocationOf<Underground>("ho_underground", Underground::STORY),
               LocationOf<Computer>("mg_ofcomputer", Computer::STORY),
               LocationOf<Minibus>("ho_ofminibus"),
