@@ -24,6 +24,9 @@ class ItemView {
 
   // A part is dropped on its place, which goes at once.
   Step& Use(std::string_view step, UseOf use, Spent spent = Spent::AtOnce);
+  // One of several parts that are dropped on the same place, which goes only with the last of them: at the start of
+  // this step once the `others` are done. The place's refusal is its own press, as no single step owns it.
+  Step& UseShared(std::string_view step, UseOf use, Names others, Spent spent = Spent::AtOnce);
   // A press on a place, which the step's own reaction removes. Its instant reaction follows the view's.
   Step& Click(std::string_view step, std::string_view place);
   // The same, with the place gone at once.
@@ -54,7 +57,8 @@ class ItemView {
 
  private:
   Step& Animated(std::string_view step);
-  void RemovePlaceAtStart(Step& step, std::string_view place);
+  Step& Placed(std::string_view step, const UseOf& use, Spent spent, const Condition& place_goes);
+  void RemovePlaceAtStart(Step& step, std::string_view place, Condition when = {});
   bool ObjIntersectCheck(const UseOf& use) const;
 
   World& world_;
