@@ -35,22 +35,22 @@ Step& ItemView::Animated(std::string_view step_name) {
   return step.RaisesInstead(Raise(step.name + "_end", inventory_item_));
 }
 
-void ItemView::RemovePlaceAtStart(Step& step, std::string_view place, Condition when) {
-  const auto remove = [this, place = std::string(place), when] {
-    if (when.Holds(world_)) world_.platform.scene.Find(place).Delete();
-  };
+void ItemView::RemovePlaceAtStart(Step& step, std::string_view place) {
+  const auto remove = [this, place = std::string(place)] { world_.platform.scene.Find(place).Delete(); };
   world_.reactions.AddSubscriber(step.name, remove, inventory_item_);
   world_.reactions.AddSubscriber(step.name + "_beg", remove, inventory_item_);
   step.start_ = Sequence(Raise(step.name + "_beg", inventory_item_), step.start_);
 }
 
-Step& ItemView::Use(std::string_view step_name, UseOf use, Spent spent) { return Placed(step_name, use, spent, {}); }
-
-Step& ItemView::UseShared(std::string_view step_name, UseOf use, Names others, Spent spent) {
-  return Placed(step_name, use, spent, AllDone(std::move(others)));
+Step& ItemView::Use(std::string_view step_name, UseOf use, Spent spent) {
+  return Dropped(step_name, std::move(use), spent, true);
 }
 
-Step& ItemView::Placed(std::string_view step_name, const UseOf& use, Spent spent, const Condition& place_goes) {
+Step& ItemView::UseShared(std::string_view step_name, UseOf use, Spent spent) {
+  return Dropped(step_name, std::move(use), spent, false);
+}
+
+Step& ItemView::Dropped(std::string_view step_name, UseOf use, Spent spent, bool place_goes) {
   Step& step = Animated(step_name).Instantly(TakeAway(use.item));
   step.place_ = use.place;
   step.home_.type = HintType::Use;
@@ -62,7 +62,11 @@ Step& ItemView::Placed(std::string_view step_name, const UseOf& use, Spent spent
     case Spent::BeforeEnd: step.raises_ = Sequence(spend, step.raises_); break;
     case Spent::AfterEnd: step.raises_ += spend; break;
   }
-  RemovePlaceAtStart(step, use.place, place_goes);
+  if (place_goes) {
+    RemovePlaceAtStart(step, use.place);
+  } else {
+    step.start_ = Sequence(Raise(step.name + "_beg", inventory_item_), step.start_);
+  }
   step.start_ = If([this, use, &step] { return ObjIntersectCheck(use) && step.needs_.Holds(world_); }, step.start_);
   return step.HintAt(use.place);
 }

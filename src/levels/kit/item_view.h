@@ -24,9 +24,8 @@ class ItemView {
 
   // A part is dropped on its place, which goes at once.
   Step& Use(std::string_view step, UseOf use, Spent spent = Spent::AtOnce);
-  // One of several parts that are dropped on the same place, which goes only with the last of them: at the start of
-  // this step once the `others` are done. The place's refusal is its own press, as no single step owns it.
-  Step& UseShared(std::string_view step, UseOf use, Names others, Spent spent = Spent::AtOnce);
+  // The same on a place that several parts share: it stays until a reaction of the view removes it.
+  Step& UseShared(std::string_view step, UseOf use, Spent spent = Spent::AtOnce);
   // A press on a place, which the step's own reaction removes. Its instant reaction follows the view's.
   Step& Click(std::string_view step, std::string_view place);
   // The same, with the place gone at once.
@@ -57,8 +56,8 @@ class ItemView {
 
  private:
   Step& Animated(std::string_view step);
-  Step& Placed(std::string_view step, const UseOf& use, Spent spent, const Condition& place_goes);
-  void RemovePlaceAtStart(Step& step, std::string_view place, Condition when = {});
+  Step& Dropped(std::string_view step, UseOf use, Spent spent, bool place_goes);
+  void RemovePlaceAtStart(Step& step, std::string_view place);
   bool ObjIntersectCheck(const UseOf& use) const;
 
   World& world_;

@@ -18,14 +18,6 @@ std::string PartStep(int part) { return Cat("use_cryptexpart_4_", part); }
 
 Names PartSteps() { return {PartStep(1), PartStep(2), PartStep(3)}; }
 
-Names OtherParts(int part) {
-  Names others;
-  for (int other = 1; other <= 3; ++other) {
-    if (other != part) others.push_back(PartStep(other));
-  }
-  return others;
-}
-
 }  // namespace
 
 void Items::DeclareCryptex() {
@@ -54,7 +46,7 @@ void Items::DeclareCryptex() {
   const Condition all_in = AllDone(PartSteps());
   for (int part = 1; part <= 3; ++part) {
     const std::string slot = Cat("spr_cryptex_4_mmg_slot_", part);
-    cryptex.UseShared(PartStep(part), {.item = Cat("inv_cryptexpart_4_", part), .place = SOCKET}, OtherParts(part))
+    cryptex.UseShared(PartStep(part), {.item = Cat("inv_cryptexpart_4_", part), .place = SOCKET})
         .Plays(Sfx("common/audio/levelext/aud_use_cryptexpart_4_1_cryptex_4"),
                Animate(slot, Property::Alpha, {{0, 1}, {0.3, 0}}))
         .InView(Remove(slot), If(all_in, InputOn(RINGS), Remove(SOCKET)), If(!plus, PlusOff("inv_cryptex_4_plus")))

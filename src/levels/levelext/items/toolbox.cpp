@@ -35,7 +35,7 @@ void Items::DeclareToolbox() {
     const int other = 3 - badge;
     const std::string clip = Cat("anm_toolbox_4_use_amulet", badge);
     const Condition other_in = Done(BadgeStep(other));
-    box.UseShared(BadgeStep(badge), {.item = Cat("inv_locksmithbadge_4_", badge), .place = LOCK}, {BadgeStep(other)})
+    box.UseShared(BadgeStep(badge), {.item = Cat("inv_locksmithbadge_4_", badge), .place = LOCK})
         .Plays(
             Sfx("common/audio/levelext/aud_use_locksmithbadge_4_1_toolbox_4"), Opaque(clip),
             Clip(clip, Cat("use_amulet", badge)),
@@ -51,6 +51,8 @@ void Items::DeclareToolbox() {
                 If(NotDone(Cat("get_locksmithbadge_4_", other)), PlusOff("inv_toolbox_4_plus")))
         .Instantly(
             IfElse(other_in, box.Icon("inv_toolbox_2_3"), box.Icon(badge == 1 ? "inv_toolbox_2" : "inv_toolbox_2_2")))
+        .When(BadgeStep(badge) + "_beg")
+        .InZone(If(other_in, Remove(LOCK)))
         .Then(If(other_in, toolbox_.Enter(), [this] { toolbox_panel_.ToolboxSetState(); }));
   }
 
