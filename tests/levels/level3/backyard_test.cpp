@@ -21,17 +21,19 @@ class BackyardCage : public testing::Test {
   BackyardCage() {
     game.mode = GameMode::Advanced;
     game.Play("start level3\n settle");
-    for (const char* step : {"win_ofbarn", "use_pump", "clk_trolley", "get_hatchpiece", "use_hatchpiece"}) {
+    for (const char* step : {"see_enterroom", "see_sophie", "win_reasonofinvasion", "see_request", "see_openyard",
+                             "win_ofbarn", "use_pump", "clk_trolley", "get_hatchpiece", "use_hatchpiece"}) {
       Step(step).done = true;
     }
     Step("win_hatch_3").start = true;
+    game.game().profile_state.Progress(ProgressType::Std).common.currentroom = "rm_backyard_3";
   }
 
   // A new chapter load, which replays what is done and started, and the hatch opened after it.
   void ReloadAndOpenTheHatch() {
     game.Settle();
     game.Act([this] { game.world().chapter.LevelSwitch(game.world().chapter.Level()); });
-    game.Play("settle\n call cmn.GotoRoom('rm_backyard_3')\n settle\n click gzz_backyard_3_hatch_3\n settle");
+    game.Play("settle\n expect room rm_backyard_3\n click gzz_backyard_3_hatch_3\n settle");
   }
 
   StepRecord& Step(std::string_view step) { return game.game().profile_state.Progress(ProgressType::Std).Step(step); }
