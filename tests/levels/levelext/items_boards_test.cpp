@@ -55,7 +55,7 @@ TEST(ToolboxBoard, ATileGoesOnlyWhereNoTileLiesBelowIt) {
   EXPECT_THAT(board.Path(4, {4, 3}), ElementsAre(Cell{4, 1}, Cell{5, 1}, Cell{5, 3}, Cell{4, 3}));
 }
 
-// Tile and column of each move, as the solution gives them.
+// Tile and column of each move of the shortest solution.
 constexpr std::pair<int, int> SOLUTION[]{{4, 2}, {3, 3}, {4, 3}, {2, 2}, {4, 1}, {3, 2}, {4, 2}, {1, 3},
                                          {4, 3}, {3, 1}, {4, 1}, {2, 3}, {4, 2}, {3, 3}, {4, 3}};
 
