@@ -140,8 +140,14 @@ TEST(Runner, WalksOnFromWhereTheLastWalkStopped) {
   game.Play("expect holds inv_candle_2\n expect holds inv_candle_3");
   // A new start walks from the beginning.
   game.Play("start attic\n walk attic/all until use_key");
-  ASSERT_TRUE(game.walked);
-  EXPECT_EQ(game.walked->lines, std::vector<int>{1});
+  EXPECT_THAT(game.walked, testing::ElementsAre(testing::Pair("tests/walkthroughs/attic/all.play", WalkPoint{1})));
+}
+
+// Walks of two files can take turns, each going on where it last stopped.
+TEST(Runner, WalksOfTwoFilesTakeTurns) {
+  TestGame game;
+  game.Play("start attic\n walk attic/all until get_key\n walk attic/candle_5\n walk attic/all");
+  game.Play("expect done use_key\n expect holds inv_candle_5\n expect holds inv_candle_3");
 }
 
 TEST(Runner, CountsASoundOnItsChannelAndReadsTheLog) {
