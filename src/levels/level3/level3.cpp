@@ -9,6 +9,7 @@
 #include "levels/level3/mg_fieldremoval/field_removal.h"
 #include "levels/level3/mg_fightwithvillain/villain_fight.h"
 #include "levels/level3/mg_navigation/navigation.h"
+#include "levels/level3/rm_home/home.h"
 
 namespace curio::level3 {
 namespace {
@@ -44,6 +45,7 @@ ChapterEntry Entry() {
               LocationOf<FieldRemoval>("mg_fieldremoval", FieldRemoval::STORY),
               LocationOf<Barn>("ho_ofbarn", Barn::STORY),
               LocationOf<NavigationGame>("mg_navigation", NavigationGame::STORY),
+              LocationOf<Home>("rm_home"),
               LocationOf<WonderPond>("ho_wonderpond", WonderPond::STORY),
               LocationOf<PickupTruck>("ho_pickuptruck", PickupTruck::STORY),
               LocationOf<VillainFight>("mg_fightwithvillain", VillainFight::STORY),
