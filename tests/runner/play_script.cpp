@@ -94,13 +94,11 @@ void Start(TestGame& game, Words& words) {
   game.Start(level, words.OptionalWord());
 }
 
-// A walk of a file that an earlier walk stopped in goes on after the line where it stopped, so that the walks of two
-// places that the story goes back and forth between can take turns.
+// A walk of a file that an earlier walk stopped in goes on after the line where it stopped.
 void Walk(TestGame& game, Words& words) {
   const std::string file = Cat("tests/walkthroughs/", words.Word("NAME"), ".play");
-  const auto walked = game.walked.extract(file);
   const auto walk = [&] {
-    if (walked) game.resume_at = walked.mapped();
+    if (auto stopped = game.walked.extract(file)) game.resume_at = std::move(stopped.mapped());
     PlayFile(game, file);
   };
   if (!words.Accept("until")) return walk();

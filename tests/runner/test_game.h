@@ -83,8 +83,8 @@ class TestGame {
   // The lines of the game's log since the last input, over restarts too.
   std::vector<std::string> log_lines;
 
-  // Where each walk that ended at its goal stopped, by file, so that the next walk of that file goes on from there,
-  // also after walks of other files.
+  // Where each file's last walk that ended at its goal stopped, so that the next walk of that file goes on from there,
+  // also when other files were walked in between, as a chapter's walkthrough goes back and forth between locations.
   std::map<std::string, WalkPoint> walked;
   // Presses, keys, typing and calls that the test gave, so that a goal reached while a command still waited to give
   // its own leaves that command to be played.
