@@ -27,12 +27,13 @@ std::vector<WalkthroughRow> Walkthrough() {
       {"win_toolbox_4", "", Names{"use_locksmithbadge_4_1", "use_locksmithbadge_4_2"}},
       {"get_wrench_4", "", Names{"win_toolbox_4"}},
       {"use_wrench_4", "rm_cablewaystop_4", Names{"get_wrench_4"}},
-      {"get_electromagnet", "rm_cablewaystop_4", Names{"use_wrench_4"}},
+      // The magnet lies under the mask: offered before it, the hint would point at what cannot be taken yet.
       {"get_filtermask", "rm_cablewaystop_4", Names{"use_wrench_4"}},
+      {"get_electromagnet", "rm_cablewaystop_4", Names{"get_filtermask"}},
       {"get_mitten_4", "rm_cablewaystop_4", Names{"use_wrench_4"}},
 
       // The magnet lifts the bucket out of the gap; the mitten clears the thicket for the knife and the valve
-      {"use_electromagnet", "rm_cablewaystop_4", Names{"get_electromagnet", "get_filtermask"}},
+      {"use_electromagnet", "rm_cablewaystop_4", Names{"get_electromagnet"}},
       {"get_bucket_4", "rm_cablewaystop_4", Names{"use_electromagnet"}},
       {"use_mitten_4_1", "rm_cablewaystop_4", Names{"get_mitten_4", "use_elf_4_1"}},
       {"get_jackknife", "rm_cablewaystop_4", Names{"use_mitten_4_1"}},
