@@ -116,10 +116,9 @@ void Greenhouse::DeclareFigurine() {
       .InLocation(Remove("spr_greenhouse_4_decorativefigurine_board"))
       .InZone(Remove("gfx_decorativefigurine_step_4_2"));
 
-  // The queen is taken from the figurine's hand, which lies over her.
+  // The queen is taken from the figurine's mouth, which lies over her; the hint shows the mouth, where it is pressed.
   PickUp("get_queen", figurine,
          {.item = "inv_queen", .from = "spr_decorativefigurine_queen", .pressed = "obj_decorativefigurine_get"})
-      .HintAt("spr_decorativefigurine_queen")
       .InZone(Remove("gfx_decorativefigurine_queen", "obj_decorativefigurine_get"));
 
   Use("use_mechanismpart", figurine, {.item = "inv_mechanismpart", .place = "obj_decorativefigurine_use_mechanismpart"})
