@@ -9,6 +9,9 @@
 #include "levels/level3/mg_fieldremoval/field_removal.h"
 #include "levels/level3/mg_fightwithvillain/villain_fight.h"
 #include "levels/level3/mg_navigation/navigation.h"
+#include "levels/level3/rm_entrancehall/entrance_hall.h"
+#include "levels/level3/rm_workshop_3/workshop_3.h"
+#include "levels/level3/rm_xiaosnewroom/xiaos_new_room.h"
 
 namespace curio::level3 {
 namespace {
@@ -45,8 +48,11 @@ ChapterEntry Entry() {
               LocationOf<Barn>("ho_ofbarn", Barn::STORY),
               LocationOf<NavigationGame>("mg_navigation", NavigationGame::STORY),
               LocationOf<WonderPond>("ho_wonderpond", WonderPond::STORY),
+              LocationOf<EntranceHall>("rm_entrancehall"),
               LocationOf<PickupTruck>("ho_pickuptruck", PickupTruck::STORY),
+              LocationOf<Workshop3>("rm_workshop_3"),
               LocationOf<VillainFight>("mg_fightwithvillain", VillainFight::STORY),
+              LocationOf<XiaosNewRoom>("rm_xiaosnewroom"),
           }};
 }
 
