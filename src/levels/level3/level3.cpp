@@ -12,6 +12,7 @@
 #include "levels/level3/rm_entrancehall/entrance_hall.h"
 #include "levels/level3/rm_workshop_3/workshop_3.h"
 #include "levels/level3/rm_xiaosnewroom/xiaos_new_room.h"
+#include "levels/level3/rm_xiaosroom/xiaos_room.h"
 
 namespace curio::level3 {
 namespace {
@@ -43,6 +44,7 @@ ChapterEntry Entry() {
   return {"level3",
           FactoryOf<Level3>(),
           {
+              LocationOf<XiaosRoom>("rm_xiaosroom"),
               LocationOf<ReasonOfInvasion>("ho_reasonofinvasion"),
               LocationOf<FieldRemoval>("mg_fieldremoval", FieldRemoval::STORY),
               LocationOf<Barn>("ho_ofbarn", Barn::STORY),
