@@ -14,7 +14,7 @@ TEST(Ending, AQuitBeforeTheCreditsRecordTheWinLeadsBackIntoThem) {
   TestGame game;
   game.Play(R"(mode advanced
 start level3
-settle
+call cmn.SetEventDone('see_enterroom'); cmn.SetEventDone('see_sophie')
 call cmn.SetEventDone('win_fightwithvillain'); cmn.SetEventDone('see_thanks'); cmn.SetEventDone('see_conversation')
 call cmn.GotoRoom('rm_xiaosnewroom')
 until shown vid_xiaosnewroom_outro)");

@@ -14,7 +14,7 @@ TEST(EntranceHall, TheBottleAsksForTheRatingPromptAsItIsTaken) {
   TestGame game;
   game.Play(R"(mode advanced
 start level3
-settle
+call cmn.SetEventDone('see_enterroom'); cmn.SetEventDone('see_sophie')
 call cmn.SetEventDone('see_workshop'); cmn.CallEventHandler('see_workshop'); cmn.GotoRoom('rm_entrancehall')
 settle
 click gzz_entrancehall_cloackroom
