@@ -9,6 +9,7 @@
 #include "levels/level3/mg_fieldremoval/field_removal.h"
 #include "levels/level3/mg_fightwithvillain/villain_fight.h"
 #include "levels/level3/mg_navigation/navigation.h"
+#include "levels/level3/rm_backyard_3/backyard.h"
 #include "levels/level3/rm_entrancehall/entrance_hall.h"
 #include "levels/level3/rm_workshop_3/workshop_3.h"
 #include "levels/level3/rm_xiaosnewroom/xiaos_new_room.h"
@@ -38,6 +39,7 @@ ChapterEntry Entry() {
               LocationOf<XiaosRoom>("rm_xiaosroom"),
               LocationOf<ReasonOfInvasion>("ho_reasonofinvasion"),
               LocationOf<FieldRemoval>("mg_fieldremoval", FieldRemoval::STORY),
+              LocationOf<Backyard>("rm_backyard_3"),
               LocationOf<Barn>("ho_ofbarn", Barn::STORY),
               LocationOf<NavigationGame>("mg_navigation", NavigationGame::STORY),
               LocationOf<WonderPond>("ho_wonderpond", WonderPond::STORY),
