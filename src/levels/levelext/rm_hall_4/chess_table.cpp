@@ -48,8 +48,8 @@ void Hall::DeclareChessTable() {
       .InLocation(If(Done("win_ofchess"), Enable("gzz_hall_4_chess"), Opaque("spr_hall_4_chess_mg"),
                      Remove("spr_hall_4_chess_checkers", "spr_hall_4_chess_checkers1")));
 
+  // The box opens by itself, and so has no hint.
   Event("see_chess", chess)
-      .Hint({.type = HintType::Click, .room = name, .zz = chess.name, .zz_gate = chess.gate})
       .Plays(Locked(HallSound("aud_open_drawer2"), Transparent("obj_chess_cap", "anm_chess_xx_box"),
                     Opaque("anm_chess_open_box"), Clip("anm_chess_open_box", "open_box")))
       .InLocation(Opaque("spr_hall_4_chess_box", "anm_chess_open_box"), Remove("anm_chess_xx_box", "obj_chess_cap"),

@@ -53,9 +53,10 @@ void Hall::DeclareEntry() {
 }
 
 void Hall::DeclareSophie() {
-  // After the film, and at every entry until it has been heard to its end.
+  // After the film, and at every entry until it has been heard to its end. Like the second talk it starts by itself
+  // and has no hint: its row of the walkthrough has no prerequisites, so a hint of it would be offered all along and,
+  // in the hall, before everything else.
   CutScene("see_divisionlab", Done("see_teleportation"), Resume::AfterVisit)
-      .HintAt("obj_hall_4_clk_see_divisionlab")
       .Plays(Talk("divisionlab", {{"talk", TalkingLips(1)}, {"talk", TalkingLips(2)}, {"talk", TalkingLips(3)}}),
              Say("bbt_hall_4_see_divisionlab"))
       .InLocation(Remove("obj_hall_4_clk_see_divisionlab", "anm_hall_4_sofy_1"), SophieStands("anm_hall_4_sofy_3"))
@@ -72,7 +73,6 @@ void Hall::DeclareSophie() {
                Meanwhile(Clip(item_pose, "sofy_teleportator_statics")),
                Visible("spr_hall_4_teleportator", "spr_hall_4_teleportator_sh"));
   CutScene("see_importantdata", Done("use_redfolder"), Resume::AfterVisit)
-      .HintAt("obj_hall_4_clk_see_importantdata")
       .Plays(Transparent("anm_hall_4_sofy_3"), WhenClipEnds(item_pose, hand_over),
              Talk("importantdata", {{"talk", Lips("vid_hall_4_importantdata_1", "anm_hall_4_importantdata_talk")},
                                     {"item", Sfx("common/audio/aud_gives_amulet")}}))
