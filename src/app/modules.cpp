@@ -4,6 +4,7 @@
 #include "levels/level1/replays.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/replays.h"
+#include "levels/level3/level3.h"
 #include "levels/level3/replays.h"
 #include "levels/levelext/replays.h"
 #include "levels/levelscr/levelscr.h"
@@ -18,6 +19,7 @@ ModuleTable GameModules() {
   modules.Add(MenuEntry());
   modules.Add(level1::Entry());
   modules.Add(level2::Entry());
+  modules.Add(level3::Entry());
   modules.Add(LevelScrEntry({level1::Replays(), level2::Replays(), level3::Replays(), levelext::Replays()}));
   modules.port = FactoryOf<port::Layer>();
   return modules;

@@ -9,6 +9,7 @@
 #include "levels/level3/mg_fieldremoval/field_removal.h"
 #include "levels/level3/mg_fightwithvillain/villain_fight.h"
 #include "levels/level3/mg_navigation/navigation.h"
+#include "levels/level3/rm_carparkbybar/car_park.h"
 
 namespace curio::level3 {
 namespace {
@@ -43,6 +44,7 @@ ChapterEntry Entry() {
               LocationOf<ReasonOfInvasion>("ho_reasonofinvasion"),
               LocationOf<FieldRemoval>("mg_fieldremoval", FieldRemoval::STORY),
               LocationOf<Barn>("ho_ofbarn", Barn::STORY),
+              LocationOf<CarPark>("rm_carparkbybar"),
               LocationOf<NavigationGame>("mg_navigation", NavigationGame::STORY),
               LocationOf<WonderPond>("ho_wonderpond", WonderPond::STORY),
               LocationOf<PickupTruck>("ho_pickuptruck", PickupTruck::STORY),
