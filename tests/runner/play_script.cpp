@@ -51,6 +51,7 @@ PlatformOptions& Options(TestGame& game) {
 void SetPlatform(TestGame& game, Words& words) { Options(game).platform_name = words.Word("NAME"); }
 void SetDeveloper(TestGame& game, Words&) { Options(game).developer = true; }
 void SetEditor(TestGame& game, Words&) { Options(game).editor = true; }
+void LeaveOut(TestGame& game, Words& words) { game.without.push_back(words.Word("CHAPTER")); }
 void SetSeed(TestGame& game, Words& words) { Options(game).seed = static_cast<uint64_t>(words.Number("N")); }
 
 void SetMode(TestGame& game, Words& words) {
@@ -236,6 +237,7 @@ constexpr std::pair<std::string_view, void (*)(TestGame&, Words&)> COMMANDS[] = 
     {"platform", SetPlatform},
     {"developer", SetDeveloper},
     {"editor", SetEditor},
+    {"without", LeaveOut},
     {"seed", SetSeed},
     {"mode", SetMode},
     {"model", SetModel},

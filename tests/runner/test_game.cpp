@@ -66,6 +66,7 @@ void TestGame::Play(std::string_view script) { PlayScript(*this, script, "script
 void TestGame::Launch() {
   if (game_) Close();
   ModuleTable modules = options.developer ? DeveloperModules() : GameModules();
+  std::erase_if(modules.chapters, [this](const ChapterEntry& it) { return std::ranges::count(without, it.name) > 0; });
   has_real_menu_ = true;
   AddFixtures(modules, platform());
   for (const ChapterEntry& chapter : chapters) {

@@ -78,6 +78,7 @@ class TestGame {
   // These take effect at the next launch.
   PlatformOptions options;
   std::vector<ChapterEntry> chapters;  // besides the game's and the fixtures; one of the same name gives way
+  std::vector<std::string> without;    // the game's own chapters to leave out, as a build that lacks them does
   std::vector<std::function<void(Platform&)>> setup;  // run on each new platform
   GameMode mode{};                                    // of the profile that Start makes
 

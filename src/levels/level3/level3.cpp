@@ -10,6 +10,7 @@
 #include "levels/level3/mg_fightwithvillain/villain_fight.h"
 #include "levels/level3/mg_navigation/navigation.h"
 #include "levels/level3/rm_carparkbybar/car_park.h"
+#include "levels/level3/rm_xiaosroom/xiaos_room.h"
 
 namespace curio::level3 {
 namespace {
@@ -41,6 +42,7 @@ ChapterEntry Entry() {
   return {"level3",
           FactoryOf<Level3>(),
           {
+              LocationOf<XiaosRoom>("rm_xiaosroom"),
               LocationOf<ReasonOfInvasion>("ho_reasonofinvasion"),
               LocationOf<FieldRemoval>("mg_fieldremoval", FieldRemoval::STORY),
               LocationOf<Barn>("ho_ofbarn", Barn::STORY),

@@ -11,7 +11,10 @@ namespace {
 
 class KitEndings : public testing::Test {
  protected:
-  KitEndings() { game.Play("start farewell\n settle"); }
+  KitEndings() {
+    game.without = {"level3"};
+    game.Play("start farewell\n settle");
+  }
 
   TestGame game;
 };

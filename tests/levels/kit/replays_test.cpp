@@ -33,7 +33,7 @@ TEST(KitReplays, AReplayNameHasScrAfterTheStemInThePlaceOfItsChapterNumber) {
 
 TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
   const ModuleTable modules = GameModules();
-  EXPECT_TRUE(modules.Lacks("level3"));
+  EXPECT_TRUE(modules.Lacks("levelext"));
   const ChapterEntry* replays = modules.FindChapter(REPLAY_CHAPTER);
   ASSERT_NE(replays, nullptr);
   std::vector<std::string> names;
@@ -47,7 +47,7 @@ TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
                              "mg_bossfight_scr", "mg_ofbarrier_scr", "mg_screen_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
-  // And chapter 3's, while that chapter is still lacking.
+  // And chapter 3's.
   for (const char* replay : {"ho_ofbarn_scr", "ho_pickuptruck_scr", "ho_reasonofinvasion_scr", "ho_wonderpond_scr",
                              "mg_fieldremoval_scr", "mg_fightwithvillain_scr", "mg_navigation_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
@@ -83,7 +83,7 @@ TEST(KitReplays, TheSelectorOffersTheReplaysThatTheTableHoldsAndNoOthers) {
                click obj_water_scr_valve
                settle
                expect done win_water_scr)");
-  EXPECT_TRUE(game.game().modules.Lacks("level3"));
+  EXPECT_TRUE(game.game().modules.Lacks("levelext"));
 }
 
 }  // namespace

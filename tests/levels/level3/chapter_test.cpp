@@ -1,5 +1,4 @@
-// Chapter 3 starts with the story's widgets and loads its modules in walkthrough order. The start room is not written
-// yet, so these start the chapter with a bare room in its place.
+// Chapter 3 starts with the story's widgets and loads its modules in walkthrough order.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +9,6 @@
 #include "framework/interface/interface.h"
 #include "framework/interface/interface_widget.h"
 #include "levels/level3/level3.h"
-#include "platform/assets.h"
-#include "platform/platform.h"
-#include "runner/fixture_chapter.h"
 #include "runner/test_game.h"
 
 namespace curio {
@@ -20,15 +16,7 @@ namespace {
 
 class Level3Start : public testing::Test {
  protected:
-  Level3Start() {
-    ChapterEntry chapter = level3::Entry();
-    chapter.locations.insert(chapter.locations.begin(), LocationOf<PlainLocation>("rm_xiaosroom"));
-    game.chapters = {std::move(chapter)};
-    game.setup.push_back([](Platform& platform) {
-      platform.assets.Mount("assets/levels/level3/rm_xiaosroom", "tests/levels/level3/stand_in");
-    });
-    game.Play("start level3\n settle");
-  }
+  Level3Start() { game.Play("start level3\n settle"); }
 
   TestGame game;
 };
