@@ -40,8 +40,7 @@ void PictureTiles::Begin() const {
 }
 
 void PictureTiles::PictureDefault() {
-  board_ = saved_.Load();
-  board_.state = Board::START;
+  board_ = {};
   Save();
   Show();
 }
@@ -50,12 +49,6 @@ void PictureTiles::Restore() {
   board_ = saved_.Load();
   // A record that the board was never laid out in (the sign was only opened) holds no tiles: the start holds.
   if (!board_.IsLaidOut()) board_.state = Board::START;
-  Show();
-}
-
-void PictureTiles::PictureReset() {
-  board_ = {};
-  Save();
   Show();
 }
 

@@ -20,11 +20,11 @@ class PictureTiles : public Module {
   void InitPicture(Action on_solved);
   // Keeps an empty record from the first opening of the sign on.
   void Begin() const;
-  // Lays out the start position and saves it, when the bar symbol brings the board up.
+  // Lays out the start position, without a selection, and saves it: when the bar symbol brings the board up, and at
+  // the reset button.
   void PictureDefault();
   // Lays out what the record holds.
   void Restore();
-  void PictureReset();
   // The face-down tiles turn up and every tile lights, where it lies; the board then goes.
   Action LightUp() const;
 

@@ -67,7 +67,7 @@ void CarPark::DeclareSignPuzzle(Zone& sign) {
   const PlacedPuzzle picture{.name = "picture",
                              .restore = [this] { tiles_.Restore(); },
                              .skip = Start(WIN),
-                             .reset = [this] { tiles_.PictureReset(); },
+                             .reset = [this] { tiles_.PictureDefault(); },
                              .save_start = [this] { tiles_.Begin(); }};
   tiles_.InitPicture(Start(WIN));
   PuzzleIn(sign, picture);
