@@ -53,7 +53,8 @@ TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
   // And the bonus chapter's, which has no module of its own yet.
-  for (const char* replay : {"ho_ofcase_scr", "ho_ofminibus_scr", "ho_ofvan_scr", "mg_entering_scr", "mg_water_scr"}) {
+  for (const char* replay : {"ho_ofcase_scr", "ho_ofminibus_scr", "ho_ofvan_scr", "ho_underground_scr",
+                             "mg_entering_scr", "mg_ofchess_scr", "mg_ofcomputer_scr", "mg_water_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
 }
