@@ -31,10 +31,11 @@ void CompositeItems::PuzzleIn(const ItemView& view, PlacedPuzzle puzzle) {
   puzzles_.Add(puzzle);
 }
 
+bool CompositeItems::ShowsSparkles() const { return world.profile_state.gamemode != GameMode::Custom; }
+
 void CompositeItems::UpdateGameMode() {
-  // The custom mode has no switch for the sparkles of the views, so there they are always off.
   const std::string holder = chapter_ + "_inv_deploy";
-  world.effects.TurnChildGfx({holder}, holder, world.profile_state.gamemode != GameMode::Custom);
+  world.effects.TurnChildGfx({holder}, holder, ShowsSparkles());
   for (const std::string& badge : badges_) Object(badge).Visible(!world.profile_state.CustomOff(&CustomMode::plus_inv));
 }
 

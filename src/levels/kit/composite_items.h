@@ -27,6 +27,9 @@ class CompositeItems : public ItemModule {
   // A puzzle played in a view: its board restored at a load, at once and again in the view, and the skip and reset
   // buttons sent to it. The view's opener shows its buttons with `puzzle.Enter`; closing the view hides them.
   void PuzzleIn(const ItemView& view, PlacedPuzzle puzzle);
+  // Whether the sparkles in the views show. The custom mode has no switch of their own, so by default they are off
+  // there; a chapter may follow the switch of the sparkles in its places instead.
+  virtual bool ShowsSparkles() const;
 
  private:
   void UpdateGameMode();

@@ -43,6 +43,14 @@ void ItemView::RemovePlaceAtStart(Step& step, std::string_view place) {
 }
 
 Step& ItemView::Use(std::string_view step_name, UseOf use, Spent spent) {
+  return Dropped(step_name, std::move(use), spent, true);
+}
+
+Step& ItemView::UseShared(std::string_view step_name, UseOf use, Spent spent) {
+  return Dropped(step_name, std::move(use), spent, false);
+}
+
+Step& ItemView::Dropped(std::string_view step_name, UseOf use, Spent spent, bool place_goes) {
   Step& step = Animated(step_name).Instantly(TakeAway(use.item));
   step.place_ = use.place;
   step.home_.type = HintType::Use;
@@ -54,7 +62,11 @@ Step& ItemView::Use(std::string_view step_name, UseOf use, Spent spent) {
     case Spent::BeforeEnd: step.raises_ = Sequence(spend, step.raises_); break;
     case Spent::AfterEnd: step.raises_ += spend; break;
   }
-  RemovePlaceAtStart(step, use.place);
+  if (place_goes) {
+    RemovePlaceAtStart(step, use.place);
+  } else {
+    step.start_ = Sequence(Raise(step.name + "_beg", inventory_item_), step.start_);
+  }
   step.start_ = If([this, use, &step] { return ObjIntersectCheck(use) && step.needs_.Holds(world_); }, step.start_);
   return step.HintAt(use.place);
 }

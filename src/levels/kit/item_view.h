@@ -24,6 +24,8 @@ class ItemView {
 
   // A part is dropped on its place, which goes at once.
   Step& Use(std::string_view step, UseOf use, Spent spent = Spent::AtOnce);
+  // The same on a place that several parts share: it stays until a reaction of the view removes it.
+  Step& UseShared(std::string_view step, UseOf use, Spent spent = Spent::AtOnce);
   // A press on a place, which the step's own reaction removes. Its instant reaction follows the view's.
   Step& Click(std::string_view step, std::string_view place);
   // The same, with the place gone at once.
@@ -54,6 +56,7 @@ class ItemView {
 
  private:
   Step& Animated(std::string_view step);
+  Step& Dropped(std::string_view step, UseOf use, Spent spent, bool place_goes);
   void RemovePlaceAtStart(Step& step, std::string_view place);
   bool ObjIntersectCheck(const UseOf& use) const;
 

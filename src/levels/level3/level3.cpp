@@ -1,11 +1,11 @@
 #include "levels/level3/level3.h"
 
-#include "levels/kit/composite_items.h"
 #include "levels/kit/story_chapter.h"
 #include "levels/level3/ho_ofbarn/barn.h"
 #include "levels/level3/ho_pickuptruck/pickup_truck.h"
 #include "levels/level3/ho_reasonofinvasion/reason_of_invasion.h"
 #include "levels/level3/ho_wonderpond/wonder_pond.h"
+#include "levels/level3/items/items.h"
 #include "levels/level3/mg_fieldremoval/field_removal.h"
 #include "levels/level3/mg_fightwithvillain/villain_fight.h"
 #include "levels/level3/mg_navigation/navigation.h"
@@ -14,15 +14,6 @@
 
 namespace curio::level3 {
 namespace {
-
-// The chapter's bar, which holds plain items only until its composite items are written.
-class Items : public CompositeItems {
- public:
-  explicit Items(World& world) : CompositeItems(world, "level3") {}
-
- private:
-  void Declare() override {}
-};
 
 class Level3 : public StoryChapter {
  public:
