@@ -6,6 +6,7 @@
 #include "levels/level2/replays.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/replays.h"
+#include "levels/levelext/levelext.h"
 #include "levels/levelext/replays.h"
 #include "levels/levelscr/levelscr.h"
 #include "levels/menu/menu.h"
@@ -20,6 +21,7 @@ ModuleTable GameModules() {
   modules.Add(level1::Entry());
   modules.Add(level2::Entry());
   modules.Add(level3::Entry());
+  modules.Add(levelext::Entry());
   modules.Add(LevelScrEntry({level1::Replays(), level2::Replays(), level3::Replays(), levelext::Replays()}));
   modules.port = FactoryOf<port::Layer>();
   return modules;

@@ -83,29 +83,28 @@ void SetScreen(TestGame& game, Words& words) {
 
 // A new game walks from the beginning.
 void Launch(TestGame& game, Words&) {
-  game.walked.reset();
+  game.walked.clear();
   game.Launch();
 }
 void Restart(TestGame& game, Words&) { game.Restart(); }
 
 void Start(TestGame& game, Words& words) {
   const std::string level = words.Word("LEVEL");
-  game.walked.reset();
+  game.walked.clear();
   game.Start(level, words.OptionalWord());
 }
 
-// A walk of the file that the last walk stopped in goes on after the line where it stopped.
+// A walk of a file that an earlier walk stopped in goes on after the line where it stopped.
 void Walk(TestGame& game, Words& words) {
   const std::string file = Cat("tests/walkthroughs/", words.Word("NAME"), ".play");
-  const std::optional<WalkPoint> walked = std::exchange(game.walked, std::nullopt);
   const auto walk = [&] {
-    if (walked && walked->file == file) game.resume_at = walked->lines;
+    if (auto stopped = game.walked.extract(file)) game.resume_at = std::move(stopped.mapped());
     PlayFile(game, file);
   };
   if (!words.Accept("until")) return walk();
   game.stopped_at.clear();
   game.PlayUntilDone(words.Word("STEP"), walk);
-  game.walked = WalkPoint{file, std::exchange(game.stopped_at, {})};
+  game.walked[file] = std::exchange(game.stopped_at, {});
 }
 
 // Players

@@ -140,8 +140,16 @@ TEST(Runner, WalksOnFromWhereTheLastWalkStopped) {
   game.Play("expect holds inv_candle_2\n expect holds inv_candle_3");
   // A new start walks from the beginning.
   game.Play("start attic\n walk attic/all until use_key");
-  ASSERT_TRUE(game.walked);
-  EXPECT_EQ(game.walked->lines, std::vector<int>{1});
+  ASSERT_EQ(game.walked.size(), 1u);
+  EXPECT_EQ(game.walked.at("tests/walkthroughs/attic/all.play"), std::vector<int>{1});
+}
+
+// Walks of other files in between change nothing, as a chapter's walkthrough goes from one location to another and
+// back: each file goes on where it stopped.
+TEST(Runner, EachWalkthroughGoesOnWhereItStopped) {
+  TestGame game;
+  game.Play("start attic\n walk attic/all until get_key\n walk attic/candles\n walk attic/all until use_key");
+  game.Play("expect holds inv_candle_1\n expect not holds inv_candle_2\n expect holds inv_candle_6");
 }
 
 TEST(Runner, CountsASoundOnItsChannelAndReadsTheLog) {

@@ -112,6 +112,8 @@ void TestGame::Start(std::string_view level, std::optional<std::string_view> par
       CommonRecord& record = state.Progress().common;
       record.gamestart = true;
       if (std::exchange(record.chapter, level) != level) record.currentroom.reset();
+      // Only a player who has won the story reaches the bonus chapter, and the menu offers it only to them.
+      if (state.currentprogress == ProgressType::Ext) state.Progress(ProgressType::Std).common.gamewin = true;
     }
     world().profiles.Save();
     world().chapter.LevelSwitch(level, param);

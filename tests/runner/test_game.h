@@ -7,6 +7,7 @@
 //   game.Play("start attic\n click spr_attic_key\n settle\n expect holds inv_key");
 //   EXPECT_TRUE(game.world().steps.IsEventDone("get_key"));
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -31,10 +32,7 @@ struct PlayFailure : std::runtime_error {
 struct GoalReached {};
 
 // Where a walk stopped at its goal: the line of its file, and of each walk that it was in, outermost first.
-struct WalkPoint {
-  std::string file;
-  std::vector<int> lines;
-};
+using WalkPoint = std::vector<int>;
 
 class TestGame {
  public:
@@ -85,8 +83,9 @@ class TestGame {
   // The lines of the game's log since the last input, over restarts too.
   std::vector<std::string> log_lines;
 
-  // Where the last walk that ended at its goal stopped, so that the next walk of the same file goes on from there.
-  std::optional<WalkPoint> walked;
+  // Where each file's last walk that ended at its goal stopped, so that the next walk of that file goes on from there,
+  // also when other files were walked in between, as a chapter's walkthrough goes back and forth between locations.
+  std::map<std::string, WalkPoint> walked;
   // Presses, keys, typing and calls that the test gave, so that a goal reached while a command still waited to give
   // its own leaves that command to be played.
   int inputs = 0;

@@ -9,6 +9,7 @@
 #include "levels/level3/mg_fieldremoval/field_removal.h"
 #include "levels/level3/mg_fightwithvillain/villain_fight.h"
 #include "levels/level3/mg_navigation/navigation.h"
+#include "levels/level3/rm_backyard_3/backyard.h"
 #include "levels/level3/rm_carparkbybar/car_park.h"
 #include "levels/level3/rm_xiaosroom/xiaos_room.h"
 
@@ -36,6 +37,7 @@ ChapterEntry Entry() {
               LocationOf<XiaosRoom>("rm_xiaosroom"),
               LocationOf<ReasonOfInvasion>("ho_reasonofinvasion"),
               LocationOf<FieldRemoval>("mg_fieldremoval", FieldRemoval::STORY),
+              LocationOf<Backyard>("rm_backyard_3"),
               LocationOf<Barn>("ho_ofbarn", Barn::STORY),
               LocationOf<CarPark>("rm_carparkbybar"),
               LocationOf<NavigationGame>("mg_navigation", NavigationGame::STORY),

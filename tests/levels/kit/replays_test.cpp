@@ -33,7 +33,6 @@ TEST(KitReplays, AReplayNameHasScrAfterTheStemInThePlaceOfItsChapterNumber) {
 
 TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
   const ModuleTable modules = GameModules();
-  EXPECT_TRUE(modules.Lacks("levelext"));
   const ChapterEntry* replays = modules.FindChapter(REPLAY_CHAPTER);
   ASSERT_NE(replays, nullptr);
   std::vector<std::string> names;
@@ -52,7 +51,7 @@ TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
                              "mg_fieldremoval_scr", "mg_fightwithvillain_scr", "mg_navigation_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
   }
-  // And the bonus chapter's, which has no module of its own yet.
+  // And the bonus chapter's.
   for (const char* replay : {"ho_ofcase_scr", "ho_ofminibus_scr", "ho_ofvan_scr", "ho_underground_scr",
                              "mg_entering_scr", "mg_ofchess_scr", "mg_ofcomputer_scr", "mg_water_scr"}) {
     EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
@@ -67,6 +66,7 @@ TEST(KitReplays, OnePuzzleServesTheStoryAndTheReplayWithItsOwnNames) {
 // As the game's table can list a chapter's replays before the chapter itself is part of the build.
 TEST(KitReplays, TheSelectorOffersTheReplaysThatTheTableHoldsAndNoOthers) {
   TestGame game;
+  game.without = {"levelext"};
   game.chapters.push_back(LevelScrEntry({fixture::EncoreReplays()}));
   game.setup.push_back([](Platform& platform) {
     platform.assets.Mount("assets/levels/levelscr/mg_water_scr", "tests/fixtures/encore/mg_water_scr");

@@ -112,6 +112,24 @@ TEST(Extras, TheBonusChapterAndTheSecretRoomAreEarned) {
   game.Play("click obj_vantrelroom_button_menu\n until room rm_extra");
 }
 
+// Once the main story is won, the bonus chapter's button offers a new game of it, which opens at the cable-way stop
+// under the bonus progress and leaves the main story's progress as it was.
+TEST(Extras, AWonStoryLeadsIntoTheBonusChapter) {
+  InExtras game;
+  game.Story(ProgressType::Std).gamewin = true;
+  game.Play(R"(click btn_extra_bonus_chapter
+               settle
+               click dialog_gamemode_button_center
+               until level levelext
+               until room rm_cablewaystop_4
+               expect not shown txt_dialog_common
+               expect done opn_cablewaystop_4
+               expect saved progress.ext.common.gamestart true
+               expect saved progress.ext.common.chapter levelext
+               expect saved progress.std.common.gamewin true)");
+  EXPECT_EQ(game.state().currentprogress, ProgressType::Ext);
+}
+
 TEST(Extras, AStartedBonusChapterIsContinuedAtOnce) {
   InExtras game;
   game.Story(ProgressType::Ext).gamestart = true;

@@ -1,0 +1,57 @@
+#include "levels/levelext/levelext.h"
+
+#include "levels/kit/composite_items.h"
+#include "levels/kit/story_chapter.h"
+#include "levels/levelext/ho_ofcase/case.h"
+#include "levels/levelext/ho_ofminibus/minibus.h"
+#include "levels/levelext/ho_ofvan_4/van.h"
+#include "levels/levelext/ho_underground/underground.h"
+#include "levels/levelext/mg_entering/door_lock.h"
+#include "levels/levelext/mg_ofchess/chess.h"
+#include "levels/levelext/mg_ofcomputer/computer.h"
+#include "levels/levelext/mg_water/searchlights.h"
+#include "levels/levelext/rm_cablewaystop_4/cableway_stop.h"
+
+namespace curio::levelext {
+namespace {
+
+// The chapter's bar, which holds plain items only until its composite items are written.
+class Items : public CompositeItems {
+ public:
+  explicit Items(World& world) : CompositeItems(world, "levelext") {}
+
+ private:
+  void Declare() override {}
+};
+
+class LevelExt : public StoryChapter {
+ public:
+  explicit LevelExt(World& world) : StoryChapter(world, ProgressType::Ext, "rm_cablewaystop_4") {}
+
+ private:
+  std::vector<WalkthroughRow> Walkthrough() const override { return levelext::Walkthrough(); }
+  ItemModule& MakeItems() override { return world.Add<Items>(); }
+};
+
+}  // namespace
+
+// The locations load in this order, each puzzle near the location that holds its gate: cablewaystop_4, ho_ofvan_4,
+// mansion_4, mg_water, greenhouse_4, hall_4, mg_ofchess, ho_underground, xiaosstudy, mg_ofcomputer, darkgate,
+// ho_ofminibus, mg_entering, orderstaffoffice, laboratoty_4, ho_ofcase.
+ChapterEntry Entry() {
+  return {"levelext",
+          FactoryOf<LevelExt>(),
+          {
+              LocationOf<CablewayStop>("rm_cablewaystop_4"),
+              LocationOf<Van>("ho_ofvan_4"),
+              LocationOf<Searchlights>("mg_water", Searchlights::STORY),
+              LocationOf<Chess>("mg_ofchess", Chess::STORY),
+              LocationOf<Underground>("ho_underground", Underground::STORY),
+              LocationOf<Computer>("mg_ofcomputer", Computer::STORY),
+              LocationOf<Minibus>("ho_ofminibus"),
+              LocationOf<DoorLock>("mg_entering", DoorLock::STORY),
+              LocationOf<Case>("ho_ofcase"),
+          }};
+}
+
+}  // namespace curio::levelext
