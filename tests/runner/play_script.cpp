@@ -108,7 +108,13 @@ void Walk(TestGame& game, Words& words) {
   };
   if (!words.Accept("until")) return walk();
   game.stopped_at.clear();
-  game.PlayUntilDone(words.Word("STEP"), walk);
+  try {
+    game.PlayUntilDone(words.Word("STEP"), walk);
+  } catch (const GoalReached&) {
+    // The goal of a walk outside this one: that walk's stop holds where this file stopped.
+    game.walked.erase(file);
+    throw;
+  }
   game.walked[file] = std::exchange(game.stopped_at, {});
 }
 
