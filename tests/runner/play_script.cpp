@@ -111,8 +111,8 @@ void Walk(TestGame& game, Words& words) {
   try {
     game.PlayUntilDone(words.Word("STEP"), walk);
   } catch (const GoalReached&) {
-    // The goal of a walk outside this one: that walk's stop holds where this file stopped.
-    game.walked.erase(file);
+    // The goal of a walk outside this one, which stops there too: a walk of either file goes on from here.
+    game.walked[file] = game.stopped_at;
     throw;
   }
   game.walked[file] = std::exchange(game.stopped_at, {});
