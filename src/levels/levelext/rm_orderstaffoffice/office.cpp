@@ -302,17 +302,17 @@ void Office::DeclareEmblem() {
   const Action refusal = Sequence(Sound("aud_xx_metal_slide1"), Clip("anm_emblem_xx", "door_hh"));
   for (const Part& part : PARTS) {
     const Condition complete = OthersIn(part.step);
-    Step& use = Use(part.step, emblem, {.item = part.item, .place = part.place})
-                    .Plays(Sound(Cat("aud_", std::string_view(part.step).substr(4), "_orderstaffoffice")),
-                           Opaque(part.clip), Clip(part.clip, part.track),
-                           // The last of the three slides the shield open.
-                           If(complete, Sound("aud_slide_shield"), Invisible(part.clip), Visible("anm_emblem_open"),
-                              Invisible("anm_emblem_xx"), Clip("anm_emblem_open", "door_open")))
-                    .InLocation(Visible(part.pictured),
-                                If(complete, Set("spr_orderstaffoffice_emblem_cap", Property::Pos, Vec2{422, 290})))
-                    .InZone(Opaque(part.shown), Remove(part.clip, part.place),
-                            If(complete, Remove("anm_emblem_xx"), Visible("anm_emblem_open"),
-                               AtFrame("anm_emblem_open", OPENED), Enable("spr_emblem_lockpart_4_2")));
+    Step& use =
+        Use(part.step, emblem, {.item = part.item, .place = part.place})
+            .Plays(Sound(Cat("aud_", part.step, "_orderstaffoffice")), Opaque(part.clip), Clip(part.clip, part.track),
+                   // The last of the three slides the shield open.
+                   If(complete, Sound("aud_slide_shield"), Invisible(part.clip), Visible("anm_emblem_open"),
+                      Invisible("anm_emblem_xx"), Clip("anm_emblem_open", "door_open")))
+            .InLocation(Visible(part.pictured),
+                        If(complete, Set("spr_orderstaffoffice_emblem_cap", Property::Pos, Vec2{422, 290})))
+            .InZone(Opaque(part.shown), Remove(part.clip, part.place),
+                    If(complete, Remove("anm_emblem_xx"), Visible("anm_emblem_open"),
+                       AtFrame("anm_emblem_open", OPENED), Enable("spr_emblem_lockpart_4_2")));
     use.Refuses("bbt_emblem_use_emblemhelmet", refusal);
   }
 
