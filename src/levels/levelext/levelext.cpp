@@ -13,6 +13,8 @@
 #include "levels/levelext/rm_cablewaystop_4/cableway_stop.h"
 #include "levels/levelext/rm_greenhouse_4/greenhouse.h"
 #include "levels/levelext/rm_hall_4/hall.h"
+#include "levels/levelext/rm_laboratoty_4/laboratory.h"
+#include "levels/levelext/rm_orderstaffoffice/office.h"
 
 namespace curio::levelext {
 namespace {
@@ -45,6 +47,8 @@ ChapterEntry Entry() {
               LocationOf<Computer>("mg_ofcomputer", Computer::STORY),
               LocationOf<Minibus>("ho_ofminibus"),
               LocationOf<DoorLock>("mg_entering", DoorLock::STORY),
+              LocationOf<Office>("rm_orderstaffoffice"),
+              LocationOf<Laboratory>("rm_laboratoty_4"),
               LocationOf<Case>("ho_ofcase"),
           }};
 }
