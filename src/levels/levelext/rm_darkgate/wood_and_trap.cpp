@@ -25,13 +25,14 @@ void DarkGate::DeclareWood() {
       .InZone(Enable("obj_wood_use_elf_4"), Remove("obj_wood_use_portablevacuumcleaner", "anm_wood_vacuum_cleaner",
                                                    "anm_wood_xx_needles", "anm_wood_add"));
 
-  // The elf digs the badge's half out from where the thorns were, and comes back to the bar.
+  // The elf digs the badge's half out from where the thorns were, and comes back to the bar. He stays drawn where he
+  // dug, also after a load, so that the wood looks the same whenever it is opened.
   Use("use_elf_4_3", wood, {.item = "inv_elf_4", .place = "obj_wood_use_elf_4", .kept = true})
       .NeedsAtPlace(Done("use_portablevacuumcleaner_2"))
       .Plays(TakeAway("inv_elf_4"), Sound("aud_use_elf_4_darkgate"), Video("vid_wood_use_elf"))
       .InZone(Remove("vid_wood_use_elf"), Enable("spr_wood_postalbadge_4_1"), Opaque("spr_wood_postalbadge_4_1"),
-              Remove("obj_wood_use_elf_4"))
-      .Then(Opaque("spr_wood_elf"), Give("inv_elf_4"));
+              Remove("obj_wood_use_elf_4"), Opaque("spr_wood_elf"))
+      .Then(Give("inv_elf_4"));
 
   PickUpPart("get_postalbadge_4_1", wood,
              PostalBadge("assets/levels/levelext/rm_darkgate/zz_wood/inv/inv_postalbadge_4_1"),
