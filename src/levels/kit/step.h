@@ -107,7 +107,7 @@ class Step {
 
   // A drop counts, or a press starts the step, only while this holds.
   Step& Needs(Condition condition);
-  // A drop on the place counts only while this holds; a drop on the zone's gate opens the zone all the same.
+  // A drop on the place counts only while this holds, but a drop on the zone's gate opens the zone without it.
   Step& NeedsAtPlace(Condition condition);
   // A press on the object starts the step, and the hint points at it.
   Step& StartedBy(std::string_view object);
