@@ -131,8 +131,9 @@ void SignPlateTiles::TileEnter(int tile) const {
 }
 
 void SignPlateTiles::TileLeave(int tile) const {
+  // The swap mark goes too when the pick was let go of meanwhile, by a swap with this very tile.
   Object(Highlight(tile)).AnimateTo(Property::Alpha, 0, HIGHLIGHT_TIME);
-  if (board_.first != SignPlateBoard::NONE) Object(SwapMark(tile)).AnimateTo(Property::Alpha, 0, HIGHLIGHT_TIME);
+  Object(SwapMark(tile)).AnimateTo(Property::Alpha, 0, HIGHLIGHT_TIME);
   world.cursors.SetCursor(CURSOR_DEFAULT);
 }
 
