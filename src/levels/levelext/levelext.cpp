@@ -13,6 +13,7 @@
 #include "levels/levelext/rm_cablewaystop_4/cableway_stop.h"
 #include "levels/levelext/rm_darkgate/dark_gate.h"
 #include "levels/levelext/rm_greenhouse_4/greenhouse.h"
+#include "levels/levelext/rm_hall_4/hall.h"
 
 namespace curio::levelext {
 namespace {
@@ -39,6 +40,7 @@ ChapterEntry Entry() {
               LocationOf<Van>("ho_ofvan_4"),
               LocationOf<Searchlights>("mg_water", Searchlights::STORY),
               LocationOf<Greenhouse>("rm_greenhouse_4"),
+              LocationOf<Hall>("rm_hall_4"),
               LocationOf<Chess>("mg_ofchess", Chess::STORY),
               LocationOf<Underground>("ho_underground", Underground::STORY),
               LocationOf<Computer>("mg_ofcomputer", Computer::STORY),
