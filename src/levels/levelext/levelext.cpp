@@ -13,6 +13,7 @@
 #include "levels/levelext/rm_cablewaystop_4/cableway_stop.h"
 #include "levels/levelext/rm_greenhouse_4/greenhouse.h"
 #include "levels/levelext/rm_hall_4/hall.h"
+#include "levels/levelext/rm_xiaosstudy/study.h"
 
 namespace curio::levelext {
 namespace {
@@ -42,6 +43,7 @@ ChapterEntry Entry() {
               LocationOf<Hall>("rm_hall_4"),
               LocationOf<Chess>("mg_ofchess", Chess::STORY),
               LocationOf<Underground>("ho_underground", Underground::STORY),
+              LocationOf<Study>("rm_xiaosstudy"),
               LocationOf<Computer>("mg_ofcomputer", Computer::STORY),
               LocationOf<Minibus>("ho_ofminibus"),
               LocationOf<DoorLock>("mg_entering", DoorLock::STORY),
