@@ -16,6 +16,7 @@
 #include "levels/levelext/rm_hall_4/hall.h"
 #include "levels/levelext/rm_laboratoty_4/laboratory.h"
 #include "levels/levelext/rm_orderstaffoffice/office.h"
+#include "levels/levelext/rm_xiaosstudy/study.h"
 
 namespace curio::levelext {
 namespace {
@@ -45,6 +46,7 @@ ChapterEntry Entry() {
               LocationOf<Hall>("rm_hall_4"),
               LocationOf<Chess>("mg_ofchess", Chess::STORY),
               LocationOf<Underground>("ho_underground", Underground::STORY),
+              LocationOf<Study>("rm_xiaosstudy"),
               LocationOf<Computer>("mg_ofcomputer", Computer::STORY),
               LocationOf<DarkGate>("rm_darkgate"),
               LocationOf<Minibus>("ho_ofminibus"),
