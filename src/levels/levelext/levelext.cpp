@@ -11,6 +11,7 @@
 #include "levels/levelext/mg_ofcomputer/computer.h"
 #include "levels/levelext/mg_water/searchlights.h"
 #include "levels/levelext/rm_cablewaystop_4/cableway_stop.h"
+#include "levels/levelext/rm_mansion_4/mansion.h"
 
 namespace curio::levelext {
 namespace {
@@ -44,6 +45,7 @@ ChapterEntry Entry() {
           {
               LocationOf<CablewayStop>("rm_cablewaystop_4"),
               LocationOf<Van>("ho_ofvan_4"),
+              LocationOf<Mansion>("rm_mansion_4"),
               LocationOf<Searchlights>("mg_water", Searchlights::STORY),
               LocationOf<Chess>("mg_ofchess", Chess::STORY),
               LocationOf<Underground>("ho_underground", Underground::STORY),
