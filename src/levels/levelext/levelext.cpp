@@ -1,11 +1,11 @@
 #include "levels/levelext/levelext.h"
 
-#include "levels/kit/composite_items.h"
 #include "levels/kit/story_chapter.h"
 #include "levels/levelext/ho_ofcase/case.h"
 #include "levels/levelext/ho_ofminibus/minibus.h"
 #include "levels/levelext/ho_ofvan_4/van.h"
 #include "levels/levelext/ho_underground/underground.h"
+#include "levels/levelext/items/items.h"
 #include "levels/levelext/mg_entering/door_lock.h"
 #include "levels/levelext/mg_ofchess/chess.h"
 #include "levels/levelext/mg_ofcomputer/computer.h"
@@ -15,15 +15,6 @@
 
 namespace curio::levelext {
 namespace {
-
-// The chapter's bar, which holds plain items only until its composite items are written.
-class Items : public CompositeItems {
- public:
-  explicit Items(World& world) : CompositeItems(world, "levelext") {}
-
- private:
-  void Declare() override {}
-};
 
 class LevelExt : public StoryChapter {
  public:

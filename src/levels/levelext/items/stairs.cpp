@@ -23,8 +23,9 @@ void Items::DeclareStairs() {
       .Needs(Done("get_step_4_1", "get_step_4_2"))
       .Plays(Sfx("common/audio/levelext/aud_use_step_4_2_stairs"), Opaque(STEP_PART_1, STEP_PART_2),
              Meanwhile(Clip(STEP_PART_1, "use_part1")), Clip(STEP_PART_2, "use_part2"))
-      .InView(InputOn(MASK_PLACE), Opaque(STEP_PART_1, STEP_PART_2), AtFrame(STEP_PART_1, 450),
-              AtFrame(STEP_PART_2, 450))
+      // Once welded, the step shows as the welding left it, whatever order a load replays the steps in.
+      .InView(InputOn(MASK_PLACE), If(NotDone("use_weldingmachine"), Opaque(STEP_PART_1, STEP_PART_2),
+                                      AtFrame(STEP_PART_1, 450), AtFrame(STEP_PART_2, 450)))
       .Instantly(stairs.Icon("inv_stairs_2"), If(NotDone("get_filtermask"), PlusOff(PLUS)));
 
   Step& mask = stairs.Use("use_filtermask", {.item = "inv_filtermask", .place = MASK_PLACE})
@@ -48,7 +49,6 @@ void Items::DeclareStairs() {
              Transparent(STEP_PART_1, STEP_PART_2, "anm_stairs_welding_machine"), Opaque("anm_stairs_welding"),
              Clip("anm_stairs_welding", "welding"), Opaque("spr_stairs_step_1", "spr_stairs_step_2"), Transparent(MASK),
              Opaque("anm_stairs_mask_over"), Clip("anm_stairs_mask_over", "mask_over"))
-      // A view rebuilt at a load shows the welded step alone, as the welding left it.
       .InView(Opaque("spr_stairs_step_1", "spr_stairs_step_2"), Transparent(STEP_PART_1, STEP_PART_2),
               Remove("anm_stairs_welding_machine", "anm_stairs_welding", MASK, "anm_stairs_mask_over"),
               Enable("obj_stairs_get_stairs"), Activate("gfx_stairs_fixedstairs"));
