@@ -60,6 +60,11 @@ void SetMode(TestGame& game, Words& words) {
   game.mode = *mode;
 }
 
+void SetStory(TestGame& game, Words& words) {
+  if (words.Word("won") != "won") throw PlayFailure("the story can only be won beforehand: story won");
+  game.story_won = true;
+}
+
 void SetModel(TestGame& game, Words& words) {
   Options(game);
   game.setup.push_back([model = words.Rest()](Platform& platform) {
@@ -239,6 +244,7 @@ constexpr std::pair<std::string_view, void (*)(TestGame&, Words&)> COMMANDS[] = 
     {"without", LeaveOut},
     {"seed", SetSeed},
     {"mode", SetMode},
+    {"story", SetStory},
     {"model", SetModel},
     {"screen", SetScreen},
     {"launch", Launch},

@@ -104,6 +104,7 @@ void TestGame::Start(std::string_view level, std::optional<std::string_view> par
     if (is_new) {
       world().profiles.ProfileInit();
       state.gamemode = mode;
+      state.Progress(ProgressType::Std).common.gamewin = story_won;
     } else if (!was_running) {
       world().profiles.Load();
     }

@@ -79,6 +79,7 @@ class TestGame {
   std::vector<std::string> without;    // the game's own chapters to leave out, as a build that lacks them does
   std::vector<std::function<void(Platform&)>> setup;  // run on each new platform
   GameMode mode{};                                    // of the profile that Start makes
+  bool story_won = false;                             // that profile has won the main story
 
   // The lines of the game's log since the last input, over restarts too.
   std::vector<std::string> log_lines;

@@ -10,6 +10,7 @@
 #include "levels/level3/mg_fightwithvillain/villain_fight.h"
 #include "levels/level3/mg_navigation/navigation.h"
 #include "levels/level3/rm_backyard_3/backyard.h"
+#include "levels/level3/rm_home/home.h"
 #include "levels/level3/rm_xiaosroom/xiaos_room.h"
 
 namespace curio::level3 {
@@ -39,6 +40,7 @@ ChapterEntry Entry() {
               LocationOf<Backyard>("rm_backyard_3"),
               LocationOf<Barn>("ho_ofbarn", Barn::STORY),
               LocationOf<NavigationGame>("mg_navigation", NavigationGame::STORY),
+              LocationOf<Home>("rm_home"),
               LocationOf<WonderPond>("ho_wonderpond", WonderPond::STORY),
               LocationOf<PickupTruck>("ho_pickuptruck", PickupTruck::STORY),
               LocationOf<VillainFight>("mg_fightwithvillain", VillainFight::STORY),

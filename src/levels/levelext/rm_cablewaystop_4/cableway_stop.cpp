@@ -124,7 +124,8 @@ void CablewayStop::DeclareTruck() {
       .Refuses("bbt_truck_4_use_vanhandle", Sound("aud_xx_metal_clang"), Clip("anm_truck_4_xx", "xx_handle"))
       .Plays(Sound("aud_use_vanhandle_cablewaystop_4"), Transparent("anm_truck_4_xx"), Opaque("anm_truck_4_handle"),
              Clip("anm_truck_4_handle", "handle"))
-      .InZone(Opaque("anm_truck_4_handle"), Enable("obj_truck_4_clk_vanhandlext"), Remove("obj_truck_4_use_vanhandle"));
+      .InZone(Transparent("anm_truck_4_xx"), Opaque("anm_truck_4_handle"), Enable("obj_truck_4_clk_vanhandlext"),
+              Remove("obj_truck_4_use_vanhandle"));
 
   Click("clk_vanhandlext", truck, "obj_truck_4_clk_vanhandlext")
       .Plays(Sound("aud_open_truck"), Transparent("anm_truck_4_handle"), Opaque("anm_truck_4_open"),
