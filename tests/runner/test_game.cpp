@@ -128,8 +128,12 @@ void TestGame::Restart() {
 }
 
 void TestGame::ContinueFromMenu() {
-  // The menu offers no way to continue a replay.
-  if (!has_real_menu_ || game().profile_state.IsReplay()) {
+  // The menu offers no way to continue a replay, nor a fixture played under the bonus chapter's type by a profile
+  // that has not won the story.
+  const ProfileState& state = game().profile_state;
+  const bool bonus_unoffered =
+      state.currentprogress == ProgressType::Ext && !state.Progress(ProgressType::Std).common.gamewin;
+  if (!has_real_menu_ || state.IsReplay() || bonus_unoffered) {
     return Act([this] {
       world().profiles.Load();
       world().chapter.Play(game().profile_state.currentprogress);

@@ -33,6 +33,11 @@ Step& Step::Needs(Condition condition) {
   return *this;
 }
 
+Step& Step::NeedsAtPlace(Condition condition) {
+  needs_at_place_ = needs_at_place_ && std::move(condition);
+  return *this;
+}
+
 Step& Step::StartedBy(std::string_view object) {
   place_ = object;
   pressed_ = true;

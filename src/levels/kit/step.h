@@ -107,6 +107,8 @@ class Step {
 
   // A drop counts, or a press starts the step, only while this holds.
   Step& Needs(Condition condition);
+  // A drop on the place counts only while this holds, but a drop on the zone's gate opens the zone without it.
+  Step& NeedsAtPlace(Condition condition);
   // A press on the object starts the step, and the hint points at it.
   Step& StartedBy(std::string_view object);
   // The hint points here, in place of the object that is pressed.
@@ -154,6 +156,7 @@ class Step {
   HintRecord home_;
   std::string place_;  // what is pressed, or dropped on
   Condition needs_;
+  Condition needs_at_place_;
   Action start_;
   bool pressed_ = false;  // by StartedBy
   Action refusal_;

@@ -158,7 +158,10 @@ Step& StoryLocation::Dropped(std::string_view step_name, Where where, const UseO
   const Action course = Sequence(Raise(step.name + "_inv"), step.start_);
   step.start_ = [=, this, &step] {
     if (!step.needs_.Holds(world)) return;
-    if (!needs_drop.Holds(world) || IsDroppedOnPlace(use, zone)) return course.Run(world);
+    if (!needs_drop.Holds(world) || IsDroppedOnPlace(use, zone)) {
+      if (step.needs_at_place_.Holds(world)) course.Run(world);
+      return;
+    }
     if (zone) OpenIfDroppedOnGate(use, *zone);
   };
   return step;

@@ -27,8 +27,10 @@ Zone& Zone::Loops(std::string path, double fade) { return OnPreOpen(Loop(path, f
 
 Action OpenZone(const Zone& zone) {
   return Action::Instant([&zone](World& world) {
-    world.navigation.GotoSubRoom(
-        zone.name, {.frame = zone.traits.frame, .from = zone.traits.from, .position_button = zone.traits.button});
+    world.navigation.GotoSubRoom(zone.name, {.frame = zone.traits.frame,
+                                             .from = zone.traits.from,
+                                             .place = zone.traits.place,
+                                             .position_button = zone.traits.button});
   });
 }
 

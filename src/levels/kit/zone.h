@@ -15,6 +15,7 @@ struct ZoneTraits {
   FrameKind frame = FrameKind::OverFrame;  // when the zone is opened by a drop on its gate or by OpenZone
   std::optional<Vec2> button = {};         // its close button then
   std::optional<Vec2> from = {};           // the point that it grows from then; the pointer by default
+  Vec2 place = ZONE_PLACE;                 // where it stands once open then
   const Zone* inside = nullptr;            // the zone that its gate lies in
 };
 
