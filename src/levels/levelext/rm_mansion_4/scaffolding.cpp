@@ -67,7 +67,7 @@ void Mansion::DeclareScaffolding() {
     const std::string step = Cat("use_weldersymbol_4_", symbol);
     const std::string& welding = WELDING.at(symbol - 1);
     Use(step, scaffolding, {.item = Cat("inv_weldersymbol_4_", symbol), .place = "obj_scaffolding_use_weldersymbol"})
-        .Needs(!InAnyZone() || Done("use_buildersymbol"))
+        .NeedsAtPlace(Done("use_buildersymbol"))
         .Plays(Sfx("common/audio/levelext/aud_use_weldersymbol_4_1_mansion_4"), Opaque(welding),
                Clip(welding, Cat("use_welding_", symbol)), If(AllDone(Others(step)), box_opens))
         .InLocation(box_is_open_outside)
@@ -80,7 +80,7 @@ void Mansion::DeclareScaffolding() {
 
   // Sophie's fireman's badge opens the second box, which holds the extinguisher.
   Use("use_firemanbadge", scaffolding, {.item = "inv_firemanbadge", .place = "obj_scaffolding_use_firemanbadge"})
-      .Needs(!InAnyZone() || Done("use_buildersymbol"))
+      .NeedsAtPlace(Done("use_buildersymbol"))
       .Refuses("bbt_scaffolding_use_firemanbadge", Sfx("common/audio/level2/aud_xx_cabinet_door"),
                Clip("anm_scaffolding_box_2_xx", "fire_xx"))
       .Plays(Sfx("common/audio/levelext/aud_use_firemanbadge_mansion_4"), Transparent("anm_scaffolding_box_2_xx"),
