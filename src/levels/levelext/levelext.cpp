@@ -11,8 +11,8 @@
 #include "levels/levelext/mg_ofcomputer/computer.h"
 #include "levels/levelext/mg_water/searchlights.h"
 #include "levels/levelext/rm_cablewaystop_4/cableway_stop.h"
-#include "levels/levelext/rm_mansion_4/mansion.h"
 #include "levels/levelext/rm_greenhouse_4/greenhouse.h"
+#include "levels/levelext/rm_mansion_4/mansion.h"
 
 namespace curio::levelext {
 namespace {
