@@ -37,6 +37,7 @@ const std::vector<std::string_view> WAYS_ON = {
     "obj_int_dialog_character_input",
     "obj_int_dialog_ho_button",
     "obj_int_dialog_hint_teleport_button",
+    "but_dialog_promodwy_button_close",
     "btn_int_strategy_guide_button_close",
     "obj_map_btn_close",
     "spr_collectibles_black_back",

@@ -30,7 +30,11 @@ Monkey::Monkey(TestGame& game) : game_(game), hand_(game), random_(game.options.
 
 void Monkey::Play(int actions) {
   const std::string level = game_.world().chapter.Level();
-  const auto is_over = [&] { return game_.game().profile_state.Progress().common.chapter != level; };
+  // The chapter is over once it has handed over to the next, or once the story is won.
+  const auto is_over = [&] {
+    const CommonRecord& record = game_.game().profile_state.Progress().common;
+    return record.chapter != level || record.gamewin;
+  };
   for (int done = 0; done < actions && !is_over(); ++done) {
     try {
       Act();

@@ -10,7 +10,10 @@
 #include "levels/level3/mg_fightwithvillain/villain_fight.h"
 #include "levels/level3/mg_navigation/navigation.h"
 #include "levels/level3/rm_backyard_3/backyard.h"
+#include "levels/level3/rm_entrancehall/entrance_hall.h"
 #include "levels/level3/rm_home/home.h"
+#include "levels/level3/rm_workshop_3/workshop_3.h"
+#include "levels/level3/rm_xiaosnewroom/xiaos_new_room.h"
 #include "levels/level3/rm_xiaosroom/xiaos_room.h"
 
 namespace curio::level3 {
@@ -42,8 +45,11 @@ ChapterEntry Entry() {
               LocationOf<NavigationGame>("mg_navigation", NavigationGame::STORY),
               LocationOf<Home>("rm_home"),
               LocationOf<WonderPond>("ho_wonderpond", WonderPond::STORY),
+              LocationOf<EntranceHall>("rm_entrancehall"),
               LocationOf<PickupTruck>("ho_pickuptruck", PickupTruck::STORY),
+              LocationOf<Workshop3>("rm_workshop_3"),
               LocationOf<VillainFight>("mg_fightwithvillain", VillainFight::STORY),
+              LocationOf<XiaosNewRoom>("rm_xiaosnewroom"),
           }};
 }
 

@@ -12,6 +12,7 @@
 #include "levels/levelext/mg_water/searchlights.h"
 #include "levels/levelext/rm_cablewaystop_4/cableway_stop.h"
 #include "levels/levelext/rm_greenhouse_4/greenhouse.h"
+#include "levels/levelext/rm_hall_4/hall.h"
 #include "levels/levelext/rm_mansion_4/mansion.h"
 
 namespace curio::levelext {
@@ -40,6 +41,7 @@ ChapterEntry Entry() {
               LocationOf<Mansion>("rm_mansion_4"),
               LocationOf<Searchlights>("mg_water", Searchlights::STORY),
               LocationOf<Greenhouse>("rm_greenhouse_4"),
+              LocationOf<Hall>("rm_hall_4"),
               LocationOf<Chess>("mg_ofchess", Chess::STORY),
               LocationOf<Underground>("ho_underground", Underground::STORY),
               LocationOf<Computer>("mg_ofcomputer", Computer::STORY),
