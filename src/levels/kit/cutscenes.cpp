@@ -18,13 +18,18 @@ Action Skippable(std::string video, Soundtrack soundtrack, Action body) {
       showing.Cut();
       world.hud.DialogVideoSubtitleHide();
       world.hud.DialogVideoHide();
-      if (skipped && !soundtrack.sound.empty()) world.audio.StopAudio(AudioType::Sfx, soundtrack.sound, SHORT_FADE);
-      if (skipped && !soundtrack.voice.empty()) world.audio.StopAudio(AudioType::Voc, soundtrack.voice, SHORT_FADE);
+      if (skipped && !soundtrack.sound.empty())
+        world.audio.StopAudio(AudioType::Sfx, soundtrack.sound, soundtrack.skip_fade);
+      if (skipped && !soundtrack.voice.empty())
+        world.audio.StopAudio(AudioType::Voc, soundtrack.voice, soundtrack.skip_fade);
       done();
     };
 
     if (!soundtrack.sound.empty()) world.audio.PlaySfx(soundtrack.sound);
-    if (!soundtrack.voice.empty()) world.audio.PlayVoc(soundtrack.voice);
+    if (!soundtrack.voice.empty()) {
+      const Action voice = Voice(soundtrack.voice);
+      soundtrack.voice_after > 0 ? After(soundtrack.voice_after, voice).Run(showing) : voice.Run(showing);
+    }
     world.hud.DialogVideoShow(video, true, [end] { end(true); });
     body.Run(showing, [end] { end(false); });
   });

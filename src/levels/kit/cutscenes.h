@@ -11,6 +11,8 @@ namespace curio {
 struct Soundtrack {
   std::string sound = {};
   std::string voice = {};
+  double voice_after = 0;  // seconds into the scene: a skip before then keeps it silent
+  double skip_fade = 0.2;
 };
 
 // A video in the video dialog. `meanwhile` starts with it.

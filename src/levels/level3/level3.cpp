@@ -10,6 +10,7 @@
 #include "levels/level3/mg_fightwithvillain/villain_fight.h"
 #include "levels/level3/mg_navigation/navigation.h"
 #include "levels/level3/rm_backyard_3/backyard.h"
+#include "levels/level3/rm_carparkbybar/car_park.h"
 #include "levels/level3/rm_entrancehall/entrance_hall.h"
 #include "levels/level3/rm_home/home.h"
 #include "levels/level3/rm_workshop_3/workshop_3.h"
@@ -42,6 +43,7 @@ ChapterEntry Entry() {
               LocationOf<FieldRemoval>("mg_fieldremoval", FieldRemoval::STORY),
               LocationOf<Backyard>("rm_backyard_3"),
               LocationOf<Barn>("ho_ofbarn", Barn::STORY),
+              LocationOf<CarPark>("rm_carparkbybar"),
               LocationOf<NavigationGame>("mg_navigation", NavigationGame::STORY),
               LocationOf<Home>("rm_home"),
               LocationOf<WonderPond>("ho_wonderpond", WonderPond::STORY),

@@ -69,5 +69,29 @@ TEST_F(KitCutscene, ASkipDropsAllOfItAndGoesOnOnce) {
   EXPECT_EQ(MarksAfter(6), "c.");
 }
 
+// A voice that comes in later than the scene's start is cut with the rest by a skip before it, and stopped by one
+// after it, here without a fade.
+class KitCutsceneVoice : public KitSequence {
+ protected:
+  KitCutsceneVoice() {
+    Run(Interlude(
+        {.sound = "common/audio/aud_scene", .voice = "common/audio/aud_scene_voc", .voice_after = 2, .skip_fade = 0},
+        Wait(5)));
+  }
+};
+
+TEST_F(KitCutsceneVoice, ASkipBeforeItKeepsItSilent) {
+  game.Play("wait 1\n click obj_int_dialog_video_skip\n wait 3\n expect not sound common/audio/aud_scene_voc");
+  EXPECT_EQ(marks, ".");
+}
+
+TEST_F(KitCutsceneVoice, ASkipAfterItStopsItAtOnce) {
+  game.Play(
+      "wait 1\n expect not playing common/audio/aud_scene_voc\n wait 1.5\n"
+      "expect playing common/audio/aud_scene_voc\n click obj_int_dialog_video_skip\n"
+      "expect not playing common/audio/aud_scene_voc\n expect not playing common/audio/aud_scene");
+  EXPECT_EQ(marks, ".");
+}
+
 }  // namespace
 }  // namespace curio
