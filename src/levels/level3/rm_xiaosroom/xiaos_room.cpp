@@ -30,6 +30,10 @@ void XiaosRoom::Declare() {
   DeclareEntry();
   DeclareSophie();
   DeclareForceField();
+  DeclareDevice();
+  DeclareClock();
+  DeclareTile();
+  DeclareTallWardrobe();
 
   CollectibleItem("get_collect_item_3_1", "spr_xiaosroom_collect_item");
   MorphingObject("get_collect_morph_item_3_1", "spr_xiaosroom_collect_morph_item", "obj_xiaosroom_morph");
@@ -77,6 +81,16 @@ void XiaosRoom::DeclareSophie() {
       .Instantly(GiveComposite("inv_tube", "", ""))
       .Then(Visible("anm_xiaosroom_sophi"));
 
+  // Once the device works she hands over the navigator, and the metal door behind her opens on the space-time place.
+  CutScene("see_instructions", Done("use_microchip_3", "use_battery_3"))
+      .Plays(HandOver("anm_xiaosroom_instructions_item", "vid_xiaosroom_instructions_2", "spr_xiaosroom_navigator_1_2",
+                      "navigator_1"),
+             Talk("instructions", {{"talk", Lips("vid_xiaosroom_instructions_1", "anm_xiaosroom_instructions_talk")},
+                                   {"item", Sfx("common/audio/aud_gives_amulet")}}),
+             Sfx("common/audio/level3/aud_open_metal_door_large"), Clip("anm_xiaosroom_door", "open"))
+      .InLocation(SophieWaits(true), AtFrame("anm_xiaosroom_door", 250), Enable("obj_xiaosroom_clk_spacetime_movement"))
+      .Instantly(Give("inv_navigator", "spr_xiaosroom_navigator_1_2"));
+
   Event("clk_opncarparkbybar")
       .StartedBy("obj_xiaosroom_clk_spacetime_movement")
       .InLocation(Remove("obj_xiaosroom_clk_spacetime_movement"))
@@ -115,6 +129,46 @@ void XiaosRoom::DeclareForceField() {
       .InLocation(CheckZone(field), Enable("grm_xiaosroom_backyard_3"), GlowOn("grm_xiaosroom_backyard_3_focus"),
                   Opaque("anm_forcefield_3_open"), AtFrame("anm_forcefield_3_open", 400),
                   Remove("anm_forcefield_3_door"));
+}
+
+void XiaosRoom::DeclareDevice() {
+  Zone& device = AddZone("zz_device_3", "gzz_xiaosroom_device_3",
+                         {"get_tubepart_3_3", "use_microchip_3", "use_forceps", "use_battery_3"});
+  device.OnClose(
+      If(Done("use_microchip_3", "use_battery_3") && NotDone("see_instructions"), Start("see_instructions")));
+
+  PickUp("get_tubepart_3_3", device, {.item = "inv_tubepart_3_3", .from = "spr_device_3_tubepart_3_3"})
+      .Instantly(PlusOn("inv_tube_plus"))
+      .InLocation(Remove("spr_xiaosroom_device_3_obj"))
+      .InZone(Remove("gfx_device_3_tubepart_3_3"));
+
+  // The second of the microchip and the battery closes the zone, if its check has not closed it already.
+  Use("use_microchip_3", device, {.item = "inv_microchip_3", .place = "obj_device_3_use_microchip_3"})
+      .Plays(Sfx("common/audio/level3/aud_use_microchip_3_xiaosroom"), Invisible("anm_device_3_glare"),
+             Clip("anm_device_3_use_chip", "pay"))
+      .InLocation(Visible("spr_xiaosroom_device_3_chip"))
+      .InZone(AtFrame("anm_device_3_use_chip", 300), Remove("obj_device_3_use_microchip_3", "anm_device_3_glare"))
+      .Then(If(Done("use_battery_3"), CloseZone("zz_device_3")));
+
+  Use("use_forceps", device, {.item = "inv_forceps", .place = "obj_device_3_use_forceps"})
+      .Refuses("bbt_device_3_use_forceps", Sfx("common/audio/level3/aud_wood_creak"),
+               Clip("anm_device_3_letter_xx", "xx_amulet"))
+      .Plays(Sfx("common/audio/level3/aud_use_forceps_xiaosroom"), Invisible("anm_device_3_letter_xx"),
+             Visible("anm_device_3_use_tweezers"), Clip("anm_device_3_use_tweezers", "tweezers"))
+      .InZone(Enable("spr_device_3_tubepart_3_3"),
+              Remove("obj_device_3_use_forceps", "anm_device_3_use_tweezers", "anm_device_3_letter_xx"))
+      .Then(Start("get_tubepart_3_3"));
+
+  Use("use_battery_3", device, {.item = "inv_battery_3", .place = "obj_device_3_use_battery_3"})
+      .Refuses("bbt_device_3_use_battery_3", Sfx("common/audio/level1/aud_xx_wires"),
+               Clip("anm_device_3_wire_xx", "xx_wire"))
+      .Plays(Sfx("common/audio/level3/aud_use_battery_3_xiaosroom"), Visible("anm_device_3_battery"),
+             Invisible("anm_device_3_wire_xx"), Clip("anm_device_3_battery", "battery"), Visible("anm_device_3_wire"),
+             Invisible("anm_device_3_battery"), Clip("anm_device_3_wire", "wire"))
+      .InLocation(Visible("spr_xiaosroom_device_3_battery"))
+      .InZone(AtFrame("anm_device_3_wire", 300), Visible("anm_device_3_wire"),
+              Remove("anm_device_3_battery", "obj_device_3_use_battery_3", "anm_device_3_wire_xx"))
+      .Then(If(Done("use_microchip_3"), CloseZone("zz_device_3")));
 }
 
 }  // namespace curio::level3

@@ -16,6 +16,10 @@ class XiaosRoom : public StoryLocation {
   void DeclareEntry();
   void DeclareSophie();
   void DeclareForceField();
+  void DeclareDevice();
+  void DeclareClock();
+  void DeclareTile();
+  void DeclareTallWardrobe();
 };
 
 // Gives the elf when he came along in chapter 1; without him, his two places of the chapter are pressed instead.
