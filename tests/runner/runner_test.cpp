@@ -152,6 +152,21 @@ TEST(Runner, EachWalkthroughGoesOnWhereItStopped) {
   game.Play("expect holds inv_candle_1\n expect not holds inv_candle_2\n expect holds inv_candle_6");
 }
 
+// The goal of a walk stops it also inside a walk that it makes with a goal of its own, and the next walk of the outer
+// file goes on inside the inner one, which then stops at its own goal; a walk of the inner file goes on there too.
+TEST(Runner, StopsAtAnOuterGoalInsideAWalkWithItsOwn) {
+  TestGame game;
+  game.Play("start attic\n walk attic/in_turns until get_key");
+  game.Play("expect holds inv_key\n expect not holds inv_candle_1");
+  game.Play("walk attic/in_turns");
+  game.Play("expect holds inv_candle_1\n expect done use_key\n expect not holds inv_candle_2");
+  game.Play("expect holds inv_candle_3");
+  // The inner file, walked by itself, goes on from the same place.
+  TestGame other;
+  other.Play("start attic\n walk attic/in_turns until get_key\n walk attic/key");
+  other.Play("expect holds inv_candle_1\n expect holds inv_candle_2\n expect not holds inv_candle_3");
+}
+
 TEST(Runner, CountsASoundOnItsChannelAndReadsTheLog) {
   TestGame game;
   game.Play("start attic\n settle");
