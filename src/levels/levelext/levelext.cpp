@@ -15,6 +15,7 @@
 #include "levels/levelext/rm_greenhouse_4/greenhouse.h"
 #include "levels/levelext/rm_hall_4/hall.h"
 #include "levels/levelext/rm_laboratoty_4/laboratory.h"
+#include "levels/levelext/rm_mansion_4/mansion.h"
 #include "levels/levelext/rm_orderstaffoffice/office.h"
 #include "levels/levelext/rm_xiaosstudy/study.h"
 
@@ -41,6 +42,7 @@ ChapterEntry Entry() {
           {
               LocationOf<CablewayStop>("rm_cablewaystop_4"),
               LocationOf<Van>("ho_ofvan_4"),
+              LocationOf<Mansion>("rm_mansion_4"),
               LocationOf<Searchlights>("mg_water", Searchlights::STORY),
               LocationOf<Greenhouse>("rm_greenhouse_4"),
               LocationOf<Hall>("rm_hall_4"),
