@@ -129,6 +129,24 @@ TEST(Runner, StopsAWalkAtItsGoal) {
   EXPECT_THAT([&] { game.PlayUntilDone("win_attic", [] {}); }, FailsWith("without win_attic"));
 }
 
+// A walk that stops at a step of its own inside another leaves the other going on; the other's step stops both.
+TEST(Runner, StopsAtTheOuterGoalAlsoInsideAnInnerWalk) {
+  TestGame game;
+  game.Play("start attic");
+  game.PlayUntilDone("use_key", [&] {
+    game.PlayUntilDone("get_key", [&] { game.Play("click spr_attic_key\n drag inv_key obj_attic_use_key"); });
+    game.Play("expect done get_key\n expect not done use_key\n drag inv_key obj_attic_use_key");
+  });
+  game.Play("expect done use_key");
+
+  TestGame other;
+  other.Play("start attic");
+  other.PlayUntilDone("get_key", [&] {
+    other.PlayUntilDone("use_key", [&] { other.Play("click spr_attic_key\n drag inv_key obj_attic_use_key"); });
+  });
+  other.Play("expect done get_key\n expect not done use_key");
+}
+
 // A second walk of the same walkthrough goes on where the first stopped, also inside a part that it walks.
 TEST(Runner, WalksOnFromWhereTheLastWalkStopped) {
   TestGame game;

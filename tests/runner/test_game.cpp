@@ -181,14 +181,17 @@ void TestGame::WaitOut(const std::function<std::string()>& obstacle) {
 }
 
 void TestGame::PlayUntilDone(const std::string& step, const Callback& play) {
-  goal_ = step;
+  const size_t depth = goals_.size();
+  goals_.push_back(step);
   try {
     play();
     Settle();
-  } catch (const GoalReached&) {
+  } catch (const GoalReached& reached) {
+    goals_.resize(depth);
+    if (reached.depth < depth) throw;
     return Settle();
   }
-  goal_.reset();
+  goals_.resize(depth);
   throw PlayFailure(Cat("it ended without ", step, " being done"));
 }
 
@@ -259,11 +262,11 @@ void TestGame::Notice(const std::string& fault) {
 }
 
 void TestGame::StopAtGoal() {
-  if (!goal_ || !game_ || platform().pointer.IsDown()) return;
-  const StepRecord* record = game_->profile_state.Progress().Find(*goal_);
-  if (!record || !record->done) return;
-  goal_.reset();
-  throw GoalReached{};
+  if (goals_.empty() || !game_ || platform().pointer.IsDown()) return;
+  for (size_t depth = 0; depth < goals_.size(); ++depth) {
+    const StepRecord* record = game_->profile_state.Progress().Find(goals_[depth]);
+    if (record && record->done) throw GoalReached{depth};
+  }
 }
 
 void TestGame::ThrowFaults() {
