@@ -14,7 +14,7 @@ struct SavedChapter {
 
 inline constexpr SavedChapter SAVED_CHAPTERS[] = {{"level1", "get_knife", "use_goblet"},
                                                   {"level2", "get_mitten", "use_hexagon_2"},
-                                                  {"level3", "get_forceps", "use_stashemblem"}};
+                                                  {"level3", "win_picture", "win_entrancedoor"}};
 
 // The state of the only profile, in its folder.
 inline constexpr char PROFILE_FILE[] = "profile-1.json";

@@ -136,8 +136,8 @@ void HintFollower::Follow(const std::vector<std::string>& targets) {
       PressBesideZone(first);
     } else if (targets.size() > 1 && first->draggable) {
       hand_.Drag(targets[0], targets[1]);
-    } else if (targets.size() > 1 && game_.Object(targets[1])->draggable) {
-      // A search's hint may glow on the place first and then on what is carried there.
+    } else if (hint_is_of_a_search_ && targets.size() > 1 && game_.Object(targets[1])->draggable) {
+      // A search may name the place before the thing that goes there.
       hand_.Drag(targets[1], targets[0]);
     } else if (first->HitArea().IsEmpty() || (hint_is_of_a_search_ && !FindPressPoint(game_.platform(), first))) {
       PressAtGlow(first);

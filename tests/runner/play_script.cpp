@@ -108,7 +108,13 @@ void Walk(TestGame& game, Words& words) {
   };
   if (!words.Accept("until")) return walk();
   game.stopped_at.clear();
-  game.PlayUntilDone(words.Word("STEP"), walk);
+  try {
+    game.PlayUntilDone(words.Word("STEP"), walk);
+  } catch (const GoalReached&) {
+    // The goal of a walk outside this one, which stops there too: a walk of either file goes on from here.
+    game.walked[file] = game.stopped_at;
+    throw;
+  }
   game.walked[file] = std::exchange(game.stopped_at, {});
 }
 

@@ -129,24 +129,6 @@ TEST(Runner, StopsAWalkAtItsGoal) {
   EXPECT_THAT([&] { game.PlayUntilDone("win_attic", [] {}); }, FailsWith("without win_attic"));
 }
 
-// A walk that stops at a step of its own inside another leaves the other going on; the other's step stops both.
-TEST(Runner, StopsAtTheOuterGoalAlsoInsideAnInnerWalk) {
-  TestGame game;
-  game.Play("start attic");
-  game.PlayUntilDone("use_key", [&] {
-    game.PlayUntilDone("get_key", [&] { game.Play("click spr_attic_key\n drag inv_key obj_attic_use_key"); });
-    game.Play("expect done get_key\n expect not done use_key\n drag inv_key obj_attic_use_key");
-  });
-  game.Play("expect done use_key");
-
-  TestGame other;
-  other.Play("start attic");
-  other.PlayUntilDone("get_key", [&] {
-    other.PlayUntilDone("use_key", [&] { other.Play("click spr_attic_key\n drag inv_key obj_attic_use_key"); });
-  });
-  other.Play("expect done get_key\n expect not done use_key");
-}
-
 // A second walk of the same walkthrough goes on where the first stopped, also inside a part that it walks.
 TEST(Runner, WalksOnFromWhereTheLastWalkStopped) {
   TestGame game;
@@ -168,6 +150,21 @@ TEST(Runner, EachWalkthroughGoesOnWhereItStopped) {
   TestGame game;
   game.Play("start attic\n walk attic/all until get_key\n walk attic/candles\n walk attic/all until use_key");
   game.Play("expect holds inv_candle_1\n expect not holds inv_candle_2\n expect holds inv_candle_6");
+}
+
+// The goal of a walk stops it also inside a walk that it makes with a goal of its own, and the next walk of the outer
+// file goes on inside the inner one, which then stops at its own goal; a walk of the inner file goes on there too.
+TEST(Runner, StopsAtAnOuterGoalInsideAWalkWithItsOwn) {
+  TestGame game;
+  game.Play("start attic\n walk attic/in_turns until get_key");
+  game.Play("expect holds inv_key\n expect not holds inv_candle_1");
+  game.Play("walk attic/in_turns");
+  game.Play("expect holds inv_candle_1\n expect done use_key\n expect not holds inv_candle_2");
+  game.Play("expect holds inv_candle_3");
+  // The inner file, walked by itself, goes on from the same place.
+  TestGame other;
+  other.Play("start attic\n walk attic/in_turns until get_key\n walk attic/key");
+  other.Play("expect holds inv_candle_1\n expect holds inv_candle_2\n expect not holds inv_candle_3");
 }
 
 TEST(Runner, CountsASoundOnItsChannelAndReadsTheLog) {

@@ -187,9 +187,11 @@ void TestGame::PlayUntilDone(const std::string& step, const Callback& play) {
     play();
     Settle();
   } catch (const GoalReached& reached) {
-    goals_.resize(depth);
     if (reached.depth < depth) throw;
     return Settle();
+  } catch (...) {
+    goals_.resize(depth);
+    throw;
   }
   goals_.resize(depth);
   throw PlayFailure(Cat("it ended without ", step, " being done"));
@@ -262,10 +264,12 @@ void TestGame::Notice(const std::string& fault) {
 }
 
 void TestGame::StopAtGoal() {
-  if (goals_.empty() || !game_ || platform().pointer.IsDown()) return;
+  if (!game_ || platform().pointer.IsDown()) return;
   for (size_t depth = 0; depth < goals_.size(); ++depth) {
     const StepRecord* record = game_->profile_state.Progress().Find(goals_[depth]);
-    if (record && record->done) throw GoalReached{depth};
+    if (!record || !record->done) continue;
+    goals_.resize(depth);
+    throw GoalReached{depth};
   }
 }
 

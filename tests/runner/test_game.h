@@ -30,7 +30,7 @@ struct PlayFailure : std::runtime_error {
 // Unwinds whatever is playing once the goal of PlayUntilDone is reached. It is no std::exception, so that nothing
 // takes it for a failure.
 struct GoalReached {
-  size_t depth;  // of the PlayUntilDone whose goal it is: 0 for the outermost
+  size_t depth = 0;  // whose goal: 0 for the outermost PlayUntilDone that plays
 };
 
 // Where a walk stopped at its goal: the line of its file, and of each walk that it was in, outermost first.
@@ -58,8 +58,9 @@ class TestGame {
   void Settle();
   // Lets time pass while `obstacle` names one. Fails with the last one named when that takes too long.
   void WaitOut(const std::function<std::string()>& obstacle);
-  // Runs `play` only until the step is done, and settles. Fails when it ends before that. Inside another, it also
-  // stops once the outer step is done, and leaves the outer one to settle.
+  // Runs `play` only until the step is done, and settles. Fails when it ends before that. Inside `play` it may run
+  // again with a goal of its own, and the goal outside still stops both, as a walk with a goal stops inside a walk of
+  // another file that has its own.
   void PlayUntilDone(const std::string& step, const Callback& play);
   // Does something to the game from outside, such as giving it input, and lets what that queued run.
   void Act(const Callback& action);
@@ -110,7 +111,7 @@ class TestGame {
 
   std::string temporary_folder_;
   std::vector<std::string> faults_;
-  std::vector<std::string> goals_;  // the steps that end the PlayUntilDone calls under way, outermost first
+  std::vector<std::string> goals_;  // the steps that end the PlayUntilDone that play, outermost first
   bool acting_ = false;
   bool has_real_menu_ = false;
   std::unique_ptr<Platform> platform_;

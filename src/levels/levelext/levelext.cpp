@@ -11,8 +11,12 @@
 #include "levels/levelext/mg_ofcomputer/computer.h"
 #include "levels/levelext/mg_water/searchlights.h"
 #include "levels/levelext/rm_cablewaystop_4/cableway_stop.h"
+#include "levels/levelext/rm_darkgate/dark_gate.h"
 #include "levels/levelext/rm_greenhouse_4/greenhouse.h"
 #include "levels/levelext/rm_hall_4/hall.h"
+#include "levels/levelext/rm_laboratoty_4/laboratory.h"
+#include "levels/levelext/rm_orderstaffoffice/office.h"
+#include "levels/levelext/rm_xiaosstudy/study.h"
 
 namespace curio::levelext {
 namespace {
@@ -42,9 +46,13 @@ ChapterEntry Entry() {
               LocationOf<Hall>("rm_hall_4"),
               LocationOf<Chess>("mg_ofchess", Chess::STORY),
               LocationOf<Underground>("ho_underground", Underground::STORY),
+              LocationOf<Study>("rm_xiaosstudy"),
               LocationOf<Computer>("mg_ofcomputer", Computer::STORY),
+              LocationOf<DarkGate>("rm_darkgate"),
               LocationOf<Minibus>("ho_ofminibus"),
               LocationOf<DoorLock>("mg_entering", DoorLock::STORY),
+              LocationOf<Office>("rm_orderstaffoffice"),
+              LocationOf<Laboratory>("rm_laboratoty_4"),
               LocationOf<Case>("ho_ofcase"),
           }};
 }

@@ -73,8 +73,8 @@ void Home::DeclareTembrol() {
                   Opaque("anm_tembrol_3_down_open"), Clip("anm_tembrol_3_down_open", "door_down_open")))
         .InLocation(Opaque("spr_home_entrancedoor_3_tembrol_3_hieroglyph_2"),
                     If(both, Remove("spr_home_entrancedoor_3_tembrol_3_door")))
-        // The character stays where it was put, also after a load, until the door opens.
-        .InZone(Opaque(Cat("spr_tembrol_3_hieroglyph_", character.number)), Opaque(amulet),
+        // Until the other goes in, the character stays to be seen in its slot, also after a load.
+        .InZone(Opaque(Cat("spr_tembrol_3_hieroglyph_", character.number)), If(!both, Opaque(amulet)),
                 If(both, Enable("spr_tembrol_3_cloackroomkey"),
                    Remove("obj_tembrol_3_use_character", "anm_tembrol_3_xx", "anm_tembrol_3_down_open",
                           "anm_tembrol_3_amulet_1", "anm_tembrol_3_amulet_2")));
