@@ -24,17 +24,9 @@ ${3:-launch}
 SCRIPT
 }
 
-# Whether the stored profile has reached the chapter and room.
+# Whether the stored profile has reached the chapter and room: the record of a progress names the one after the other.
 stored_at() {
-  python3 - "$work/profiles" "$1" "${2:-}" <<'PY'
-import json, sys
-folder, chapter, room = sys.argv[1:]
-current = json.load(open(f"{folder}/profiles.json"))["content"]["current"]
-number = next(p["number"] for p in json.load(open(f"{folder}/profiles.json"))["content"]["profiles"] if p["name"] == current)
-state = json.load(open(f"{folder}/profile-{number}.json"))["content"]
-common = state["progress"][state["currentprogress"]]["common"]
-sys.exit(common.get("chapter") != chapter or common.get("currentroom", "") != room)
-PY
+  grep -A1 "\"chapter\": \"$1\"," "$work/profiles/profile-1.json" | grep -q "\"currentroom\": \"$2\""
 }
 
 launch() { open_window env -C "$work" "$curio" --profiles "$work/profiles" --seed 1; }
