@@ -46,7 +46,7 @@ TEST_F(LevelExtStart, LoadsItsModulesInOrderAndMakesABonusRecordForEveryStep) {
                                                        {"ho_ofminibus", "rm_darkgate"},
                                                        {"ho_ofcase", "rm_laboratoty_4"}};
   for (const auto& [search, room] : exits) {
-    if (!table.relations.contains(search)) continue;  // not part of the build yet
+    ASSERT_TRUE(table.relations.contains(search)) << search;
     EXPECT_EQ(table.relations.at(search).exitroom, room) << search;
   }
 }
