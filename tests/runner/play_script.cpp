@@ -239,6 +239,11 @@ void Where(TestGame& game, Words& words) {
   std::cout << Cat(topmost, " ", std::lround(point.x), " ", std::lround(point.y)) << std::endl;
 }
 
+void Record(TestGame& game, Words& words) {
+  game.recording = std::ofstream(words.Word("FILE"));
+  if (!game.recording) throw PlayFailure("cannot write the recording");
+}
+
 void OpenWindow(TestGame& game, Words&) {
   game.Attend([&] { RunInWindow(game.platform(), "Curio", {}); });
 }
@@ -278,6 +283,7 @@ constexpr std::pair<std::string_view, void (*)(TestGame&, Words&)> COMMANDS[] = 
     {"shot", Shot},
     {"dump", Dump},
     {"where", Where},
+    {"record", Record},
     {"window", OpenWindow},
 };
 
