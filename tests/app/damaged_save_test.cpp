@@ -116,8 +116,8 @@ class DamagedSave : public testing::TestWithParam<SavedChapter> {
     }
   }
 
-  // In a profile of all kinds of progress, each kind takes its turn.
-  ProgressType KindToDamage(int seed) const {
+  // In a profile of all kinds of progress, each kind takes its turn to be damaged and played.
+  ProgressType KindInTurn(int seed) const {
     return GetParam().HasAllKinds() ? static_cast<ProgressType>(seed % PROGRESS_TYPES.size()) : type;
   }
 
@@ -150,7 +150,7 @@ TEST_P(DamagedSave, BrokenBytes) {
     const std::string damaged = vandal.DamageBytes(file);
     SCOPED_TRACE(vandal.Report());
     if (Loads(damaged, moment.state)) {
-      PlayALittle(seed, moment, vandal, KindToDamage(seed));
+      PlayALittle(seed, moment, vandal, KindInTurn(seed));
     } else {
       ++refused;
     }
@@ -164,7 +164,7 @@ TEST_P(DamagedSave, WrongEntries) {
     Random random(seed);
     const auto& [moment_step, its_moments] = *std::next(moments.begin(), seed % moments.size());
     const Moment moment = random.Pick(its_moments);
-    const ProgressType kind = KindToDamage(seed);
+    const ProgressType kind = KindInTurn(seed);
     const std::string progress = Cat("progress.", NameOf(kind));
     const std::string step = kind == type ? moment_step : random.Pick(StepsOf(moment.state["progress"][NameOf(kind)]));
     const std::string either = random.Int(0, 2) == 0 ? progress + ".common" : Cat(progress, ".", step);

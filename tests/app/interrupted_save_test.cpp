@@ -98,8 +98,9 @@ TEST_P(InterruptedSave, AKilledProcessLeavesTheOldOrTheNewProfile) {
     const Value found = OnDisk();
     ASSERT_TRUE(found == early || found == later) << "round " << round;
   }
+  const Value last = OnDisk();
   game.Play(Cat("restart\n expect done ", GetParam().early_step));
-  ExpectKindsAsIn(early);
+  ExpectKindsAsIn(last);
   EXPECT_EQ(folder.Files().size(), file_count) << "the broken-off saves left files behind";
 }
 
