@@ -20,7 +20,8 @@ struct SavedChapter {
 
 inline constexpr SavedChapter SAVED_CHAPTERS[] = {{"level1", "get_knife", "use_goblet"},
                                                   {"level2", "get_mitten", "use_hexagon_2"},
-                                                  {"level3", "win_picture", "win_entrancedoor"}};
+                                                  {"level3", "win_picture", "win_entrancedoor"},
+                                                  {"levelext", "win_electrolock", "win_signplate"}};
 
 // The story in the middle of chapter 3, replays won and the bonus chapter begun again, by play. The moments are the
 // bonus chapter's, with the other two kinds of progress in the file.
