@@ -31,6 +31,6 @@ inline constexpr SavedChapter ALL_KINDS_OF_PROGRESS{"levelext", "get_toolbox_4",
 // The state of the only profile, in its folder.
 inline constexpr char PROFILE_FILE[] = "profile-1.json";
 
-inline void PrintTo(const SavedChapter& chapter, std::ostream* out) { *out << chapter.level; }
+inline void PrintTo(const SavedChapter& chapter, std::ostream* out) { *out << chapter.Walk(); }
 
 }  // namespace curio
