@@ -65,6 +65,11 @@ void SetStory(TestGame& game, Words& words) {
   game.story_won = true;
 }
 
+void SetBonus(TestGame& game, Words& words) {
+  if (words.Word("won") != "won") throw PlayFailure("the bonus chapter can only be won beforehand: bonus won");
+  game.bonus_won = true;
+}
+
 void SetModel(TestGame& game, Words& words) {
   Options(game);
   game.setup.push_back([model = words.Rest()](Platform& platform) {
@@ -256,6 +261,7 @@ constexpr std::pair<std::string_view, void (*)(TestGame&, Words&)> COMMANDS[] = 
     {"seed", SetSeed},
     {"mode", SetMode},
     {"story", SetStory},
+    {"bonus", SetBonus},
     {"model", SetModel},
     {"screen", SetScreen},
     {"launch", Launch},

@@ -114,7 +114,8 @@ void TestGame::Start(std::string_view level, std::optional<std::string_view> par
     if (is_new) {
       world().profiles.ProfileInit();
       state.gamemode = mode;
-      state.Progress(ProgressType::Std).common.gamewin = story_won;
+      state.Progress(ProgressType::Std).common.gamewin = story_won || bonus_won;
+      state.Progress(ProgressType::Ext).common.gamewin = bonus_won;
     } else if (!was_running) {
       world().profiles.Load();
     }

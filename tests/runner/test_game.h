@@ -85,6 +85,7 @@ class TestGame {
   std::vector<std::function<void(Platform&)>> setup;  // run on each new platform
   GameMode mode{};                                    // of the profile that Start makes
   bool story_won = false;                             // that profile has won the main story
+  bool bonus_won = false;                             // and the bonus chapter, which opens the replays
 
   // The lines of the game's log since the last input, over restarts too.
   std::vector<std::string> log_lines;
