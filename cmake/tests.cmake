@@ -47,6 +47,8 @@ foreach(script IN LISTS play_scripts)
   add_test(NAME ${script} COMMAND curio-run ${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(${script} PROPERTIES LABELS play)
 endforeach()
+# A restart after every step of the bonus chapter takes half an hour under the sanitizers; the release run keeps it.
+set_tests_properties(tests/app/levelext/restarts.play tests/app/levelext/restarts_alone.play PROPERTIES LABELS "play;long")
 
 # These drive the real game, whose path is their argument, on a virtual display.
 file(GLOB window_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/window/*.sh)
