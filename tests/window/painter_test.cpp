@@ -69,6 +69,44 @@ TEST_F(Painter, DrawsInOrderWithWhatIsInherited) {
   EXPECT_FALSE(painter.IsStale());
 }
 
+// The output is marked between paints: a paint that leaves the mark drew nothing.
+TEST_F(Painter, DrawsAStillPictureOnlyOnce) {
+  const ObjectRef box = Box("box", {1, 0, 0}, {100, 100});
+  const ObjectRef hidden = Box("hidden", {0, 1, 0}, {300, 100}).Visible(false);
+  const ObjectRef parked = Box("parked", {0, 1, 0}, {500, 100});
+  parked.Detach();
+  const auto paints = [&](const char* what) {
+    SDL_FillRect(screen.get(), nullptr, BLUE);
+    const bool drew = painter.Paint();
+    SDL_RenderFlush(renderer.get());
+    EXPECT_EQ(drew, (PixelRow(*screen, 200)[300] & 0xffffff) != BLUE) << what;
+    return drew;
+  };
+  EXPECT_TRUE(paints("the first picture"));
+  EXPECT_FALSE(paints("nothing changed"));
+
+  hidden.Pos(120, 100).Alpha(0.5);
+  parked.Pos(100, 100);
+  box.Pos(100, 100).Alpha(1);
+  EXPECT_TRUE(painter.IsStale());
+  EXPECT_FALSE(paints("only what is not seen changed, or nothing did"));
+  SDL_FillRect(screen.get(), nullptr, BLUE);
+  EXPECT_TRUE(painter.Paint(true)) << "asked to draw whatever the picture";
+
+  box.Pos(110, 100);
+  EXPECT_TRUE(paints("a move"));
+  box.Pos(100, 100);
+  EXPECT_TRUE(paints("a move back"));
+  EXPECT_FALSE(paints("still again"));
+
+  // What moves by time alone is drawn as time passes, and only then.
+  platform.scene.Create(Kind::Particles, "sparkle", LEVEL_ROOT).Pos(400, 300).Playing(true);
+  EXPECT_TRUE(paints("a sparkle appears"));
+  EXPECT_FALSE(paints("no time has passed"));
+  platform.Tick();
+  EXPECT_TRUE(paints("the sparkle twinkles on"));
+}
+
 TEST_F(Painter, KeepsToTheViewAndAppliesLightAndGamma) {
   Box("edge", {1, 0, 0}, {0, 100});
   Box("light", {0, 1, 0}, {60, 100}).Blend(2);
