@@ -59,13 +59,20 @@ std::pair<int, int> TexelsUnder(int first, int count, double from, double to) {
   return {first + begin, end - begin};
 }
 
+// Drawing in memory leaves the picture in place after it is shown; a graphics card swaps it for another.
+bool KeepsOutput(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer& renderer, const Assets& assets)
     : renderer_(renderer),
       assets_(assets),
       font_(assets.Find("assets/fonts/DejaVuSans.ttf").value_or("")),
-      textures_(renderer, TEXTURE_BUDGET) {}
+      textures_(renderer, TEXTURE_BUDGET),
+      keeps_output_(KeepsOutput(renderer)) {}
 
 void Canvas::Begin(const Rect& view, double gamma, bool release_unused) {
   if (std::exchange(gamma_, gamma) != gamma) textures_.Clear();
@@ -82,20 +89,55 @@ void Canvas::Begin(const Rect& view, double gamma, bool release_unused) {
 }
 
 bool Canvas::Finish(bool always) {
-  if (!always && shown_output_ == output_ && shown_ == strokes_ && shown_made_ == textures_.Made()) return false;
-  SDL_RenderSetClipRect(&renderer_, nullptr);
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(&renderer_);
-  for (const Stroke& stroke : strokes_) Replay(stroke);
+  const bool same_ground = !always && shown_output_ == output_ && shown_made_ == textures_.Made();
+  if (same_ground && shown_ == strokes_) return false;
+  // Where the output keeps its picture, only what changed is drawn again.
+  SDL_Rect area{0, 0, output_[2], output_[3]};
+  if (same_ground && keeps_output_ && shown_.size() == strokes_.size()) {
+    area = {};
+    for (size_t i = 0; i < strokes_.size(); ++i) {
+      if (shown_[i] == strokes_[i]) continue;
+      for (const Stroke* stroke : {&shown_[i], &strokes_[i]}) {
+        const SDL_Rect reach = Reach(*stroke);
+        SDL_UnionRect(&area, &reach, &area);
+      }
+    }
+  }
   shown_output_ = output_;
   shown_.swap(strokes_);
   shown_made_ = textures_.Made();
+  if (SDL_RectEmpty(&area)) return false;
+
+  SDL_RenderSetClipRect(&renderer_, &area);
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(&renderer_, &area);
+  for (const Stroke& stroke : shown_) Replay(stroke, area);
   return true;
 }
 
-void Canvas::Replay(const Stroke& stroke) {
+SDL_Rect Canvas::Reach(const Stroke& stroke) {
+  auto [x, y, w, h] = stroke.target;
+  if (stroke.angle) {
+    // A turned copy stays within the circle through its corners.
+    const double radius = std::hypot(w, h) / 2;
+    const double left = x + w / 2.0 - radius, top = y + h / 2.0 - radius;
+    x = static_cast<int>(std::floor(left));
+    y = static_cast<int>(std::floor(top));
+    w = h = static_cast<int>(std::ceil(2 * radius)) + 1;
+  }
+  // A pixel more on each side takes in the rounding.
+  const SDL_Rect target{x - 1, y - 1, w + 2, h + 2};
+  const SDL_Rect clip{stroke.clip[0], stroke.clip[1], stroke.clip[2], stroke.clip[3]};
+  SDL_Rect reach{};
+  return SDL_IntersectRect(&target, &clip, &reach) ? reach : SDL_Rect{};
+}
+
+void Canvas::Replay(const Stroke& stroke, const SDL_Rect& area) {
+  const SDL_Rect reach = Reach(stroke);
+  SDL_Rect clip{};
+  if (!SDL_IntersectRect(&reach, &area, &clip)) return;
   const auto rect = [](const Box& box) { return SDL_Rect{box[0], box[1], box[2], box[3]}; };
-  const SDL_Rect clip = rect(stroke.clip), target = rect(stroke.target);
+  const SDL_Rect target = rect(stroke.target);
   const SDL_Rect part = stroke.part ? rect(*stroke.part) : SDL_Rect{};
   SDL_RenderSetClipRect(&renderer_, &clip);
   SDL_SetTextureColorMod(stroke.texture, stroke.color[0], stroke.color[1], stroke.color[2]);

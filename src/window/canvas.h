@@ -88,7 +88,10 @@ class Canvas {
     bool operator==(const Stroke&) const = default;
   };
 
-  void Replay(const Stroke& stroke);
+  // The pixels that a stroke may touch.
+  static SDL_Rect Reach(const Stroke& stroke);
+  // Draws the stroke as far as it lies in the area.
+  void Replay(const Stroke& stroke, const SDL_Rect& area);
 
   double Density(double scale, Vec2 size) const;
   const Texture& Cached(const std::string& key, const std::function<SurfaceHandle()>& make);
@@ -105,6 +108,7 @@ class Canvas {
   const Assets& assets_;
   Font font_;
   TextureCache textures_;
+  bool keeps_output_;
   std::unordered_map<std::string, std::optional<std::string>> image_files_;  // by resource
   Transform to_pixels_;
   SDL_Rect clip_{};
