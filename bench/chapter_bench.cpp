@@ -26,14 +26,15 @@ struct MeasuredChapter {
   const char* level;
   // How a game gets there: its walkthrough, or for a chapter without one, a start.
   bool has_walkthrough;
-  // The last step that is saved before the chapter hands over or ends, to load from. A walkthrough that does not yet
-  // reach it is measured where it ends.
+  // The last step after which the chapter waits for the player, to load from and to idle in: the steps after it go
+  // on by themselves into the next chapter or the closing film. A walkthrough that does not yet reach it is measured
+  // where it ends.
   const char* last_step;
 };
 
 constexpr MeasuredChapter CHAPTERS[] = {
-    {"level1", true, "use_miracletreesymbol"}, {"level2", true, "win_screen"}, {"level3", true, "see_conversation"},
-    {"levelext", true, "use_teleportator"},    {"levelscr", false, nullptr},
+    {"level1", true, "use_miracletreesymbol"}, {"level2", true, "win_screen"}, {"level3", true, "see_thanks"},
+    {"levelext", true, "clk_handcuffskey"},    {"levelscr", false, nullptr},
 };
 
 double Timed(const Callback& run) {
@@ -65,14 +66,11 @@ void PlayToLastStep(TestGame& game, const MeasuredChapter& chapter) {
     game.Play(Cat("start ", chapter.level, "\n settle"));
     return;
   }
-  bool walked_whole = false;
   try {
-    game.PlayUntilDone(chapter.last_step, [&] {
-      game.Play(Cat("walk ", chapter.level));
-      walked_whole = true;
-    });
-  } catch (const PlayFailure&) {
-    if (!walked_whole) throw;
+    game.Play(Cat("walk ", chapter.level, " until ", chapter.last_step));
+  } catch (const PlayFailure& failure) {
+    // A walkthrough that is not yet whole is measured where it ends.
+    if (!std::string_view(failure.what()).ends_with(Cat("it ended without ", chapter.last_step, " being done"))) throw;
   }
   game.Play(Cat("restart\n expect level ", chapter.level));
 }
@@ -146,6 +144,7 @@ void IdleTick(benchmark::State& state, MeasuredChapter chapter) {
 
   for (auto _ : state) game.platform().Tick();
   state.counters["objects"] = scene.ObjectCount();
+  if (LevelInPlay(game) != std::string_view(chapter.level)) state.SkipWithError("the chapter has ended meanwhile");
 }
 
 // One load, on its own for callgrind: --toggle-collect='*LoadOnce*'.

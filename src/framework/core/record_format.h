@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -178,8 +179,8 @@ class RecordWriter {
   // A table whose entries lie beside the named fields. It comes last.
   template <class T, class Format>
   void Rest(const T& table, const Format& format) {
-    const Value rest = format.Write(table);
-    fields.insert(fields.end(), rest.Fields().begin(), rest.Fields().end());
+    Value::Table rest = format.Write(table).TakeFields();
+    fields.insert(fields.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
   }
 
   Value::Table fields;
