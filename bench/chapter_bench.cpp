@@ -160,20 +160,23 @@ void LoadFromSave(benchmark::State& state, MeasuredChapter chapter) {
   }
 }
 
-// Round all the chapters and the menu, each from the save that the bench makes for the last chapter.
+// Round all the chapters and the menu, each from the save that the bench makes for the first chapter. The histories
+// of played sounds and device calls keep at most a few thousand entries and then forget the older half: a thousand
+// switches fill them first, and the growth is the mean over the thousand after.
 void HundredLevelSwitches(benchmark::State& state) {
   TestGame game;
   PlayToLastStep(game, CHAPTERS[0]);
-  const auto heap_after_switches = [&] {
-    for (int i = 0; i < 100; ++i) {
+  const auto heap_after_switches = [&](int count) {
+    for (int i = 0; i < count; ++i) {
       const size_t stop = i % (std::size(CHAPTERS) + 1);
       SwitchTo(game, stop < std::size(CHAPTERS) ? CHAPTERS[stop].level : "menu");
       game.Wait(1);
+      game.log_lines.clear();  // kept for the checks of a test until its next input
     }
     return static_cast<double>(mallinfo2().uordblks);
   };
-  const double warm = heap_after_switches();  // the bounded histories of sounds and device calls have filled up
-  for (auto _ : state) state.counters["growth_kB"] = (heap_after_switches() - warm) / 1024;
+  const double warm = heap_after_switches(1000);
+  for (auto _ : state) state.counters["growth_kB"] = (heap_after_switches(1000) - warm) / 10 / 1024;
 }
 
 }  // namespace
