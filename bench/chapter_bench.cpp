@@ -161,9 +161,10 @@ void LoadFromSave(benchmark::State& state, MeasuredChapter chapter) {
 }
 
 // Round all the chapters and the menu, each from the save that the bench makes for the first chapter. The histories
-// of played sounds and device calls keep at most a few thousand entries and then forget the older half: a thousand
-// switches fill them first, and the growth is the mean over the thousand after.
-void HundredLevelSwitches(benchmark::State& state) {
+// of played sounds and device calls keep at most a few thousand entries and then forget the older half, so the heap
+// rises and falls by some hundred kilobytes: a thousand switches fill them first, and the heap after each of the next
+// thousands is compared with that.
+void LevelSwitches(benchmark::State& state) {
   TestGame game;
   PlayToLastStep(game, CHAPTERS[0]);
   const auto heap_after_switches = [&](int count) {
@@ -176,7 +177,11 @@ void HundredLevelSwitches(benchmark::State& state) {
     return static_cast<double>(mallinfo2().uordblks);
   };
   const double warm = heap_after_switches(1000);
-  for (auto _ : state) state.counters["growth_kB"] = (heap_after_switches(1000) - warm) / 10 / 1024;
+  for (auto _ : state) {
+    for (const char* name : {"growth_kB_2000", "growth_kB_3000", "growth_kB_4000"}) {
+      state.counters[name] = (heap_after_switches(1000) - warm) / 1024;
+    }
+  }
 }
 
 }  // namespace
@@ -193,7 +198,7 @@ int main(int argc, char** argv) {
     add("IdleTick", IdleTick)->Arg(1)->Arg(10)->Iterations(200000);
     add("LoadFromSave", LoadFromSave)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
   }
-  benchmark::RegisterBenchmark("HundredLevelSwitches", HundredLevelSwitches)
+  benchmark::RegisterBenchmark("LevelSwitches", LevelSwitches)
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
