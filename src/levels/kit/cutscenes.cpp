@@ -21,7 +21,8 @@ Action Skippable(std::string video, Soundtrack soundtrack, Action body) {
       if (skipped && !soundtrack.sound.empty())
         world.audio.StopAudio(AudioType::Sfx, soundtrack.sound, soundtrack.skip_fade);
       if (skipped && !soundtrack.voice.empty())
-        world.audio.StopAudio(AudioType::Voc, soundtrack.voice, soundtrack.skip_fade);
+        world.audio.StopAudio(AudioType::Voc, soundtrack.voice,
+                              soundtrack.voice_skip_fade.value_or(soundtrack.skip_fade));
       done();
     };
 

@@ -3,6 +3,8 @@
 // Actions that take the screen from the player. Each ends once, whether it plays out or is skipped, and a skip cuts
 // short everything that was started inside it.
 
+#include <optional>
+
 #include "levels/kit/action.h"
 
 namespace curio {
@@ -13,6 +15,7 @@ struct Soundtrack {
   std::string voice = {};
   double voice_after = 0;  // seconds into the scene: a skip before then keeps it silent
   double skip_fade = 0.2;
+  std::optional<double> voice_skip_fade = {};  // when the voice is cut otherwise than the sound
 };
 
 // A video in the video dialog. `meanwhile` starts with it.

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "framework/core/chapter_loader.h"
 #include "framework/core/profile_state.h"
 #include "framework/interface/interface.h"
 #include "framework/interface/interface_widget.h"
 #include "levels/level3/level3.h"
+#include "platform/sound.h"
 #include "runner/test_game.h"
 
 namespace curio {
@@ -59,6 +61,45 @@ TEST_F(Level3Start, LoadsItsModulesInWalkthroughOrderAndMakesARecordForEveryStep
   for (const std::string& step : steps) EXPECT_NE(progress.Find(step), nullptr) << step;
   EXPECT_EQ(progress.common.chapter, "level3");
   EXPECT_EQ(progress.common.currentroom, "rm_xiaosroom");
+}
+
+// What can be heard, by path.
+class Ears : public SoundOutput {
+ public:
+  bool Start(int id, const std::string& path, bool, double gain) override {
+    voices[id] = {path, gain};
+    return true;
+  }
+  void SetGain(int id, double gain) override { voices[id].second = gain; }
+  void SetPaused(int, bool) override {}
+  bool IsPlaying(int) const override { return true; }
+  void Stop(int id) override { voices.erase(id); }
+
+  bool Hears(std::string_view path) const {
+    for (const auto& [id, voice] : voices) {
+      if (voice.first.ends_with(path) && voice.second > 0) return true;
+    }
+    return false;
+  }
+
+  std::map<int, std::pair<std::string, double>> voices;
+};
+
+// A skip of the room's first film fades its sound out and cuts its voice at once.
+TEST(Level3EntryFilm, ItsSkipFadesTheSoundAndCutsTheVoice) {
+  Ears ears;  // outlives the game
+  TestGame game;
+  game.platform().sound.SetOutput(&ears);
+  game.Play("start level3\n wait 1");
+  constexpr const char* SOUND = "level3/aud_xiaosroom_enteringtheroom";
+  constexpr const char* VOICE = "level3/aud_xiaosroom_enteringtheroom_voc";
+  ASSERT_TRUE(ears.Hears(SOUND));
+  ASSERT_TRUE(ears.Hears(VOICE));
+  game.Play("click obj_int_dialog_video_skip\n wait 0.1");
+  EXPECT_TRUE(ears.Hears(SOUND));
+  EXPECT_FALSE(ears.Hears(VOICE));
+  game.Play("wait 0.2");
+  EXPECT_FALSE(ears.Hears(SOUND));
 }
 
 }  // namespace

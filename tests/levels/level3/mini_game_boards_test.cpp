@@ -101,19 +101,19 @@ TEST(Route, NinePointsOfTheMapAreTargetsAndTheDestinationComesLast) {
 }
 
 TEST(Route, TheViewFollowsTheCarOnlyWhileItIsNearTheMiddle) {
-  const Route::Focus near_x = Route::FocusX(387.5);
+  const Route::Focus near_x = Route::GetNewFocusX(387.5);
   ASSERT_TRUE(near_x.frame && near_x.map);
   EXPECT_DOUBLE_EQ(*near_x.frame, 50);
   EXPECT_DOUBLE_EQ(*near_x.map, 50 * -10.35 + 683);
-  EXPECT_TRUE(Route::FocusX(-511.5).frame);
-  EXPECT_FALSE(Route::FocusX(-512).frame);
-  EXPECT_FALSE(Route::FocusX(600).map);
-  const Route::Focus near_y = Route::FocusY(-101);
+  EXPECT_TRUE(Route::GetNewFocusX(-511.5).frame);
+  EXPECT_FALSE(Route::GetNewFocusX(-512).frame);
+  EXPECT_FALSE(Route::GetNewFocusX(600).map);
+  const Route::Focus near_y = Route::GetNewFocusY(-101);
   ASSERT_TRUE(near_y.frame && near_y.map);
   EXPECT_DOUBLE_EQ(*near_y.frame, -10);
   EXPECT_DOUBLE_EQ(*near_y.map, 485);
-  EXPECT_TRUE(Route::FocusY(383.8).frame);
-  EXPECT_FALSE(Route::FocusY(-400).frame);
+  EXPECT_TRUE(Route::GetNewFocusY(383.8).frame);
+  EXPECT_FALSE(Route::GetNewFocusY(-400).frame);
 }
 
 TEST(MapScale, TheFrameKeepsWithinItsBorderAndTakesTheBigMapAlong) {

@@ -63,6 +63,27 @@ TEST(ChessReplay, AGameNotYetBegunStartsOnTheBoardWhateverItsRecordHolds) {
   EXPECT_EQ(game.game().profile_state.Progress(ProgressType::Scr).Step("win_ofchess_scr").own, Written({}));
 }
 
+// The board's reset writes false where the boards were; a game closed right after it comes back on the start, and
+// nothing is wrong with that record.
+TEST(ChessReplay, ABoardClearedToFalseStartsOnTheStartingSpread) {
+  TestGame game;
+  game.Play("start menu vantrelroom\n settle");
+  StepRecord& step = game.game().profile_state.Progress(ProgressType::Scr).steps["win_ofchess_scr"];
+  Value own = Written({.board = NearlySolved()});
+  own.Set("state", false);
+  step = {.done = false, .start = true, .own = own};
+  game.Play(TO_THE_REPLAY);
+  game.Play(R"(
+    expect not log damaged
+    expect prop txt_int_button_info_ifo text ifo_ofchess_1
+    expect prop obj_ofchess_scr_mmg_1 visible on
+    expect prop spr_ofchess_scr_mmg_1_circle_1 x 402
+    expect saved progress.scr.win_ofchess_scr.state.1.7.2 1
+    expect saved progress.scr.win_ofchess_scr.is_win false
+  )");
+  EXPECT_EQ(game.game().profile_state.Progress(ProgressType::Scr).Step("win_ofchess_scr").own, Written({}));
+}
+
 TEST(ChessReplay, ADotTakenBackSoundsOneOfTheSlots) {
   TestGame game;
   game.Play("start menu vantrelroom\n settle");

@@ -49,6 +49,11 @@ void VillainFight::PreOpen() {
   saved_.SawIntro() ? ShowFight() : PlayIntro();
 }
 
+void VillainFight::PreClose() {
+  MiniGame::PreClose();
+  if (!saved_.SawIntro()) StopIntro();
+}
+
 void VillainFight::Close() {
   MiniGame::Close();
   Play(StopLoop(WORKSHOP, 1), StopLoop(FIGHT_MUSIC, 1));
@@ -77,6 +82,12 @@ void VillainFight::PlayIntro() {
          saved_.SetSawIntro(true);
          ShowFight();
        });
+}
+
+// An intro that is left before its end does not play on out of sight: it is seen again, from its start, next time.
+void VillainFight::StopIntro() const {
+  for (const char* part : {"pers_get_knive", "pers_zoom"}) Object(Anim(part)).Stop().Alpha(0);
+  Object(Anim("pers_all")).Alpha(1);
 }
 
 void VillainFight::ShowFight() const {

@@ -23,6 +23,7 @@ class VillainFight : public MiniGame {
   VillainFight(World& world, std::string_view name, Variant variant) : MiniGame(world, name), variant_(variant) {}
 
   void PreOpen() override;
+  void PreClose() override;
   void Close() override;
   void Reset(std::string_view) override;
   void Skip(std::string_view) override;
@@ -34,6 +35,7 @@ class VillainFight : public MiniGame {
 
   void LoadFight();
   void PlayIntro();
+  void StopIntro() const;
   void ShowFight() const;
   void LogicInit() const;
   void StageStart();

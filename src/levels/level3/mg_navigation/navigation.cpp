@@ -124,11 +124,11 @@ void NavigationGame::MoveCar() {
   const ObjectRef map = Map();
   const ObjectRef frame = Frame();
   Vec2 focus = map->pos;
-  if (const Route::Focus x = Route::FocusX(next.x); x.frame) {
+  if (const Route::Focus x = Route::GetNewFocusX(next.x); x.frame) {
     frame.X(*x.frame);
     focus.x = *x.map;
   }
-  if (const Route::Focus y = Route::FocusY(next.y); y.frame) {
+  if (const Route::Focus y = Route::GetNewFocusY(next.y); y.frame) {
     frame.Y(*y.frame);
     focus.y = *y.map;
   }

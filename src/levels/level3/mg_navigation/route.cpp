@@ -47,13 +47,13 @@ Vec2 Route::PointAt(int point) {
   return Decoys().at(point);
 }
 
-Route::Focus Route::FocusX(double x) {
+Route::Focus Route::GetNewFocusX(double x) {
   const double frame = x / FOLLOW_X;
   if (frame < -MapScale::BORDER_X || frame > MapScale::BORDER_X) return {};
   return {frame, frame * MapScale::KO_X + 683};
 }
 
-Route::Focus Route::FocusY(double y) {
+Route::Focus Route::GetNewFocusY(double y) {
   const double frame = y / FOLLOW_Y;
   if (frame < -MapScale::BORDER_Y || frame > MapScale::BORDER_Y) return {};
   return {frame, frame * MapScale::KO_Y + 384};

@@ -52,8 +52,8 @@ struct Route {
     std::optional<double> frame;
     std::optional<double> map;
   };
-  static Focus FocusX(double x);
-  static Focus FocusY(double y);
+  static Focus GetNewFocusX(double x);
+  static Focus GetNewFocusY(double y);
 
   static void Describe(auto& io, auto& route) {
     using namespace format;

@@ -1,8 +1,6 @@
 // The cabriolet: a navigator and a patch for its dashboard, a screwdriver for its ignition panel. Once its engine runs
 // and the navigator is on, the navigation game drives it to the house.
 
-#include "framework/core/navigation.h"
-#include "framework/rules/steps.h"
 #include "levels/level3/rm_carparkbybar/car_park.h"
 #include "platform/format.h"
 
@@ -59,20 +57,16 @@ void CarPark::DeclareCabriolet() {
       .InZone(Remove("obj_cabriolet_use_flatscrewdriver", "anm_cabriolet_xx", "vid_cabriolet_screw"),
               InputOn("obj_cabriolet_clk_coord"));
 
-  Step& patch =
-      Use("use_patch_3", car, {.item = "inv_patch_3", .place = "obj_cabriolet_use_patch_3"})
-          .Refuses("bbt_cabriolet_use_patch_3", WireShakes())
-          .Plays(Sfx("common/audio/level3/aud_use_patch_3_carparkbybar"), Invisible("anm_cabriolet_wire"),
-                 Visible("anm_cabriolet_use_patch"), Clip("anm_cabriolet_use_patch", "patch"),
-                 If(Done("clk_coord"), NavigatorPowersOn()))
-          .InLocation(ReadyToDrive("clk_coord", "use_navigator"))
-          .InZone(Remove("anm_cabriolet_wire", "obj_cabriolet_use_patch_3"), Opaque("spr_cabriolet_patch_over"),
-                  Visible("anm_cabriolet_use_patch"), AtFrame("anm_cabriolet_use_patch", 400));
   // The wire can be mended only once the navigator is in; a drop on the car's gate opens it all the same.
-  Expose("rm_carparkbybar.use_patch_3", [this, &patch] {
-    const bool on_place = world.navigation.ApplyObj("inv_patch_3", "obj_cabriolet_use_patch_3", DropPlace::InZone);
-    if (!on_place || world.steps.IsEventDone("use_navigator")) patch.Start();
-  });
+  Use("use_patch_3", car, {.item = "inv_patch_3", .place = "obj_cabriolet_use_patch_3"})
+      .NeedsAtPlace(Done("use_navigator"))
+      .Refuses("bbt_cabriolet_use_patch_3", WireShakes())
+      .Plays(Sfx("common/audio/level3/aud_use_patch_3_carparkbybar"), Invisible("anm_cabriolet_wire"),
+             Visible("anm_cabriolet_use_patch"), Clip("anm_cabriolet_use_patch", "patch"),
+             If(Done("clk_coord"), NavigatorPowersOn()))
+      .InLocation(ReadyToDrive("clk_coord", "use_navigator"))
+      .InZone(Remove("anm_cabriolet_wire", "obj_cabriolet_use_patch_3"), Opaque("spr_cabriolet_patch_over"),
+              Visible("anm_cabriolet_use_patch"), AtFrame("anm_cabriolet_use_patch", 400));
 
   // The bared wires are twisted together, and the engine starts.
   Click("clk_coord", car, "obj_cabriolet_clk_coord")

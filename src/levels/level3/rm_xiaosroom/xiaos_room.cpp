@@ -50,8 +50,10 @@ void XiaosRoom::DeclareEntry() {
 
   CutScene("see_enterroom")
       .Plays(StopMusic(), StopAmbience(),
-             Film("vid_xiaosroom_enterroom", {"common/audio/level3/aud_xiaosroom_enteringtheroom",
-                                              "common/audio/level3/aud_xiaosroom_enteringtheroom_voc"}))
+             // A skip fades the film's sound out and cuts its voice at once.
+             Film("vid_xiaosroom_enterroom", {.sound = "common/audio/level3/aud_xiaosroom_enteringtheroom",
+                                              .voice = "common/audio/level3/aud_xiaosroom_enteringtheroom_voc",
+                                              .voice_skip_fade = 0}))
       .InLocation(Set("rm_xiaosroom", Property::Tint, 1))
       .Then(Ambience({AMBIENCE}), ChapterMusic(), StartIfOpen("see_sophie"));
 }

@@ -19,8 +19,7 @@ constexpr double CARRIED_Z = 15;
 constexpr double LOGO_Z = 3;
 constexpr double OPEN_FRAME = 350;
 constexpr Color TASK_COLOR{0.85882, 0.94901, 1};
-// The closed case is named with two Cyrillic letters, as its art always was.
-constexpr const char* CLOSED_CASE = "anm_ofminibus_хх";
+constexpr const char* CLOSED_CASE = "anm_ofminibus_xx";
 
 std::string TaskName(int n) { return Cat("task_", n); }
 int GroupOf(int n) { return n == LAST_TASK ? 0 : (n - 1) / GROUP_SIZE + 1; }

@@ -143,7 +143,10 @@ void Underground::Restore() {
 
   const State state = saved.Load();
   for (int strip = 1; strip <= UNDERGROUND_STRIPS; ++strip) {
-    if (Nth(state.part_done, strip)) Strip(strip).Y(STRIP_AWAY);
+    if (Nth(state.part_done, strip)) {
+      Strip(strip).Y(STRIP_AWAY);
+      Piece("spr_underground_taskpanel_task", strip, "_card").Y(STRIP_AWAY);
+    }
     if (Nth(state.used_taskpart, strip)) {
       Piece("spr_underground_casket_", strip).Alpha(1);
       Delete(Own("spr_underground_taskpanel_2_taskpart", strip), Own("gzz_underground_casket", strip));
@@ -226,8 +229,10 @@ void Underground::ShowPicture(int task) {
 // Two pictures of a strip may finish fading together; the strip goes once.
 void Underground::SlideStrip(int strip) {
   if (std::exchange(Nth(strip_sliding_, strip), true)) return;
+  const Keys away{{0, 0}, {SLIDE_TIME, STRIP_AWAY}};
   Play(Locked(Sfx("common/audio/levelext/aud_slide_panel_inv"),
-              Animate(Own("spr_underground_taskpanel_task", strip), Property::Y, {{0, 0}, {SLIDE_TIME, STRIP_AWAY}})),
+              Meanwhile(Animate(Own("spr_underground_taskpanel_task", strip, "_card"), Property::Y, away)),
+              Animate(Own("spr_underground_taskpanel_task", strip), Property::Y, away)),
        [this, strip] {
          saved.Edit([strip](State& state) { Nth(state.part_done, strip) = true; });
          if (std::ranges::all_of(saved.Load().part_done, std::identity{})) FreeParts();

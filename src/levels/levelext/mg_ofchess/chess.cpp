@@ -1,7 +1,9 @@
 #include "levels/levelext/mg_ofchess/chess.h"
 
+#include "framework/core/profile_state.h"
 #include "framework/core/reactions.h"
 #include "framework/rules/puzzle_buttons.h"
+#include "framework/rules/steps.h"
 
 namespace curio::levelext {
 namespace {
@@ -45,6 +47,7 @@ void Chess::Begin() {
 }
 
 void Chess::Restore() {
+  if (IsBoardCleared()) saved_.Save({});
   if (!saved_.Load().is_win) return ShowStage(1);
   ShowStage(2);
   LoadPaint();
@@ -64,6 +67,11 @@ void Chess::PreClose() {
 }
 
 std::optional<int> Chess::GetInfo() const { return IsPastBoard() ? 2 : 1; }
+
+bool Chess::IsBoardCleared() const {
+  const Value* board = world.steps.Record(win_step).own.Find("state");
+  return board && board->AsBool() == false;
+}
 
 bool Chess::IsPastBoard() const {
   const std::optional<ChessRecord> saved = saved_.Read();

@@ -45,6 +45,8 @@ class Chess : public MiniGame {
   void Restore() override;
 
   bool IsPastBoard() const;
+  // The board's reset leaves false in place of the boards, which the next build reads as a fresh start.
+  bool IsBoardCleared() const;
   void ShowStage(int stage) const;
   void WinMMg1();
   void Win();

@@ -29,7 +29,7 @@ void Chess::PulseMarks() const {
 }
 
 void Chess::ChessLoad() {
-  if (!saved_.Exists()) saved_.Save({});
+  if (!saved_.Exists() || IsBoardCleared()) saved_.Save({});
   board_ = saved_.Load().board;
   number_.reset();
   ChessInit();

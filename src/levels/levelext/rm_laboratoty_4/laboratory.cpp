@@ -38,9 +38,12 @@ void Laboratory::DeclareCase() {
 
   PickUp("get_chisel", box, {.item = "inv_chisel", .from = "spr_case_4_chisel"}).InZone(Remove("gfx_case_4_chisel"));
 
-  // Both symbols go into one place, in either order; the first glows there until the second is in.
+  // Both symbols go into one place, in either order; the first glows there until the second is in. The place refuses
+  // until then, whichever symbol came first.
+  OnPress("obj_case_4_use_symbol",
+          If(!Done("use_swordssymbol", "use_wingssymbol"),
+             Locked(Sound("aud_xx_case1"), Clip("anm_case_4_xx", "anm_hh")), Say("bbt_case_4_use_symbol_4_1")));
   Use("use_swordssymbol", box, {.item = "inv_swordssymbol", .place = "obj_case_4_use_symbol"})
-      .Refuses("bbt_case_4_use_symbol_4_1", Sound("aud_xx_case1"), Clip("anm_case_4_xx", "anm_hh"))
       .Plays(Sound("aud_use_swordssymbol_laboratoty_4"), Clip("anm_case_4_swards", "anm_swords"),
              If(Done("use_wingssymbol"), Transparent("anm_case_4_swards"), LidLifts()))
       .InLocation(If(Done("use_wingssymbol"), OpenCase()))

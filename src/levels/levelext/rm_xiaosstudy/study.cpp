@@ -36,8 +36,9 @@ void Study::DeclareDesk() {
               {.frame = FrameKind::UnderFrame});
   Note("spr_table_note_dark", "bbt_table_note");
   Note("spr_table_note", "bbt_table_note");
-  // Left open, either note would refuse every drop until it was found and closed again.
-  desk.OnClose([this] { world.notes.CloseNoteInside("zz_table"); });
+  // The desk never comes back with its note enlarged. A note still open as a zone starts to close is put back by the
+  // zone itself, the dark one here and the code in the safe as well: left open, it would refuse every drop.
+  desk.OnClose([this] { world.notes.NoteScaleClose("spr_table_note"); });
 
   PickUp("get_redfolder", desk, {.item = "inv_redfolder", .from = "spr_table_redfolder"})
       .InLocation(Remove("spr_xiaosstudy_table_book"))
@@ -152,7 +153,7 @@ void Study::DeclareSafe() {
   // The dial is tested where it stands at every opening: resting on the due mark, it lights that lamp at once.
   safe.OnPreOpen(If(NotDone("win_safe_4"), [this] { dial_.SafeSetState(); }),
                  If(dial_up && NotDone("win_safe_4"), DragGesture(false)))
-      .OnClose(DragGesture(true), [this] { world.notes.CloseNoteInside("zz_safe_4"); });
+      .OnClose(DragGesture(true));
 
   const Action dial_comes_up = Sequence(DragGesture(false), FadeIn("obj_safe_4_mmg"));
   const Action dial_is_up = If(dial_up, InputOn("obj_safe_4_mmg"), Opaque("obj_safe_4_mmg"));
