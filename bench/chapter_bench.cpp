@@ -198,9 +198,7 @@ int main(int argc, char** argv) {
     add("IdleTick", IdleTick)->Arg(1)->Arg(10)->Iterations(200000);
     add("LoadFromSave", LoadFromSave)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
   }
-  benchmark::RegisterBenchmark("LevelSwitches", LevelSwitches)
-      ->Iterations(1)
-      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LevelSwitches", LevelSwitches)->Iterations(1)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
 }
