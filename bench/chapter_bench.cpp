@@ -80,12 +80,13 @@ void SwitchTo(TestGame& game, const char* level) {
 }
 
 // What passes while the walkthrough is in the measured chapter. The rest of the file, such as the chapters before it
-// or the menu, is played but not counted.
+// or the menu, is played but not counted. Wall and processor time take in the ticks and the runner's own work between
+// them, its search for points to press and the saves.
 struct ChapterTime {
   std::vector<double> ticks;
   double game_seconds = 0;
-  double wall_seconds = 0;  // the ticks and the runner's own work between them, its search for points to press and
-  double cpu_seconds = 0;   // the saves included
+  double wall_seconds = 0;
+  double cpu_seconds = 0;
 };
 
 // The whole story and the bonus chapter, each from a fresh profile, for the peak memory. It runs first.
