@@ -13,8 +13,11 @@
 #include "framework/core/game.h"
 #include "framework/core/world.h"
 #include "platform/clock.h"
+#include "platform/device_bridge.h"
 #include "platform/format.h"
+#include "platform/platform.h"
 #include "platform/pointer.h"
+#include "platform/sound.h"
 #include "runner/test_game.h"
 
 namespace curio {
@@ -161,10 +164,10 @@ void LoadFromSave(benchmark::State& state, MeasuredChapter chapter) {
   }
 }
 
-// Round all the chapters and the menu, each from the save that the bench makes for the first chapter. The histories
-// of played sounds and device calls keep at most a few thousand entries and then forget the older half, so the heap
-// rises and falls by some hundred kilobytes: a thousand switches fill them first, and the heap after each of the next
-// thousands is compared with that.
+// Round all the chapters and the menu, each from the save that the bench makes for the first chapter. The records of
+// played sounds and device calls, which tests read, keep a few thousand entries before they forget the older half, and
+// the log lines are kept until a test's next input: all of them are emptied after each switch, so that what is left
+// is what the game itself keeps.
 void LevelSwitches(benchmark::State& state) {
   TestGame game;
   PlayToLastStep(game, CHAPTERS[0]);
@@ -173,15 +176,17 @@ void LevelSwitches(benchmark::State& state) {
       const size_t stop = i % (std::size(CHAPTERS) + 1);
       SwitchTo(game, stop < std::size(CHAPTERS) ? CHAPTERS[stop].level : "menu");
       game.Wait(1);
-      game.log_lines.clear();  // kept for the checks of a test until its next input
+      game.platform().sound.ClearPlayed();
+      game.platform().bridge.ClearCalls();
+      game.log_lines.clear();
     }
     return static_cast<double>(mallinfo2().uordblks);
   };
-  const double warm = heap_after_switches(1000);
+  const double warm = heap_after_switches(100);
   for (auto _ : state) {
-    for (const char* name : {"growth_kB_2000", "growth_kB_3000", "growth_kB_4000"}) {
-      state.counters[name] = (heap_after_switches(1000) - warm) / 1024;
-    }
+    state.counters["growth_kB"] = (heap_after_switches(100) - warm) / 1024;
+    state.counters["growth_kB_200"] = (heap_after_switches(100) - warm) / 1024;
+    state.counters["growth_kB_300"] = (heap_after_switches(100) - warm) / 1024;
   }
 }
 
