@@ -135,8 +135,10 @@ void Players::ListBusy(std::vector<ObjectRef>& busy) const {
   std::vector<const Player*> running;
   for (const std::vector<Player>* players : {&playing_, &held_}) {
     for (const Player& player : *players) {
-      const ObjectRef& it = player.object;
-      if (it && !it->loop && !it->stopwatch && !IsHeld(player) && !scene_.IsPaused(*it)) running.push_back(&player);
+      const Node* node = player.object.Get();
+      if (node && !node->loop && !node->stopwatch && !IsHeld(player) && !scene_.IsPaused(*node)) {
+        running.push_back(&player);
+      }
     }
   }
   std::ranges::sort(running, {}, &Player::order);
