@@ -131,15 +131,18 @@ void Players::Ring(const End& end) {
 }
 
 void Players::ListBusy(std::vector<ObjectRef>& busy) const {
-  std::vector<const Player*> all;
+  // Most players are held, parked with a location that is not shown: only the few that run are put in order.
+  std::vector<const Player*> running;
   for (const std::vector<Player>* players : {&playing_, &held_}) {
-    for (const Player& player : *players) all.push_back(&player);
+    for (const Player& player : *players) {
+      const Node* node = player.object.Get();
+      if (node && !node->loop && !node->stopwatch && !IsHeld(player) && !scene_.IsPaused(*node)) {
+        running.push_back(&player);
+      }
+    }
   }
-  std::ranges::sort(all, {}, &Player::order);
-  for (const Player* player : all) {
-    const ObjectRef& it = player->object;
-    if (it && !it->loop && !it->stopwatch && !IsHeld(*player) && !scene_.IsPaused(*it)) busy.push_back(it);
-  }
+  std::ranges::sort(running, {}, &Player::order);
+  for (const Player* player : running) busy.push_back(player->object);
 }
 
 }  // namespace curio

@@ -59,6 +59,10 @@ std::optional<int> Value::AsInt() const {
 
 const Value::List& Value::Items() const { return AsList() ? *AsList() : Empty<List>(); }
 const Value::Table& Value::Fields() const { return AsTable() ? *AsTable() : Empty<Table>(); }
+Value::Table Value::TakeFields() {
+  Table* table = std::get_if<Table>(&data_);
+  return table ? std::exchange(*table, {}) : Table{};
+}
 std::size_t Value::Size() const { return Items().size() + Fields().size(); }
 
 const Value* Value::Find(std::string_view key) const {

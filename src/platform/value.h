@@ -49,6 +49,8 @@ class Value {
   // The entries of a list or a table, to loop over; none for any other type.
   const List& Items() const;
   const Table& Fields() const;
+  // Moves the entries of a table out, leaving it empty; none for any other type.
+  Table TakeFields();
   std::size_t Size() const;
 
   const Value* Find(std::string_view key) const;

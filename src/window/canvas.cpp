@@ -59,29 +59,96 @@ std::pair<int, int> TexelsUnder(int first, int count, double from, double to) {
   return {first + begin, end - begin};
 }
 
+// Drawing in memory leaves the picture in place after it is shown; a graphics card swaps it for another.
+bool KeepsOutput(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer& renderer, const Assets& assets)
     : renderer_(renderer),
       assets_(assets),
       font_(assets.Find("assets/fonts/DejaVuSans.ttf").value_or("")),
-      textures_(renderer, TEXTURE_BUDGET) {}
+      textures_(renderer, TEXTURE_BUDGET),
+      keeps_output_(KeepsOutput(renderer)) {}
 
 void Canvas::Begin(const Rect& view, double gamma, bool release_unused) {
   if (std::exchange(gamma_, gamma) != gamma) textures_.Clear();
   if (release_unused) textures_.ReleaseUnused();
   textures_.Trim();
-  draw_calls_ = 0;
+  strokes_.clear();
 
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(&renderer_, &width, &height);
+  output_ = {0, 0, width, height};
   const double scale = std::min(width / view.w, height / view.h);
   to_pixels_ = Transform::Of(Vec2{width / 2.0, height / 2.0} - view.Center() * scale, {scale, scale}, 0);
-
-  SDL_RenderSetClipRect(&renderer_, nullptr);
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(&renderer_);
   SetClip(PixelBounds({}, view));
+}
+
+bool Canvas::Finish(bool always) {
+  const bool same_ground = !always && shown_output_ == output_ && shown_made_ == textures_.Made();
+  if (same_ground && shown_ == strokes_) return false;
+  // Where the output keeps its picture, only what changed is drawn again.
+  SDL_Rect area{0, 0, output_[2], output_[3]};
+  if (same_ground && keeps_output_ && shown_.size() == strokes_.size()) {
+    area = {};
+    for (size_t i = 0; i < strokes_.size(); ++i) {
+      if (shown_[i] == strokes_[i]) continue;
+      for (const Stroke* stroke : {&shown_[i], &strokes_[i]}) {
+        const SDL_Rect reach = Reach(*stroke);
+        SDL_UnionRect(&area, &reach, &area);
+      }
+    }
+  }
+  shown_output_ = output_;
+  shown_.swap(strokes_);
+  shown_made_ = textures_.Made();
+  if (SDL_RectEmpty(&area)) return false;
+
+  SDL_RenderSetClipRect(&renderer_, &area);
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(&renderer_, &area);
+  for (const Stroke& stroke : shown_) Replay(stroke, area);
+  return true;
+}
+
+SDL_Rect Canvas::Reach(const Stroke& stroke) {
+  auto [x, y, w, h] = stroke.target;
+  if (stroke.angle) {
+    // A turned copy stays within the circle through its corners.
+    const double radius = std::hypot(w, h) / 2;
+    const double left = x + w / 2.0 - radius, top = y + h / 2.0 - radius;
+    x = static_cast<int>(std::floor(left));
+    y = static_cast<int>(std::floor(top));
+    w = h = static_cast<int>(std::ceil(2 * radius)) + 1;
+  }
+  // A pixel more on each side takes in the rounding.
+  const SDL_Rect target{x - 1, y - 1, w + 2, h + 2};
+  const SDL_Rect clip{stroke.clip[0], stroke.clip[1], stroke.clip[2], stroke.clip[3]};
+  SDL_Rect reach{};
+  return SDL_IntersectRect(&target, &clip, &reach) ? reach : SDL_Rect{};
+}
+
+void Canvas::Replay(const Stroke& stroke, const SDL_Rect& area) {
+  const SDL_Rect reach = Reach(stroke);
+  SDL_Rect clip{};
+  if (!SDL_IntersectRect(&reach, &area, &clip)) return;
+  const auto rect = [](const Box& box) { return SDL_Rect{box[0], box[1], box[2], box[3]}; };
+  const SDL_Rect target = rect(stroke.target);
+  const SDL_Rect part = stroke.part ? rect(*stroke.part) : SDL_Rect{};
+  SDL_RenderSetClipRect(&renderer_, &clip);
+  SDL_SetTextureColorMod(stroke.texture, stroke.color[0], stroke.color[1], stroke.color[2]);
+  SDL_SetTextureAlphaMod(stroke.texture, stroke.color[3]);
+  SDL_SetTextureBlendMode(stroke.texture, stroke.blend);
+  if (!stroke.angle) {
+    SDL_RenderCopy(&renderer_, stroke.texture, stroke.part ? &part : nullptr, &target);
+    return;
+  }
+  SDL_RenderCopyEx(&renderer_, stroke.texture, stroke.part ? &part : nullptr, &target, *stroke.angle, nullptr,
+                   stroke.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 void Canvas::DrawShape(const Pen& pen, const Look& look, const Rect& area) {
@@ -212,11 +279,15 @@ Rect Canvas::SeenPart(const Pen& pen, const Rect& area) const {
 }
 
 void Canvas::Copy(const Pen& pen, const Texture& texture, const Rect& area, const SDL_Rect* part) {
-  SDL_Texture* handle = texture.handle.get();
-  SDL_SetTextureColorMod(handle, Level(pen.color.r), Level(pen.color.g), Level(pen.color.b));
-  SDL_SetTextureAlphaMod(handle, Round(std::clamp(pen.color.a, 0.0, 1.0) * 255));
-  SDL_SetTextureBlendMode(handle, pen.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  ++draw_calls_;
+  const auto box = [](const SDL_Rect& rect) { return Box{rect.x, rect.y, rect.w, rect.h}; };
+  Stroke& stroke = strokes_.emplace_back(Stroke{
+      .texture = texture.handle.get(),
+      .clip = box(clip_),
+      .part = part ? std::optional(box(*part)) : std::nullopt,
+      .color = {Level(pen.color.r), Level(pen.color.g), Level(pen.color.b),
+                static_cast<Uint8>(Round(std::clamp(pen.color.a, 0.0, 1.0) * 255))},
+      .blend = pen.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
+  });
 
   const auto [x_axis, y_axis, origin] = to_pixels_ * pen.transform;
   if (x_axis.y == 0 && y_axis.x == 0 && x_axis.x > 0 && y_axis.y > 0) {
@@ -225,15 +296,14 @@ void Canvas::Copy(const Pen& pen, const Texture& texture, const Rect& area, cons
     if (!part && std::abs(bounds.w - texture.width) <= 1 && std::abs(bounds.h - texture.height) <= 1) {
       bounds = {bounds.x, bounds.y, texture.width, texture.height};
     }
-    SDL_RenderCopy(&renderer_, handle, part, &bounds);
+    stroke.target = box(bounds);
     return;
   }
   const Vec2 center = origin + x_axis * area.Center().x + y_axis * area.Center().y;
   const Rect upright = Rect::Around(center, {area.w * Length(x_axis), area.h * Length(y_axis)});
-  const SDL_Rect target{Round(upright.x), Round(upright.y), Round(upright.w), Round(upright.h)};
-  const bool mirrored = x_axis.x * y_axis.y < x_axis.y * y_axis.x;
-  SDL_RenderCopyEx(&renderer_, handle, part, &target, std::atan2(x_axis.y, x_axis.x) * 180 / PI, nullptr,
-                   mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  stroke.target = {Round(upright.x), Round(upright.y), Round(upright.w), Round(upright.h)};
+  stroke.angle = std::atan2(x_axis.y, x_axis.x) * 180 / PI;
+  stroke.mirrored = x_axis.x * y_axis.y < x_axis.y * y_axis.x;
 }
 
 SDL_Rect Canvas::PixelBounds(const Transform& transform, const Rect& area) const {
@@ -245,10 +315,7 @@ SDL_Rect Canvas::PixelBounds(const Transform& transform, const Rect& area) const
   return {left, top, Round(center.x + half.x) - left, Round(center.y + half.y) - top};
 }
 
-void Canvas::SetClip(const SDL_Rect& clip) {
-  clip_ = clip;
-  SDL_RenderSetClipRect(&renderer_, &clip_);
-}
+void Canvas::SetClip(const SDL_Rect& clip) { clip_ = clip; }
 
 Uint8 Canvas::Level(double brightness) const {
   return Round(std::pow(std::clamp(brightness, 0.0, 1.0), 1 / gamma_) * 255);

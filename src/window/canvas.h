@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/node.h"
 #include "window/font.h"
@@ -33,15 +35,20 @@ struct Insets {
 };
 
 // Draws shapes, lines of text and images in game units, each from a texture made at the screen's own resolution.
+// A picture is gathered between Begin and Finish, and reaches the output only when it differs from the one there.
 class Canvas {
  public:
   Canvas(SDL_Renderer& renderer, const Assets& assets);
 
-  // Clears the output and fits the view, a part of game space, into its middle.
+  // Starts a picture that fits the view, a part of game space, into the middle of the output.
   // With `release_unused`, lets go of the pictures that the frame before did not draw.
   void Begin(const Rect& view, double gamma, bool release_unused = false);
+  // Clears the output and draws the picture, unless the output holds that picture already and `always` is false.
+  // Answers whether it drew.
+  bool Finish(bool always = false);
   Vec2 ToGame(Vec2 pixel) const { return to_pixels_.Unapply(pixel).value_or(Vec2{}); }
-  int DrawCalls() const { return draw_calls_; }
+  // In the picture last drawn.
+  int DrawCalls() const { return static_cast<int>(shown_.size()); }
 
   // Only the shape of the look, without its label.
   void DrawShape(const Pen& pen, const Look& look, const Rect& area);
@@ -65,6 +72,26 @@ class Canvas {
 
  private:
   using Texture = TextureCache::Texture;
+  using Box = std::array<int, 4>;  // x, y, width and height in pixels
+
+  // One copy of a texture to the output, with all that it sets.
+  struct Stroke {
+    SDL_Texture* texture = nullptr;
+    Box clip{};
+    Box target{};
+    std::optional<Box> part;
+    std::optional<double> angle;  // of a turned copy, in degrees
+    bool mirrored = false;
+    std::array<Uint8, 4> color{};
+    SDL_BlendMode blend{};
+
+    bool operator==(const Stroke&) const = default;
+  };
+
+  // The pixels that a stroke may touch.
+  static SDL_Rect Reach(const Stroke& stroke);
+  // Draws the stroke as far as it lies in the area.
+  void Replay(const Stroke& stroke, const SDL_Rect& area);
 
   double Density(double scale, Vec2 size) const;
   const Texture& Cached(const std::string& key, const std::function<SurfaceHandle()>& make);
@@ -81,11 +108,18 @@ class Canvas {
   const Assets& assets_;
   Font font_;
   TextureCache textures_;
+  bool keeps_output_;
   std::unordered_map<std::string, std::optional<std::string>> image_files_;  // by resource
   Transform to_pixels_;
   SDL_Rect clip_{};
   double gamma_ = 1;
-  int draw_calls_ = 0;
+  Box output_{};
+  std::vector<Stroke> strokes_;
+  // What the output shows, and how many textures had been made when it was drawn: a texture made since may have
+  // taken the address of one that is gone.
+  std::optional<Box> shown_output_;
+  std::vector<Stroke> shown_;
+  size_t shown_made_ = 0;
 };
 
 }  // namespace curio

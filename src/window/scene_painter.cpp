@@ -55,13 +55,14 @@ double Share(Align align) { return align == Align::Start ? 0 : align == Align::C
 ScenePainter::ScenePainter(Platform& platform, SDL_Renderer& renderer)
     : platform_(platform), canvas_(renderer, platform.assets) {}
 
-void ScenePainter::Paint() {
+bool ScenePainter::Paint(bool always) {
   painted_ = CurrentInputs();
   shows_motion_ = false;
   canvas_.Begin(Rect::Around(FIELD_CENTER, {1.0 * painted_.width, FIELD_SIZE.y}), painted_.gamma,
                 platform_.display.TakeReleaseRequest());
   for (const Node* layer : platform_.scene.Layers()) PaintTree(*layer, {});
   if (painted_.fatal_error) DrawNotice(canvas_, *painted_.fatal_error);
+  return canvas_.Finish(always);
 }
 
 bool ScenePainter::IsStale() const { return shows_motion_ || painted_ != CurrentInputs(); }

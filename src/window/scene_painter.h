@@ -11,8 +11,10 @@ class ScenePainter {
  public:
   ScenePainter(Platform& platform, SDL_Renderer& renderer);
 
-  void Paint();
-  // Whether painting now would give another picture than last time.
+  // Draws the scene, unless the picture would be the one that the output holds and `always` is false. Answers whether
+  // it drew.
+  bool Paint(bool always = false);
+  // Whether painting now may give another picture than last time. Cheap: a change to what is not seen counts too.
   bool IsStale() const;
 
   Vec2 ToGame(Vec2 pixel) const { return canvas_.ToGame(pixel); }

@@ -17,6 +17,7 @@ const TextureCache::Texture& TextureCache::Get(const std::string& key, const std
     return found->second->texture;
   }
   Texture texture;
+  ++made_;
   if (const SurfaceHandle surface = make()) {
     texture = {TextureHandle(SDL_CreateTextureFromSurface(&renderer_, surface.get())), surface->w, surface->h};
     if (texture.handle) SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);

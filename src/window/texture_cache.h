@@ -27,6 +27,8 @@ class TextureCache {
   // Before the Trim of a frame: drops what the frame before did not ask for.
   void ReleaseUnused();
   void Clear();
+  // How many textures it has made so far.
+  size_t Made() const { return made_; }
 
  private:
   struct Entry {
@@ -41,6 +43,7 @@ class TextureCache {
   size_t budget_;
   size_t bytes_ = 0;
   unsigned frame_ = 0;
+  size_t made_ = 0;
   std::list<Entry> entries_;  // the latest used comes first
   std::unordered_map<std::string_view, std::list<Entry>::iterator> by_key_;
 };

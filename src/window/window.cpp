@@ -74,7 +74,7 @@ class Window {
   Vec2 ToGame(int x, int y) const;
   void HandleEvents();
   void FollowDisplay();
-  void Draw();
+  void Draw(bool always);
   void LogPointer();
 
   Platform& platform_;
@@ -133,7 +133,9 @@ void Window::Run() {
       if (!input_.IsPaused()) platform_.Tick();
     }
     FollowDisplay();
-    if (std::exchange(exposed_, false) || (!input_.IsPaused() && painter_.IsStale())) Draw();
+    if (const bool exposed = std::exchange(exposed_, false); exposed || (!input_.IsPaused() && painter_.IsStale())) {
+      Draw(exposed);
+    }
     display_.ReportFrame(1 / frame_seconds, painter_.DrawCalls());
     if (const double spare = next_tick - Now(); spare > 0) SDL_Delay(static_cast<Uint32>(std::ceil(spare * 1000)));
     HandleEvents();
@@ -168,8 +170,9 @@ void Window::FollowDisplay() {
   SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
-void Window::Draw() {
-  painter_.Paint();
+// A still picture is not drawn again: only what the window system lost, a change or motion is.
+void Window::Draw(bool always) {
+  if (!painter_.Paint(always)) return;
   SDL_RenderPresent(renderer_.get());
   if (!std::exchange(has_drawn_, true)) platform_.log.Write("The first frame is drawn");
 }

@@ -1,6 +1,8 @@
 #include "runner/activity.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "platform/format.h"
 #include "platform/mover.h"
@@ -30,10 +32,18 @@ constexpr std::string_view STANDING[] = {
 };
 constexpr double LONGEST_PAUSE = 10;  // within a sequence
 
+bool HasStandingName(const std::string& name) {
+  if (Contains(name, "morph") && !Contains(name, "int_")) return true;
+  return std::ranges::any_of(STANDING, [&](std::string_view part) { return Contains(name, part); });
+}
+
 bool IsStanding(const Node& node) {
   if (node.kind == Kind::Timer && node.time > LONGEST_PAUSE) return true;
-  if (Contains(node.name, "morph") && !Contains(node.name, "int_")) return true;
-  return std::ranges::any_of(STANDING, [&](std::string_view part) { return Contains(node.name, part); });
+  // Asked of every busy object in every tick that a script waits through.
+  static std::unordered_map<std::string, bool> known;
+  const auto [found, is_new] = known.try_emplace(node.name);
+  if (is_new) found->second = HasStandingName(node.name);
+  return found->second;
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ Finding Stored(TestGame& game, Words& words) {
 
 Finding Saved(TestGame& game, Words& words) {
   const std::string path = words.Word("DOTTED.PATH");
-  const Value state = WriteProfileState(game.game().profile_state);
+  const Value state = WriteProfileState(game.game().profile_state, path);
   const Value* field = state.FindPath(path);
   return Compare(path, field ? *field : Value{}, words);
 }

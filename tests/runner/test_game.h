@@ -74,6 +74,7 @@ class TestGame {
 
   // The platform is made at the first call. A launch that follows another replaces all three.
   bool HasPlatform() const { return platform_ != nullptr; }
+  bool HasGame() const { return game_ != nullptr; }
   Platform& platform();
   Game& game();
   World& world();

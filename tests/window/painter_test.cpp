@@ -69,6 +69,88 @@ TEST_F(Painter, DrawsInOrderWithWhatIsInherited) {
   EXPECT_FALSE(painter.IsStale());
 }
 
+// The output is marked between paints: one that answers that it drew nothing must leave the mark.
+TEST_F(Painter, DrawsAStillPictureOnlyOnce) {
+  const ObjectRef box = Box("box", {1, 0, 0}, {100, 100});
+  const ObjectRef hidden = Box("hidden", {0, 1, 0}, {300, 100}).Visible(false);
+  const ObjectRef parked = Box("parked", {0, 1, 0}, {500, 100});
+  parked.Detach();
+  const auto paints = [&](const char* what) {
+    SDL_Rect clip{};  // that the renderer left
+    SDL_GetClipRect(screen.get(), &clip);
+    SDL_SetClipRect(screen.get(), nullptr);
+    SDL_FillRect(screen.get(), nullptr, BLUE);
+    SDL_SetClipRect(screen.get(), &clip);
+    const bool drew = painter.Paint();
+    SDL_RenderFlush(renderer.get());
+    if (!drew) {
+      EXPECT_EQ(PixelRow(*screen, 200)[300] & 0xffffff, BLUE) << what;
+    }
+    return drew;
+  };
+  EXPECT_TRUE(paints("the first picture"));
+  EXPECT_FALSE(paints("nothing changed"));
+
+  hidden.Pos(120, 100).Alpha(0.5);
+  parked.Pos(100, 100);
+  box.Pos(100, 100).Alpha(1);
+  EXPECT_TRUE(painter.IsStale());
+  EXPECT_FALSE(paints("only what is not seen changed, or nothing did"));
+  SDL_FillRect(screen.get(), nullptr, BLUE);
+  EXPECT_TRUE(painter.Paint(true)) << "asked to draw whatever the picture";
+
+  box.Pos(110, 100);
+  EXPECT_TRUE(paints("a move"));
+  box.Pos(100, 100);
+  EXPECT_TRUE(paints("a move back"));
+  EXPECT_FALSE(paints("still again"));
+
+  // What moves by time alone is drawn as time passes, and only then.
+  platform.scene.Create(Kind::Particles, "sparkle", LEVEL_ROOT).Pos(400, 300).Playing(true);
+  EXPECT_TRUE(paints("a sparkle appears"));
+  EXPECT_FALSE(paints("no time has passed"));
+  platform.Tick();
+  EXPECT_TRUE(paints("the sparkle twinkles on"));
+}
+
+// Drawn again only where it changed, the picture is the same as one drawn whole.
+TEST_F(Painter, DrawsOnlyWhatChangedAndGetsTheWholePicture) {
+  ReplaceFile(folder + "/back.svg", R"svg(<svg width="64" height="48"><defs><linearGradient id="g">
+    <stop offset="0" stop-color="#203040"/><stop offset="1" stop-color="#f0c080"/></linearGradient></defs>
+    <rect width="64" height="48" fill="url(#g)"/><circle cx="20" cy="20" r="9" fill="#ffffff"/></svg>)svg");
+  platform.scene.Create(Kind::Sprite, "back", LEVEL_ROOT)
+      .Pos(512, 384)
+      .Size({64, 48})
+      .Scale(17.3, 16.1)
+      .Resource("assets/test/back");
+  const ObjectRef gear = Box("gear", {0, 0, 1}, {300, 300}).Alpha(0.6);
+  const ObjectRef label = platform.scene.Create(Kind::Text, "label", LEVEL_ROOT).Pos(700, 200).FontSize(30);
+  label.TextColor({1, 1, 0}).RawText("Play");
+  ASSERT_TRUE(painter.Paint());
+
+  const SurfaceHandle whole = MakeSurface(screen->w, screen->h);
+  const RendererHandle whole_renderer{SDL_CreateSoftwareRenderer(whole.get())};
+  const auto differences = [&] {
+    ScenePainter fresh{platform, *whole_renderer};
+    fresh.Paint();
+    SDL_RenderFlush(renderer.get());
+    SDL_RenderFlush(whole_renderer.get());
+    int count = 0;
+    for (int y = 0; y < screen->h; ++y) {
+      for (int x = 0; x < screen->w; ++x) count += PixelRow(*screen, y)[x] != PixelRow(*whole, y)[x];
+    }
+    return count;
+  };
+  // A turn in place, a move, a fade elsewhere.
+  const std::tuple<double, double, double> steps[] = {{0.3, 300, 1}, {0.9, 300, 1}, {0.9, 300, 0.5}, {2, 340, 0.5}};
+  for (const auto& [angle, x, alpha] : steps) {
+    gear.Angle(angle).X(x);
+    label.Alpha(alpha);
+    ASSERT_TRUE(painter.Paint());
+    EXPECT_EQ(differences(), 0) << angle << " " << x << " " << alpha;
+  }
+}
+
 TEST_F(Painter, KeepsToTheViewAndAppliesLightAndGamma) {
   Box("edge", {1, 0, 0}, {0, 100});
   Box("light", {0, 1, 0}, {60, 100}).Blend(2);

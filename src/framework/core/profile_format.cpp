@@ -173,6 +173,8 @@ constexpr Record PROFILE{[](auto& io, auto& state) {
 
 Value WriteProfileState(const ProfileState& state) { return PROFILE.Write(state); }
 
+Value WriteProfileState(const ProfileState& state, std::string_view along) { return WriteAlong(PROFILE, state, along); }
+
 std::optional<ProfileState> ReadProfileState(const Value& saved, std::vector<std::string>& bad_fields) {
   if (!saved["progress"].AsTable()) return std::nullopt;
   ProfileState state;

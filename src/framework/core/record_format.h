@@ -10,9 +10,12 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/value.h"
@@ -178,8 +181,8 @@ class RecordWriter {
   // A table whose entries lie beside the named fields. It comes last.
   template <class T, class Format>
   void Rest(const T& table, const Format& format) {
-    const Value rest = format.Write(table);
-    fields.insert(fields.end(), rest.Fields().begin(), rest.Fields().end());
+    Value::Table rest = format.Write(table).TakeFields();
+    fields.insert(fields.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
   }
 
   Value::Table fields;
@@ -226,6 +229,62 @@ class RecordReader {
 };
 
 template <class Describe>
+struct Record;
+
+// Writes only what lies along a dotted path: each table on the way keeps just the fields of the path's next name, in
+// their order, so that looking the path up gives what it gives in the whole, at a fraction of the work. Lists, and
+// what the path ends in, are written whole.
+template <class Format, class T>
+Value WriteAlong(const Format& format, const T& value, std::string_view) {
+  return format.Write(value);
+}
+template <class Describe, class T>
+Value WriteAlong(const Record<Describe>& format, const T& record, std::string_view path);
+template <class Entry, class Map>
+Value WriteAlong(const MapOf<Entry>& format, const Map& map, std::string_view path);
+
+// The name that a dotted path begins with, and the rest.
+inline std::pair<std::string_view, std::string_view> SplitPath(std::string_view path) {
+  const size_t dot = path.find('.');
+  return {path.substr(0, dot), dot == std::string_view::npos ? "" : path.substr(dot + 1)};
+}
+
+class PathWriter {
+ public:
+  explicit PathWriter(std::string_view path) : path_(path), step_(SplitPath(path)) {}
+
+  template <class T, class Format>
+  void operator()(std::string_view key, const T& field, const Format& format) {
+    if (key == step_.first) fields.emplace_back(key, WriteAlong(format, field, step_.second));
+  }
+  template <class T, class Format>
+  void operator()(std::string_view key, const std::optional<T>& field, const Format& format) {
+    if (field) (*this)(key, *field, format);
+  }
+  template <class T, class Format>
+  void Sparse(std::string_view key, const T& field, const Format& format) {
+    if constexpr (std::is_same_v<T, bool>) {
+      if (field) (*this)(key, field, format);
+    } else {
+      if (!field.empty()) (*this)(key, field, format);
+    }
+  }
+  template <class T, class Format>
+  void Rest(const T& table, const Format& format) {
+    Value::Table rest = WriteAlong(format, table, path_).TakeFields();
+    for (auto& field : rest) {
+      if (field.first == step_.first) fields.push_back(std::move(field));
+    }
+  }
+
+  Value::Table fields;
+
+ private:
+  std::string_view path_;
+  std::pair<std::string_view, std::string_view> step_;
+};
+
+template <class Describe>
 struct Record {
   Describe describe;
 
@@ -243,5 +302,24 @@ struct Record {
     return true;
   }
 };
+
+template <class Describe, class T>
+Value WriteAlong(const Record<Describe>& format, const T& record, std::string_view path) {
+  if (path.empty()) return format.Write(record);
+  PathWriter writer(path);
+  format.describe(writer, record);
+  return std::move(writer.fields);
+}
+
+template <class Entry, class Map>
+Value WriteAlong(const MapOf<Entry>& format, const Map& map, std::string_view path) {
+  if (path.empty()) return format.Write(map);
+  const auto [name, rest] = SplitPath(path);
+  Value::Table fields;
+  for (const auto& [key, item] : map) {
+    if (key == name) fields.emplace_back(key, WriteAlong(format.entry, item, rest));
+  }
+  return fields;
+}
 
 }  // namespace curio::format

@@ -51,6 +51,30 @@ TEST(ProfileFormat, WritesBackWhatItRead) {
   }
 }
 
+// What lies along a path is what the whole save holds there, also where the path leads nowhere.
+TEST(ProfileFormat, WritesAlongAPathWhatTheWholeHoldsThere) {
+  std::vector<std::string> bad_fields;
+  ProfileState state = ReadProfileState(ParseJson(SAVE), bad_fields).value();
+  state.achievements = {.count = {.win_ho = 2}, .done = {{"ho_one_min", true}, {"count", true}}};
+  state.progress[0].steps["common"].done = true;  // a step named as a field beside it: the field comes first
+  const Value whole = WriteProfileState(state);
+  for (const char* path :
+       {"progress.scr.win_nest.state.1.0", "progress.scr.win_nest.found.0.task", "progress.scr.win_nest",
+        "progress.scr.common.chapter", "progress.scr.common.diary.pages.0", "progress.std.common",
+        "progress.std.common.done", "progress.scr.vantrelroom.current.ho", "progress.scr.difficult.win_safe",
+        "progress", "achievements.count.win_ho", "achievements.ho_one_min.done", "achievements.count",
+        "collectibles2.get_collect2_obj_3.done", "see_tutorial.state.pages.tutorial_page_1.shown",
+        "wrongapply.bbt_wrongapply", "gamemode", "progress.scr.win_nest.nothing", "nothing.at.all"}) {
+    const Value* expected = whole.FindPath(path);
+    const Value written = WriteProfileState(state, path);
+    const Value* along = written.FindPath(path);
+    ASSERT_EQ(along != nullptr, expected != nullptr) << path;
+    if (expected) {
+      EXPECT_EQ(along->ToString(), expected->ToString()) << path;
+    }
+  }
+}
+
 TEST(ProfileFormat, ABadFieldCostsOnlyItself) {
   std::vector<std::string> bad_fields;
   const Value saved = ParseJson(R"({
