@@ -56,6 +56,8 @@ foreach(script IN LISTS window_scripts)
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(${script} PROPERTIES LABELS display RESOURCE_LOCK display TIMEOUT 180)
 endforeach()
+# It plays a few minutes of every chapter in real time.
+set_tests_properties(tests/window/chapters.sh PROPERTIES TIMEOUT 600)
 
 add_test(NAME tests/app/release_has_no_cheats.sh
          COMMAND bash tests/app/release_has_no_cheats.sh $<TARGET_FILE:curio> $<TARGET_FILE:curio-dev>

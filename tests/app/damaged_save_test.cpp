@@ -33,7 +33,8 @@ struct Moment {
 using MomentsByStep = std::map<std::string, std::vector<Moment>>;
 
 // Only the steps that keep more than their two flags are of interest: puzzles and searches, half solved.
-MomentsByStep RecordWalkthrough(const char* level) {
+MomentsByStep RecordWalkthrough(const SavedChapter& chapter) {
+  const std::string_view level = chapter.level;
   MomentsByStep moments;
   std::map<std::string, Value> seen;
   std::string way_in;
@@ -52,8 +53,17 @@ MomentsByStep RecordWalkthrough(const char* level) {
       if (std::exchange(seen[step], marks) != marks) moments[step].push_back({WriteProfileState(state), way_in});
     }
   };
-  game.Play(Cat("walk ", level));
+  game.Play(Cat("walk ", chapter.Walk()));
   return moments;
+}
+
+// The steps of one kind of progress in a saved state.
+std::vector<std::string> StepsOf(const Value& progress) {
+  std::vector<std::string> steps;
+  for (const auto& [name, record] : progress.Fields()) {
+    if (record.Find("done")) steps.push_back(name);
+  }
+  return steps;
 }
 
 class DamagedSave : public testing::TestWithParam<SavedChapter> {
@@ -77,20 +87,44 @@ class DamagedSave : public testing::TestWithParam<SavedChapter> {
     return ToJson(Value::Table{{"version", 1}, {"content", state}}, JsonStyle::Indented);
   }
 
-  // Answers whether the game takes the file. One that it does not take must have been kept.
-  bool Loads(const std::string& file) {
+  // Answers whether the game takes the file. One that it does not take must have been kept. Of one that it takes, each
+  // kind of progress whose part the damage left alone must be as it was.
+  bool Loads(const std::string& file, const Value& original) {
     std::ofstream(folder.Path(PROFILE_FILE)) << file;
-    if (game.world().profiles.Load()) return true;
+    if (game.world().profiles.Load()) {
+      ExpectUntouchedKindsKept(file, original);
+      return true;
+    }
     const std::string kept = Cat(PROFILE_FILE, ".damaged-1");
     EXPECT_TRUE(folder.Read(kept) == file);
     std::filesystem::remove(folder.Path(kept));
     return false;
   }
 
-  void PlayALittle(int seed, const Moment& moment, const Vandal& vandal) {
+  void ExpectUntouchedKindsKept(const std::string& file, const Value& original) {
+    Value damaged;
+    try {
+      damaged = ParseJson(file)["content"];
+    } catch (const LoadError&) {
+      return;
+    }
+    const Value loaded = WriteProfileState(game.game().profile_state);
+    for (const std::string_view kind : PROGRESS_TYPES) {
+      const Value& before = original["progress"][kind];
+      if (damaged["progress"][kind] != before) continue;
+      EXPECT_TRUE(loaded["progress"][kind] == before) << "the progress of '" << kind << "' is not as it was";
+    }
+  }
+
+  // In a profile of all kinds of progress, each kind takes its turn to be damaged and played.
+  ProgressType KindInTurn(int seed) const {
+    return GetParam().HasAllKinds() ? static_cast<ProgressType>(seed % PROGRESS_TYPES.size()) : type;
+  }
+
+  void PlayALittle(int seed, const Moment& moment, const Vandal& vandal, ProgressType kind) {
     try {
       game.options.seed = seed;
-      game.Act([this] { game.world().chapter.Play(type); });
+      game.Act([this, kind] { game.world().chapter.Play(kind); });
       game.Settle();
       if (WhyNotPressable(game.platform(), moment.way_in).empty()) game.Play("click " + moment.way_in + "\n settle");
       Monkey(game).Play(MONKEY_ACTIONS);
@@ -100,7 +134,7 @@ class DamagedSave : public testing::TestWithParam<SavedChapter> {
     }
   }
 
-  const MomentsByStep moments = RecordWalkthrough(GetParam().level);
+  const MomentsByStep moments = RecordWalkthrough(GetParam());
   TempFolder folder;
   TestGame game{{.profiles_folder = folder.Path()}};
   ProgressType type{};
@@ -115,8 +149,8 @@ TEST_P(DamagedSave, BrokenBytes) {
     Vandal vandal(seed, words);
     const std::string damaged = vandal.DamageBytes(file);
     SCOPED_TRACE(vandal.Report());
-    if (Loads(damaged)) {
-      PlayALittle(seed, moment, vandal);
+    if (Loads(damaged, moment.state)) {
+      PlayALittle(seed, moment, vandal, KindInTurn(seed));
     } else {
       ++refused;
     }
@@ -126,11 +160,13 @@ TEST_P(DamagedSave, BrokenBytes) {
 }
 
 TEST_P(DamagedSave, WrongEntries) {
-  const std::string progress = Cat("progress.", NameOf(type));
   for (int seed = FirstSeed(); seed < FirstSeed() + ENTRY_DAMAGED_FILES; ++seed) {
     Random random(seed);
-    const auto& [step, its_moments] = *std::next(moments.begin(), seed % moments.size());
+    const auto& [moment_step, its_moments] = *std::next(moments.begin(), seed % moments.size());
     const Moment moment = random.Pick(its_moments);
+    const ProgressType kind = KindInTurn(seed);
+    const std::string progress = Cat("progress.", NameOf(kind));
+    const std::string step = kind == type ? moment_step : random.Pick(StepsOf(moment.state["progress"][NameOf(kind)]));
     const std::string either = random.Int(0, 2) == 0 ? progress + ".common" : Cat(progress, ".", step);
     Vandal vandal(seed, words);
     Value state = moment.state;
@@ -138,11 +174,12 @@ TEST_P(DamagedSave, WrongEntries) {
       state = vandal.DamageUnder(state, path);
     }
     SCOPED_TRACE(vandal.Report());
-    if (Loads(FileOf(state))) PlayALittle(seed, moment, vandal);
+    if (Loads(FileOf(state), moment.state)) PlayALittle(seed, moment, vandal, kind);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, DamagedSave, testing::ValuesIn(SAVED_CHAPTERS));
+INSTANTIATE_TEST_SUITE_P(AllKindsOfProgress, DamagedSave, testing::Values(ALL_KINDS_OF_PROGRESS));
 
 }  // namespace
 }  // namespace curio

@@ -26,7 +26,7 @@ constexpr int LONGEST_LIFE_MICROSECONDS = 8000;  // time for a few saves
 class InterruptedSave : public testing::TestWithParam<SavedChapter> {
  protected:
   InterruptedSave() {
-    game.Play(Cat("walk ", GetParam().level, " until ", GetParam().early_step));
+    game.Play(Cat("walk ", GetParam().Walk(), " until ", GetParam().early_step));
     game.world().profiles.Save();
   }
 
@@ -35,8 +35,18 @@ class InterruptedSave : public testing::TestWithParam<SavedChapter> {
   // The same profile further on.
   Value LaterState() {
     TestGame other;
-    other.Play(Cat("walk ", GetParam().level, " until ", GetParam().later_step));
+    other.Play(Cat("walk ", GetParam().Walk(), " until ", GetParam().later_step));
     return WriteProfileState(other.game().profile_state);
+  }
+
+  // After a restart, the kinds of progress that are not in play are as the file held them.
+  void ExpectKindsAsIn(const Value& saved) {
+    const ProfileState& state = game.game().profile_state;
+    const Value loaded = WriteProfileState(state);
+    for (const std::string_view kind : PROGRESS_TYPES) {
+      if (kind == NameOf(state.currentprogress)) continue;
+      EXPECT_TRUE(loaded["progress"][kind] == saved["progress"][kind]) << "the progress of '" << kind << "' changed";
+    }
   }
 
   void ExpectNothingLostBy(const std::function<std::shared_ptr<void>()>& make_obstacle) {
@@ -54,6 +64,7 @@ class InterruptedSave : public testing::TestWithParam<SavedChapter> {
     EXPECT_EQ(OnDisk(), before);
     EXPECT_EQ(folder.Files(), files);
     game.Play(Cat("expect level ", GetParam().level, "\n expect done ", GetParam().early_step));
+    ExpectKindsAsIn(before);
   }
 
   TempFolder folder;
@@ -87,7 +98,9 @@ TEST_P(InterruptedSave, AKilledProcessLeavesTheOldOrTheNewProfile) {
     const Value found = OnDisk();
     ASSERT_TRUE(found == early || found == later) << "round " << round;
   }
+  const Value last = OnDisk();
   game.Play(Cat("restart\n expect done ", GetParam().early_step));
+  ExpectKindsAsIn(last);
   EXPECT_EQ(folder.Files().size(), file_count) << "the broken-off saves left files behind";
 }
 
@@ -100,6 +113,7 @@ TEST_P(InterruptedSave, AReadOnlyFolderLosesNothingAndTheGameGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, InterruptedSave, testing::ValuesIn(SAVED_CHAPTERS));
+INSTANTIATE_TEST_SUITE_P(AllKindsOfProgress, InterruptedSave, testing::Values(ALL_KINDS_OF_PROGRESS));
 
 }  // namespace
 }  // namespace curio

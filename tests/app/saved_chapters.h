@@ -1,6 +1,7 @@
 #pragma once
 
-// The chapters whose saves are put to the test. Each needs a walkthrough of its own name.
+// The chapters whose saves are put to the test. Each needs a walkthrough of its own name, unless it names the walk that
+// makes its profile.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,11 @@ struct SavedChapter {
   const char* level;
   const char* early_step;
   const char* later_step;
+  const char* walk = nullptr;
+
+  const char* Walk() const { return walk ? walk : level; }
+  // Such a profile holds the story, the bonus chapter and the replays, and each kind's part of it is put to the test.
+  bool HasAllKinds() const { return walk != nullptr; }
 };
 
 inline constexpr SavedChapter SAVED_CHAPTERS[] = {{"level1", "get_knife", "use_goblet"},
@@ -17,9 +23,14 @@ inline constexpr SavedChapter SAVED_CHAPTERS[] = {{"level1", "get_knife", "use_g
                                                   {"level3", "win_picture", "win_entrancedoor"},
                                                   {"levelext", "win_electrolock", "win_signplate"}};
 
+// The story in the middle of chapter 3, replays won and the bonus chapter begun again, by play. The moments are the
+// bonus chapter's, with the other two kinds of progress in the file.
+inline constexpr SavedChapter ALL_KINDS_OF_PROGRESS{"levelext", "get_toolbox_4", "get_electromagnet",
+                                                    "profiles/three_kinds_of_progress"};
+
 // The state of the only profile, in its folder.
 inline constexpr char PROFILE_FILE[] = "profile-1.json";
 
-inline void PrintTo(const SavedChapter& chapter, std::ostream* out) { *out << chapter.level; }
+inline void PrintTo(const SavedChapter& chapter, std::ostream* out) { *out << chapter.Walk(); }
 
 }  // namespace curio

@@ -1,5 +1,7 @@
 #include "runner/hand.h"
 
+#include <cmath>
+
 #include "platform/device.h"
 #include "platform/format.h"
 #include "platform/mover.h"
@@ -32,16 +34,25 @@ std::string WhyNoDropTarget(Platform& platform, std::string_view name) {
 }  // namespace
 
 void Hand::Move(Vec2 pos) {
+  if (game_.recording.is_open() && game_.platform().pointer.Pos() != pos) {
+    game_.recording << "move " << std::lround(pos.x) << " " << std::lround(pos.y) << std::endl;
+  }
   game_.Act([&] { game_.platform().pointer.Move(pos); });
 }
 
 void Hand::Down(Vec2 pos) {
   ++game_.inputs;
+  if (game_.recording.is_open()) {
+    const ObjectRef under = game_.platform().scene.HitTest(pos);
+    game_.recording << "down " << std::lround(pos.x) << " " << std::lround(pos.y) << " "
+                    << (under ? under->name : "nothing") << std::endl;
+  }
   game_.Act([&] { game_.platform().pointer.Press(pos); });
 }
 
 void Hand::Up() {
   Platform& platform = game_.platform();
+  if (game_.recording.is_open()) game_.recording << "up" << std::endl;
   game_.Act([&] {
     platform.pointer.Release(platform.pointer.Pos());
     if (platform.device.IsMobile()) platform.pointer.Leave();

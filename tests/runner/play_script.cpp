@@ -65,6 +65,11 @@ void SetStory(TestGame& game, Words& words) {
   game.story_won = true;
 }
 
+void SetBonus(TestGame& game, Words& words) {
+  if (words.Word("won") != "won") throw PlayFailure("the bonus chapter can only be won beforehand: bonus won");
+  game.bonus_won = true;
+}
+
 void SetModel(TestGame& game, Words& words) {
   Options(game);
   game.setup.push_back([model = words.Rest()](Platform& platform) {
@@ -239,6 +244,11 @@ void Where(TestGame& game, Words& words) {
   std::cout << Cat(topmost, " ", std::lround(point.x), " ", std::lround(point.y)) << std::endl;
 }
 
+void Record(TestGame& game, Words& words) {
+  game.recording = std::ofstream(words.Word("FILE"));
+  if (!game.recording) throw PlayFailure("cannot write the recording");
+}
+
 void OpenWindow(TestGame& game, Words&) {
   game.Attend([&] { RunInWindow(game.platform(), "Curio", {}); });
 }
@@ -251,6 +261,7 @@ constexpr std::pair<std::string_view, void (*)(TestGame&, Words&)> COMMANDS[] = 
     {"seed", SetSeed},
     {"mode", SetMode},
     {"story", SetStory},
+    {"bonus", SetBonus},
     {"model", SetModel},
     {"screen", SetScreen},
     {"launch", Launch},
@@ -278,6 +289,7 @@ constexpr std::pair<std::string_view, void (*)(TestGame&, Words&)> COMMANDS[] = 
     {"shot", Shot},
     {"dump", Dump},
     {"where", Where},
+    {"record", Record},
     {"window", OpenWindow},
 };
 

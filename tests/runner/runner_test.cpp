@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "framework/core/profiles.h"
@@ -118,6 +119,25 @@ TEST(Runner, DrawsTheScreenIntoAFileWithoutADisplay) {
     for (int x = 0; x < picture->w; x += 16) colours.insert(PixelRow(*picture, y)[x] & 0xffffff);
   }
   EXPECT_GT(colours.size(), 10u);
+}
+
+// What a test in a real window gives again: the press lands on what the script pressed, and a relaunch says where the
+// game had got to.
+TEST(Runner, RecordsPressesForAWindowToGiveAgain) {
+  const std::string file = Cat(testing::TempDir(), "curio-presses-", getpid(), ".txt");
+  TestGame game;
+  game.Play(Cat("start attic\nsettle\nrecord ", file, "\nclick spr_attic_key\ndrag inv_key obj_attic_use_key\nlaunch"));
+  std::ifstream recorded(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(recorded, line);) lines.push_back(line);
+  std::filesystem::remove(file);
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_THAT(lines[0], testing::MatchesRegex("move [0-9]+ [0-9]+"));
+  EXPECT_THAT(lines[1], testing::MatchesRegex("down [0-9]+ [0-9]+ spr_attic_key"));
+  EXPECT_EQ(lines[2], "up");
+  EXPECT_THAT(lines, testing::Contains(testing::MatchesRegex("down [0-9]+ [0-9]+ inv_key")));
+  EXPECT_EQ(lines.end()[-2], "up");
+  EXPECT_EQ(lines.back(), "launch attic rm_attic");
 }
 
 TEST(Runner, StopsAWalkAtItsGoal) {

@@ -8,6 +8,7 @@
 #include "app/modules.h"
 #include "framework/core/chapter_loader.h"
 #include "framework/core/game.h"
+#include "framework/core/profile_state.h"
 #include "framework/core/profiles.h"
 #include "platform/format.h"
 #include "platform/history.h"
@@ -64,6 +65,15 @@ TestGame::~TestGame() {
 void TestGame::Play(std::string_view script) { PlayScript(*this, script, "script"); }
 
 void TestGame::Launch() {
+  if (recording.is_open()) {
+    // Where the game was, so that a window closes only once it is there too.
+    recording << "launch";
+    if (game_) {
+      const CommonRecord& common = game().profile_state.Progress().common;
+      recording << " " << common.chapter << " " << common.currentroom.value_or("");
+    }
+    recording << std::endl;
+  }
   if (game_) Close();
   ModuleTable modules = options.developer ? DeveloperModules() : GameModules();
   std::erase_if(modules.chapters, [this](const ChapterEntry& it) { return std::ranges::count(without, it.name) > 0; });
@@ -104,7 +114,8 @@ void TestGame::Start(std::string_view level, std::optional<std::string_view> par
     if (is_new) {
       world().profiles.ProfileInit();
       state.gamemode = mode;
-      state.Progress(ProgressType::Std).common.gamewin = story_won;
+      state.Progress(ProgressType::Std).common.gamewin = story_won || bonus_won;
+      state.Progress(ProgressType::Ext).common.gamewin = bonus_won;
     } else if (!was_running) {
       world().profiles.Load();
     }

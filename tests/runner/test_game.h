@@ -7,6 +7,7 @@
 //   game.Play("start attic\n click spr_attic_key\n settle\n expect holds inv_key");
 //   EXPECT_TRUE(game.world().steps.IsEventDone("get_key"));
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,6 +85,7 @@ class TestGame {
   std::vector<std::function<void(Platform&)>> setup;  // run on each new platform
   GameMode mode{};                                    // of the profile that Start makes
   bool story_won = false;                             // that profile has won the main story
+  bool bonus_won = false;                             // and the bonus chapter, which opens the replays
 
   // The lines of the game's log since the last input, over restarts too.
   std::vector<std::string> log_lines;
@@ -94,6 +96,8 @@ class TestGame {
   // Presses, keys, typing and calls that the test gave, so that a goal reached while a command still waited to give
   // its own leaves that command to be played.
   int inputs = 0;
+  // When open, each press, pointer move and release is written to it, for a test in a real window to give again.
+  std::ofstream recording;
   // The lines of the play files that a goal unwound, outermost first: the walk to enter again in each file, and in the
   // innermost the last line that was played. The next play file to start takes `resume_at`.
   std::vector<int> stopped_at;

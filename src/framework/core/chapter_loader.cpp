@@ -128,6 +128,9 @@ void ChapterLoader::ApplyJump(std::string_view key_f_id) {
 
 void ChapterLoader::LevelSwitch(std::string_view level, std::optional<std::string_view> param) {
   std::string start_text = StartText(level, param);
+  // The menu saves nothing of its own, so a replay won or left just before, or whatever else a chapter did since its
+  // last change of location, would be lost to a player who closes the application there.
+  if (current && level == MENU_CHAPTER) world.profiles.Save();
   world.interface.DestroyWidgets();
   Send(msg::LoadingScreenAllowed{.visible = true});
   hands_over_ = true;

@@ -1,0 +1,138 @@
+#!/bin/bash
+# Each chapter's first steps and each hand-over, by real pointer events, as a newcomer plays them. A rehearsal without
+# a window records where every press, move and release goes; the window is then given the same, each press only once
+# the game says that the pointer is on what the rehearsal pressed. A third argument names the widths to play each visit
+# at (1024 and 1366); without one, the visits take turns. A fourth names the only visits to play.
+source tests/window/desktop.bash
+widths=${3:-}
+only=${4:-}
+
+# in_folder FOLDER SETUP [RECORDED]: plays the setup lines without a window, from a folder that holds only the
+# settings, then records the rest. The window's profile is made by the same setup, closed as the rehearsal's restart
+# closes it, and so starts out the same.
+in_folder() {
+  local folder=$work/$1 screen='' wide=false
+  rm -rf "$folder" && mkdir "$folder"
+  [ "$width" = 1366 ] && screen='screen 1366 768' wide=true
+  echo "{\"version\": 1, \"content\": {\"wide_screen\": $wide}}" >"$folder/settings.json"
+  "$curio_run" --profiles "$folder" /dev/stdin >/dev/null <<SCRIPT
+seed 1
+$screen
+$2
+${3:+record $work/presses}
+${3:-launch}
+SCRIPT
+}
+
+# Whether the stored profile has reached the chapter and room: the record of a progress names the one after the other.
+stored_at() {
+  grep -A1 "\"chapter\": \"$1\"," "$work/profiles/profile-1.json" | grep -q "\"currentroom\": \"$2\""
+}
+
+launch() { open_window env -C "$work" "$curio" --profiles "$work/profiles" --seed 1; }
+
+# The game counts from the left of the field, which a wide window has a margin beside.
+point_at() { move_to $(($1 + (width - 1024) / 2)) "$2"; }
+
+# is_on X Y OBJECT: whether the pointer, brought there, is on the object.
+is_on() {
+  point_at "$1" "$2"
+  await pointer_is "$1 $2 on *"
+  pointer_is "* on $3"
+}
+
+# ready X Y OBJECT: whether the next press can go there. A press on a text that was still being written only finished
+# the writing, so while the text that was pressed last is still there, it is pressed again first.
+ready() {
+  if [[ ${last[2]:-} == obj_int_dialog_* && ${last[2]} != "$3" ]] && is_on "${last[@]}"; then
+    xdotool click 1
+    return 1
+  fi
+  is_on "$@" && return
+  [[ ${last[2]:-} == obj_int_dialog_* ]] && is_on "${last[@]}" && xdotool click 1
+  return 1
+}
+
+# Gives the window what the rehearsal recorded.
+replay() {
+  local kind x y object presses=0 last=()
+  launch
+  while read -r kind x y object <&3; do
+    case $kind in
+      launch)
+        ((presses == 0)) || { await stored_at "$x" "$y" && close_window && launch; }
+        last=() ;;
+      move)
+        point_at "$x" "$y"
+        await pointer_is "$x $y on *" ;;
+      down)
+        await ready "$x" "$y" "$object"
+        shot "$visit-$width-$((++presses))-$object"
+        xdotool mousedown 1
+        last=("$x" "$y" "$object") ;;
+      up)
+        xdotool mouseup 1 ;;
+    esac
+  done 3<"$work/presses"
+  close_window
+}
+
+# visit NAME SETUP: the rehearsal's lines come from the input.
+visit() {
+  visit=$1
+  local setup=$2 lines
+  lines=$(cat)
+  [[ -z $only || " $only " == *" $visit "* ]] || return 0
+  for width in ${widths:-$next_width}; do
+    in_folder rehearsed "$setup" "$lines"
+    in_folder profiles "$setup"
+    replay
+  done
+  next_width=$((next_width == 1024 ? 1366 : 1024))
+}
+next_width=1024
+
+# Chapter 1 from the first logo: a new profile, a new game, the street's first finds and its first item close-up.
+visit chapter1 launch <<'PLAY'
+click obj_int_dialog_video_skip
+click dialog_addprofile_button_center
+click menu_but_play
+click dialog_gamemode_button_center
+click dialog_common_button_left
+walk level1/street_signs
+click gzz_street_bicycle
+click vid_bicycle_elf_1
+click obj_int_frame_subroom_button_zz_bicycle
+walk level1/street until use_wirepiece
+PLAY
+
+# The mansion's last steps into chapter 2, continued from the menu before and after the hand-over.
+visit chapter2 'walk level1 until get_miracletreesymbol' <<'PLAY'
+restart
+walk level1
+restart
+walk level2/greenhouse_2
+walk level2/passage
+PLAY
+
+visit chapter3 'walk level2 until get_workingglasscutter' <<'PLAY'
+restart
+walk level2
+restart
+walk level3/rm_xiaosroom until get_tubepart_3_1
+PLAY
+
+# The bonus chapter from the extras room of a player who has won the story.
+visit bonus $'story won\nstart menu game\nlaunch' <<'PLAY'
+click obj_int_dialog_video_skip
+until room rm_menu
+settle
+if shown wnd_dialog_common then click dialog_common_button_center
+click menu_but_extra
+until room rm_extra
+settle
+click btn_extra_bonus_chapter
+click dialog_gamemode_button_center
+until level levelext
+walk levelext/rm_cablewaystop_4 until use_elf_4_1
+PLAY
