@@ -29,18 +29,19 @@ void StripAndMorphScene::Restore() {
   morphs_.Restore();
 }
 
-void StripAndMorphScene::Present(const TaskRows&) { IsStripDone() ? morphs_.StartMorphTask() : ShowStrip(); }
+void StripAndMorphScene::Present(const TaskRows&) { IsMorphPhase() ? morphs_.StartMorphTask() : ShowStrip(); }
 
-// The find counts only once the picture has shrunk away, so the last one starts the last phase then.
+// The find counts only once the picture has shrunk away, so the find that makes up the number starts the last phase
+// then. Any later one finds it running already.
 void StripAndMorphScene::TaskComplete(const std::string& task) {
   Play(strip_.Complete(task), [this, task] {
     Find(task);
-    if (IsStripDone()) morphs_.StartMorphTask();
+    if (FindCount() == StripSize()) morphs_.StartMorphTask();
   });
 }
 
-bool StripAndMorphScene::IsStripDone() const {
-  return std::ranges::all_of(strip_tasks_, [this](const std::string& task) { return IsFound(task); });
-}
+bool StripAndMorphScene::IsMorphPhase() const { return FindCount() >= StripSize(); }
+
+int StripAndMorphScene::StripSize() const { return static_cast<int>(strip_tasks_.size()); }
 
 }  // namespace curio

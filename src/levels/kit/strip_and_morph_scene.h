@@ -27,8 +27,9 @@ class StripAndMorphScene : public HiddenObjectScene {
   bool IsSound() const final { return morphs_.IsSound(); }
 
   void TaskComplete(const std::string& task);
-  // The last phase starts once every picture has shrunk away.
-  bool IsStripDone() const;
+  // The last phase comes with as many finds as the strip has pictures, whichever they are.
+  bool IsMorphPhase() const;
+  int StripSize() const;
 
   const std::vector<std::string> strip_tasks_;
   ShrinkingStrip strip_;
