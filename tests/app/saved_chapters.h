@@ -14,7 +14,8 @@ struct SavedChapter {
 
 inline constexpr SavedChapter SAVED_CHAPTERS[] = {{"level1", "get_knife", "use_goblet"},
                                                   {"level2", "get_mitten", "use_hexagon_2"},
-                                                  {"level3", "win_picture", "win_entrancedoor"}};
+                                                  {"level3", "win_picture", "win_entrancedoor"},
+                                                  {"levelext", "win_electrolock", "win_signplate"}};
 
 // The state of the only profile, in its folder.
 inline constexpr char PROFILE_FILE[] = "profile-1.json";

@@ -161,7 +161,8 @@ void HintFollower::Follow(const std::vector<std::string>& targets) {
     } else if (hint_is_of_a_search_ && targets.size() > 1 && game_.Object(targets[1])->draggable) {
       // A search may name the place before the thing that goes there.
       hand_.Drag(targets[1], targets[0]);
-    } else if (first->HitArea().IsEmpty() || (hint_is_of_a_search_ && !FindPressPoint(game_.platform(), first))) {
+    } else if (first->HitArea().IsEmpty() || !first->input ||
+               (hint_is_of_a_search_ && !FindPressPoint(game_.platform(), first))) {
       PressAtGlow(first);
     } else {
       hand_.Click(targets[0]);
@@ -186,18 +187,22 @@ void HintFollower::PressBesideZone(const ObjectRef& button) {
   hand_.Up();
 }
 
-// Some hints glow on a marker that lies on the thing to press, and a search's glow through what hides the object.
+// Some hints glow on a marker that lies on the thing to press, or on a picture without input over the one that takes
+// the press, and a search's glow through what hides the object.
 void HintFollower::PressAtGlow(const ObjectRef& marker) {
-  hand_.Down(marker.GamePos());
+  const Vec2 point = marker.GamePos();
+  const ObjectRef pressed = game_.platform().scene.HitTest(point);
+  hand_.Down(point);
   const bool is_dial = game_.platform().pointer.Dragged().Exists();
   hand_.Up();
-  if (is_dial) TurnDialAt(marker);
+  if (is_dial) TurnDialAt(marker, pressed ? Middle(*pressed) : point);
 }
 
-// A notch at a time, until the marker moves on to the next dial.
-void HintFollower::TurnDialAt(const ObjectRef& marker) {
-  const Vec2 hub = marker.GamePos();
-  for (double turned = 0; turned < 2 * PI && marker.GamePos() == hub && game_.Locks().empty(); turned += DIAL_NOTCH) {
+// A notch at a time about the middle of what the press found, until the marker moves on to the next dial or goes.
+void HintFollower::TurnDialAt(const ObjectRef& marker, Vec2 hub) {
+  const Vec2 start = marker.GamePos();
+  for (double turned = 0; turned < 2 * PI && game_.Locks().empty() && marker && marker.GamePos() == start;
+       turned += DIAL_NOTCH) {
     hand_.Down(hub + Vec2{DIAL_GRIP, 0});
     hand_.Move(hub + Vec2{std::cos(DIAL_NOTCH), std::sin(DIAL_NOTCH)} * DIAL_GRIP);
     hand_.Up();

@@ -34,7 +34,7 @@ class HintFollower {
   bool IsInertCloseButton(std::string_view target);
   void PressBesideZone(const ObjectRef& button);
   void PressAtGlow(const ObjectRef& marker);
-  void TurnDialAt(const ObjectRef& marker);
+  void TurnDialAt(const ObjectRef& marker, Vec2 hub);
 
   TestGame& game_;
   Hand hand_;

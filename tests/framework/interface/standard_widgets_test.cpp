@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+
 #include "framework/core/events.h"
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/loading.h"
 #include "framework/interface/widgets/map_locations.h"
 #include "framework/interface/widgets/popup.h"
+#include "platform/assets.h"
 #include "platform/device_bridge.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -81,15 +85,29 @@ TEST(DialogVideo, APhoneStaysAwakeAndLearnsOfSkips) {
   EXPECT_THAT(bridge.CallsOf("KeepScreenAwake"), ElementsAre(List{true}, List{false}, List{true}, List{false}));
 }
 
-TEST(StrategyGuide, EveryPageEndsAboveItsNumber) {
+// Every page's text ends above the page number, and each of its screenshots has an image file or a stand-in picture:
+// without either the slot shows an empty card.
+TEST(StrategyGuide, EveryPageFitsAndShowsItsScreenshots) {
   TestGame game;
   game.Play("start town\n settle\n call interface.StrategyGuideShow(1)\n settle");
   const ObjectRef text = game.Object("txt_int_strategy_guide_page");
   const ObjectRef number = game.Object("txt_int_strategy_guide_count");
+  const Assets& assets = game.platform().assets;
+  int pages = 0;
   do {
+    ++pages;
     EXPECT_LT(text.GamePos().y + text->size.y, number.GamePos().y - number->size.y / 2) << number->text.shown;
+    for (int slot = 1; slot <= 6; ++slot) {
+      if (!game.Object(Cat("obj_int_strategy_guide_page_image_", slot))->active) continue;
+      const ObjectRef image = game.Object(Cat("spr_int_strategy_guide_page_image_", slot));
+      const bool drawn = std::ranges::any_of(std::array{".png", ".jpg", ".svg"}, [&](const char* type) {
+        return assets.Exists(Cat(image->resource, type));
+      });
+      EXPECT_TRUE(drawn || !image->look.label.empty()) << number->text.shown << ": " << image->resource;
+    }
     game.Play("click btn_int_strategy_guide_button_next\n settle");
   } while (!number->text.shown.empty());
+  EXPECT_EQ(pages, 68);  // all four chapters
 }
 
 TEST(Loading, TurnsOnceInTwoSeconds) {

@@ -86,7 +86,9 @@ void Items::DeclarePurse() {
              Clip("anm_purse_open", "open"))
       .Instantly(purse.Icon("inv_purse_op"))
       .InView(InputOn("obj_purse_clk_purse_1"), Remove("anm_purse_click", "anm_purse_amulet"),
-              Opaque("spr_purse_back_open"), AtFrame("spr_purse_back_open", OPENED), Enable("spr_purse_cardkey_4"));
+              Opaque("spr_purse_back_open"), AtFrame("spr_purse_back_open", OPENED), Enable("spr_purse_cardkey_4"))
+      // The flap stays up after a load as it did after the opening.
+      .InView(Opaque("anm_purse_open"));
 
   const Paper note{.bring_up = "clk_purse_1",
                    .bring_up_place = "obj_purse_clk_purse_1",

@@ -73,7 +73,9 @@ void Study::DeclareDesk() {
              Clip("anm_table_open", "box_open"))
       .InLocation(Visible("spr_xiaosstudy_table_open"))
       .InZone(InputOn("anm_table_open"), Opaque("anm_table_open"), AtFrame("anm_table_open", 600),
-              Enable("spr_table_redfolder"), Remove("obj_table_use_technosign"));
+              Enable("spr_table_redfolder"), Remove("obj_table_use_technosign"))
+      // After a load the closed drawer is not drawn beneath the open one either.
+      .InZone(Transparent("anm_table_xx"));
 }
 
 void Study::DeclareComputer() {
@@ -185,7 +187,11 @@ void Study::DeclareSafe() {
                     Invisible("anm_safe_4_xx"), Clip("anm_safe_4_open", "open")))
       .InLocation(Enable("spr_safe_4_lasercutter", "spr_safe_4_chinesedragon"), InputOn("spr_safe_4_code"),
                   Remove("obj_safe_4_mmg", "spr_xiaosstudy_safe_4_close", "anm_safe_4_xx"),
-                  Visible("spr_xiaosstudy_safe_4_open", "anm_safe_4_open"), AtFrame("anm_safe_4_open", 300));
+                  Visible("spr_xiaosstudy_safe_4_open", "anm_safe_4_open"), AtFrame("anm_safe_4_open", 300))
+      // An open safe shows its three lamps green, also after a load, which forgets how they were lit.
+      .InLocation(
+          Opaque("spr_xiaosstudy_safe_4_green_1", "spr_xiaosstudy_safe_4_green_2", "spr_xiaosstudy_safe_4_green_3"),
+          Transparent("spr_xiaosstudy_safe_4_red_1", "spr_xiaosstudy_safe_4_red_2", "spr_xiaosstudy_safe_4_red_3"));
 
   PickUp("get_lasercutter", safe, {.item = "inv_lasercutter", .from = "spr_safe_4_lasercutter"})
       .InZone(Remove("gfx_safe_4_lasercutter"));
