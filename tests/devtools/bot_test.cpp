@@ -1,6 +1,7 @@
 #include "devtools/bot/bot_run.h"
 #include "devtools/bot_fixture.h"
 #include "framework/core/chapter_loader.h"
+#include "framework/core/room_switcher.h"
 #include "framework/rules/hints.h"
 #include "framework/rules/locks.h"
 #include "framework/rules/steps.h"
@@ -266,6 +267,53 @@ TEST_F(BotTest, TheGateGraphFollowsTheOpeningOrder) {
   for (const auto& way : ways) {
     EXPECT_EQ(gates.BotGetConnectedZRM(way.from, way.to).value_or(""), way.next) << way.from << " to " << way.to;
   }
+}
+
+TEST_F(BotTest, TouchingPassesOverWhatSomethingElseCovers) {
+  Configure("all_objs_touch", "1");
+  // A toast over the key, as one that slides in while the bot touches the place, would take the press.
+  int toast_presses = 0;
+  game.platform()
+      .scene.Create(Kind::Sprite, "spr_toast", INTERFACE_HUB)
+      .Pos(200, 200)
+      .Size({200, 200})
+      .Z(1000)
+      .OnPress([&] { ++toast_presses; });
+  BotClicker& clicker = MakeRun().clicker;
+  int touches = 0;
+  for (; touches < 20 && clicker.BotTryTouch(); ++touches) game.Wait(0.1);
+  EXPECT_GT(touches, 0);
+  EXPECT_EQ(toast_presses, 0);
+}
+
+// The painting has more cells to touch than the bot has passes for one step, and its puzzle starts only once the black
+// between the locations is gone.
+class BotPuzzleTest : public BotFixture {};
+
+TEST_F(BotPuzzleTest, APuzzleWithManyObjectsIsTouchedAllOverAndThenSkipped) {
+  Configure("allow_skip", "false");
+  game.Play("start outpost\n settle\n call cmn.GotoRoom('rm_hidingplace')\n settle");
+  for (const char* step : {"win_ofbarrier", "see_attack_arachnid", "use_stunstick", "win_bossfight"}) {
+    game.world().steps.SetEventDone(step);
+  }
+  game.world().hints.Set(
+      "win_screen",
+      {.type = HintType::Win, .room = "rm_hidingplace", .zz = "mg_screen", .zz_gate = "gmg_hidingplace_screen"});
+  Bot& bot = MakeBot();
+  game.Act([&] { bot.BotStart(); });
+  ASSERT_TRUE(bot.IsRunning());
+  for (double waited = 0; bot.IsRunning() && waited < 200; waited += 1) game.Wait(1);
+  game.Play("expect done win_screen\n expect saved progress.std.win_screen.states.1.1 > 0");
+  EXPECT_EQ(Logged("BotStepSkip"), 0);
+}
+
+TEST_F(BotTest, ALocationChangingThroughBlackCountsAsALock) {
+  BotWatchdog& watchdog = MakeRun().watchdog;
+  game.Play("call cmn.GotoRoom('rm_attic')");
+  EXPECT_TRUE(game.world().room.IsSwitching());
+  EXPECT_TRUE(watchdog.BotIsGameLocked().locked);
+  game.Play("settle");
+  EXPECT_FALSE(watchdog.BotIsGameLocked().locked);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,23 @@ struct ChapterWalkthrough {
   friend void PrintTo(const ChapterWalkthrough& walkthrough, std::ostream* out) { *out << walkthrough.chapter; }
 };
 
-class WalkthroughTable : public testing::TestWithParam<ChapterWalkthrough> {
+// The rows of a walkthrough, with what its checks ask of their order.
+class WalkthroughOrder {
  protected:
-  WalkthroughTable();
+  explicit WalkthroughOrder(std::vector<WalkthroughRow> rows);
 
   bool Before(const std::string& first, const std::string& second) const;
+  const WalkthroughRow& Row(const std::string& step) const { return rows.at(position.at(step)); }
+  // Everything that the row waits for, also through what that waits for.
+  std::set<std::string> AllBefore(const std::string& step) const;
 
-  const std::vector<WalkthroughRow>& rows = GetParam().rows;
+  const std::vector<WalkthroughRow> rows;
   std::map<std::string, size_t> position;
+};
+
+class WalkthroughTable : public testing::TestWithParam<ChapterWalkthrough>, public WalkthroughOrder {
+ protected:
+  WalkthroughTable() : WalkthroughOrder(GetParam().rows) {}
 };
 
 }  // namespace curio

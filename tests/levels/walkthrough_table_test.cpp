@@ -7,12 +7,24 @@
 
 namespace curio {
 
-WalkthroughTable::WalkthroughTable() {
-  for (size_t row = 0; row < rows.size(); ++row) position.emplace(rows[row].step, row);
+WalkthroughOrder::WalkthroughOrder(std::vector<WalkthroughRow> rows) : rows(std::move(rows)) {
+  for (size_t row = 0; row < this->rows.size(); ++row) position.emplace(this->rows[row].step, row);
 }
 
-bool WalkthroughTable::Before(const std::string& first, const std::string& second) const {
+bool WalkthroughOrder::Before(const std::string& first, const std::string& second) const {
   return position.contains(first) && position.contains(second) && position.at(first) < position.at(second);
+}
+
+std::set<std::string> WalkthroughOrder::AllBefore(const std::string& step) const {
+  std::set<std::string> found;
+  std::vector<std::string> open{step};
+  while (!open.empty()) {
+    const std::string next = open.back();
+    open.pop_back();
+    for (const std::string& prerequisite : Row(next).prerequisites.value_or(std::vector<std::string>{}))
+      if (found.insert(prerequisite).second) open.push_back(prerequisite);
+  }
+  return found;
 }
 
 namespace {

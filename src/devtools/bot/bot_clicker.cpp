@@ -19,6 +19,12 @@ Vec2 ClickPoint(const ObjectRef& object) {
   return origin_is_hit ? object.GamePos() : object.GamePos() + rect->Center();
 }
 
+// A press there would reach something else, such as the interface over a map that reaches past the screen.
+bool IsTopmostAt(Scene& scene, const ObjectRef& object, Vec2 point) {
+  const ObjectRef top = scene.HitTest(point);
+  return top && (top == object || top->IsInside(*object));
+}
+
 void CallHandlers(const ObjectRef& object) {
   for (const On event : {On::Enter, On::Press, On::Release, On::Leave}) {
     if (object) Call(object.Handler(event));
@@ -57,7 +63,9 @@ bool BotClicker::BotTryUsePlaceClick(std::string_view use_place) {
 bool BotClicker::BotTryTouch() {
   for (const std::string& name : BotToucherGetObjs(Object(BotGetCurrentPlace(world)))) {
     int& touches = touched_[name];
-    if (touches < settings_.BOT_ALL_OBJS_TOUCH && BotTryObjClick(name, false, "BotTryTouch Error: >> " + name)) {
+    if (touches >= settings_.BOT_ALL_OBJS_TOUCH) continue;
+    if (const ObjectRef object = Object(name); !IsTopmostAt(scene, object, ClickPoint(object))) continue;
+    if (BotTryObjClick(name, false, "BotTryTouch Error: >> " + name)) {
       ++touches;
       return true;
     }

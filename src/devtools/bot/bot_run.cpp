@@ -114,8 +114,10 @@ BotRun::Next BotRun::FollowHint(const std::string& step, const HintRecord& recor
   const std::string& place = record.zz.empty() ? record.room : record.zz;
   if (traveller.BotTryGoTo(inner_zone_is_next ? record.subzz : place)) return Next::Wait;
 
-  const bool is_busy = bot_.handlers.ExecuteActionHandler(step) || clicker.BotTryTouch();
-  const Next next = is_busy ? Next::Wait : Act(step, record);
+  const bool is_handled = bot_.handlers.ExecuteActionHandler(step);
+  const bool touched = !is_handled && clicker.BotTryTouch();
+  if (touched) watchdog.PassMadeProgress();
+  const Next next = is_handled || touched ? Next::Wait : Act(step, record);
   reporter.BotTryMakeScreenshot();
   return next;
 }

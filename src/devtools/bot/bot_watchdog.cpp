@@ -5,6 +5,7 @@
 #include "devtools/bot/bot_mouse.h"
 #include "devtools/bot/bot_senses.h"
 #include "devtools/bot/bot_settings.h"
+#include "framework/core/room_switcher.h"
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/dialog_character.h"
 #include "framework/interface/widgets/dialog_video.h"
@@ -12,7 +13,8 @@
 namespace curio {
 
 BotWatchdog::Verdict BotWatchdog::BotIsGameLocked() {
-  const bool locked = IsOverlayUp() || HurryVideo() || HurryConversation();
+  // A location that is changing through black opens only after it, and its puzzle starts only then.
+  const bool locked = IsOverlayUp() || world.room.IsSwitching() || HurryVideo() || HurryConversation();
   locked_tests_ = locked ? locked_tests_ + 1 : 0;
   return {locked, locked_tests_};
 }
@@ -28,6 +30,8 @@ BotWatchdog::Verdict BotWatchdog::BotIsStepChainLocked(const std::string& prg) {
   const int grace = is_first_step_ ? 1 : 0;
   return {repeats_ > settings_.BOT_GAME_PRG_REPIATS_COUNT + grace, repeats_};
 }
+
+void BotWatchdog::PassMadeProgress() { repeats_ = std::max(repeats_ - 1, 0); }
 
 bool BotWatchdog::IsOverlayUp() const { return std::ranges::any_of(Object("int_lock").Children(), HasInputOn); }
 

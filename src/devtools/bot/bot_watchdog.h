@@ -25,6 +25,9 @@ class BotWatchdog : public Module {
   // Counts one more pass with the step next, and answers whether the step has now been next for longer than the repeat
   // limit. "" stands for no step, and is not counted.
   Verdict BotIsStepChainLocked(const std::string& prg);
+  // The last pass got somewhere, so it was no repeat: a place with more objects to touch than the repeat limit would
+  // otherwise never see its step done.
+  void PassMadeProgress();
 
  private:
   bool IsOverlayUp() const;

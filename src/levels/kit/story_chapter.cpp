@@ -16,8 +16,7 @@ void StoryChapter::Start(const std::optional<std::string>& param) {
   AddStoryWidgets(world);
   world.chapter.SetWalkthrough(Walkthrough());
   world.chapter.LoadItemModule(MakeItems());
-  world.chapter.LevelLoad(type_, start_room_, param,
-                          {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"});
+  world.chapter.LevelLoad(type_, start_room_, param, StoryMenuRooms());
 
   world.rules.UpdatePerformanceMode();
   world.collectibles.Collectibles2Load();
@@ -26,6 +25,10 @@ void StoryChapter::Start(const std::optional<std::string>& param) {
   world.tutorial.TutorialSetParams();
   world.objectives.KeyUpdate();
   world.audio.PlayMusEnv();
+}
+
+std::vector<std::string> StoryMenuRooms() {
+  return {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"};
 }
 
 // The order counts: a widget without a layer gets its running number, and some sit inside earlier ones.

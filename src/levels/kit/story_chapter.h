@@ -10,6 +10,9 @@ class ItemModule;
 // Every widget of a story chapter, on its usual layer.
 void AddStoryWidgets(World& world);
 
+// The menu's rooms that a story chapter loads beside its own.
+std::vector<std::string> StoryMenuRooms();
+
 // What the chapters of the story and the bonus chapter share: their widgets and the order of their start.
 class StoryChapter : public Chapter {
  public:

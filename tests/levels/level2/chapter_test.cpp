@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "framework/core/chapter_loader.h"
 #include "framework/interface/interface.h"
+#include "levels/chapter_checks.h"
 #include "levels/level2/level2.h"
 #include "runner/test_game.h"
 
@@ -43,15 +42,7 @@ TEST(Level2Chapter, LoadsItsModulesInWalkthroughOrderAndListsEveryStep) {
                                           "ho_ofsmallcabinet", "mg_screen",         "mg_bossfight"};
   TestGame game;
   game.Play("start level2\n settle");
-  const ChapterTable& table = *game.world().chapter.game;
-  auto next = order.begin();
-  for (const std::string& module : table.room_names) {
-    next = std::find(next, order.end(), module);
-    ASSERT_NE(next, order.end()) << module << " is out of order or no module of the chapter";
-  }
-  std::vector<std::string> steps;
-  for (const WalkthroughRow& row : level2::Walkthrough()) steps.push_back(row.step);
-  EXPECT_EQ(table.progress_names, steps);
+  ExpectModulesInOrder(*game.world().chapter.game, order, level2::Walkthrough());
 }
 
 }  // namespace

@@ -2,69 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/game.h"
-#include "framework/core/profiles.h"
 #include "framework/rules/hints.h"
-#include "framework/rules/steps.h"
-#include "levels/kit/story_location.h"
-#include "levels/level2/level2.h"
-#include "platform/assets.h"
-#include "platform/format.h"
-#include "platform/platform.h"
+#include "levels/elf_places.h"
 #include "runner/test_game.h"
 
 namespace curio {
 namespace {
 
-// Stands in for a location that the chapter does not hold yet, with nothing but its elf step.
-class ElfPlace : public StoryLocation {
- public:
-  ElfPlace(World& world, std::string_view name, std::string step, std::string place)
-      : StoryLocation(world, name), step_(std::move(step)), place_(std::move(place)) {}
-
- private:
-  void Declare() override {
-    Event(step_).Hint({.type = HintType::Use, .inv_obj = "inv_elf_2", .use_place = place_, .room = name});
-  }
-
-  std::string step_;
-  std::string place_;
-};
+constexpr ElfPlace PLACES[] = {{"use_elf_2_1", "obj_statue_2_use_elf_2"},
+                               {"use_elf_2_2", "obj_bankofsnow_use_elf_2"},
+                               {"use_elf_2_3", "obj_irondoor_use_elf_2"}};
 
 class Level2ElfPlaces : public testing::Test {
  protected:
-  Level2ElfPlaces() {
-    ChapterEntry chapter = level2::Entry();
-    for (const Place& it : PLACES) {
-      if (chapter.FindLocation(it.location)) continue;
-      chapter.locations.push_back(LocationOf<ElfPlace>(it.location, std::string(it.step), std::string(it.place)));
-      game.setup.push_back([location = std::string(it.location)](Platform& platform) {
-        platform.assets.Mount("assets/levels/level2/" + location, "tests/levels/level2/elf_places/" + location);
-      });
-    }
-    game.chapters.push_back(std::move(chapter));
-    game.Play("start level2\n settle");
-  }
+  Level2ElfPlaces() { game.Play("start level2\n settle"); }
 
-  struct Place {
-    const char* location;
-    const char* step;
-    const char* place;
-  };
-  static constexpr Place PLACES[] = {{"rm_settlementgate", "use_elf_2_1", "obj_statue_2_use_elf_2"},
-                                     {"rm_grimglade", "use_elf_2_2", "obj_bankofsnow_use_elf_2"},
-                                     {"rm_hidingplace", "use_elf_2_3", "obj_irondoor_use_elf_2"}};
   TestGame game;
 };
 
 TEST_F(Level2ElfPlaces, APlayerWhoNeverMadeTheChoicePressesThePlaces) {
   game.Play("expect not holds inv_elf_2");
-  for (const Place& it : PLACES) {
-    const HintRecord* hint = game.world().hints.Find(it.step);
-    ASSERT_NE(hint, nullptr) << it.step;
-    EXPECT_EQ(hint->type, HintType::Click) << it.step;
-    EXPECT_EQ(hint->use_place, it.place) << it.step;
-  }
+  ASSERT_NO_FATAL_FAILURE(ExpectElfHints(game, PLACES, HintType::Click));
   game.Play(R"(call cmn.GotoRoom('rm_grimglade')
                settle
                expect shown spr_grimglade_bankofsnow_shovel
@@ -99,10 +57,7 @@ TEST_F(Level2ElfPlaces, APlayerWhoNeverMadeTheChoicePressesThePlaces) {
 }
 
 TEST_F(Level2ElfPlaces, WithTheElfThePlacesKeepTheirOwnPresses) {
-  game.Act([&] {
-    game.game().profile_state.Progress().steps["get_elf_1"].use = true;
-    game.world().profiles.Save();
-  });
+  GiveTheElfOfChapter1(game);
   game.Play(R"(restart
                expect holds inv_elf_2
                call cmn.SetEventDone('see_sam'); common.LevelSwitch('level2')

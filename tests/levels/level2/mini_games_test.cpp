@@ -1,41 +1,18 @@
 // Chapter 2's mini-games in the story, where a test must arrange what a player cannot: a damaged record, or a save
 // made at an awkward moment.
 
-#include <gtest/gtest.h>
-
-#include "framework/core/chapter_loader.h"
 #include "framework/core/game.h"
-#include "framework/core/profile_state.h"
+#include "levels/story_mini_game.h"
 #include "platform/format.h"
 #include "platform/json.h"
-#include "runner/test_game.h"
 
 namespace curio {
 namespace {
 
-class Level2MiniGame : public testing::Test {
- protected:
-  Level2MiniGame() { game.mode = GameMode::Advanced; }
-
-  void Reload() {
-    game.Settle();
-    game.Act([this] { game.world().chapter.LevelSwitch(game.world().chapter.Level()); });
-    game.Settle();
-  }
-
-  StepRecord& Step(std::string_view step) { return game.game().profile_state.Progress().Step(step); }
-  int CountedWins() { return game.game().profile_state.achievements.count.win_mg; }
-
-  TestGame game;
-};
+using Level2MiniGame = StoryMiniGame;
 
 TEST_F(Level2MiniGame, DamagedRecordsStartAfresh) {
-  struct Case {
-    std::string puzzle;
-    std::string fresh;
-    std::vector<std::string> damaged;
-  };
-  const Case cases[] = {
+  const DamagedRecords cases[] = {
       {"ofbarrier",
        R"({"state": [[0,0,0],[0,0,0],[0,0,0]], "stage": 1, "is_used": [[0,0],[0,0],[0,0]], "flag": [false,false,false]})",
        {R"({"stage": 4})", R"({"state": [[0,0],[0,0,0],[0,0,0]]})",
@@ -52,20 +29,7 @@ TEST_F(Level2MiniGame, DamagedRecordsStartAfresh) {
                        [0,0,0,0,0,0,0,0],[0,0,0,0,0,0,0,0],[0,0,0,0,0,0,0,9]]})"}},
   };
   game.Play("start outpost\n settle");
-  for (const Case& puzzle : cases) {
-    for (const std::string& damaged : puzzle.damaged) {
-      game.Play("call cmn.GotoRoom('rm_settlementgate')");
-      Step("win_" + puzzle.puzzle).start = true;
-      Step("use_stunstick").done = true;
-      Value& own = Step("win_" + puzzle.puzzle).own;
-      own = ParseJson(puzzle.fresh);
-      const Value damage = ParseJson(damaged);
-      for (const auto& [key, field] : damage.Fields()) own.Set(key, field);
-      Reload();
-      game.Play(Cat("call cmn.GotoRoom('mg_", puzzle.puzzle, "')\n wait 0.6"));
-      EXPECT_EQ(Step("win_" + puzzle.puzzle).own.ToString(), ParseJson(puzzle.fresh).ToString()) << damaged;
-    }
-  }
+  ExpectDamagedRecordsStartAfresh("rm_settlementgate", cases, [&] { Step("use_stunstick").done = true; });
 }
 
 // The level change writes stage 6, and the fifth hit stage 5 a moment before it; a save then must not resume there.

@@ -263,18 +263,9 @@ ChapterWalkthrough Level2Table() {
 
 INSTANTIATE_TEST_SUITE_P(Level2, WalkthroughTable, testing::Values(Level2Table()));
 
-class Level2Walkthrough : public testing::Test {
+class Level2Walkthrough : public testing::Test, public WalkthroughOrder {
  protected:
-  Level2Walkthrough() {
-    for (size_t row = 0; row < rows.size(); ++row) position.emplace(rows[row].step, row);
-  }
-
-  bool Before(const std::string& first, const std::string& second) const {
-    return position.contains(first) && position.contains(second) && position.at(first) < position.at(second);
-  }
-
-  const std::vector<WalkthroughRow> rows = level2::Walkthrough();
-  std::map<std::string, size_t> position;
+  Level2Walkthrough() : WalkthroughOrder(level2::Walkthrough()) {}
 };
 
 TEST_F(Level2Walkthrough, HasOneRowForEachStepAndNoneForTheBranches) {

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 
 #include "framework/core/chapter_loader.h"
 #include "framework/core/profile_state.h"
 #include "framework/interface/interface.h"
-#include "framework/interface/interface_widget.h"
+#include "levels/chapter_checks.h"
 #include "levels/level3/level3.h"
 #include "platform/sound.h"
 #include "runner/test_game.h"
@@ -27,15 +26,7 @@ class Level3Start : public testing::Test {
 TEST_F(Level3Start, AddsTheStorysWidgetsOnTheirLayers) {
   TestGame chapter2;
   chapter2.Play("start level2\n settle");
-  for (int widget = 0; widget <= static_cast<int>(InterfaceWidget::Diary); ++widget) {
-    const auto type = static_cast<InterfaceWidget>(widget);
-    const Node* expected = chapter2.world().interface.WidgetGetParams(type);
-    const Node* root = game.world().interface.WidgetGetParams(type);
-    ASSERT_EQ(root != nullptr, expected != nullptr) << widget;
-    if (root) {
-      EXPECT_EQ(root->z, expected->z) << root->name;
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(ExpectTheWidgetsAndLayersOf(chapter2, game));
   EXPECT_EQ(game.Object("int_window_hub")->z, 664);
 }
 
@@ -47,20 +38,9 @@ TEST_F(Level3Start, LoadsItsModulesInWalkthroughOrderAndMakesARecordForEveryStep
       "ho_ofbarn",           "rm_carparkbybar",     "mg_navigation",   "rm_home",
       "ho_wonderpond",       "rm_entrancehall",     "ho_pickuptruck",  "rm_workshop_3",
       "mg_fightwithvillain", "rm_xiaosnewroom"};
-  const ChapterTable& table = *game.world().chapter.game;
-  auto next = order.begin();
-  for (const std::string& module : table.room_names) {
-    next = std::find(next, order.end(), module);
-    ASSERT_NE(next, order.end()) << module << " is out of order or no module of the chapter";
-  }
-  std::vector<std::string> steps;
-  for (const WalkthroughRow& row : level3::Walkthrough()) steps.push_back(row.step);
-  EXPECT_EQ(table.progress_names, steps);
-
-  const ProgressRecord& progress = game.world().profile_state.Progress(ProgressType::Std);
-  for (const std::string& step : steps) EXPECT_NE(progress.Find(step), nullptr) << step;
-  EXPECT_EQ(progress.common.chapter, "level3");
-  EXPECT_EQ(progress.common.currentroom, "rm_xiaosroom");
+  ExpectModulesInOrder(*game.world().chapter.game, order, level3::Walkthrough());
+  ExpectARecordForEveryRow(game.world().profile_state.Progress(ProgressType::Std), level3::Walkthrough(), "level3",
+                           "rm_xiaosroom");
 }
 
 // What can be heard, by path.

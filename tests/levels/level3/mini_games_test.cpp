@@ -1,42 +1,18 @@
 // Chapter 3's mini-games where a test must arrange what a player cannot: a damaged record, a record left by an
 // earlier version, or a replay's record that still holds a won run.
 
-#include <gtest/gtest.h>
-
-#include "framework/core/chapter_loader.h"
 #include "framework/core/game.h"
-#include "framework/core/profile_state.h"
+#include "levels/story_mini_game.h"
 #include "platform/format.h"
 #include "platform/json.h"
-#include "runner/test_game.h"
 
 namespace curio {
 namespace {
 
-class Level3MiniGame : public testing::Test {
- protected:
-  Level3MiniGame() { game.mode = GameMode::Advanced; }
-
-  void Reload() {
-    game.Settle();
-    game.Act([this] { game.world().chapter.LevelSwitch(game.world().chapter.Level()); });
-    game.Settle();
-  }
-
-  StepRecord& Step(std::string_view step, ProgressType type = ProgressType::Std) {
-    return game.game().profile_state.Progress(type).Step(step);
-  }
-
-  TestGame game;
-};
+using Level3MiniGame = StoryMiniGame;
 
 TEST_F(Level3MiniGame, DamagedRecordsStartAfresh) {
-  struct Case {
-    std::string puzzle;
-    std::string fresh;
-    std::vector<std::string> damaged;
-  };
-  const Case cases[] = {
+  const DamagedRecords cases[] = {
       {"fieldremoval",
        R"({"state": [2, 0, 0, 1, 0, 0, 4, 0, 5, 3]})",
        {R"({"state": [2, 2, 0, 1, 0, 0, 4, 0, 5, 3]})", R"({"state": [2, 0, 0, 1]})",
@@ -46,19 +22,7 @@ TEST_F(Level3MiniGame, DamagedRecordsStartAfresh) {
        {R"({"state": {"stage": 11}})", R"({"map_pos": {"big_x": "left"}})", R"({"state": 3})"}},
   };
   game.Play("start finale\n settle");
-  for (const Case& puzzle : cases) {
-    for (const std::string& damaged : puzzle.damaged) {
-      game.Play("call cmn.GotoRoom('rm_xiaosroom')");
-      Step("win_" + puzzle.puzzle).start = true;
-      Value& own = Step("win_" + puzzle.puzzle).own;
-      own = ParseJson(puzzle.fresh);
-      const Value damage = ParseJson(damaged);
-      for (const auto& [key, field] : damage.Fields()) own.Set(key, field);
-      Reload();
-      game.Play(Cat("call cmn.GotoRoom('mg_", puzzle.puzzle, "')\n wait 0.6"));
-      EXPECT_EQ(Step("win_" + puzzle.puzzle).own.ToString(), ParseJson(puzzle.fresh).ToString()) << damaged;
-    }
-  }
+  ExpectDamagedRecordsStartAfresh("rm_xiaosroom", cases);
 }
 
 // Saved `state` may be missing, false or a board, and `anim` missing, false or true.

@@ -1,9 +1,7 @@
-// What holds for every hidden-object scene of the chapter, played from the moves of its walkthrough in a small
-// chapter that stands in for chapter 3.
+// The chapter's hidden-object scenes: what holds for every search, and the hints of those that are played in pages
+// and pieces.
 
-#include <gtest/gtest.h>
-
-#include <fstream>
+#include "levels/searches.h"
 
 #include "framework/core/chapter_loader.h"
 #include "framework/core/game.h"
@@ -16,146 +14,15 @@
 namespace curio {
 namespace {
 
-constexpr std::string_view CLOSE_DIALOG = "click obj_int_dialog_ho_button";
-
-struct Search {
-  std::string name;
-  std::string room;
-  std::string reward;  // none for the tablet, which ends without a dialog
-  bool own_fields = true;
-};
-
-void PrintTo(const Search& search, std::ostream* out) { *out << search.name; }
-
-class Level3Search : public testing::TestWithParam<Search> {
- protected:
-  Level3Search() { game.mode = GameMode::Advanced; }
-
-  // All but the click that closes the completion dialog.
-  std::vector<std::string> Moves() const {
-    std::vector<std::string> moves;
-    std::ifstream file(Cat("tests/walkthroughs/level3/ho_", name, ".play"));
-    for (std::string line; std::getline(file, line);) {
-      if (!line.empty()) moves.push_back(line);
-    }
-    if (!moves.empty() && moves.back() == CLOSE_DIALOG) moves.pop_back();
-    return moves;
-  }
-
-  std::vector<std::string> ReplayMoves() const {
-    std::vector<std::string> moves;
-    for (std::string move : Moves()) {
-      for (size_t at = move.find(name); at != std::string::npos; at = move.find(name, at + 1)) {
-        move.insert(at + name.size(), "_scr");
-      }
-      moves.push_back(move);
-    }
-    return moves;
-  }
-
-  bool HasDialog() const { return !GetParam().reward.empty(); }
-
-  void EnterStory() { game.Play(Cat("start homestead\n call cmn.GotoRoom('ho_", name, "')\n settle")); }
-
-  void Reload() {
-    game.Act([this] { game.world().chapter.LevelSwitch(game.world().chapter.Level()); });
-    game.Settle();
-  }
-
-  StepRecord& Record() { return game.game().profile_state.Progress().Step("win_" + name); }
-
-  void ExpectWin() {
-    game.Play(Cat("settle\n expect room ", GetParam().room, "\n expect done win_", name));
-    if (HasDialog()) game.Play(Cat("expect holds ", GetParam().reward));
-    EXPECT_EQ(game.game().profile_state.achievements.count.win_ho, 1);
-  }
-
-  const std::string name = GetParam().name;
-  TestGame game;
-};
-
-TEST_P(Level3Search, CanBeLeftUnsolved) {
-  EnterStory();
-  game.Play(Cat("click grm_", name, "_", GetParam().room.substr(3), "\n until room ", GetParam().room));
-  game.Play(Cat("expect not done win_", name, "\n expect prop obj_int_taskpanel visible on"));
-}
-
-TEST_P(Level3Search, GivesItsRewardForGood) {
-  EnterStory();
-  game.Play("walk level3/ho_" + name);
-  ExpectWin();
-  game.Restart();
-  ExpectWin();
-}
-
-TEST_P(Level3Search, GoesOnFromALoadAfterEveryMoveAndAlwaysHasAHint) {
-  EnterStory();
-  for (const std::string& move : Moves()) {
-    game.Settle();
-    Reload();
-    EXPECT_FALSE(game.world().task_list.TaskPanelGetHoHint().empty()) << "before " << move;
-    game.Play(move);
-  }
-  if (HasDialog()) game.Play(std::string(CLOSE_DIALOG));
-  ExpectWin();
-}
-
-TEST_P(Level3Search, StartsAfreshFromADamagedRecord) {
-  std::vector<std::function<void(StepRecord&)>> damages{
-      [](StepRecord& record) { record.found.push_back(record.found.front()); },
-      [](StepRecord& record) { record.found.front().task = "unicorn"; },
-      [](StepRecord& record) { record.found.front().object = "spr_unicorn"; },
-      [](StepRecord& record) { record.start = false; },
-  };
-  if (GetParam().own_fields) {
-    damages.push_back([](StepRecord& record) { record.own = {}; });
-    damages.push_back([](StepRecord& record) {
-      record.own = Value::Table{{record.own.Fields().front().first, "nonsense"}};
-    });
-  }
-  EnterStory();
-  for (const auto& damage : damages) {
-    game.Play(Cat(Moves().at(0), "\n", Moves().at(1), "\n settle"));
-    damage(Record());
-    Reload();
-    EXPECT_TRUE(Record().found.empty());
-  }
-  game.Play("walk level3/ho_" + name);
-  ExpectWin();
-}
-
-TEST_P(Level3Search, IsReplayedWithoutRewardAndAfreshAfterAWin) {
-  const std::vector<std::string> moves = ReplayMoves();
-  game.Play("start levelscr\n settle");
-  for (int run = 1; run <= 2; ++run) {
-    game.Play(Cat("call cmn.GotoRoom('ho_", name, "_scr')\n settle"));
-    for (const std::string& move : moves) {
-      if (move == moves.at(moves.size() / 2)) {
-        game.Settle();
-        Reload();
-      }
-      game.Play(move);
-    }
-    game.Play("until level menu\n settle\n expect room rm_vantrelroom");
-    game.Play("call common.LevelSwitch('levelscr')\n settle");
-  }
-  EXPECT_EQ(game.game().profile_state.achievements.count.win_ho, 0);
-  const StepRecord* story = game.game().profile_state.Progress(ProgressType::Std).Find("win_" + name);
-  EXPECT_TRUE(!story || !story->start);
-}
-
-INSTANTIATE_TEST_SUITE_P(, Level3Search,
-                         testing::Values(Search{"reasonofinvasion", "rm_xiaosroom", ""},
-                                         Search{"ofbarn", "rm_backyard_3", "inv_pump", false},
-                                         Search{"wonderpond", "rm_home", "inv_sliderbutton", false},
-                                         Search{"pickuptruck", "rm_home", "inv_chemicalsymbol_3_2"}),
+// In the small chapter that stands in for chapter 3.
+INSTANTIATE_TEST_SUITE_P(Level3, StorySearches,
+                         testing::ValuesIn(InChapter("level3", "homestead",
+                                                     {StorySearch{"reasonofinvasion", "rm_xiaosroom", ""},
+                                                      StorySearch{"ofbarn", "rm_backyard_3", "inv_pump", false},
+                                                      StorySearch{"wonderpond", "rm_home", "inv_sliderbutton", false},
+                                                      StorySearch{"pickuptruck", "rm_home",
+                                                                  "inv_chemicalsymbol_3_2"}})),
                          testing::PrintToStringParamName());
-
-std::vector<std::string> HintedObjects(TestGame& game) {
-  std::vector<std::string> names;
-  for (const HoHintTarget& target : game.world().task_list.TaskPanelGetHoHint()) names.push_back(target.obj_name);
-  return names;
-}
 
 // The hint shows an object of the page in play that is still to be placed, with its place.
 TEST(ReasonOfInvasion, TheHintKeepsToThePageInPlay) {

@@ -3,12 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "framework/core/events.h"
 #include "framework/core/game.h"
-#include "framework/interface/hud.h"
-#include "framework/rules/hints.h"
 #include "framework/rules/steps.h"
-#include "platform/platform.h"
+#include "levels/levelext/search_hint.h"
 #include "runner/test_game.h"
 
 namespace curio {
@@ -26,26 +23,13 @@ class CaseHint : public testing::Test {
                  settle
                  click gho_laboratoty_4_ofcase
                  settle)");
-    game.platform().bus.Subscribe<msg::Command_Effect_ShowHoHint>(this,
-                                                                  [this](const msg::Command_Effect_ShowHoHint& hint) {
-                                                                    for (const HoHintTarget& target : hint.hint)
-                                                                      pointed_.push_back(target.obj_name);
-                                                                  });
-    game.platform().bus.Subscribe<msg::Event_HoHint_NoObjects>(
-        this, [this](const msg::Event_HoHint_NoObjects&) { pointed_.push_back("nothing"); });
+    hint_.Watch();
   }
 
-  std::vector<std::string> Hint() {
-    pointed_.clear();
-    game.Act([this] {
-      game.world().hud.ButtonHintReload(0);
-      game.world().hints.ButtonHint_Click(true);
-    });
-    return pointed_;
-  }
+  std::vector<std::string> Hint() { return hint_.Press(); }
 
   TestGame game;
-  std::vector<std::string> pointed_;
+  SearchHint hint_{game};
 };
 
 TEST_F(CaseHint, TheKeyComesFirstThenTheOthersInTheirOrder) {

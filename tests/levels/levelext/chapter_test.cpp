@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "framework/core/chapter_loader.h"
 #include "framework/core/profile_state.h"
 #include "framework/interface/interface.h"
-#include "framework/interface/interface_widget.h"
+#include "levels/chapter_checks.h"
 #include "levels/levelext/levelext.h"
 #include "runner/test_game.h"
 
@@ -24,15 +22,7 @@ class LevelExtStart : public testing::Test {
 TEST_F(LevelExtStart, AddsTheStorysWidgetsOnTheirLayers) {
   TestGame chapter3;
   chapter3.Play("start level3\n settle");
-  for (int widget = 0; widget <= static_cast<int>(InterfaceWidget::Diary); ++widget) {
-    const auto type = static_cast<InterfaceWidget>(widget);
-    const Node* expected = chapter3.world().interface.WidgetGetParams(type);
-    const Node* root = game.world().interface.WidgetGetParams(type);
-    ASSERT_EQ(root != nullptr, expected != nullptr) << widget;
-    if (root) {
-      EXPECT_EQ(root->z, expected->z) << root->name;
-    }
-  }
+  ExpectTheWidgetsAndLayersOf(chapter3, game);
 }
 
 // The modules load in this order, puzzles near the locations that hold their gates; the load makes a record of the
@@ -43,21 +33,11 @@ TEST_F(LevelExtStart, LoadsItsModulesInOrderAndMakesABonusRecordForEveryStep) {
       "mg_ofchess",        "ho_underground",      "rm_xiaosstudy",   "mg_ofcomputer", "rm_darkgate",     "ho_ofminibus",
       "mg_entering",       "rm_orderstaffoffice", "rm_laboratoty_4", "ho_ofcase"};
   const ChapterTable& table = *game.world().chapter.game;
-  auto next = order.begin();
-  for (const std::string& module : table.room_names) {
-    next = std::find(next, order.end(), module);
-    ASSERT_NE(next, order.end()) << module << " is out of order or no module of the chapter";
-  }
-  std::vector<std::string> steps;
-  for (const WalkthroughRow& row : levelext::Walkthrough()) steps.push_back(row.step);
-  EXPECT_EQ(table.progress_names, steps);
+  ExpectModulesInOrder(table, order, levelext::Walkthrough());
 
   const ProfileState& state = game.world().profile_state;
   EXPECT_EQ(state.currentprogress, ProgressType::Ext);
-  const ProgressRecord& progress = state.Progress(ProgressType::Ext);
-  for (const std::string& step : steps) EXPECT_NE(progress.Find(step), nullptr) << step;
-  EXPECT_EQ(progress.common.chapter, "levelext");
-  EXPECT_EQ(progress.common.currentroom, "rm_cablewaystop_4");
+  ExpectARecordForEveryRow(state.Progress(ProgressType::Ext), levelext::Walkthrough(), "levelext", "rm_cablewaystop_4");
   EXPECT_EQ(state.Progress(ProgressType::Std).Find("opn_cablewaystop_4"), nullptr);
 
   // Each search leads back to the location that holds its gate.
@@ -66,7 +46,7 @@ TEST_F(LevelExtStart, LoadsItsModulesInOrderAndMakesABonusRecordForEveryStep) {
                                                        {"ho_ofminibus", "rm_darkgate"},
                                                        {"ho_ofcase", "rm_laboratoty_4"}};
   for (const auto& [search, room] : exits) {
-    if (!table.relations.contains(search)) continue;  // not part of the build yet
+    ASSERT_TRUE(table.relations.contains(search)) << search;
     EXPECT_EQ(table.relations.at(search).exitroom, room) << search;
   }
 }

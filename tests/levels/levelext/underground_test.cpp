@@ -8,15 +8,12 @@
 #include <fstream>
 
 #include "framework/core/chapter_loader.h"
-#include "framework/core/events.h"
 #include "framework/core/game.h"
 #include "framework/core/navigation.h"
 #include "framework/core/profile_state.h"
-#include "framework/interface/hud.h"
 #include "framework/interface/task_list.h"
-#include "framework/rules/hints.h"
+#include "levels/levelext/search_hint.h"
 #include "platform/format.h"
-#include "platform/platform.h"
 #include "runner/test_game.h"
 
 namespace curio {
@@ -52,23 +49,10 @@ class Underground : public testing::Test {
  protected:
   Underground() {
     game.Play("start crypt\n settle\n click gho_hall_4_underground\n settle");
-    game.platform().bus.Subscribe<msg::Command_Effect_ShowHoHint>(this,
-                                                                  [this](const msg::Command_Effect_ShowHoHint& hint) {
-                                                                    for (const HoHintTarget& target : hint.hint)
-                                                                      pointed_.push_back(target.obj_name);
-                                                                  });
-    game.platform().bus.Subscribe<msg::Event_HoHint_NoObjects>(
-        this, [this](const msg::Event_HoHint_NoObjects&) { pointed_.push_back("nothing"); });
+    hint_.Watch();
   }
 
-  std::vector<std::string> Hint() {
-    pointed_.clear();
-    game.Act([this] {
-      game.world().hud.ButtonHintReload(0);
-      game.world().hints.ButtonHint_Click(true);
-    });
-    return pointed_;
-  }
+  std::vector<std::string> Hint() { return hint_.Press(); }
 
   // Every row of a part, and the book's, point at a part that can be carried and where it goes.
   void ExpectPartsLeadTo(const std::string& place_of_part_1, const std::string& place_of_part_2,
@@ -103,7 +87,7 @@ class Underground : public testing::Test {
   }
 
   TestGame game;
-  std::vector<std::string> pointed_;
+  SearchHint hint_{game};
 };
 
 // A load closes the casket, so the moves inside it follow one another without.

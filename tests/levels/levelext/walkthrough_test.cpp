@@ -290,33 +290,9 @@ ChapterWalkthrough LevelExtTable() {
 
 INSTANTIATE_TEST_SUITE_P(LevelExt, WalkthroughTable, testing::Values(LevelExtTable()));
 
-class LevelExtWalkthrough : public testing::Test {
+class LevelExtWalkthrough : public testing::Test, public WalkthroughOrder {
  protected:
-  LevelExtWalkthrough() {
-    for (size_t row = 0; row < rows.size(); ++row) position.emplace(rows[row].step, row);
-  }
-
-  bool Before(const std::string& first, const std::string& second) const {
-    return position.contains(first) && position.contains(second) && position.at(first) < position.at(second);
-  }
-
-  const WalkthroughRow& Row(const std::string& step) const { return rows.at(position.at(step)); }
-
-  // Everything that the row waits for, also through what that waits for.
-  std::set<std::string> AllBefore(const std::string& step) const {
-    std::set<std::string> found;
-    std::vector<std::string> open{step};
-    while (!open.empty()) {
-      const std::string next = open.back();
-      open.pop_back();
-      for (const std::string& prerequisite : Row(next).prerequisites.value_or(std::vector<std::string>{}))
-        if (found.insert(prerequisite).second) open.push_back(prerequisite);
-    }
-    return found;
-  }
-
-  const std::vector<WalkthroughRow> rows = levelext::Walkthrough();
-  std::map<std::string, size_t> position;
+  LevelExtWalkthrough() : WalkthroughOrder(levelext::Walkthrough()) {}
 };
 
 TEST_F(LevelExtWalkthrough, HasOneRowForEachStepThatThePlayerCanComplete) {

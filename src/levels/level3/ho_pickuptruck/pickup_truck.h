@@ -1,14 +1,12 @@
 #pragma once
 
-#include "levels/kit/hidden_object_scene.h"
-#include "levels/kit/morph_tasks.h"
-#include "levels/kit/picture_strip.h"
+#include "levels/kit/strip_and_morph_scene.h"
 
 namespace curio::level3 {
 
 // The pickup truck in the garage: twelve objects from a strip of five pictures at a time, then four objects that keep
 // turning into look-alikes, counted down on the panel.
-class PickupTruck : public HiddenObjectScene {
+class PickupTruck : public StripAndMorphScene {
  public:
   struct Variant {
     bool tutorial;
@@ -24,23 +22,12 @@ class PickupTruck : public HiddenObjectScene {
   void HoComplete() override;
 
  private:
-  void SetUp() override;
-  TaskRows Tasks() const override;
   Action Reward() const override;
-  void Begin() override { morphs_.Begin(); }
-  void Restore() override;
-  void Present(const TaskRows& rows) override;
-  bool IsSound() const override { return morphs_.IsSound(); }
-
-  void TaskComplete(const std::string& task);
-  bool IsPhaseTwo() const;
-  void SetTaskPanel();
+  void ShowStrip() override;
   // A last task of an earlier layout of the scene: nothing calls it, and its objects are not in the scene.
   void ShowLastTask();
 
   const Variant variant_;
-  ShrinkingStrip strip_;
-  MorphTasks morphs_;
 };
 
 }  // namespace curio::level3

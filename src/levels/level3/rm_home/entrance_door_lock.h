@@ -1,39 +1,28 @@
 #pragma once
 
-#include "framework/core/module.h"
-#include "levels/kit/action.h"
-#include "levels/kit/saved_puzzle.h"
+#include "levels/kit/sliding_tokens.h"
 #include "levels/level3/rm_home/entrance_door_board.h"
 
 namespace curio::level3 {
 
 // The coloured buttons of the house door's lock: a press on a cell slides its button into the empty cell linked to
-// it. The arrangement is kept here while the lock is played and saved after every move that does not open it.
-class EntranceDoorLock : public Module {
+// it.
+class EntranceDoorLock : public SlidingTokens<EntranceDoorBoard> {
  public:
-  using Module::Module;
+  explicit EntranceDoorLock(World& world)
+      : SlidingTokens(world, {.step = "win_entrancedoor",
+                              .places = EntranceDoorBoard::CELLS,
+                              .area = "obj_entrancedoor_3_mmg_clk_",
+                              .token = "obj_entrancedoor_3_button_",
+                              .sound = "common/audio/level3/aud_chip_replace6",
+                              .token_on = &EntranceDoorBoard::ButtonOn,
+                              .is_won = &EntranceDoorBoard::EntrancedoorCheckWin,
+                              .solved = {.value = EntranceDoorBoard::solved,
+                                         .value_c = EntranceDoorBoard::ColoursOf(EntranceDoorBoard::solved)}}) {}
 
-  // The win plays `on_solved`, with the input locked from the winning move on.
-  void InitMmgEntrancedoor(Action on_solved);
-
-  // Saves the arrangement unless one is saved.
-  void Begin() const;
-  // Takes the saved arrangement back and lays it out.
-  void Restore();
-  void EntrancedoorSkip();
-  void EntrancedoorReset();
-
- private:
-  void EntrancedoorClkMmg(int cell);
-  void EntrancedoorMove(int from, int to);
-  void EntrancedoorDraw() const;
-
-  ObjectRef Cell(int cell) const;
-  ObjectRef Button(int button) const;
-
-  EntranceDoorBoard board_;
-  SavedPuzzle<EntranceDoorBoard> saved_{world, "win_entrancedoor"};
-  Action on_solved_;
+  void InitMmgEntrancedoor(Action on_solved) { Init(std::move(on_solved)); }
+  void EntrancedoorSkip() { Skip(); }
+  void EntrancedoorReset() { Reset(); }
 };
 
 }  // namespace curio::level3
