@@ -6,6 +6,7 @@
 #include "framework/core/module_table.h"
 #include "framework/core/navigation.h"
 #include "framework/core/profile_state.h"
+#include "framework/core/room_switcher.h"
 #include "framework/interface/hud.h"
 #include "framework/rules/hint_effects.h"
 #include "framework/rules/hints.h"
@@ -21,6 +22,10 @@ constexpr std::string_view HINT_BUTTON = "obj_int_button_hint_button";
 constexpr std::string_view SKIP_BUTTON = "obj_int_button_skip_button";
 constexpr std::string_view CLICK_CATCHER = "subroom_input";  // around the top zone, which a press on it closes
 constexpr int MOST_TURNS_FOR_A_STEP = 60;                    // a search takes one for each object
+
+// A replayed puzzle ends back at the selector of replays, which is then ready for the next choice.
+constexpr std::string_view REPLAY_SELECTOR = "rm_vantrelroom";
+constexpr std::string_view REPLAY_PLAY_BUTTON = "obj_vantrelroom_button_play";
 
 constexpr double DIAL_GRIP = 35;
 constexpr double DIAL_NOTCH = 0.1;
@@ -69,6 +74,10 @@ void HintFollower::Play() {
 }
 
 bool HintFollower::IsChapterOver(std::string_view level) {
+  if (game_.game().profile_state.IsReplay()) {
+    return game_.world().room.GetCurrent() == REPLAY_SELECTOR &&
+           WhyNotPressable(game_.platform(), REPLAY_PLAY_BUTTON).empty();
+  }
   const CommonRecord& record = game_.game().profile_state.Progress().common;
   return record.chapter != level || record.gamewin;
 }
@@ -80,6 +89,10 @@ void HintFollower::TakeTurn() {
   }
   audit_.Compare();
   if (WhyNotPressable(game_.platform(), SKIP_BUTTON).empty()) return Skip();
+  // A replayed mini-game has neither hints nor skip: the player can only leave it.
+  if (game_.game().profile_state.IsReplay() && !WhyNotPressable(game_.platform(), HINT_BUTTON).empty()) {
+    return LeaveReplay();
+  }
   Follow(AskForHint());
 }
 
@@ -90,6 +103,15 @@ bool HintFollower::PressFirstOf(const std::vector<std::string_view>& controls) {
     return true;
   }
   return false;
+}
+
+void HintFollower::LeaveReplay() {
+  last_hint_ = "the way out of the replay";
+  for (const ObjectRef& object : Pressables(game_.platform())) {
+    if (object->name.starts_with("btn_") && object->name.ends_with("_leave"))
+      return hand_.Click(std::string(object->name));
+  }
+  throw PlayFailure(Cat("the replay in ", game_.world().room.GetCurrent(), " has no hint and no way out"));
 }
 
 void HintFollower::Skip() {

@@ -13,8 +13,8 @@ namespace curio {
 class ObjectRef;
 class TestGame;
 
-// A player who does nothing but what the hint shows, and presses skip in puzzles. It fails on a hint that points at
-// nothing or at something closed, and when the hints go round in a circle.
+// A player who does nothing but what the hint shows, and presses skip in puzzles; a replayed puzzle without hints it
+// leaves. It fails on a hint that points at nothing or at something closed, and when the hints go round in a circle.
 class HintFollower {
  public:
   // With `restarting` it also closes and reopens the application after every step.
@@ -28,6 +28,7 @@ class HintFollower {
   void TakeTurn();
   bool PressFirstOf(const std::vector<std::string_view>& controls);
   void Skip();
+  void LeaveReplay();
   std::vector<std::string> AskForHint();
   void Follow(const std::vector<std::string>& targets);
   bool IsInertCloseButton(std::string_view target);

@@ -6,6 +6,7 @@
 #include "framework/core/game.h"
 #include "framework/core/module_table.h"
 #include "framework/core/profile_state.h"
+#include "framework/core/room_switcher.h"
 #include "platform/format.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
@@ -17,6 +18,10 @@ namespace {
 
 // Another game mode could take the hints away, and then nothing could show that the game can still be finished.
 bool IsTaboo(const ObjectRef& object) { return object && Contains(object->name, "dialog_options_button_gamemode"); }
+
+// The puzzles that can be played again are chosen in a room that the replays borrow from the menu; a careless player
+// goes back and forth between it and the puzzles. Anywhere else in the menu it could delete the profile.
+constexpr std::string_view REPLAY_SELECTOR = "rm_vantrelroom";
 
 void CollectDropPoints(const Node& node, std::vector<Vec2>& points) {
   if (!node.visible) return;
@@ -35,11 +40,16 @@ void Monkey::Play(int actions) {
     const CommonRecord& record = game_.game().profile_state.Progress().common;
     return record.chapter != level || record.gamewin;
   };
+  // The menu could delete the profile, so the monkey is only let through it.
+  const bool replays = game_.game().profile_state.IsReplay();
+  const auto strayed = [&] {
+    if (is_over() || game_.world().chapter.Level() != MENU_CHAPTER) return false;
+    return !replays || !game_.game().profile_state.IsReplay() || game_.world().room.GetCurrent() != REPLAY_SELECTOR;
+  };
   for (int done = 0; done < actions && !is_over(); ++done) {
     try {
       Act();
-      // The menu could delete the profile, so the monkey is only let through it.
-      if (!is_over() && game_.world().chapter.Level() == MENU_CHAPTER) game_.Restart();
+      if (strayed()) game_.Restart();
     } catch (const PlayFailure& failure) {
       throw PlayFailure(Cat("action ", done + 1, " of seed ", game_.options.seed, "\n  ", failure.what()));
     }
@@ -48,7 +58,7 @@ void Monkey::Play(int actions) {
   // Something may still stick to the pointer.
   if (game_.platform().pointer.Dragged()) PressAt(game_.platform().pointer.Pos());
   game_.Settle();
-  if (!is_over() && game_.world().chapter.Level() == MENU_CHAPTER) game_.Restart();
+  if (strayed()) game_.Restart();
 }
 
 void Monkey::Act() {

@@ -10,6 +10,7 @@
 #include "framework/core/game.h"
 #include "framework/core/profile_state.h"
 #include "framework/core/profiles.h"
+#include "framework/core/room_switcher.h"
 #include "platform/format.h"
 #include "platform/history.h"
 #include "platform/log.h"
@@ -32,9 +33,12 @@ constexpr double PATIENCE_SECONDS = 120;
 constexpr double LONGEST_FREE_SEQUENCE = 15;
 // A puzzle that locks the input again and again while nobody presses anything (a fight whose enemy strikes on its own)
 // never comes to rest. Once it has done so this often, it is as much at rest as it will ever be whenever its input is
-// free: the player may act then, or leave it by its skip button.
+// free: the player may act then, or leave it by its skip button, or in a replay by its own way out.
 constexpr int RESTLESS_LOCKS = 3;
 constexpr std::string_view SKIP_BUTTON = "obj_int_button_skip_button";
+
+// "btn_bossfight_scr_leave" for "mg_bossfight_scr".
+std::string LeaveButtonOf(std::string_view room) { return Cat("btn_", room.substr(room.find('_') + 1), "_leave"); }
 
 std::string MakeTemporaryFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "curio-XXXXXX";
@@ -173,7 +177,10 @@ void TestGame::Settle() {
     const std::vector<std::string> locks = Locks();
     if (!locks.empty() && !std::exchange(was_locked, true)) ++locks_unasked;
     if (locks.empty()) was_locked = false;
-    if (locks.empty() && locks_unasked >= RESTLESS_LOCKS && Object(SKIP_BUTTON).IsOnScreen()) return "";
+    if (locks.empty() && locks_unasked >= RESTLESS_LOCKS &&
+        (Object(SKIP_BUTTON).IsOnScreen() || Object(LeaveButtonOf(world().room.GetCurrent())).IsOnScreen())) {
+      return "";
+    }
     free_seconds = locks.empty() && !activity.has_video ? free_seconds + TICK_SECONDS : 0;
     const std::string running = Join(activity.objects, ", ");
     if (!locks.empty()) return Cat("input is locked by ", Join(locks, ", "), "; running: ", running);

@@ -56,6 +56,8 @@ bool MiniGames::MiniGameShow(std::string_view name, bool slow_skip) {
 }
 
 bool MiniGames::MiniGameHide(std::string_view name) {
+  // A mini-game that was left while its win played out has been put away already.
+  if (name.empty() && !current_mg) return false;
   const std::string puzzle = PuzzleName(name);
   world.achievements.PassingMgStop(puzzle);
   StepRecord& record = world.steps.Record("win_" + puzzle);

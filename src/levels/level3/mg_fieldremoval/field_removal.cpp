@@ -79,18 +79,20 @@ void FieldRemoval::Restore() {
   }
 }
 
-// The slot that the part leaves counts as free at once, also for this part's own drop.
+// The slot that the part leaves counts as free at once, also for this part's own drop. A part that is still on its way
+// to a slot stays out of reach: the back key frees the input during the flight.
 void FieldRemoval::ItemStartDrag(int part) {
-  Play(Sfx("common/audio/level3/aud_clk_chip4"));
   const ObjectRef sprite = Object(Part(part));
-  sprite.Z(CARRIED_Z).Tint(NEUTRAL);
   number_ = Board::SlotAt(sprite->pos);
-  if (number_ == 0) return;
+  if (number_ == 0) return platform.pointer.CancelDrag();
+  Play(Sfx("common/audio/level3/aud_clk_chip4"));
+  sprite.Z(CARRIED_Z).Tint(NEUTRAL);
   Nth(board_.state, number_) = 0;
   Object(SlotArea(number_)).Input(true);
 }
 
 void FieldRemoval::ItemDrop(int part) {
+  if (number_ == 0) return;
   Play(Sfx("common/audio/level3/aud_chip_placing"));
   for (int slot = 1; slot <= Board::SLOTS; ++slot) {
     const std::string area = SlotArea(slot);
