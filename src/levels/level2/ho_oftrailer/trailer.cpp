@@ -5,6 +5,7 @@
 
 #include "framework/core/profile_state.h"
 #include "framework/core/reactions.h"
+#include "framework/core/room_switcher.h"
 #include "framework/rules/audio.h"
 #include "framework/rules/cursors.h"
 #include "framework/rules/searches.h"
@@ -194,8 +195,19 @@ void Trailer::TaskComplete(const std::string& cover, const std::string& kind) {
           [this, cover, kind] {
             Couples matched = saved.Load();
             matched.Match(kind, cover);
-            world.searches.HoTaskFind(Own("spr_oftrailer_", kind, "_1"), Cat(kind, "_1"));
-            world.searches.HoTaskFind(Own("spr_oftrailer_", kind, "_2"), Cat(kind, "_2"));
+            // The back key frees the input under the lock, so the player may have left the search meanwhile: then
+            // the finds go to its own record, out of view, and its panel counts them at the next entry.
+            const bool shown = world.room.GetCurrent() == name;
+            for (const int n : {1, 2}) {
+              const std::string object = Own("spr_oftrailer_", kind, "_", n);
+              const std::string task = Cat(kind, "_", n);
+              if (shown) {
+                world.searches.HoTaskFind(object, task);
+              } else {
+                world.steps.Record(win_step).found.push_back({.task = task, .object = object, .item = ""});
+                Object(object).Input(false).Detach();
+              }
+            }
             StoreAndHint(matched);
           },
           Lock(false)));

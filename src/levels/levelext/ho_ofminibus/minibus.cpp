@@ -56,11 +56,15 @@ TaskRows Minibus::Tasks() const {
         hint.push_back(
             {.objects = {Own("spr_ofminibus_taskpanel_2_taskpart", k), Own("obj_ofminibus_use_object_", k)}});
       }
+      hint.push_back({.objects = {ObjectOf(task)}});
     } else {
-      const int group = GroupOf(n);
-      hint.push_back({.objects = {Own("spr_ofminibus_logo", group), Own("obj_ofminibus_taskpanel_hint", group)}});
+      // The object takes input once its plate is open. Until then any logo left opens a plate: the first of them,
+      // with the mark that shows it the first plate still closed.
+      hint.push_back({.objects = {ObjectOf(task)}});
+      for (int k = 1; k <= MINIBUS_GROUPS; ++k) {
+        hint.push_back({.objects = {Own("spr_ofminibus_logo", k), Own("obj_ofminibus_taskpanel_hint", k)}});
+      }
     }
-    hint.push_back({.objects = {ObjectOf(task)}});
     tasks.Add(Row(task, std::move(hint)));
   }
   return tasks;
