@@ -88,6 +88,9 @@ void DeployInv::Hide() {
 }
 
 void DeployInv::Closed() {
+  // The view's things still take presses while it fades out, so a note in it may have opened since the close began;
+  // left open it would refuse every drop.
+  world.notes.CloseNoteInside(show_obj_);
   RunHook(&CloseUpHooks::Close);
   StowCloseUp();
   Send(msg::CloseUpClosed{});
