@@ -179,7 +179,8 @@ void Trailer::TaskComplete(const std::string& cover, const std::string& kind) {
   const bool last_couple = couples.couples.size() == COUPLE_COUNT;
   const std::string first = move == Couples::Move::REFUSAL ? couples.Refuse() : "";
   if (move == Couples::Move::FIRST_COVER) couples.Open(kind, cover);
-  if (move == Couples::Move::MATCH) ++couples.completed;
+  // Counted from the couples: a match cut short by a restart, or by leaving under the freed lock, is pressed again.
+  if (move == Couples::Move::MATCH) couples.completed = couples.Matched() + 1;
   StoreAndHint(couples);
 
   MoveCoveringObjects(cover, true);
