@@ -76,7 +76,7 @@ void Animator::RunEndCallbacks() {
 
 void Animator::ListBusy(std::vector<ObjectRef>& busy) const {
   for (const Animation& it : animations_) {
-    if (it.object && !it.loop && !scene_.IsPaused(*it.object)) busy.push_back(it.object);
+    if (!it.loop && it.object && !scene_.IsPaused(*it.object)) busy.push_back(it.object);
   }
 }
 
