@@ -26,11 +26,11 @@ class Words {
   template <class Table>
   auto Choose(std::string_view what, const Table& table) {
     const std::string word = Word(what);
-    std::string known;
     for (const auto& [name, meaning] : table) {
       if (name == word) return meaning;
-      known.append(" ").append(name);
     }
+    std::string known;
+    for (const auto& entry : table) known.append(" ").append(entry.first);
     FailUnknown(what, word, known);
   }
   // All that is left, without double quotes around it.
