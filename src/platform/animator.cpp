@@ -51,8 +51,9 @@ void Animator::Stop(const ObjectRef& object, Property property) {
 
 void Animator::Advance(double seconds) {
   std::erase_if(animations_, [](const Animation& it) { return !it.object; });
+  // Every object is there: the gone ones were dropped just now, and setting a property deletes nothing.
   for (Animation& animation : animations_) {
-    if (scene_.IsPaused(*animation.object)) continue;
+    if (scene_.IsPaused(*scene_.Resolve(animation.object))) continue;
     const double duration = animation.keys.back().time;
     animation.time += seconds;
     if (animation.time >= duration - TIME_EPSILON) {
