@@ -85,7 +85,7 @@ Vec2 Hand::Hover(std::string_view object) {
   const auto reason = [&] {
     if (gives_way) return Cat(object, " gives way when it is pointed at");
     const std::string obstacle = WhyNotPressable(platform, object);
-    return obstacle.empty() ? Cat(object, " was out of reach until the last look") : obstacle;
+    return obstacle.empty() ? Cat(object, " was out of reach at the last look") : obstacle;
   };
   game_.WaitOut(looks_on, reason);
   return platform.pointer.Pos();
