@@ -127,7 +127,7 @@ struct Node : Properties {
   Node() = default;
   explicit Node(Properties&& properties) : Properties(std::move(properties)) {}
 
-  std::string name;
+  std::string_view name;  // kept by the scene until the level ends
   Node* parent = nullptr;
   std::vector<Node*> children;  // in attach order
   uint32_t slot = 0;

@@ -65,7 +65,7 @@ std::string CheckChain(Platform& platform, std::string_view name, const char* (*
     top = node;
   }
   if (std::ranges::count(platform.scene.Layers(), top) > 0) return fault;
-  return Cat(name, " is not on screen: it is ", top == object ? "detached" : "under " + top->name);
+  return Cat(name, " is not on screen: it is ", top == object ? "detached" : Cat("under ", top->name));
 }
 
 bool Responds(const Node& node) {
@@ -133,7 +133,7 @@ std::string WhyNotPressable(Platform& platform, std::string_view name, Vec2& pre
   const std::string where = Cat(" at ", std::lround(middle.x), " ", std::lround(middle.y));
   if (!View(platform).Contains(middle)) return Cat(name, " is outside the screen,", where);
   const ObjectRef cover = platform.scene.HitTest(middle);
-  return Cat(name, cover ? " is covered by " + cover->name : " is cropped away", where);
+  return Cat(name, cover ? Cat(" is covered by ", cover->name) : " is cropped away", where);
 }
 
 std::vector<ObjectRef> Pressables(Platform& platform) {

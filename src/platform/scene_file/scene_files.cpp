@@ -46,9 +46,16 @@ struct Definitions {
   std::vector<std::shared_ptr<const Rule>> rules;
   std::map<std::string_view, pugi::xml_node> styles;
   std::map<std::string_view, Element> templates;
-  // The attributes of each element whose own list of styles has no braces, as the styles known now make them.
+  // The attributes of the styles, and of the elements read more than once, whose own list of styles has no braces,
+  // as the styles known now make them.
   std::unordered_map<const void*, std::shared_ptr<const Attributes>> resolved;
 };
+
+template <class Map>
+const typename Map::mapped_type* Find(const Map& map, std::string_view name) {
+  const auto found = map.find(name);
+  return found == map.end() ? nullptr : &found->second;
+}
 
 // Which rules matched an object's name, and whether it has a label of its own; the rules' attributes make the same
 // draft for every object with the same key, unless they have braces. Files have a few dozen rules at most.
@@ -74,8 +81,11 @@ struct SceneFiles::Library {
 // Reads one scene file, with what it includes.
 class SceneFiles::Reader {
  public:
-  Reader(SceneFiles& files, Definitions definitions)
-      : platform_(files.platform_), scene_(files.scene_), library_(*files.library_), known_(std::move(definitions)) {}
+  // A file's own definitions come after the shared ones, and hide them.
+  Reader(SceneFiles& files, const Definitions& shared)
+      : platform_(files.platform_), scene_(files.scene_), library_(*files.library_), shared_(shared) {
+    known_.rules = shared.rules;
+  }
 
   void Read(std::string_view module_path) {
     const Element root = Open(module_path);
@@ -124,7 +134,9 @@ class SceneFiles::Reader {
       known_.rules.push_back(std::make_shared<Rule>(Required(xml, "match"), labelled_only, AttributesOf(xml)));
     } else if (tag == "style") {
       known_.styles[xml.attribute("name").value()] = xml;
-      known_.resolved.clear();  // a style that takes this one by name may now mean another
+      // A style that takes this one by name may now mean another.
+      known_.resolved.clear();
+      styles_declared_ = true;
     } else if (tag == "template") {
       known_.templates[xml.attribute("name").value()] = element;
     } else if (tag == "include") {
@@ -135,7 +147,6 @@ class SceneFiles::Reader {
   }
 
   void ReadObject(Element element, std::string_view name, Node* parent) {
-    if (scene_.Find(name)) throw ScriptError(Cat(name, " is declared twice"));
     const size_t outer = parameters_.size();
     const std::string_view parent_name = parent ? std::string_view(parent->name) : std::string_view();
     parameters_.insert(
@@ -145,7 +156,7 @@ class SceneFiles::Reader {
 
     const std::string holds = std::move(draft.holds);
     Placement placement = std::move(draft.placement);
-    Node& node = scene_.Add(name, std::move(draft));
+    Node& node = scene_.Add(name, std::move(draft), /*unique=*/true);
     scene_.Link(node, parent);
     if (!node.text.text.empty()) scene_.RefreshText(node);
     if (!node.resource.empty()) scene_.Ref(node).Resource(std::string(node.resource));
@@ -190,9 +201,10 @@ class SceneFiles::Reader {
   }
 
   Element Template(std::string_view name) const {
-    const auto found = known_.templates.find(name);
-    if (found == known_.templates.end()) throw ScriptError(Cat("unknown template '", name, "'"));
-    return found->second;
+    const Element* found = Find(known_.templates, name);
+    if (!found) found = Find(shared_.templates, name);
+    if (!found) throw ScriptError(Cat("unknown template '", name, "'"));
+    return *found;
   }
 
   void ReadUse(pugi::xml_node xml, Node* parent) {
@@ -210,7 +222,9 @@ class SceneFiles::Reader {
         if (xml.attribute(it.name())) continue;
         parameters_.emplace_back(it.name(), values.emplace_back(Substitute(it.value(), parameters_)));
       }
+      ++repeating_;
       ReadChildren(body, parent);
+      --repeating_;
       parameters_.resize(outer);
     };
     if (!xml.attribute("each")) return expand();
@@ -241,26 +255,37 @@ class SceneFiles::Reader {
   void ForEachValue(pugi::xml_node xml, std::string_view repeat, const Read& read) {
     for (const std::string& value : RepeatValues(repeat)) {
       parameters_.emplace_back(xml.attribute("var").as_string("n"), value);
+      ++repeating_;
       read(value);
+      --repeating_;
       parameters_.pop_back();
     }
   }
 
-  // Shared with every later element that is read from the same place, as templates and repeats are.
-  const Attributes& AttributesOf(pugi::xml_node xml, int depth = 0) {
+  // Kept for every later element that is read from the same place, as styles, templates and repeats are. Those of an
+  // element that is read once are valid until the next call.
+  const Attributes& AttributesOf(pugi::xml_node xml, int depth = 0, bool again = false) {
     const void* key = xml.internal_object();
     if (const auto found = known_.resolved.find(key); found != known_.resolved.end()) return *found->second;
-    auto attributes = std::make_shared<const Attributes>(ResolveAttributes(xml, depth));
+    if (!styles_declared_) {
+      if (const auto found = shared_.resolved.find(key); found != shared_.resolved.end()) return *found->second;
+    }
+    if (!again && repeating_ == 0) {
+      ResolveAttributes(xml, depth, once_);
+      return once_;
+    }
+    auto resolved = std::make_shared<Attributes>();
+    ResolveAttributes(xml, depth, *resolved);
     if (Contains(xml.attribute("style").value(), "{")) {
-      scratch_.push_back(std::move(attributes));
+      scratch_.push_back(std::move(resolved));
       return *scratch_.back();
     }
-    return *known_.resolved.emplace(key, std::move(attributes)).first->second;
+    return *known_.resolved.emplace(key, std::move(resolved)).first->second;
   }
 
-  Attributes ResolveAttributes(pugi::xml_node xml, int depth) {
+  void ResolveAttributes(pugi::xml_node xml, int depth, Attributes& attributes) {
     if (depth > MAX_DEPTH) throw ScriptError("a style contains itself");
-    Attributes attributes;
+    attributes.clear();
     std::string buffer;
     const std::string_view styles = Substitute(xml.attribute("style").value(), parameters_, buffer);
     for (size_t start = 0; start <= styles.size();) {
@@ -268,9 +293,10 @@ class SceneFiles::Reader {
       const std::string_view name = styles.substr(start, end - start);
       start = end + 1;
       if (name.empty()) continue;
-      const auto style = known_.styles.find(name);
-      if (style == known_.styles.end()) throw ScriptError(Cat("unknown style '", name, "'"));
-      const Attributes& inherited = AttributesOf(style->second, depth + 1);
+      const pugi::xml_node* style = Find(known_.styles, name);
+      if (!style) style = Find(shared_.styles, name);
+      if (!style) throw ScriptError(Cat("unknown style '", name, "'"));
+      const Attributes& inherited = AttributesOf(*style, depth + 1, /*again=*/true);
       attributes.insert(attributes.end(), inherited.begin(), inherited.end());
     }
     for (const pugi::xml_attribute attribute : xml.attributes()) {
@@ -278,7 +304,6 @@ class SceneFiles::Reader {
       if (name == "name" || name == "var" || name == "style" || name == "match" || name == "labelled") continue;
       attributes.emplace_back(AttributeName(name), attribute.value());
     }
-    return attributes;
   }
 
   std::string Required(pugi::xml_node xml, const char* attribute) const {
@@ -295,10 +320,14 @@ class SceneFiles::Reader {
   Platform& platform_;
   Scene& scene_;
   Library& library_;
+  const Definitions& shared_;
   Definitions known_;
+  bool styles_declared_ = false;  // the shared styles' attributes then take this file's styles into account
   Parameters parameters_;
   std::vector<LayoutEntry> entries_;
   int depth_ = 0;
+  int repeating_ = 0;  // inside a template or a repeat, whose elements are read again
+  Attributes once_;    // those of the element read now, when it is read only once
   std::unordered_map<RuleKey, Draft> drafts_;
   std::string buffer_;                                      // for the values that Apply substitutes
   std::vector<std::shared_ptr<const Attributes>> scratch_;  // the attributes of elements with braces in their styles
@@ -312,7 +341,8 @@ SceneFiles::~SceneFiles() = default;
 void SceneFiles::Load(std::string_view module_path) {
   if (!library_->loaded.emplace(module_path).second) return;
   if (!library_->defaults) {
-    Reader reader(*this, {});
+    const Definitions none;
+    Reader reader(*this, none);
     reader.Read(DEFAULTS_PATH);
     library_->defaults = reader.TakeDefinitions();
   }
