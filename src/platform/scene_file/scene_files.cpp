@@ -210,17 +210,24 @@ class SceneFiles::Reader {
   void ReadUse(pugi::xml_node xml, Node* parent) {
     const Element body = Template(Required(xml, "template"));
     const auto expand = [&] {
-      // What the parameters point at. Reserved whole, so that no value moves.
-      std::vector<std::string> values;
-      values.reserve(std::distance(xml.attributes_begin(), xml.attributes_end()) +
-                     std::distance(body.xml.attributes_begin(), body.xml.attributes_end()));
-      for (const pugi::xml_attribute it : xml.attributes()) values.push_back(Substitute(it.value(), parameters_));
+      // The values that braces make; a value without braces is the file's own text. Reserved whole, so that no value
+      // moves.
+      std::vector<std::string> made;
+      made.reserve(std::distance(xml.attributes_begin(), xml.attributes_end()) +
+                   std::distance(body.xml.attributes_begin(), body.xml.attributes_end()));
+      const auto value_of = [&](const pugi::xml_attribute it) {
+        std::string buffer;
+        const std::string_view value = Substitute(it.value(), parameters_, buffer);
+        return value.data() == buffer.data() ? std::string_view(made.emplace_back(std::move(buffer))) : value;
+      };
+      // The use's own values see only the parameters from outside it.
+      given_.clear();
+      for (const pugi::xml_attribute it : xml.attributes()) given_.push_back(value_of(it));
       const size_t outer = parameters_.size();
-      auto value = values.begin();
+      auto value = given_.begin();
       for (const pugi::xml_attribute it : xml.attributes()) parameters_.emplace_back(it.name(), *value++);
       for (const pugi::xml_attribute it : body.xml.attributes()) {
-        if (xml.attribute(it.name())) continue;
-        parameters_.emplace_back(it.name(), values.emplace_back(Substitute(it.value(), parameters_)));
+        if (!xml.attribute(it.name())) parameters_.emplace_back(it.name(), value_of(it));
       }
       ++repeating_;
       ReadChildren(body, parent);
@@ -326,8 +333,9 @@ class SceneFiles::Reader {
   Parameters parameters_;
   std::vector<LayoutEntry> entries_;
   int depth_ = 0;
-  int repeating_ = 0;  // inside a template or a repeat, whose elements are read again
-  Attributes once_;    // those of the element read now, when it is read only once
+  int repeating_ = 0;                    // inside a template or a repeat, whose elements are read again
+  Attributes once_;                      // those of the element read now, when it is read only once
+  std::vector<std::string_view> given_;  // the values of a use, before they become parameters
   std::unordered_map<RuleKey, Draft> drafts_;
   std::string buffer_;                                      // for the values that Apply substitutes
   std::vector<std::shared_ptr<const Attributes>> scratch_;  // the attributes of elements with braces in their styles
