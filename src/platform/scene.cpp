@@ -80,14 +80,24 @@ struct Scene::Index {
     }
   };
   // The names' texts are kept in `texts` until the level ends, and each object's name shares its entry's text.
-  using Names = std::pmr::unordered_map<std::string_view, Name>;
+  // A name with its hash, which a new name is not hashed again for.
+  struct Key {
+    std::string_view text;
+    size_t hash;
+    bool operator==(const Key& other) const { return text == other.text; }
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const { return key.hash; }
+  };
+  using Names = std::pmr::unordered_map<Key, Name, KeyHash>;
 
   Names::value_type& Lookup(std::string_view name) {
-    if (const auto found = names.find(name); found != names.end()) return *found;
+    const Key key{name, std::hash<std::string_view>()(name)};
+    if (const auto found = names.find(key); found != names.end()) return *found;
     char* text = static_cast<char*>(texts.allocate(name.size(), 1));
     std::copy(name.begin(), name.end(), text);
     Names::value_type& entry =
-        *names.emplace(std::string_view(text, name.size()), Name{.number = static_cast<uint32_t>(numbered.size())})
+        *names.emplace(Key{{text, name.size()}, key.hash}, Name{.number = static_cast<uint32_t>(numbered.size())})
              .first;
     numbered.push_back(&entry);
     return entry;
@@ -193,7 +203,7 @@ Node* Scene::Resolve(const ObjectRef& object) const {
 }
 
 Node& Scene::Add(std::string_view name, Properties&& properties, bool unique) {
-  auto& [text, entry] = index_->Lookup(name);
+  auto& [key, entry] = index_->Lookup(name);
   if (unique && entry.node) throw ScriptError(Cat(name, " is declared twice"));
   if (index_->free_slots.empty()) {
     index_->free_slots.push_back(index_->slots.size());
@@ -203,7 +213,7 @@ Node& Scene::Add(std::string_view name, Properties&& properties, bool unique) {
   index_->free_slots.pop_back();
 
   Node& node = *(index_->slots[slot].node = std::make_unique<Node>(std::move(properties)));
-  node.name = text;
+  node.name = key.text;
   node.slot = slot;
   entry.Push(node);
   entry.declared = true;
@@ -251,7 +261,7 @@ void Scene::DeclareAbsent(std::string_view name) { index_->Lookup(name).second.d
 
 std::string Scene::MissingName(const ObjectRef& object) const {
   if (object.generation_ != 0 || object.slot_ >= index_->numbered.size()) return "a deleted object";
-  return Cat("'", index_->numbered[object.slot_]->first, "'");
+  return Cat("'", index_->numbered[object.slot_]->first.text, "'");
 }
 
 void Scene::NoteChangeOfMissing(const ObjectRef& object) {

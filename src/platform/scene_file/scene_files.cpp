@@ -1,6 +1,7 @@
 #include "platform/scene_file/scene_files.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -132,6 +133,7 @@ class SceneFiles::Reader {
     } else if (tag == "defaults") {
       const bool labelled_only = std::string_view(xml.attribute("labelled").value()) == "on";
       known_.rules.push_back(std::make_shared<Rule>(Required(xml, "match"), labelled_only, AttributesOf(xml)));
+      by_first_letter_ = {};
     } else if (tag == "style") {
       known_.styles[xml.attribute("name").value()] = xml;
       // A style that takes this one by name may now mean another.
@@ -173,25 +175,40 @@ class SceneFiles::Reader {
              !Substitute(it.second, parameters_, buffer_).empty();
     });
     const std::vector<std::shared_ptr<const Rule>>& rules = known_.rules;
+    const std::vector<uint32_t>& candidates = RulesFor(name);
     RuleKey key = labelled ? RuleKey{1} << MOST_CACHED_RULES : 0;
     bool cacheable = rules.size() <= MOST_CACHED_RULES;
-    for (size_t i = 0; i < rules.size() && cacheable; ++i) {
-      if (!MayMatch(rules[i]->pattern, name) || !MatchesPattern(rules[i]->pattern, name)) continue;
-      key |= RuleKey{1} << i;
-      cacheable = !rules[i]->has_braces;
+    for (size_t i = 0; i < candidates.size() && cacheable; ++i) {
+      const Rule& rule = *rules[candidates[i]];
+      if (!MatchesPattern(rule.pattern, name)) continue;
+      key |= RuleKey{1} << candidates[i];
+      cacheable = !rule.has_braces;
     }
     const auto cached = cacheable ? drafts_.find(key) : drafts_.end();
     Draft draft = cached != drafts_.end() ? cached->second : Draft{};
     if (cached == drafts_.end()) {
-      for (const auto& rule : rules) {
-        if (rule->labelled_only && !labelled && draft.look.label.empty()) continue;
-        if (MayMatch(rule->pattern, name) && MatchesPattern(rule->pattern, name)) Apply(rule->attributes, draft);
+      for (const uint32_t i : candidates) {
+        const Rule& rule = *rules[i];
+        if (rule.labelled_only && !labelled && draft.look.label.empty()) continue;
+        if (MatchesPattern(rule.pattern, name)) Apply(rule.attributes, draft);
       }
       if (cacheable) drafts_.emplace(key, draft);
     }
     Apply(own, draft);
     Complete(draft);
     return draft;
+  }
+
+  // The rules that may match names with the first letter of this one, in their order: most are turned away by it.
+  const std::vector<uint32_t>& RulesFor(std::string_view name) {
+    const unsigned char first = name.empty() ? 0 : name.front();
+    auto& [listed, candidates] = by_first_letter_[first];
+    if (listed) return candidates;
+    for (uint32_t i = 0; i < known_.rules.size(); ++i) {
+      if (MayMatch(known_.rules[i]->pattern, name)) candidates.push_back(i);
+    }
+    listed = true;
+    return candidates;
   }
 
   void Apply(const Attributes& attributes, Draft& draft) {
@@ -337,6 +354,7 @@ class SceneFiles::Reader {
   Attributes once_;                      // those of the element read now, when it is read only once
   std::vector<std::string_view> given_;  // the values of a use, before they become parameters
   std::unordered_map<RuleKey, Draft> drafts_;
+  std::array<std::pair<bool, std::vector<uint32_t>>, 256> by_first_letter_;
   std::string buffer_;                                      // for the values that Apply substitutes
   std::vector<std::shared_ptr<const Attributes>> scratch_;  // the attributes of elements with braces in their styles
 };
