@@ -14,12 +14,15 @@ bool IsNamePart(unsigned char c) { return std::isalnum(c) || c == '_' || c == '.
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// As std::isspace in the "C" locale, which the game keeps.
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
 }  // namespace
 
 bool TextCursor::AtEnd() {
-  while (!rest_.empty() && std::isspace(static_cast<unsigned char>(rest_.front()))) rest_.remove_prefix(1);
+  while (!rest_.empty() && IsSpace(rest_.front())) rest_.remove_prefix(1);
   return rest_.empty();
 }
 

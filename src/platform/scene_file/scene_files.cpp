@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -267,8 +268,9 @@ class SceneFiles::Reader {
   // Calls `read` with each text that an attribute's repeat, if it has one, stands for.
   template <class Read>
   void Repeat(pugi::xml_node xml, const char* attribute, const Read& read) {
-    std::string buffer;
-    const std::string_view text = Required(xml, attribute, buffer);
+    // Each depth has its own buffer, which the elements at that depth take in turn.
+    while (names_.size() <= static_cast<size_t>(depth_)) names_.emplace_back();
+    const std::string_view text = Required(xml, attribute, names_[depth_]);
     const size_t open = text.find('{'), close = text.find('}', open);
     if (close == std::string::npos) return read(text);
     ForEachValue(xml, text.substr(open + 1, close - open - 1),
@@ -353,6 +355,7 @@ class SceneFiles::Reader {
   int repeating_ = 0;                    // inside a template or a repeat, whose elements are read again
   Attributes once_;                      // those of the element read now, when it is read only once
   std::vector<std::string_view> given_;  // the values of a use, before they become parameters
+  std::deque<std::string> names_;        // what the names with braces make, by depth
   std::unordered_map<RuleKey, Draft> drafts_;
   std::array<std::pair<bool, std::vector<uint32_t>>, 256> by_first_letter_;
   std::string buffer_;                                      // for the values that Apply substitutes
