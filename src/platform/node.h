@@ -126,6 +126,7 @@ struct Properties {
 struct Node : Properties {
   Node() = default;
   explicit Node(Properties&& properties) : Properties(std::move(properties)) {}
+  explicit Node(const Properties& properties) : Properties(properties) {}
 
   std::string_view name;  // kept by the scene until the level ends
   Node* parent = nullptr;

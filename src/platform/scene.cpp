@@ -202,7 +202,11 @@ Node* Scene::Resolve(const ObjectRef& object) const {
   return slot.generation == object.generation_ ? slot.node.get() : nullptr;
 }
 
-Node& Scene::Add(std::string_view name, Properties&& properties, bool unique) {
+Node& Scene::Add(std::string_view name, Properties&& properties) {
+  return Adopt(name, std::make_unique<Node>(std::move(properties)));
+}
+
+Node& Scene::Adopt(std::string_view name, std::unique_ptr<Node> made, bool unique) {
   auto& [key, entry] = index_->Lookup(name);
   if (unique && entry.node) throw ScriptError(Cat(name, " is declared twice"));
   if (index_->free_slots.empty()) {
@@ -212,7 +216,7 @@ Node& Scene::Add(std::string_view name, Properties&& properties, bool unique) {
   const uint32_t slot = index_->free_slots.back();
   index_->free_slots.pop_back();
 
-  Node& node = *(index_->slots[slot].node = std::make_unique<Node>(std::move(properties)));
+  Node& node = *(index_->slots[slot].node = std::move(made));
   node.name = key.text;
   node.slot = slot;
   entry.Push(node);

@@ -65,8 +65,9 @@ class Scene {
   void Tick(double seconds);
 
   Node* Resolve(const ObjectRef& object) const;
+  Node& Add(std::string_view name, Properties&& properties);
   // A name that an object has already is refused when it must be unique, as in scene files.
-  Node& Add(std::string_view name, Properties&& properties, bool unique = false);
+  Node& Adopt(std::string_view name, std::unique_ptr<Node> made, bool unique = false);
   Node& Copy(const Node& original, std::string_view name, std::string_view suffix);
   void Link(Node& child, Node* parent);
   void Remove(Node& node);

@@ -66,6 +66,13 @@ using RuleKey = uint64_t;
 
 std::string_view Stem(std::string_view name) { return name.substr(name.find('_') + 1); }
 
+// What the rules make of an object, with what they say beyond it.
+struct RulesDraft {
+  Properties object;
+  Placement placement;
+  std::string holds;
+};
+
 // A quick look at the first letter, which turns away most rules before the full match.
 bool MayMatch(std::string_view pattern, std::string_view name) {
   return pattern.empty() || pattern.front() == '*' || name.starts_with(pattern.front());
@@ -155,11 +162,8 @@ class SceneFiles::Reader {
     parameters_.insert(
         parameters_.end(),
         {{"name", name}, {"stem", Stem(name)}, {"parent", parent_name}, {"parent_stem", Stem(parent_name)}});
-    Draft draft = Describe(element.xml, name);
-
-    const std::string holds = std::move(draft.holds);
-    Placement placement = std::move(draft.placement);
-    Node& node = scene_.Add(name, std::move(draft), /*unique=*/true);
+    auto [made, placement, holds] = Describe(element.xml, name);
+    Node& node = scene_.Adopt(name, std::move(made), /*unique=*/true);
     scene_.Link(node, parent);
     if (!node.text.text.empty()) scene_.RefreshText(node);
     if (!node.resource.empty()) scene_.Ref(node).Resource(std::string(node.resource));
@@ -169,7 +173,13 @@ class SceneFiles::Reader {
     ReadChildren(element, &node);
   }
 
-  Draft Describe(pugi::xml_node xml, std::string_view name) {
+  struct Described {
+    std::unique_ptr<Node> object;
+    Placement placement;
+    std::string holds;
+  };
+
+  Described Describe(pugi::xml_node xml, std::string_view name) {
     const Attributes& own = AttributesOf(xml);
     const bool labelled = std::any_of(own.begin(), own.end(), [this](const auto& it) {
       return (it.first.Text() == "label" || it.first.Text() == "icon") &&
@@ -185,19 +195,21 @@ class SceneFiles::Reader {
       key |= RuleKey{1} << candidates[i];
       cacheable = !rule.has_braces;
     }
-    const auto cached = cacheable ? drafts_.find(key) : drafts_.end();
-    Draft draft = cached != drafts_.end() ? cached->second : Draft{};
-    if (cached == drafts_.end()) {
+    const auto found = cacheable ? drafts_.find(key) : drafts_.end();
+    const RulesDraft* cached = found != drafts_.end() ? &found->second : nullptr;
+    auto object = cached ? std::make_unique<Node>(cached->object) : std::make_unique<Node>();
+    Draft draft = cached ? Draft{*object, cached->placement, cached->holds} : Draft{*object};
+    if (!cached) {
       for (const uint32_t i : candidates) {
         const Rule& rule = *rules[i];
-        if (rule.labelled_only && !labelled && draft.look.label.empty()) continue;
+        if (rule.labelled_only && !labelled && draft.object.look.label.empty()) continue;
         if (MatchesPattern(rule.pattern, name)) Apply(rule.attributes, draft);
       }
-      if (cacheable) drafts_.emplace(key, draft);
+      if (cacheable) drafts_.emplace(key, RulesDraft{draft.object, draft.placement, draft.holds});
     }
     Apply(own, draft);
     Complete(draft);
-    return draft;
+    return {std::move(object), std::move(draft.placement), std::move(draft.holds)};
   }
 
   // The rules that may match names with the first letter of this one, in their order: most are turned away by it.
@@ -258,7 +270,8 @@ class SceneFiles::Reader {
 
   void ReadPicture(pugi::xml_node xml, const std::string& resource) {
     auto& picture = library_.pictures[resource] = {};
-    Draft trial;  // so that a fault is reported here, with its line
+    Properties tried;  // so that a fault is reported here, with its line
+    Draft trial{tried};
     for (const auto& [name, value] : AttributesOf(xml)) {
       picture.emplace_back(name.Text(), Substitute(value, parameters_));
       ApplyAttribute(trial, name, picture.back().second, platform_.scripts);
@@ -325,6 +338,7 @@ class SceneFiles::Reader {
       const Attributes& inherited = AttributesOf(*style, depth + 1, /*again=*/true);
       attributes.insert(attributes.end(), inherited.begin(), inherited.end());
     }
+    attributes.reserve(attributes.size() + std::distance(xml.attributes_begin(), xml.attributes_end()));
     for (const pugi::xml_attribute attribute : xml.attributes()) {
       const std::string_view name = attribute.name();
       if (name == "name" || name == "var" || name == "style" || name == "match" || name == "labelled") continue;
@@ -356,7 +370,7 @@ class SceneFiles::Reader {
   Attributes once_;                      // those of the element read now, when it is read only once
   std::vector<std::string_view> given_;  // the values of a use, before they become parameters
   std::deque<std::string> names_;        // what the names with braces make, by depth
-  std::unordered_map<RuleKey, Draft> drafts_;
+  std::unordered_map<RuleKey, RulesDraft> drafts_;
   std::array<std::pair<bool, std::vector<uint32_t>>, 256> by_first_letter_;
   std::string buffer_;                                      // for the values that Apply substitutes
   std::vector<std::shared_ptr<const Attributes>> scratch_;  // the attributes of elements with braces in their styles
@@ -387,10 +401,11 @@ void SceneFiles::EndLevel() {
 std::optional<Look> SceneFiles::PictureLook(std::string_view resource, const Look& plain) const {
   const auto picture = library_->pictures.find(resource);
   if (picture == library_->pictures.end()) return std::nullopt;
-  Draft draft;
-  draft.look = plain;
+  Properties object;
+  object.look = plain;
+  Draft draft{object};
   for (const auto& [name, value] : picture->second) ApplyAttribute(draft, name, value, platform_.scripts);
-  return draft.look;
+  return object.look;
 }
 
 }  // namespace curio
