@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
 
@@ -33,7 +34,7 @@ KeyValue ReadProperty(const Node& node, Property property) {
 }
 
 void Animator::Start(const ObjectRef& object, Property property, Keys keys, Playback playback, Callback on_end) {
-  if (keys.empty()) throw ScriptError("an animation of " + object->name + " has no keys");
+  if (keys.empty()) throw ScriptError(Cat("an animation of ", object->name, " has no keys"));
   if (playback.relative) {
     const KeyValue base = ReadProperty(*object, property);
     for (Key& key : keys) {

@@ -31,12 +31,22 @@ void Append(std::string& out, Integer value) {
     out += std::to_string(value);
   }
 }
+// The room that a piece takes for sure: its length if it is a text.
+template <class Piece>
+size_t KnownSize(const Piece& piece) {
+  if constexpr (std::convertible_to<const Piece&, std::string_view>) {
+    return std::string_view(piece).size();
+  } else {
+    return 0;
+  }
+}
 }  // namespace detail
 
 // Joins texts and numbers: Cat("spr_part_", 3) is "spr_part_3".
 template <typename... Pieces>
 std::string Cat(const Pieces&... pieces) {
   std::string out;
+  out.reserve((detail::KnownSize(pieces) + ... + 0));
   (detail::Append(out, pieces), ...);
   return out;
 }

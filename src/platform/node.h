@@ -126,8 +126,9 @@ struct Properties {
 struct Node : Properties {
   Node() = default;
   explicit Node(Properties&& properties) : Properties(std::move(properties)) {}
+  explicit Node(const Properties& properties) : Properties(properties) {}
 
-  std::string name;
+  std::string_view name;  // kept by the scene until the level ends
   Node* parent = nullptr;
   std::vector<Node*> children;  // in attach order
   uint32_t slot = 0;

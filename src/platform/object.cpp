@@ -99,7 +99,7 @@ std::vector<ObjectRef> ObjectRef::Children() const {
 
 std::vector<std::string> ObjectRef::ChildNames() const {
   std::vector<std::string> names;
-  for (const ObjectRef& child : Children()) names.push_back(child->name);
+  for (const ObjectRef& child : Children()) names.emplace_back(child->name);
   return names;
 }
 

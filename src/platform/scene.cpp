@@ -1,5 +1,6 @@
 #include "platform/scene.h"
 
+#include <memory_resource>
 #include <unordered_map>
 
 #include "platform/animator.h"
@@ -13,10 +14,6 @@
 
 namespace curio {
 namespace {
-
-struct NameHash : std::hash<std::string_view> {
-  using is_transparent = void;
-};
 
 bool MayBeHit(const Node& node, const Node* except) {
   return node.input && &node != except && (node.visible || node.hit_when_hidden);
@@ -62,22 +59,61 @@ struct Scene::Index {
 
   // Names outlive their objects, which is how a deleted object is told from a mistyped one.
   struct Name {
-    std::vector<Node*> nodes;  // the last one answers look-ups
+    Node* node = nullptr;       // answers look-ups
+    std::vector<Node*> hidden;  // by the node, in the order they were made; seldom any
     bool declared = false;
     uint32_t number = 0;
-  };
-  using Names = std::unordered_map<std::string, Name, NameHash, std::equal_to<>>;
 
-  Name& Lookup(std::string_view name) {
-    if (const auto found = names.find(name); found != names.end()) return found->second;
-    Names::value_type& entry = *names.emplace(name, Name{.number = static_cast<uint32_t>(numbered.size())}).first;
+    void Push(Node& added) {
+      if (node) hidden.push_back(node);
+      node = &added;
+    }
+    void Erase(Node& removed) {
+      if (node != &removed) {
+        std::erase(hidden, &removed);
+      } else if (hidden.empty()) {
+        node = nullptr;
+      } else {
+        node = hidden.back();
+        hidden.pop_back();
+      }
+    }
+  };
+  // The names' texts are kept in `texts` until the level ends, and each object's name shares its entry's text.
+  // A name with its hash, which a new name is not hashed again for.
+  struct Key {
+    std::string_view text;
+    size_t hash;
+    bool operator==(const Key& other) const { return text == other.text; }
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const { return key.hash; }
+  };
+  using Names = std::pmr::unordered_map<Key, Name, KeyHash>;
+
+  Names::value_type& Lookup(std::string_view name) {
+    const Key key{name, std::hash<std::string_view>()(name)};
+    if (const auto found = names.find(key); found != names.end()) return *found;
+    char* text = static_cast<char*>(texts.allocate(name.size(), 1));
+    std::copy(name.begin(), name.end(), text);
+    Names::value_type& entry =
+        *names.emplace(Key{{text, name.size()}, key.hash}, Name{.number = static_cast<uint32_t>(numbered.size())})
+             .first;
     numbered.push_back(&entry);
-    return entry.second;
+    return entry;
   }
 
+  // Once no object is left.
+  void Clear() {
+    numbered.clear();
+    names = Names(&texts);
+    texts.release();
+  }
+
+  std::pmr::monotonic_buffer_resource texts;  // before the names and the objects, which it outlives
+  Names names{&texts};
   std::vector<Slot> slots;
   std::vector<uint32_t> free_slots;
-  Names names;
   std::vector<const Names::value_type*> numbered;
   Node* storage = nullptr;
 };
@@ -105,8 +141,7 @@ void Scene::Reset() {
     index_->slots[slot] = {nullptr, index_->slots[slot].generation + 1};
     index_->free_slots.push_back(slot);
   }
-  index_->names.clear();
-  index_->numbered.clear();
+  index_->Clear();
   DeclareAbsent("");
 
   last_hit_.reset();
@@ -128,8 +163,8 @@ void Scene::Tick(double seconds) {
 void Scene::Load(std::string_view module_path) { files_->Load(module_path); }
 
 ObjectRef Scene::Find(std::string_view name) {
-  const Index::Name& entry = index_->Lookup(name);
-  return entry.nodes.empty() ? ObjectRef(this, entry.number, 0) : Ref(*entry.nodes.back());
+  const Index::Name& entry = index_->Lookup(name).second;
+  return entry.node ? Ref(*entry.node) : ObjectRef(this, entry.number, 0);
 }
 
 ObjectRef Scene::Ref(const Node& node) { return {this, node.slot, index_->slots.at(node.slot).generation}; }
@@ -177,6 +212,12 @@ Node* Scene::Resolve(const ObjectRef& object) const {
 }
 
 Node& Scene::Add(std::string_view name, Properties&& properties) {
+  return Adopt(name, std::make_unique<Node>(std::move(properties)));
+}
+
+Node& Scene::Adopt(std::string_view name, std::unique_ptr<Node> made, bool unique) {
+  auto& [key, entry] = index_->Lookup(name);
+  if (unique && entry.node) throw ScriptError(Cat(name, " is declared twice"));
   if (index_->free_slots.empty()) {
     index_->free_slots.push_back(index_->slots.size());
     index_->slots.emplace_back();
@@ -184,12 +225,10 @@ Node& Scene::Add(std::string_view name, Properties&& properties) {
   const uint32_t slot = index_->free_slots.back();
   index_->free_slots.pop_back();
 
-  Node& node = *(index_->slots[slot].node = std::make_unique<Node>(std::move(properties)));
-  node.name = name;
+  Node& node = *(index_->slots[slot].node = std::move(made));
+  node.name = key.text;
   node.slot = slot;
-
-  Index::Name& entry = index_->Lookup(name);
-  entry.nodes.push_back(&node);
+  entry.Push(node);
   entry.declared = true;
   if (node.playing) players_->Update(Ref(node), /*from_file=*/true);
   return node;
@@ -223,7 +262,7 @@ void Scene::Remove(Node& node) {
   while (!node.children.empty()) Remove(*node.children.back());
   std::erase(node.parent->children, &node);
   node.parent->draw_order_stale_ = true;
-  std::erase(index_->Lookup(node.name).nodes, &node);
+  index_->Lookup(node.name).second.Erase(node);
 
   Index::Slot& slot = index_->slots[node.slot];
   index_->free_slots.push_back(node.slot);
@@ -231,11 +270,11 @@ void Scene::Remove(Node& node) {
   ++revision_;
 }
 
-void Scene::DeclareAbsent(std::string_view name) { index_->Lookup(name).declared = true; }
+void Scene::DeclareAbsent(std::string_view name) { index_->Lookup(name).second.declared = true; }
 
 std::string Scene::MissingName(const ObjectRef& object) const {
   if (object.generation_ != 0 || object.slot_ >= index_->numbered.size()) return "a deleted object";
-  return Cat("'", index_->numbered[object.slot_]->first, "'");
+  return Cat("'", index_->numbered[object.slot_]->first.text, "'");
 }
 
 void Scene::NoteChangeOfMissing(const ObjectRef& object) {

@@ -67,6 +67,8 @@ class Scene {
 
   Node* Resolve(const ObjectRef& object) const;
   Node& Add(std::string_view name, Properties&& properties);
+  // A name that an object has already is refused when it must be unique, as in scene files.
+  Node& Adopt(std::string_view name, std::unique_ptr<Node> made, bool unique = false);
   Node& Copy(const Node& original, std::string_view name, std::string_view suffix);
   void Link(Node& child, Node* parent);
   void Remove(Node& node);

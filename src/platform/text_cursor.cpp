@@ -3,16 +3,26 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace curio {
 namespace {
 
+constexpr size_t MOST_WHOLE_DIGITS = 15;  // a double holds every such number exactly
+
 bool IsNamePart(unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// As std::isspace in the "C" locale, which the game keeps.
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
 }  // namespace
 
 bool TextCursor::AtEnd() {
-  while (!rest_.empty() && std::isspace(static_cast<unsigned char>(rest_.front()))) rest_.remove_prefix(1);
+  while (!rest_.empty() && IsSpace(rest_.front())) rest_.remove_prefix(1);
   return rest_.empty();
 }
 
@@ -24,6 +34,18 @@ bool TextCursor::Take(char wanted) {
 
 std::optional<double> TextCursor::TakeNumber() {
   if (AtEnd()) return std::nullopt;
+  // Most numbers of scene files are whole and short, and are read here exactly as from_chars would read them.
+  const bool negative = rest_.front() == '-';
+  size_t digits = negative ? 1 : 0;
+  int64_t whole = 0;
+  while (digits < rest_.size() && digits < MOST_WHOLE_DIGITS && IsDigit(rest_[digits])) {
+    whole = whole * 10 + (rest_[digits++] - '0');
+  }
+  const bool ends_there = digits == rest_.size() || (!IsDigit(rest_[digits]) && !Contains(".eE", rest_[digits]));
+  if (digits > (negative ? 1u : 0u) && ends_there) {
+    rest_.remove_prefix(digits);
+    return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+  }
   double number = 0;
   const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), number);
   if (error != std::errc{} || !std::isfinite(number)) return std::nullopt;

@@ -526,7 +526,7 @@ TEST_F(SceneTest, ALevelSwitchWaitsForTheHandlerAndEndsAllOfTheLevel) {
     scene.PauseLevel(true);
     platform.SwitchLevel("Start()");
     platform.Flush();
-    diary.push_back(Object("spr_a")->name);
+    diary.emplace_back(Object("spr_a")->name);
   });
   Wait(2);
   EXPECT_EQ(Noted(), (Entries{"spr_a", "loading true", "application"}));

@@ -41,8 +41,8 @@ bool IsStanding(const Node& node) {
   if (node.kind == Kind::Timer && node.time > LONGEST_PAUSE) return true;
   // Asked of every busy object in every tick that a script waits through.
   static std::unordered_map<std::string, bool> known;
-  const auto [found, is_new] = known.try_emplace(node.name);
-  if (is_new) found->second = HasStandingName(node.name);
+  const auto [found, is_new] = known.try_emplace(std::string(node.name));
+  if (is_new) found->second = HasStandingName(found->first);
   return found->second;
 }
 
@@ -53,7 +53,7 @@ Activity CurrentActivity(Platform& platform) {
   if (platform.mover.IsFlying()) activity.objects.push_back("a flight");
   for (const ObjectRef& object : platform.scene.Busy()) {
     if (IsStanding(*object)) continue;
-    activity.objects.push_back(object->name);
+    activity.objects.emplace_back(object->name);
     activity.has_video |= object->kind == Kind::Video && object->playing;
   }
   return activity;

@@ -240,7 +240,7 @@ void Dump(TestGame& game, Words& words) {
 
 void Where(TestGame& game, Words& words) {
   const Vec2 point = Hand(game).Hover(words.Word("OBJECT"));
-  const std::string topmost = game.platform().pointer.Hovered()->name;
+  const std::string topmost(game.platform().pointer.Hovered()->name);
   std::cout << Cat(topmost, " ", std::lround(point.x), " ", std::lround(point.y)) << std::endl;
 }
 

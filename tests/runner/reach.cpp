@@ -82,7 +82,8 @@ ChainFault CheckChain(Platform& platform, const Node* object, const char* (*chec
 std::string Word(const ChainFault& fault, std::string_view name) {
   if (!fault.object) return Cat(name, " does not exist");
   if (!fault.is_on_screen) {
-    return Cat(name, " is not on screen: it is ", fault.top == fault.object ? "detached" : "under " + fault.top->name);
+    return Cat(name, " is not on screen: it is ",
+               fault.top == fault.object ? "detached" : Cat("under ", fault.top->name));
   }
   if (!fault.what) return "";
   return Cat(name, fault.at == fault.object ? " " : Cat(" is in ", fault.at->name, ", which "), fault.what);
@@ -159,7 +160,7 @@ std::string WhyNotPressable(Platform& platform, std::string_view name) {
   const std::string where = Cat(" at ", std::lround(middle.x), " ", std::lround(middle.y));
   if (!View(platform).Contains(middle)) return Cat(name, " is outside the screen,", where);
   const ObjectRef cover = platform.scene.HitTest(middle);
-  return Cat(name, cover ? " is covered by " + cover->name : " is cropped away", where);
+  return Cat(name, cover ? Cat(" is covered by ", cover->name) : " is cropped away", where);
 }
 
 std::vector<ObjectRef> Pressables(Platform& platform) {

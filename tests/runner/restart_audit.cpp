@@ -34,7 +34,7 @@ void CollectUsable(const Node& node, std::set<std::string>& names) {
     const bool comes_and_goes = Contains(child->name, "_morph") || Contains(child->name, "int_frame_subroom");
     if (comes_and_goes || !child->input || (!child->visible && !child->hit_when_hidden)) continue;
     const bool responds = child->draggable || child->handlers[static_cast<size_t>(On::Press)];
-    if (responds && !child->HitArea().IsEmpty()) names.insert(child->name);
+    if (responds && !child->HitArea().IsEmpty()) names.emplace(child->name);
     CollectUsable(*child, names);
   }
 }
@@ -49,7 +49,7 @@ void CollectDrawn(const Node& node, std::set<std::string>& names) {
     const bool paints = !child->DrawnArea().IsEmpty() && (child->kind != Kind::Video || child->playing);
     if (paints && !hidden_while_off) {
       const bool dim = child->look.when_off == WhenOff::Dim && !child->LooksUsable();
-      names.insert(child->name + (dim ? " (dim)" : ""));
+      names.insert(Cat(child->name, dim ? " (dim)" : ""));
     }
     CollectDrawn(*child, names);
   }
@@ -57,7 +57,7 @@ void CollectDrawn(const Node& node, std::set<std::string>& names) {
 
 void CollectItems(const Node& node, World& world, std::set<std::string>& names) {
   if (node.name.starts_with("inv_") && world.inventory.Holds(node.name)) {
-    std::string description = node.name + (node.draggable ? "" : " (not draggable)");
+    std::string description = Cat(node.name, node.draggable ? "" : " (not draggable)");
     for (const Node* badge : node.children) description += Cat(" ", badge->text.shown);
     names.insert(description);
   }

@@ -250,7 +250,7 @@ std::vector<std::string> TestGame::Locks() {
   const ObjectRef overlay = Object("int_lock");
   if (!overlay) return locks;
   for (const Node* lock : overlay->children) {
-    if (lock->input) locks.push_back(lock->name);
+    if (lock->input) locks.emplace_back(lock->name);
   }
   return locks;
 }

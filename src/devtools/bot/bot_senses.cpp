@@ -46,7 +46,7 @@ ObjectRef BotGetRealDragingObj(Scene& scene, ObjectRef obj) {
 std::vector<std::string> BotToucherGetObjs(const ObjectRef& root, std::vector<std::string> list) {
   for (const ObjectRef& child : root.Children()) {
     if (!child->input || IsGate(child->name)) continue;
-    if (child.Handler(On::Press)) list.push_back(child->name);
+    if (child.Handler(On::Press)) list.emplace_back(child->name);
     list = BotToucherGetObjs(child, std::move(list));
   }
   return list;

@@ -20,7 +20,7 @@ void ObjectTracker::SelectNext() {
 void ObjectTracker::LogPlace(std::string_view lead) const {
   const ObjectRef object = Tracked();
   if (!object) return;
-  Log({lead, "name: " + object->name, "parent: " + object.Parent()->name, Cat("x: ", object->pos.x),
+  Log({lead, Cat("name: ", object->name), Cat("parent: ", object.Parent()->name), Cat("x: ", object->pos.x),
        Cat("y: ", object->pos.y), "angle: " + WithDecimals(object->angle, 2)});
 }
 

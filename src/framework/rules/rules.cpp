@@ -147,7 +147,7 @@ void Rules::UpdateSparkles(std::string_view location) {
   const bool visible = !world.profile_state.CustomOff(&CustomMode::sparkle_area);
   std::vector<std::string> parents{std::string(location)};
   for (const ObjectRef& gate : gates) {
-    const std::string& gate_name = gate->name;
+    const std::string gate_name(gate->name);
     if (!HasPrefix(gate_name, "grm")) gate.Visible(visible);
     const size_t found = gate_name.find(name + "_");
     if (HasPrefix(gate_name, "gzz") && found != std::string::npos) {

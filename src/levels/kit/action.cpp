@@ -29,7 +29,8 @@ Action Action::Instant(std::function<void(World&)> body) {
 
 Action Action::Timed(Body body) {
   Action action;
-  action.bodies_ = std::make_shared<std::vector<Body>>(1, std::move(body));
+  action.bodies_ = std::make_shared<std::vector<Body>>();
+  action.bodies_->push_back(std::move(body));
   return action;
 }
 
@@ -45,11 +46,12 @@ void Action::RunFrom(const Bodies& bodies, size_t index, const Performance& perf
 
 Action& Action::operator+=(const Action& next) {
   if (!bodies_) return *this = next;
-  if (next.bodies_) {
-    auto joined = std::make_shared<std::vector<Body>>(*bodies_);
-    joined->insert(joined->end(), next.bodies_->begin(), next.bodies_->end());
-    bodies_ = std::move(joined);
-  }
+  if (!next.bodies_) return *this;
+  if (bodies_.use_count() > 1) bodies_ = std::make_shared<std::vector<Body>>(*bodies_);
+  // A sequence that is appended to itself copies what it held before.
+  const size_t count = next.bodies_->size();
+  bodies_->reserve(bodies_->size() + count);
+  for (size_t i = 0; i < count; ++i) bodies_->push_back((*next.bodies_)[i]);
   return *this;
 }
 

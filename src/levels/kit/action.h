@@ -54,7 +54,8 @@ class [[nodiscard]] Action {
 
   static void RunFrom(const Bodies& bodies, size_t index, const Performance& performance, Callback done);
 
-  Bodies bodies_;
+  // Shared by copies of the action and by its showings, and changed only while no other holds it.
+  std::shared_ptr<std::vector<Body>> bodies_;
 };
 
 // A question about the game, asked when its turn comes.

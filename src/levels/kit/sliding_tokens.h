@@ -80,7 +80,7 @@ class SlidingTokens : public Module {
   }
 
   void Move(int from, int to) {
-    const std::string token = Token((board_.*of_.token_on)(to))->name;
+    const std::string token(Token((board_.*of_.token_on)(to))->name);
     Sequence(Lock(true), Sfx(of_.sound),
              Animate(token, Property::Pos, {{0, Area(from)->pos}, {MOVE_TIME, Area(to)->pos}}))
         .Run(world, [this] {

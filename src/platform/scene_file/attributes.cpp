@@ -71,8 +71,8 @@ std::optional<Color> Paint(Text value) { return value == "none" ? std::nullopt :
 
 void SetFill(Draft& draft, Text value) {
   const size_t space = value.find(' ');
-  draft.look.fill = Paint(value.substr(0, space));
-  draft.look.fill_bottom = space == Text::npos ? std::nullopt : Paint(value.substr(space + 1));
+  draft.object.look.fill = Paint(value.substr(0, space));
+  draft.object.look.fill_bottom = space == Text::npos ? std::nullopt : Paint(value.substr(space + 1));
 }
 
 // "left:right left:right"
@@ -87,13 +87,13 @@ void ForEachPair(Text value, Function take) {
 }
 
 void SetTracks(Draft& draft, Text value) {
-  draft.tracks.clear();
-  ForEachPair(value, [&](std::string name, Text seconds) { draft.tracks.push_back({name, Number(seconds)}); });
+  draft.object.tracks.clear();
+  ForEachPair(value, [&](std::string name, Text seconds) { draft.object.tracks.push_back({name, Number(seconds)}); });
 }
 
 void SetCues(Draft& draft, Text value) {
-  draft.cues.clear();
-  ForEachPair(value, [&](Text seconds, std::string id) { draft.cues.push_back({Number(seconds), id}); });
+  draft.object.cues.clear();
+  ForEachPair(value, [&](Text seconds, std::string id) { draft.object.cues.push_back({Number(seconds), id}); });
 }
 
 std::vector<double> NumberList(Text value) {
@@ -104,7 +104,7 @@ std::vector<double> NumberList(Text value) {
 
 // "lips 0 -40; food1 -60 0 0 -40": each anchor's name and its points, one or more pairs.
 void SetAnchors(Draft& draft, Text value) {
-  draft.anchors.clear();
+  draft.object.anchors.clear();
   for (const std::string& entry : Split(value, ';')) {
     const std::string trimmed = Trim(entry);
     if (trimmed.empty()) continue;
@@ -112,7 +112,7 @@ void SetAnchors(Draft& draft, Text value) {
     if (space == std::string::npos) Refuse(trimmed, "an anchor's name and points");
     const std::vector<double> numbers = NumberList(trimmed.substr(space + 1));
     if (numbers.empty() || numbers.size() % 2 != 0) Refuse(trimmed, "an anchor's name and points");
-    ClipAnchor& anchor = draft.anchors.emplace_back(ClipAnchor{.name = trimmed.substr(0, space)});
+    ClipAnchor& anchor = draft.object.anchors.emplace_back(ClipAnchor{.name = trimmed.substr(0, space)});
     for (size_t i = 0; i < numbers.size(); i += 2) anchor.points.push_back({numbers[i], numbers[i + 1]});
   }
 }
@@ -125,12 +125,12 @@ void SetCuts(Draft& draft, Text value) {
   for (const size_t count : {xs.size(), ys.size()}) {
     if (count != 2 && count != 4) Refuse(value, "two or four cuts each way");
   }
-  draft.vertices.clear();
+  draft.object.vertices.clear();
   for (const double y : ys) {
-    for (const double x : xs) draft.vertices.push_back({x, y});
+    for (const double x : xs) draft.object.vertices.push_back({x, y});
   }
-  draft.size = draft.vertices.back() - draft.vertices.front();
-  draft.draw_offset = draft.vertices.front() + draft.size / 2;
+  draft.object.size = draft.object.vertices.back() - draft.object.vertices.front();
+  draft.object.draw_offset = draft.object.vertices.front() + draft.object.size / 2;
 }
 
 using Setter = void (*)(Draft&, Text);
@@ -138,70 +138,75 @@ using Setter = void (*)(Draft&, Text);
 // clang-format off
 const std::pair<Text, Setter> SETTERS[] = {
   {"kind", [](Draft& d, Text v) {
-     d.kind = OneOf<Kind>(v, {"group", "sprite", "text", "field", "timer", "particles", "clip", "video", "grid", "scroll"}); }},
-  {"pos",             [](Draft& d, Text v) { d.pos = Pair(v), d.placement.has_pos = true; }},
-  {"z",               [](Draft& d, Text v) { d.z = Number(v); }},
-  {"scale",           [](Draft& d, Text v) { d.scale = Contains(v, " ") ? Pair(v) : Vec2{1, 1} * Number(v); }},
-  {"angle",           [](Draft& d, Text v) { d.angle = Number(v); }},
-  {"alpha",           [](Draft& d, Text v) { d.alpha = Number(v); }},
-  {"tint",            [](Draft& d, Text v) { d.tint = Colour(v); }},
-  {"visible",         [](Draft& d, Text v) { d.visible = Switch(v); }},
-  {"active",          [](Draft& d, Text v) { d.active = Switch(v); }},
-  {"input",           [](Draft& d, Text v) { d.input = Switch(v); }},
-  {"size",            [](Draft& d, Text v) { d.size = Pair(v); }},
-  {"offset",          [](Draft& d, Text v) { d.draw_offset = Pair(v); }},
-  {"input-rect",      [](Draft& d, Text v) { d.input_rect = Rectangle(v); }},
-  {"crop",            [](Draft& d, Text v) { d.crop = Rectangle(v); }},
+     d.object.kind =
+         OneOf<Kind>(v, {"group", "sprite", "text", "field", "timer", "particles", "clip", "video", "grid", "scroll"}); }},
+  {"pos",             [](Draft& d, Text v) { d.object.pos = Pair(v), d.placement.has_pos = true; }},
+  {"z",               [](Draft& d, Text v) { d.object.z = Number(v); }},
+  {"scale",           [](Draft& d, Text v) { d.object.scale = Contains(v, " ") ? Pair(v) : Vec2{1, 1} * Number(v); }},
+  {"angle",           [](Draft& d, Text v) { d.object.angle = Number(v); }},
+  {"alpha",           [](Draft& d, Text v) { d.object.alpha = Number(v); }},
+  {"tint",            [](Draft& d, Text v) { d.object.tint = Colour(v); }},
+  {"visible",         [](Draft& d, Text v) { d.object.visible = Switch(v); }},
+  {"active",          [](Draft& d, Text v) { d.object.active = Switch(v); }},
+  {"input",           [](Draft& d, Text v) { d.object.input = Switch(v); }},
+  {"size",            [](Draft& d, Text v) { d.object.size = Pair(v); }},
+  {"offset",          [](Draft& d, Text v) { d.object.draw_offset = Pair(v); }},
+  {"input-rect",      [](Draft& d, Text v) { d.object.input_rect = Rectangle(v); }},
+  {"crop",            [](Draft& d, Text v) { d.object.crop = Rectangle(v); }},
   {"cuts",            SetCuts},
-  {"res",             [](Draft& d, Text v) { d.resource = v; }},
-  {"blend",           [](Draft& d, Text v) { d.blend = OneOf<int>(v, {"0", "1", "2", "3"}); }},
+  {"res",             [](Draft& d, Text v) { d.object.resource = v; }},
+  {"blend",           [](Draft& d, Text v) { d.object.blend = OneOf<int>(v, {"0", "1", "2", "3"}); }},
 
-  {"label",           [](Draft& d, Text v) { d.look.label = v; }},
-  {"end-label",       [](Draft& d, Text v) { d.look.end_label = v; }},
-  {"icon",            [](Draft& d, Text v) { d.look.icon = v; }},
-  {"label-size",      [](Draft& d, Text v) { d.look.label_size = Positive(v); }},
-  {"ink",             [](Draft& d, Text v) { d.look.ink = Colour(v); }},
+  {"label",           [](Draft& d, Text v) { d.object.look.label = v; }},
+  {"end-label",       [](Draft& d, Text v) { d.object.look.end_label = v; }},
+  {"icon",            [](Draft& d, Text v) { d.object.look.icon = v; }},
+  {"label-size",      [](Draft& d, Text v) { d.object.look.label_size = Positive(v); }},
+  {"ink",             [](Draft& d, Text v) { d.object.look.ink = Colour(v); }},
   {"fill",            SetFill},
-  {"stroke",          [](Draft& d, Text v) { d.look.stroke = Paint(v); }},
-  {"stroke-width",    [](Draft& d, Text v) { d.look.stroke_width = Number(v); }},
-  {"when-off",        [](Draft& d, Text v) { d.look.when_off = OneOf<WhenOff>(v, {"same", "dim", "hide"}); }},
+  {"stroke",          [](Draft& d, Text v) { d.object.look.stroke = Paint(v); }},
+  {"stroke-width",    [](Draft& d, Text v) { d.object.look.stroke_width = Number(v); }},
+  {"when-off",        [](Draft& d, Text v) { d.object.look.when_off = OneOf<WhenOff>(v, {"same", "dim", "hide"}); }},
   {"shape", [](Draft& d, Text v) {
-     d.look.shape = OneOf<Shape>(v, {"none", "rect", "round", "pill", "ellipse", "ring", "diamond", "hexagon", "triangle",
-                                     "star", "glow", "arrow-left", "arrow-right", "arrow-up", "arrow-down", "card"}); }},
+     d.object.look.shape = OneOf<Shape>(v, {"none", "rect", "round", "pill", "ellipse", "ring", "diamond", "hexagon",
+                                            "triangle", "star", "glow", "arrow-left", "arrow-right", "arrow-up",
+                                            "arrow-down", "card"}); }},
 
-  {"text",            [](Draft& d, Text v) { d.text.text = v, d.text.raw = false; }},
-  {"raw-text",        [](Draft& d, Text v) { d.text.text = v, d.text.raw = true; }},
-  {"font-size",       [](Draft& d, Text v) { d.text.style.font_size = Positive(v); }},
-  {"color",           [](Draft& d, Text v) { d.text.style.color = Colour(v); }},
-  {"align",           [](Draft& d, Text v) { d.text.style.align_x = OneOf<Align>(v, {"left", "center", "right"}); }},
-  {"valign",          [](Draft& d, Text v) { d.text.style.align_y = OneOf<Align>(v, {"top", "center", "bottom"}); }},
-  {"wrap",            [](Draft& d, Text v) { d.text.style.wrap = Number(v); }},
-  {"line-spacing",    [](Draft& d, Text v) { d.text.style.line_spacing = Number(v); }},
-  {"outline",         [](Draft& d, Text v) { d.text.style.outline = Number(v); }},
-  {"outline-color",   [](Draft& d, Text v) { d.text.style.outline_color = Colour(v); }},
-  {"masked",          [](Draft& d, Text v) { d.text.masked = Switch(v); }},
-  {"max-length",      [](Draft& d, Text v) { d.text.max_length = static_cast<size_t>(std::min(Positive(v), 1e6)); }},
+  {"text",            [](Draft& d, Text v) { d.object.text.text = v, d.object.text.raw = false; }},
+  {"raw-text",        [](Draft& d, Text v) { d.object.text.text = v, d.object.text.raw = true; }},
+  {"font-size",       [](Draft& d, Text v) { d.object.text.style.font_size = Positive(v); }},
+  {"color",           [](Draft& d, Text v) { d.object.text.style.color = Colour(v); }},
+  {"align", [](Draft& d, Text v) {
+     d.object.text.style.align_x = OneOf<Align>(v, {"left", "center", "right"}); }},
+  {"valign", [](Draft& d, Text v) {
+     d.object.text.style.align_y = OneOf<Align>(v, {"top", "center", "bottom"}); }},
+  {"wrap",            [](Draft& d, Text v) { d.object.text.style.wrap = Number(v); }},
+  {"line-spacing",    [](Draft& d, Text v) { d.object.text.style.line_spacing = Number(v); }},
+  {"outline",         [](Draft& d, Text v) { d.object.text.style.outline = Number(v); }},
+  {"outline-color",   [](Draft& d, Text v) { d.object.text.style.outline_color = Colour(v); }},
+  {"masked",          [](Draft& d, Text v) { d.object.text.masked = Switch(v); }},
+  {"max-length", [](Draft& d, Text v) {
+     d.object.text.max_length = static_cast<size_t>(std::min(Positive(v), 1e6)); }},
 
   {"tracks",          SetTracks},
   {"cues",            SetCues},
-  {"duration",        [](Draft& d, Text v) { d.tracks = {{"", Number(v)}}; }},
-  {"frames",          [](Draft& d, Text v) { d.last_frame = Positive(v); }},
-  {"loop",            [](Draft& d, Text v) { d.loop = Switch(v); }},
-  {"playing",         [](Draft& d, Text v) { d.playing = Switch(v); }},
-  {"time",            [](Draft& d, Text v) { d.time = Number(v); }},
+  {"duration",        [](Draft& d, Text v) { d.object.tracks = {{"", Number(v)}}; }},
+  {"frames",          [](Draft& d, Text v) { d.object.last_frame = Positive(v); }},
+  {"loop",            [](Draft& d, Text v) { d.object.loop = Switch(v); }},
+  {"playing",         [](Draft& d, Text v) { d.object.playing = Switch(v); }},
+  {"time",            [](Draft& d, Text v) { d.object.time = Number(v); }},
   {"anchors",         SetAnchors},
-  {"anchor",          [](Draft& d, Text v) { d.anchor = v; }},
+  {"anchor",          [](Draft& d, Text v) { d.object.anchor = v; }},
 
-  {"draggable",       [](Draft& d, Text v) { d.draggable = Switch(v); }},
-  {"follows-pointer", [](Draft& d, Text v) { d.follows_pointer = Switch(v); }},
-  {"drag-needs-move", [](Draft& d, Text v) { d.drag_needs_move = Switch(v); }},
-  {"springs-back",    [](Draft& d, Text v) { d.springs_back = Switch(v); }},
-  {"hit-when-hidden", [](Draft& d, Text v) { d.hit_when_hidden = Switch(v); }},
-  {"scroll-step",     [](Draft& d, Text v) { d.scroll_step = Positive(v); }},
-  {"scroll-max",      [](Draft& d, Text v) { d.scroll_max = Number(v); }},
+  {"draggable",       [](Draft& d, Text v) { d.object.draggable = Switch(v); }},
+  {"follows-pointer", [](Draft& d, Text v) { d.object.follows_pointer = Switch(v); }},
+  {"drag-needs-move", [](Draft& d, Text v) { d.object.drag_needs_move = Switch(v); }},
+  {"springs-back",    [](Draft& d, Text v) { d.object.springs_back = Switch(v); }},
+  {"hit-when-hidden", [](Draft& d, Text v) { d.object.hit_when_hidden = Switch(v); }},
+  {"scroll-step",     [](Draft& d, Text v) { d.object.scroll_step = Positive(v); }},
+  {"scroll-max",      [](Draft& d, Text v) { d.object.scroll_max = Number(v); }},
 
   {"holds",           [](Draft& d, Text v) { d.holds = v; }},
-  {"place",           [](Draft& d, Text v) { d.look.is_place = Switch(v); }},
+  {"place",           [](Draft& d, Text v) { d.object.look.is_place = Switch(v); }},
   {"area",            [](Draft& d, Text v) { d.placement.area = Rectangle(v); }},
   {"layout",          [](Draft& d, Text v) { d.placement.scatter = OneOf<bool>(v, {"rows", "scatter"}); }},
   {"at",              [](Draft& d, Text v) { d.placement.at = v, d.placement.takes_size = false; }},
@@ -237,7 +242,7 @@ AttributeName::AttributeName(std::string_view name) : name_(name) {
 void ApplyAttribute(Draft& draft, const AttributeName& name, std::string_view value, ScriptTable& scripts) {
   if (name.setter_ == UNKNOWN) Refuse(name.name_, "an attribute");
   if (name.setter_ < SETTER_COUNT) return SETTERS[name.setter_].second(draft, value);
-  draft.handlers.at(name.setter_ - SETTER_COUNT) = scripts.Compile(value);
+  draft.object.handlers.at(name.setter_ - SETTER_COUNT) = scripts.Compile(value);
 }
 
 void ApplyAttribute(Draft& draft, std::string_view name, std::string_view value, ScriptTable& scripts) {
@@ -245,12 +250,13 @@ void ApplyAttribute(Draft& draft, std::string_view name, std::string_view value,
 }
 
 void Complete(Draft& draft) {
-  if (draft.kind == Kind::TextField) draft.text.raw = true;
-  if (draft.kind == Kind::Scroll && !draft.crop) draft.crop = Rect::Around(draft.draw_offset, draft.size);
-  if (draft.tracks.empty()) return;
-  draft.track = draft.tracks.front().name;
-  if (draft.last_frame == 0) {
-    draft.last_frame = std::max(1.0, std::round(draft.tracks.front().duration * FRAMES_PER_SECOND));
+  Properties& object = draft.object;
+  if (object.kind == Kind::TextField) object.text.raw = true;
+  if (object.kind == Kind::Scroll && !object.crop) object.crop = Rect::Around(object.draw_offset, object.size);
+  if (object.tracks.empty()) return;
+  object.track = object.tracks.front().name;
+  if (object.last_frame == 0) {
+    object.last_frame = std::max(1.0, std::round(object.tracks.front().duration * FRAMES_PER_SECOND));
   }
 }
 

@@ -19,8 +19,9 @@ struct Placement {
   std::string at;
 };
 
-// An object while its attributes are read.
-struct Draft : Properties {
+// An object while its attributes are read, and what its attributes say beyond it.
+struct Draft {
+  Properties& object;
   Placement placement;
   std::string holds;  // a template for its first children
 };

@@ -109,8 +109,10 @@ std::string_view Substitute(std::string_view text, const Parameters& parameters,
   std::vector<size_t> many;
   size_t open_count = 0;
   for (size_t at = 0; at < text.size();) {
-    size_t brace = at;
-    while (brace < text.size() && text[brace] != '{' && text[brace] != '}') ++brace;
+    // Outside braces a closing one is plain text.
+    size_t brace = text.find('{', at);
+    if (open_count > 0) brace = std::min(brace, text.find('}', at));
+    brace = std::min(brace, text.size());
     result.append(text.substr(at, brace - at));
     if (brace == text.size()) break;
     const char c = text[brace];

@@ -129,8 +129,12 @@ const Node* FindLeader(const LayoutEntry& entry, const NodesByName& nodes) {
 }  // namespace
 
 void LayOut(const std::vector<LayoutEntry>& entries) {
+  // Only a file that places objects at others needs its objects by name.
   NodesByName nodes;
-  for (const LayoutEntry& entry : entries) nodes.emplace(entry.node->name, entry.node);
+  if (std::ranges::any_of(entries, [](const LayoutEntry& entry) { return !entry.placement.at.empty(); })) {
+    nodes.reserve(entries.size());
+    for (const LayoutEntry& entry : entries) nodes.emplace(entry.node->name, entry.node);
+  }
 
   std::unordered_map<const Node*, Spreader> places;
   std::vector<Follower> followers;

@@ -1,6 +1,8 @@
 #include "platform/scene_file/scene_files.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -46,9 +48,16 @@ struct Definitions {
   std::vector<std::shared_ptr<const Rule>> rules;
   std::map<std::string_view, pugi::xml_node> styles;
   std::map<std::string_view, Element> templates;
-  // The attributes of each element whose own list of styles has no braces, as the styles known now make them.
+  // The attributes of the styles, and of the elements read more than once, whose own list of styles has no braces,
+  // as the styles known now make them.
   std::unordered_map<const void*, std::shared_ptr<const Attributes>> resolved;
 };
+
+template <class Map>
+const typename Map::mapped_type* Find(const Map& map, std::string_view name) {
+  const auto found = map.find(name);
+  return found == map.end() ? nullptr : &found->second;
+}
 
 // Which rules matched an object's name, and whether it has a label of its own; the rules' attributes make the same
 // draft for every object with the same key, unless they have braces. Files have a few dozen rules at most.
@@ -56,6 +65,13 @@ constexpr size_t MOST_CACHED_RULES = 63;
 using RuleKey = uint64_t;
 
 std::string_view Stem(std::string_view name) { return name.substr(name.find('_') + 1); }
+
+// What the rules make of an object, with what they say beyond it.
+struct RulesDraft {
+  Properties object;
+  Placement placement;
+  std::string holds;
+};
 
 // A quick look at the first letter, which turns away most rules before the full match.
 bool MayMatch(std::string_view pattern, std::string_view name) {
@@ -74,8 +90,11 @@ struct SceneFiles::Library {
 // Reads one scene file, with what it includes.
 class SceneFiles::Reader {
  public:
-  Reader(SceneFiles& files, Definitions definitions)
-      : platform_(files.platform_), scene_(files.scene_), library_(*files.library_), known_(std::move(definitions)) {}
+  // A file's own definitions come after the shared ones, and hide them.
+  Reader(SceneFiles& files, const Definitions& shared)
+      : platform_(files.platform_), scene_(files.scene_), library_(*files.library_), shared_(shared) {
+    known_.rules = shared.rules;
+  }
 
   void Read(std::string_view module_path) {
     const Element root = Open(module_path);
@@ -122,9 +141,12 @@ class SceneFiles::Reader {
     } else if (tag == "defaults") {
       const bool labelled_only = std::string_view(xml.attribute("labelled").value()) == "on";
       known_.rules.push_back(std::make_shared<Rule>(Required(xml, "match"), labelled_only, AttributesOf(xml)));
+      by_first_letter_ = {};
     } else if (tag == "style") {
       known_.styles[xml.attribute("name").value()] = xml;
-      known_.resolved.clear();  // a style that takes this one by name may now mean another
+      // A style that takes this one by name may now mean another.
+      known_.resolved.clear();
+      styles_declared_ = true;
     } else if (tag == "template") {
       known_.templates[xml.attribute("name").value()] = element;
     } else if (tag == "include") {
@@ -135,17 +157,13 @@ class SceneFiles::Reader {
   }
 
   void ReadObject(Element element, std::string_view name, Node* parent) {
-    if (scene_.Find(name)) throw ScriptError(Cat(name, " is declared twice"));
     const size_t outer = parameters_.size();
     const std::string_view parent_name = parent ? std::string_view(parent->name) : std::string_view();
     parameters_.insert(
         parameters_.end(),
         {{"name", name}, {"stem", Stem(name)}, {"parent", parent_name}, {"parent_stem", Stem(parent_name)}});
-    Draft draft = Describe(element.xml, name);
-
-    const std::string holds = std::move(draft.holds);
-    Placement placement = std::move(draft.placement);
-    Node& node = scene_.Add(name, std::move(draft));
+    auto [made, placement, holds] = Describe(element.xml, name);
+    Node& node = scene_.Adopt(name, std::move(made), /*unique=*/true);
     scene_.Link(node, parent);
     if (!node.text.text.empty()) scene_.RefreshText(node);
     if (!node.resource.empty()) scene_.Ref(node).Resource(std::string(node.resource));
@@ -155,32 +173,55 @@ class SceneFiles::Reader {
     ReadChildren(element, &node);
   }
 
-  Draft Describe(pugi::xml_node xml, std::string_view name) {
+  struct Described {
+    std::unique_ptr<Node> object;
+    Placement placement;
+    std::string holds;
+  };
+
+  Described Describe(pugi::xml_node xml, std::string_view name) {
     const Attributes& own = AttributesOf(xml);
     const bool labelled = std::any_of(own.begin(), own.end(), [this](const auto& it) {
       return (it.first.Text() == "label" || it.first.Text() == "icon") &&
              !Substitute(it.second, parameters_, buffer_).empty();
     });
     const std::vector<std::shared_ptr<const Rule>>& rules = known_.rules;
+    const std::vector<uint32_t>& candidates = RulesFor(name);
     RuleKey key = labelled ? RuleKey{1} << MOST_CACHED_RULES : 0;
     bool cacheable = rules.size() <= MOST_CACHED_RULES;
-    for (size_t i = 0; i < rules.size() && cacheable; ++i) {
-      if (!MayMatch(rules[i]->pattern, name) || !MatchesPattern(rules[i]->pattern, name)) continue;
-      key |= RuleKey{1} << i;
-      cacheable = !rules[i]->has_braces;
+    for (size_t i = 0; i < candidates.size() && cacheable; ++i) {
+      const Rule& rule = *rules[candidates[i]];
+      if (!MatchesPattern(rule.pattern, name)) continue;
+      key |= RuleKey{1} << candidates[i];
+      cacheable = !rule.has_braces;
     }
-    const auto cached = cacheable ? drafts_.find(key) : drafts_.end();
-    Draft draft = cached != drafts_.end() ? cached->second : Draft{};
-    if (cached == drafts_.end()) {
-      for (const auto& rule : rules) {
-        if (rule->labelled_only && !labelled && draft.look.label.empty()) continue;
-        if (MayMatch(rule->pattern, name) && MatchesPattern(rule->pattern, name)) Apply(rule->attributes, draft);
+    const auto found = cacheable ? drafts_.find(key) : drafts_.end();
+    const RulesDraft* cached = found != drafts_.end() ? &found->second : nullptr;
+    auto object = cached ? std::make_unique<Node>(cached->object) : std::make_unique<Node>();
+    Draft draft = cached ? Draft{*object, cached->placement, cached->holds} : Draft{*object};
+    if (!cached) {
+      for (const uint32_t i : candidates) {
+        const Rule& rule = *rules[i];
+        if (rule.labelled_only && !labelled && draft.object.look.label.empty()) continue;
+        if (MatchesPattern(rule.pattern, name)) Apply(rule.attributes, draft);
       }
-      if (cacheable) drafts_.emplace(key, draft);
+      if (cacheable) drafts_.emplace(key, RulesDraft{draft.object, draft.placement, draft.holds});
     }
     Apply(own, draft);
     Complete(draft);
-    return draft;
+    return {std::move(object), std::move(draft.placement), std::move(draft.holds)};
+  }
+
+  // The rules that may match names with the first letter of this one, in their order: most are turned away by it.
+  const std::vector<uint32_t>& RulesFor(std::string_view name) {
+    const unsigned char first = name.empty() ? 0 : name.front();
+    auto& [listed, candidates] = by_first_letter_[first];
+    if (listed) return candidates;
+    for (uint32_t i = 0; i < known_.rules.size(); ++i) {
+      if (MayMatch(known_.rules[i]->pattern, name)) candidates.push_back(i);
+    }
+    listed = true;
+    return candidates;
   }
 
   void Apply(const Attributes& attributes, Draft& draft) {
@@ -190,27 +231,37 @@ class SceneFiles::Reader {
   }
 
   Element Template(std::string_view name) const {
-    const auto found = known_.templates.find(name);
-    if (found == known_.templates.end()) throw ScriptError(Cat("unknown template '", name, "'"));
-    return found->second;
+    const Element* found = Find(known_.templates, name);
+    if (!found) found = Find(shared_.templates, name);
+    if (!found) throw ScriptError(Cat("unknown template '", name, "'"));
+    return *found;
   }
 
   void ReadUse(pugi::xml_node xml, Node* parent) {
     const Element body = Template(Required(xml, "template"));
     const auto expand = [&] {
-      // What the parameters point at. Reserved whole, so that no value moves.
-      std::vector<std::string> values;
-      values.reserve(std::distance(xml.attributes_begin(), xml.attributes_end()) +
-                     std::distance(body.xml.attributes_begin(), body.xml.attributes_end()));
-      for (const pugi::xml_attribute it : xml.attributes()) values.push_back(Substitute(it.value(), parameters_));
+      // The values that braces make; a value without braces is the file's own text. Reserved whole, so that no value
+      // moves.
+      std::vector<std::string> made;
+      made.reserve(std::distance(xml.attributes_begin(), xml.attributes_end()) +
+                   std::distance(body.xml.attributes_begin(), body.xml.attributes_end()));
+      const auto value_of = [&](const pugi::xml_attribute it) {
+        std::string buffer;
+        const std::string_view value = Substitute(it.value(), parameters_, buffer);
+        return value.data() == buffer.data() ? std::string_view(made.emplace_back(std::move(buffer))) : value;
+      };
+      // The use's own values see only the parameters from outside it.
+      given_.clear();
+      for (const pugi::xml_attribute it : xml.attributes()) given_.push_back(value_of(it));
       const size_t outer = parameters_.size();
-      auto value = values.begin();
+      auto value = given_.begin();
       for (const pugi::xml_attribute it : xml.attributes()) parameters_.emplace_back(it.name(), *value++);
       for (const pugi::xml_attribute it : body.xml.attributes()) {
-        if (xml.attribute(it.name())) continue;
-        parameters_.emplace_back(it.name(), values.emplace_back(Substitute(it.value(), parameters_)));
+        if (!xml.attribute(it.name())) parameters_.emplace_back(it.name(), value_of(it));
       }
+      ++repeating_;
       ReadChildren(body, parent);
+      --repeating_;
       parameters_.resize(outer);
     };
     if (!xml.attribute("each")) return expand();
@@ -219,7 +270,8 @@ class SceneFiles::Reader {
 
   void ReadPicture(pugi::xml_node xml, const std::string& resource) {
     auto& picture = library_.pictures[resource] = {};
-    Draft trial;  // so that a fault is reported here, with its line
+    Properties tried;  // so that a fault is reported here, with its line
+    Draft trial{tried};
     for (const auto& [name, value] : AttributesOf(xml)) {
       picture.emplace_back(name.Text(), Substitute(value, parameters_));
       ApplyAttribute(trial, name, picture.back().second, platform_.scripts);
@@ -229,8 +281,9 @@ class SceneFiles::Reader {
   // Calls `read` with each text that an attribute's repeat, if it has one, stands for.
   template <class Read>
   void Repeat(pugi::xml_node xml, const char* attribute, const Read& read) {
-    std::string buffer;
-    const std::string_view text = Required(xml, attribute, buffer);
+    // Each depth has its own buffer, which the elements at that depth take in turn.
+    while (names_.size() <= static_cast<size_t>(depth_)) names_.emplace_back();
+    const std::string_view text = Required(xml, attribute, names_[depth_]);
     const size_t open = text.find('{'), close = text.find('}', open);
     if (close == std::string::npos) return read(text);
     ForEachValue(xml, text.substr(open + 1, close - open - 1),
@@ -241,26 +294,37 @@ class SceneFiles::Reader {
   void ForEachValue(pugi::xml_node xml, std::string_view repeat, const Read& read) {
     for (const std::string& value : RepeatValues(repeat)) {
       parameters_.emplace_back(xml.attribute("var").as_string("n"), value);
+      ++repeating_;
       read(value);
+      --repeating_;
       parameters_.pop_back();
     }
   }
 
-  // Shared with every later element that is read from the same place, as templates and repeats are.
-  const Attributes& AttributesOf(pugi::xml_node xml, int depth = 0) {
+  // Kept for every later element that is read from the same place, as styles, templates and repeats are. Those of an
+  // element that is read once are valid until the next call.
+  const Attributes& AttributesOf(pugi::xml_node xml, int depth = 0, bool again = false) {
     const void* key = xml.internal_object();
     if (const auto found = known_.resolved.find(key); found != known_.resolved.end()) return *found->second;
-    auto attributes = std::make_shared<const Attributes>(ResolveAttributes(xml, depth));
+    if (!styles_declared_) {
+      if (const auto found = shared_.resolved.find(key); found != shared_.resolved.end()) return *found->second;
+    }
+    if (!again && repeating_ == 0) {
+      ResolveAttributes(xml, depth, once_);
+      return once_;
+    }
+    auto resolved = std::make_shared<Attributes>();
+    ResolveAttributes(xml, depth, *resolved);
     if (Contains(xml.attribute("style").value(), "{")) {
-      scratch_.push_back(std::move(attributes));
+      scratch_.push_back(std::move(resolved));
       return *scratch_.back();
     }
-    return *known_.resolved.emplace(key, std::move(attributes)).first->second;
+    return *known_.resolved.emplace(key, std::move(resolved)).first->second;
   }
 
-  Attributes ResolveAttributes(pugi::xml_node xml, int depth) {
+  void ResolveAttributes(pugi::xml_node xml, int depth, Attributes& attributes) {
     if (depth > MAX_DEPTH) throw ScriptError("a style contains itself");
-    Attributes attributes;
+    attributes.clear();
     std::string buffer;
     const std::string_view styles = Substitute(xml.attribute("style").value(), parameters_, buffer);
     for (size_t start = 0; start <= styles.size();) {
@@ -268,17 +332,18 @@ class SceneFiles::Reader {
       const std::string_view name = styles.substr(start, end - start);
       start = end + 1;
       if (name.empty()) continue;
-      const auto style = known_.styles.find(name);
-      if (style == known_.styles.end()) throw ScriptError(Cat("unknown style '", name, "'"));
-      const Attributes& inherited = AttributesOf(style->second, depth + 1);
+      const pugi::xml_node* style = Find(known_.styles, name);
+      if (!style) style = Find(shared_.styles, name);
+      if (!style) throw ScriptError(Cat("unknown style '", name, "'"));
+      const Attributes& inherited = AttributesOf(*style, depth + 1, /*again=*/true);
       attributes.insert(attributes.end(), inherited.begin(), inherited.end());
     }
+    attributes.reserve(attributes.size() + std::distance(xml.attributes_begin(), xml.attributes_end()));
     for (const pugi::xml_attribute attribute : xml.attributes()) {
       const std::string_view name = attribute.name();
       if (name == "name" || name == "var" || name == "style" || name == "match" || name == "labelled") continue;
       attributes.emplace_back(AttributeName(name), attribute.value());
     }
-    return attributes;
   }
 
   std::string Required(pugi::xml_node xml, const char* attribute) const {
@@ -295,11 +360,18 @@ class SceneFiles::Reader {
   Platform& platform_;
   Scene& scene_;
   Library& library_;
+  const Definitions& shared_;
   Definitions known_;
+  bool styles_declared_ = false;  // the shared styles' attributes then take this file's styles into account
   Parameters parameters_;
   std::vector<LayoutEntry> entries_;
   int depth_ = 0;
-  std::unordered_map<RuleKey, Draft> drafts_;
+  int repeating_ = 0;                    // inside a template or a repeat, whose elements are read again
+  Attributes once_;                      // those of the element read now, when it is read only once
+  std::vector<std::string_view> given_;  // the values of a use, before they become parameters
+  std::deque<std::string> names_;        // what the names with braces make, by depth
+  std::unordered_map<RuleKey, RulesDraft> drafts_;
+  std::array<std::pair<bool, std::vector<uint32_t>>, 256> by_first_letter_;
   std::string buffer_;                                      // for the values that Apply substitutes
   std::vector<std::shared_ptr<const Attributes>> scratch_;  // the attributes of elements with braces in their styles
 };
@@ -312,7 +384,8 @@ SceneFiles::~SceneFiles() = default;
 void SceneFiles::Load(std::string_view module_path) {
   if (!library_->loaded.emplace(module_path).second) return;
   if (!library_->defaults) {
-    Reader reader(*this, {});
+    const Definitions none;
+    Reader reader(*this, none);
     reader.Read(DEFAULTS_PATH);
     library_->defaults = reader.TakeDefinitions();
   }
@@ -328,10 +401,11 @@ void SceneFiles::EndLevel() {
 std::optional<Look> SceneFiles::PictureLook(std::string_view resource, const Look& plain) const {
   const auto picture = library_->pictures.find(resource);
   if (picture == library_->pictures.end()) return std::nullopt;
-  Draft draft;
-  draft.look = plain;
+  Properties object;
+  object.look = plain;
+  Draft draft{object};
   for (const auto& [name, value] : picture->second) ApplyAttribute(draft, name, value, platform_.scripts);
-  return draft.look;
+  return object.look;
 }
 
 }  // namespace curio

@@ -63,7 +63,7 @@ std::optional<std::vector<HoHintTarget>> HideNSeek::GetHint() const {
   const bool running = world.steps.IsEventStart("win_" + name) && !world.steps.IsEventDone("win_" + name);
   const ObjectRef object = HidingObject();
   if (!running || name != search_ || !object || !object->input) return std::nullopt;
-  return std::vector<HoHintTarget>{{object->name, object.GamePos()}};
+  return std::vector<HoHintTarget>{{std::string(object->name), object.GamePos()}};
 }
 
 }  // namespace curio

@@ -94,7 +94,7 @@ void TaskPanelSkin::Recolor(int row, Color color) {
 
 void TaskPanelSkin::CompleteTaskAnim(const ObjectRef& object, int row, Callback on_end) {
   PlayFoundSounds();
-  const std::string name = object->name;
+  const std::string name(object->name);
   const ObjectRef mask = object.CloneAs(name + "_pfx").AttachTo(INT_TOP).Input(false).Visible(false).Pos(0, 0);
   world.interface.LiftToTop(object, object.PosIn(Object(INT_TOP)));
 

@@ -146,7 +146,7 @@ void Appetizing::TryUseCoericon(int group, Vec2 home) {
   bottle.Visible(false).Input(false);
   Play(Locked(Sfx("common/audio/level1/aud_insert_slot_slide"),
               Meanwhile(FadeIn(Own("spr_appetizing_taskpanel_gbottle", group), 0.4)),
-              Animate(plate->name, Property::Y, {{0, 0}, {0.4, 0}, {1, PLATE_SLIDE}}, {.relative = true})),
+              Animate(std::string(plate->name), Property::Y, {{0, 0}, {0.4, 0}, {1, PLATE_SLIDE}}, {.relative = true})),
        [this, group] {
          saved.Edit([group](State& state) { Nth(state.used_obj, group) = Nth(state.opened, group) = true; });
          SetCurrentState();

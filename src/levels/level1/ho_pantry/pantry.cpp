@@ -106,7 +106,7 @@ void Pantry::PaperOff() {
   const ObjectRef paper = Piece("spr_pantry_obj_10_paper");
   const Keys slide = Eased(Curve::EaseInOut, {{0, paper->pos}, {CLEAR_TIME, PAPER_ASIDE}});
   Play(
-      Locked(Sfx("common/audio/level1/aud_ho_slide_show"), Animate(paper->name, Property::Pos, slide)),
+      Locked(Sfx("common/audio/level1/aud_ho_slide_show"), Animate(std::string(paper->name), Property::Pos, slide)),
       [this] { saved.Edit([](PantryBlockers& cleared) { cleared.paper = true; }); },
       InputOff(Own("obj_pantry_obj_10_clk")));
 }

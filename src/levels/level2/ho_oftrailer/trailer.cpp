@@ -88,7 +88,7 @@ void Trailer::SetUp() {
   for (const std::string_view kind : PAIR_KINDS) {
     for (const int n : {1, 2}) {
       const ObjectRef cover = Object(Cover(kind, n)).Input(true);
-      cover.OnPress([this, name = cover->name, kind = std::string(kind)] { TaskComplete(name, kind); });
+      cover.OnPress([this, name = std::string(cover->name), kind = std::string(kind)] { TaskComplete(name, kind); });
       world.cursors.ShowOver(cover, CURSOR_HAND);
     }
   }

@@ -157,7 +157,7 @@ void Squirrel::SquirrelEating() {
 
   const ObjectRef eats = Piece("anm_squirrel_eats");
   const ObjectRef meal = Piece("spr_squirrel_item_", round, "_eat");
-  const ObjectRef clone = meal ? meal.CloneAs(meal->name + "_clone") : ObjectRef{};
+  const ObjectRef clone = meal ? meal.CloneAs(Cat(meal->name, "_clone")) : ObjectRef{};
   clone.AttachTo(eats).Anchor("food1").Pos(0, 0).Alpha(1);
   meal.AttachTo(eats);
 
