@@ -7,6 +7,7 @@
 #include "framework/rules/delays.h"
 #include "framework/rules/locks.h"
 #include "framework/rules/steps.h"
+#include "platform/scene.h"
 
 namespace curio {
 
@@ -105,8 +106,14 @@ Action Branch(Action branch) {
   });
 }
 
+// The back key frees the input and opens the options, which hold the level still, over whatever was under way: a piece
+// that the player was carrying may be let go beneath them. A lock taken then would cover the options, and what lifts it
+// waits for the level to go on, so the game would stay shut. The level takes no lock while it stands still.
 Action Lock(bool locked) {
-  return Action::Instant([=](World& world) { world.locks.Lock(locked); });
+  return Action::Instant([=](World& world) {
+    if (locked && world.platform.scene.IsLevelPaused()) return;
+    world.locks.Lock(locked);
+  });
 }
 
 }  // namespace curio
