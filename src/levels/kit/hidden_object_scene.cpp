@@ -1,10 +1,12 @@
 #include "levels/kit/hidden_object_scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/core/chapter_loader.h"
 #include "framework/core/object_names.h"
 #include "framework/core/reactions.h"
+#include "framework/core/room_switcher.h"
 #include "framework/core/trace.h"
 #include "framework/interface/task_list.h"
 #include "framework/rules/achievements.h"
@@ -79,6 +81,7 @@ void HiddenObjectScene::PreOpen() {
 
 void HiddenObjectScene::Open() {
   if (setting_.times_itself) world.achievements.PassingHoStart();
+  for (const Callback& then : std::exchange(on_return_, {})) Call(then);
 }
 
 void HiddenObjectScene::PreClose() { world.task_list.TaskPanelHide(); }
@@ -101,6 +104,11 @@ TaskRow HiddenObjectScene::Row(std::string_view task, HintPath hint) const {
 }
 
 void HiddenObjectScene::Find(std::string_view task) { world.searches.HoTaskFind(ObjectOf(task), task); }
+
+void HiddenObjectScene::WhenShown(Callback then) {
+  if (world.room.GetCurrent() == name) return Call(then);
+  on_return_.push_back(std::move(then));
+}
 
 bool HiddenObjectScene::IsFound(std::string_view task) const { return world.searches.IsFound(hoName, task); }
 

@@ -166,18 +166,23 @@ void Squirrel::SquirrelEating() {
   eats.Play(variant_.eating_track, [this, round, meal, clone, eats] {
     food_ = 0;
     Play(Lock(false));
-    saved.Edit([](SquirrelState& state) {
-      state.food = false;
-      ++state.cur;
-    });
-    world.searches.HoTaskFind(Own("obj_squirrel_clk_", round), MealTask(round), /*no_animation=*/true);
     meal.Delete();
     clone.Delete();
     Piece("obj_squirrel_drag").Input(false);
     BackToIdle();
     eats.Visible(false);
-    SetTask(round);
+    WhenShown([this, round] { Fed(round); });
   });
+}
+
+// The meal counts as a find, and the next round begins.
+void Squirrel::Fed(int round) {
+  saved.Edit([](SquirrelState& state) {
+    state.food = false;
+    ++state.cur;
+  });
+  world.searches.HoTaskFind(Own("obj_squirrel_clk_", round), MealTask(round), /*no_animation=*/true);
+  SetTask(round);
 }
 
 void Squirrel::SquirrelXX() {

@@ -70,6 +70,7 @@ class Squirrel : public HiddenObjectSceneWith<SquirrelState> {
   void ShowCount(int round, int left);
   void SetEat(int round);
   void SquirrelEating();
+  void Fed(int round);
   void SquirrelXX();
   void BackToIdle();
   // The panel's slides in and out, which the rounds do without.
