@@ -66,6 +66,7 @@ void HintFollower::Play() {
     if (CountDoneSteps(game_) != steps_done) {
       steps_done = CountDoneSteps(game_);
       turns = 0;
+      last_shown_in_zone_.clear();
       if (restarting_) audit_.Restart();
     } else {
       TakeTurn();
@@ -143,6 +144,15 @@ std::vector<std::string> HintFollower::AskForHint() {
   const std::optional<std::string> zone = world.navigation.GetCurrentSubRoom();
   if (targets.empty() && !world.hints.dialog && zone && step == "no step") {
     targets.push_back(Cat(ZONE_CLOSE_BUTTON, *zone));
+  }
+  // Inside a zone a search may show what the zone still waits for, such as a locked lid that wants parts found outside.
+  // Pressed once, it has said so; shown again straight away, the player goes back out to look for them.
+  const std::string shown_in_zone = hint_is_of_a_search_ && zone ? Cat(*zone, ": ", Join(targets, " and ")) : "";
+  if (!shown_in_zone.empty() && shown_in_zone == last_shown_in_zone_) {
+    targets = {Cat(ZONE_CLOSE_BUTTON, *zone)};
+    last_shown_in_zone_.clear();
+  } else {
+    last_shown_in_zone_ = shown_in_zone;
   }
   last_hint_ = Cat("for ", step, ", at ", targets.empty() ? "nothing" : Join(targets, " and "));
   if (targets.empty() && !world.hints.dialog) throw PlayFailure(Cat("the hint for ", step, " points at nothing"));

@@ -15,6 +15,7 @@ class TestGame;
 
 // A player who does nothing but what the hint shows, and presses skip in puzzles; a replayed puzzle without hints it
 // leaves. It fails on a hint that points at nothing or at something closed, and when the hints go round in a circle.
+// A search's hint that shows the same thing in a zone twice running sends it out of the zone.
 class HintFollower {
  public:
   // With `restarting` it also closes and reopens the application after every step.
@@ -42,6 +43,7 @@ class HintFollower {
   bool restarting_;
   std::string last_hint_;
   bool hint_is_of_a_search_ = false;
+  std::string last_shown_in_zone_;  // the zone and what a search's hint showed there the turn before
 };
 
 }  // namespace curio

@@ -168,6 +168,9 @@ void Trailer::Close() {
 }
 
 void Trailer::TaskComplete(const std::string& cover, const std::string& kind) {
+  // The back key frees the input under the lock of a match, but a cover pressed before the couple is whole would be
+  // judged against the couple still open.
+  if (matching_) return;
   Couples couples = saved.Load();
   const Couples::Move move = couples.Judge(kind);
   if (move == Couples::Move::SCREW) return PressScrew();
@@ -176,7 +179,8 @@ void Trailer::TaskComplete(const std::string& cover, const std::string& kind) {
   const bool last_couple = couples.couples.size() == COUPLE_COUNT;
   const std::string first = move == Couples::Move::REFUSAL ? couples.Refuse() : "";
   if (move == Couples::Move::FIRST_COVER) couples.Open(kind, cover);
-  if (move == Couples::Move::MATCH) ++couples.completed;
+  // Counted from the couples: a match cut short by a restart, or by leaving under the freed lock, is pressed again.
+  if (move == Couples::Move::MATCH) couples.completed = couples.Matched() + 1;
   StoreAndHint(couples);
 
   MoveCoveringObjects(cover, true);
@@ -190,9 +194,11 @@ void Trailer::TaskComplete(const std::string& cover, const std::string& kind) {
       return;
     case Couples::Move::MATCH:
       // The couple is whole only once both objects are found, still under the lock.
+      matching_ = true;
       Play(After(
           PRESS_DELAY,
           [this, cover, kind] {
+            matching_ = false;
             Couples matched = saved.Load();
             matched.Match(kind, cover);
             // The back key frees the input under the lock, so the player may have left the search meanwhile: then

@@ -38,6 +38,8 @@ class Trailer : public HiddenObjectSceneWith<Couples> {
   // "obj_int_taskpanel_oftrailer", whose replay's name ends in "_scr".
   std::string Panel() const;
   std::string ShadowOf(std::string_view kind, int n) const;
+
+  bool matching_ = false;  // a matched couple waits to be found
 };
 
 }  // namespace curio::level2

@@ -90,11 +90,18 @@ void Case::Begin() {
   world.searches.SetMarkedTask(hoName, "film");
 }
 
-// The objects found so far are gone already.
+// The objects found so far are gone already. The scene comes with the first lay-out's objects in reach; with the
+// lever down they went away with their compartments, and stay out of reach until it brings them back.
 void Case::Restore() {
   if (FilmUnlocked()) UseButtonEnd();
   if (KeyUnlocked()) UseAmuletEnd();
-  ShowState(saved.Load().state);
+  const int state = saved.Load().state;
+  ShowState(state);
+  if (state == 2) {
+    for (const std::string& task : ChildsOf(1)) {
+      if (!IsFound(task)) Object(ObjectOf(task)).Input(false);
+    }
+  }
   InputState(true);
 }
 
