@@ -94,15 +94,21 @@ Vec2 Hand::Hover(std::string_view object) {
 void Hand::Click(std::string_view object) { Tap(Hover(object)); }
 
 void Hand::Drag(std::string_view object, std::string_view target) {
-  const Vec2 grip = Lift(object);
-  game_.WaitOut([&] { return WhyNoDropTarget(game_.platform(), target); });
-  const ObjectRef destination = game_.Object(target);
-  CarryAndDrop([&] { return destination ? Middle(*destination) + grip : game_.platform().pointer.Pos(); });
+  Carry(object, target);
+  Up();
 }
 
 void Hand::Drag(std::string_view object, Vec2 target) {
   const Vec2 grip = Lift(object);
-  CarryAndDrop([&] { return target + grip; });
+  CarryTo([&] { return target + grip; });
+  Up();
+}
+
+void Hand::Carry(std::string_view object, std::string_view target) {
+  const Vec2 grip = Lift(object);
+  game_.WaitOut([&] { return WhyNoDropTarget(game_.platform(), target); });
+  const ObjectRef destination = game_.Object(target);
+  CarryTo([&] { return destination ? Middle(*destination) + grip : game_.platform().pointer.Pos(); });
 }
 
 void Hand::Tap(Vec2 pos) {
@@ -142,13 +148,12 @@ Vec2 Hand::Lift(std::string_view name) {
 }
 
 // The destination is asked for at every step, since it may be moving.
-void Hand::CarryAndDrop(const std::function<Vec2()>& destination) {
+void Hand::CarryTo(const std::function<Vec2()>& destination) {
   for (int steps_left = CARRY_STEPS; steps_left > 0; --steps_left) {
     game_.Wait(TICK_SECONDS);
     const Vec2 pos = game_.platform().pointer.Pos();
     Move(pos + (destination() - pos) / steps_left);
   }
-  Up();
 }
 
 }  // namespace curio

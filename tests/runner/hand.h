@@ -24,12 +24,14 @@ class Hand {
   // The object is let go with its middle on the target.
   void Drag(std::string_view object, std::string_view target);
   void Drag(std::string_view object, Vec2 target);
+  // The same, but it is held there and not let go.
+  void Carry(std::string_view object, std::string_view target);
 
  private:
   void Tap(Vec2 pos);
   void BringIntoView(std::string_view object);
   Vec2 Lift(std::string_view object);
-  void CarryAndDrop(const std::function<Vec2()>& destination);
+  void CarryTo(const std::function<Vec2()>& destination);
 
   TestGame& game_;
 };

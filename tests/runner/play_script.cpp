@@ -151,6 +151,11 @@ void Drag(TestGame& game, Words& words) {
   Hand(game).Drag(object, words.Word("TARGET"));
 }
 
+void Carry(TestGame& game, Words& words) {
+  const std::string object = words.Word("OBJECT");
+  Hand(game).Carry(object, words.Word("TARGET"));
+}
+
 void Wheel(TestGame& game, Words& words) {
   game.Act([&, notches = words.Number("NOTCHES")] { game.platform().pointer.Wheel(notches); });
 }
@@ -273,6 +278,7 @@ constexpr std::pair<std::string_view, void (*)(TestGame&, Words&)> COMMANDS[] = 
     {"click", AsInput<Click>},
     {"hover", AsInput<Hover>},
     {"drag", AsInput<Drag>},
+    {"carry", AsInput<Carry>},
     {"down", AsInput<Down>},
     {"move", AsInput<Move>},
     {"up", AsInput<Up>},

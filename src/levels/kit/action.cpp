@@ -4,9 +4,12 @@
 
 #include "framework/core/navigation.h"
 #include "framework/core/profile_state.h"
+#include "framework/interface/interface.h"
+#include "framework/interface/widgets/window_stack.h"
 #include "framework/rules/delays.h"
 #include "framework/rules/locks.h"
 #include "framework/rules/steps.h"
+#include "platform/scene.h"
 
 namespace curio {
 
@@ -107,8 +110,15 @@ Action Branch(Action branch) {
   });
 }
 
+// The back key frees the input and opens the options, which hold the level still, over whatever was under way: a piece
+// that the player was carrying may be let go beneath them. A lock taken then would cover the options, and what lifts it
+// waits for the level to go on, so the game would stay shut. The level takes no lock while a window holds it still.
 Action Lock(bool locked) {
-  return Action::Instant([=](World& world) { world.locks.Lock(locked); });
+  return Action::Instant([=](World& world) {
+    const auto* windows = world.interface.Find<WindowStack>();
+    if (locked && world.platform.scene.IsLevelPaused() && windows && !windows->IsEmpty()) return;
+    world.locks.Lock(locked);
+  });
 }
 
 }  // namespace curio

@@ -1,10 +1,13 @@
 #include "levels/kit/hidden_object_scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/core/chapter_loader.h"
+#include "framework/core/events.h"
 #include "framework/core/object_names.h"
 #include "framework/core/reactions.h"
+#include "framework/core/room_switcher.h"
 #include "framework/core/trace.h"
 #include "framework/interface/task_list.h"
 #include "framework/rules/achievements.h"
@@ -77,8 +80,14 @@ void HiddenObjectScene::PreOpen() {
   Present(rows);
 }
 
+// The last find wins the scene at once, and its completion follows the row's animation on the task panel. The back key
+// frees the input meanwhile: a player who leaves then (for the credits, say) comes back to a scene that is won but was
+// never ended, and it ends now.
 void HiddenObjectScene::Open() {
   if (setting_.times_itself) world.achievements.PassingHoStart();
+  const bool won_unseen = IsWon();
+  for (const Callback& then : std::exchange(on_return_, {})) Call(then);
+  if (won_unseen) Send(msg::Event_DialogHo_Show{});
 }
 
 void HiddenObjectScene::PreClose() { world.task_list.TaskPanelHide(); }
@@ -101,6 +110,11 @@ TaskRow HiddenObjectScene::Row(std::string_view task, HintPath hint) const {
 }
 
 void HiddenObjectScene::Find(std::string_view task) { world.searches.HoTaskFind(ObjectOf(task), task); }
+
+void HiddenObjectScene::WhenShown(Callback then) {
+  if (world.room.GetCurrent() == name) return Call(then);
+  on_return_.push_back(std::move(then));
+}
 
 bool HiddenObjectScene::IsFound(std::string_view task) const { return world.searches.IsFound(hoName, task); }
 

@@ -51,6 +51,10 @@ class HiddenObjectScene : public Puzzle {
   TaskRow Row(std::string_view task, HintPath hint = {}) const;
 
   void Find(std::string_view task);
+  // The finds and the task panel belong to the scene in view. The back key frees the input while a find is still on
+  // its way, and the options' credits (or the scene's own way out) may take the player elsewhere before it comes: then
+  // it waits for the scene's next entry. Until then the saved state is as before it.
+  void WhenShown(Callback then);
   bool IsFound(std::string_view task) const;
   const std::vector<FindRecord>& Finds() const;
   int FindCount() const;
@@ -62,6 +66,7 @@ class HiddenObjectScene : public Puzzle {
 
   const std::string open_step_;
   const SceneSetting setting_;
+  std::vector<Callback> on_return_;
 };
 
 // A scene that keeps fields of its own beside its finds, in the record of its win step. A default Fields is what the

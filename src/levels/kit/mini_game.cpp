@@ -1,5 +1,6 @@
 #include "levels/kit/mini_game.h"
 
+#include "framework/core/object_names.h"
 #include "framework/core/reactions.h"
 #include "framework/rules/hints.h"
 #include "framework/rules/steps.h"
@@ -34,7 +35,9 @@ void MiniGame::HintLeadsHere(std::string gate) const {
   world.hints.Set(win_step, {.type = HintType::Win, .room = name, .zz = name, .zz_gate = std::move(gate)});
 }
 
-Action MiniGame::CountStoryWin() const { return IsReplay() ? Action{} : CountWin(); }
+// By its own name: the back key frees the input while a win plays out, and the options' credits may take the player
+// elsewhere before it ends, where the room in view would be counted, and a skip of this puzzle missed.
+Action MiniGame::CountStoryWin() const { return IsReplay() ? Action{} : CountWin(BareName(name)); }
 
 Action MiniGame::LeaveFor(std::string story_room) const {
   return IsReplay() ? BackToReplaySelector() : GoTo(std::move(story_room));

@@ -6,7 +6,6 @@
 #include "levels/level1/mg_stashroom/stash_room.h"
 #include "platform/pointer.h"
 #include "platform/random.h"
-#include "platform/scene.h"
 
 namespace curio::level1 {
 namespace {
@@ -66,10 +65,6 @@ void StashRoom::PlaceChips() const {
 
 // Dragging. A carried chip keeps its slot in the order, so the order is whole at every moment.
 
-// The back key may have opened the options over the carried chip: the board stands still beneath them until they
-// close, and a lock taken then would shut them for good.
-Action StashRoom::LockUnlessPaused() const { return platform.scene.IsLevelPaused() ? Action{} : Lock(true); }
-
 void StashRoom::StartDragButtonMMg1(int chip) {
   if (!std::exchange(handing_over_, false)) Play(Sfx("common/audio/level1/aud_clk_chip2"));
   Object(Chip(chip)).Z(CARRIED_Z);
@@ -97,8 +92,8 @@ void StashRoom::ExchangeChips(int chip, int displaced) {
   lock_.track.Exchange(chip, displaced);
   Object(Chip(displaced)).Z(CARRIED_Z);
   Object(Chip(chip)).Z(0);
-  Play(LockUnlessPaused(), Meanwhile(Fly(Chip(displaced), taken_slot, pointer, EXCHANGE_SECONDS)),
-       Fly(Chip(chip), pointer, taken_slot, EXCHANGE_SECONDS), Lock(false),
+  Play(Locked(Meanwhile(Fly(Chip(displaced), taken_slot, pointer, EXCHANGE_SECONDS)),
+              Fly(Chip(chip), pointer, taken_slot, EXCHANGE_SECONDS)),
        StopAnimating(Chip(displaced), Property::Pos), [this, displaced, free_slot] {
          world.cursors.SetCursor(CURSOR_HAND);
          if (variant_.hands_over_displaced_chip) return HandOver(displaced);
@@ -114,7 +109,7 @@ void StashRoom::HandOver(int chip) {
 
 void StashRoom::SettleChip(int chip) {
   const Vec2 slot = Nth(SLOTS, lock_.track.SlotOf(chip));
-  Play(LockUnlessPaused(), Fly(Chip(chip), platform.pointer.Pos(), slot, SETTLE_SECONDS), Lock(false), [this, chip] {
+  Play(Locked(Fly(Chip(chip), platform.pointer.Pos(), slot, SETTLE_SECONDS)), [this, chip] {
     Object(Chip(chip)).Z(0);
     world.cursors.SetCursor(CURSOR_DEFAULT);
     saved_.Save(lock_);

@@ -44,7 +44,6 @@ class StashRoom : public MiniGame {
   void ExchangeChips(int chip, int displaced);
   void HandOver(int chip);
   void SettleChip(int chip);
-  Action LockUnlessPaused() const;
   void PlayItemMMg1();
   Action Ratchet();
   Action AnimChipMMg1(int from, int to) const;

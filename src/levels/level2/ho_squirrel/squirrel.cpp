@@ -1,10 +1,8 @@
 #include "levels/level2/ho_squirrel/squirrel.h"
 
 #include <numeric>
-#include <utility>
 
 #include "framework/core/profile_state.h"
-#include "framework/core/room_switcher.h"
 #include "framework/interface/hud.h"
 #include "framework/interface/interface.h"
 #include "framework/rules/cursors.h"
@@ -168,37 +166,23 @@ void Squirrel::SquirrelEating() {
   eats.Play(variant_.eating_track, [this, round, meal, clone, eats] {
     food_ = 0;
     Play(Lock(false));
-    // The back key frees the input while the squirrel eats, and the options may take the player to the credits: the
-    // meal is then counted, and the next round begins, once the search is back in view.
-    const bool shown = world.room.GetCurrent() == name;
-    if (shown) {
-      CountMeal(round);
-    } else {
-      eaten_ = round;
-    }
     meal.Delete();
     clone.Delete();
     Piece("obj_squirrel_drag").Input(false);
     BackToIdle();
     eats.Visible(false);
-    if (shown) SetTask(round);
+    WhenShown([this, round] { Fed(round); });
   });
 }
 
-void Squirrel::CountMeal(int round) {
+// The meal counts as a find, and the next round begins.
+void Squirrel::Fed(int round) {
   saved.Edit([](SquirrelState& state) {
     state.food = false;
     ++state.cur;
   });
   world.searches.HoTaskFind(Own("obj_squirrel_clk_", round), MealTask(round), /*no_animation=*/true);
-}
-
-void Squirrel::Open() {
-  HiddenObjectSceneWith::Open();
-  if (const int round = std::exchange(eaten_, 0); round != 0) {
-    CountMeal(round);
-    SetTask(round);
-  }
+  SetTask(round);
 }
 
 void Squirrel::SquirrelXX() {

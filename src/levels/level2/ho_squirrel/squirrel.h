@@ -54,7 +54,6 @@ class Squirrel : public HiddenObjectSceneWith<SquirrelState> {
 
   Squirrel(World& world, std::string_view name, Variant variant);
 
-  void Open() override;
   bool PlayHoVideo() override;
 
  private:
@@ -71,7 +70,7 @@ class Squirrel : public HiddenObjectSceneWith<SquirrelState> {
   void ShowCount(int round, int left);
   void SetEat(int round);
   void SquirrelEating();
-  void CountMeal(int round);
+  void Fed(int round);
   void SquirrelXX();
   void BackToIdle();
   // The panel's slides in and out, which the rounds do without.
@@ -82,8 +81,7 @@ class Squirrel : public HiddenObjectSceneWith<SquirrelState> {
   void MLeave();
 
   const Variant variant_;
-  int food_ = 0;   // the round whose meal is due
-  int eaten_ = 0;  // the round whose meal was eaten while the player was away, to count at the return
+  int food_ = 0;  // the round whose meal is due
   bool drag_obj_ = false;
   bool inside_obj_ = false;
 };

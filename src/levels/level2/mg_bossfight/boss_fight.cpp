@@ -2,6 +2,7 @@
 
 #include "framework/core/navigation.h"
 #include "framework/core/reactions.h"
+#include "framework/core/room_switcher.h"
 #include "framework/rules/achievements.h"
 #include "framework/rules/cursors.h"
 #include "framework/rules/hints.h"
@@ -117,6 +118,9 @@ void BossFight::UseStunstick() {
   Play(Raise("use_stunstick_inv"), Lock(true), Sfx("common/audio/level2/aud_use_stunstick_grimglade"),
        Meanwhile(FadeIn("obj_bossfight_interface_1")), Clip("anm_bossfight_use_shoker", "arm"), Lock(false),
        MarkDone("use_stunstick"), Raise("use_stunstick_loc"), [this] {
+         // The back key frees the input while the spider is stunned, and the options' credits may take the player
+         // away meanwhile. The fight then begins on the return, as at every entry.
+         if (world.room.GetCurrent() != name) return;
          world.achievements.PassingMgStart("");
          Play(ShowPuzzle());
          StartLineLater();

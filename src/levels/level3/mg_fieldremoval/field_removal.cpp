@@ -2,7 +2,6 @@
 
 #include "framework/core/navigation.h"
 #include "platform/pointer.h"
-#include "platform/scene.h"
 
 namespace curio::level3 {
 namespace {
@@ -102,26 +101,23 @@ void FieldRemoval::ItemDrop(int part) {
   GoBack(part);
 }
 
-// The back key may have opened the options over the carried part: the field stands still beneath them until they close,
-// and a lock taken then would shut them for good.
 void FieldRemoval::Land(int part, int slot) {
   const ObjectRef area = Object(SlotArea(slot));
   const Vec2 place = area->pos;
   Nth(board_.state, Board::SlotAt(place)) = part;
   area.Input(false);
-  Play(platform.scene.IsLevelPaused() ? Action{} : Lock(true),
-       Fly(Part(part), platform.pointer.Pos(), place, LANDING_SECONDS), [this, slot] {
-         if (CheckWin(slot)) return Win();
-         Play(Lock(false));
-         saved_.Save(board_);
-       });
+  Play(Lock(true), Fly(Part(part), platform.pointer.Pos(), place, LANDING_SECONDS), [this, slot] {
+    if (CheckWin(slot)) return Win();
+    Play(Lock(false));
+    saved_.Save(board_);
+  });
 }
 
-// The slot that it came from still counts as empty during the check. The lock as for a landing.
+// The slot that it came from still counts as empty during the check.
 void FieldRemoval::GoBack(int part) {
   const int home = number_;
-  Play(platform.scene.IsLevelPaused() ? Action{} : Lock(true),
-       Fly(Part(part), platform.pointer.Pos(), Nth(Board::COORDS, home), RETURN_SECONDS), [this, part, home] {
+  Play(Lock(true), Fly(Part(part), platform.pointer.Pos(), Nth(Board::COORDS, home), RETURN_SECONDS),
+       [this, part, home] {
          if (CheckWin(home)) return Win();
          Play(Lock(false));
          Object(Part(part)).Z(0);

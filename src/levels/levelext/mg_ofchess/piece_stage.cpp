@@ -4,7 +4,6 @@
 #include "framework/rules/cursors.h"
 #include "levels/levelext/mg_ofchess/chess.h"
 #include "platform/pointer.h"
-#include "platform/scene.h"
 
 namespace curio::levelext {
 namespace {
@@ -77,13 +76,10 @@ std::optional<Square> Chess::TargetOf(int piece) const {
   return std::nullopt;
 }
 
-// From where it was let go; a refused piece takes its square back only once it is home. The back key may have opened
-// the options over the carried piece: the board stands still beneath them until they close, and a lock taken then
-// would shut them for good.
+// From where it was let go; a refused piece takes its square back only once it is home.
 void Chess::Land(int piece, Square square, double seconds, bool lands_home) {
   const std::string stone = Own("spr_ofchess_mmg_1_circle_", piece);
-  Play(platform.scene.IsLevelPaused() ? Action{} : Lock(true),
-       Animate(stone, Property::Pos, {{0, Stone(piece)->pos}, {seconds, CentreOf(square)}}), Lock(false),
+  Play(Lock(true), Animate(stone, Property::Pos, {{0, Stone(piece)->pos}, {seconds, CentreOf(square)}}), Lock(false),
        [this, piece, square, lands_home] {
          if (lands_home) {
            Stone(piece).Z(0);
