@@ -4,6 +4,7 @@
 
 #include "framework/core/events.h"
 #include "framework/interface/game_widgets.h"
+#include "framework/interface/interface.h"
 #include "framework/interface/widgets/deploy_inv.h"
 #include "framework/rules/locks.h"
 #include "platform/format.h"
@@ -56,13 +57,17 @@ void DeployMiniHo::Hide() {
   waits_for_view_ = false;
   world.locks.Lock(true);
   Root().Animate(Property::Alpha, Eased(Curve::EaseIn, {{0, 1}, {MOVE_ANIM_TIME, 0}}), [this] {
-    world.locks.Lock(false);
+    // The view around the list fades out for longer and holds the same lock; freed now, the things still in the
+    // fading view would take presses, and a last find there would end the search with no view to end it in.
+    const auto* view = world.interface.Find<DeployInv>();
+    if (!view || view->GetCurrentName().empty() || view->IsOnScreen()) world.locks.Lock(false);
     PutAway();
   });
 }
 
 void DeployMiniHo::PutAway() {
   mini_ho_start_ = false;
+  ending_ = false;
   Object(LIST).Visible(false).Active(false);
 }
 
@@ -72,7 +77,8 @@ void DeployMiniHo::CompleteTask(std::string_view object_name, std::string_view t
 
   row->count = std::max(0, row->count - 1);
   // Closing the view before the completion dialog would forfeit the reward.
-  if (IsAllFound()) world.locks.Lock(true);
+  ending_ = IsAllFound();
+  if (ending_) world.locks.Lock(true);
   CompleteTaskAnim(Object(object_name), static_cast<size_t>(row - rows_.begin()));
 }
 
