@@ -108,24 +108,31 @@ void Walkthrough(benchmark::State& state, MeasuredChapter chapter) {
   for (auto _ : state) {
     measured = {};
     TestGame game;
+    // Reading the processor time is a system call that takes about as long as a quiet tick, so it is read only where
+    // the walk enters the chapter (at the end of the tick before) and where it leaves it (at the start of the tick
+    // after, so that the runner's work after the chapter's last tick counts too).
     auto wall = std::chrono::steady_clock::now();
     double cpu = CpuNow();
+    bool in_chapter = false;
     game.around_tick = [&](const Callback& tick) {
       const bool counts = std::string_view(LevelInPlay(game)) == chapter.level;
+      if (in_chapter && !counts) measured.cpu_seconds += CpuNow() - cpu;
+      in_chapter = counts;
       const double game_time = game.platform().clock.Now();
-      const double tick_seconds = Timed(tick);
-      const auto now = std::chrono::steady_clock::now();
-      const double cpu_now = CpuNow();
+      const auto start = std::chrono::steady_clock::now();
+      tick();
+      const auto end = std::chrono::steady_clock::now();
       if (counts) {
-        measured.ticks.push_back(tick_seconds);
+        measured.ticks.push_back(Seconds(end - start).count());
         measured.game_seconds += game.platform().clock.Now() - game_time;
-        measured.wall_seconds += Seconds(now - wall).count();
-        measured.cpu_seconds += cpu_now - cpu;
+        measured.wall_seconds += Seconds(end - wall).count();
+      } else {
+        cpu = CpuNow();
       }
-      wall = now;
-      cpu = cpu_now;
+      wall = end;
     };
     game.Play(Cat("walk ", chapter.level));
+    if (in_chapter) measured.cpu_seconds += CpuNow() - cpu;
   }
   std::ranges::sort(measured.ticks);
   if (measured.ticks.empty()) return state.SkipWithError("the walkthrough never entered the chapter");

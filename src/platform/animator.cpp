@@ -51,8 +51,9 @@ void Animator::Stop(const ObjectRef& object, Property property) {
 
 void Animator::Advance(double seconds) {
   std::erase_if(animations_, [](const Animation& it) { return !it.object; });
+  // Every object is there: the gone ones were dropped just now, and setting a property deletes nothing.
   for (Animation& animation : animations_) {
-    if (scene_.IsPaused(*animation.object)) continue;
+    if (scene_.IsPaused(*scene_.Resolve(animation.object))) continue;
     const double duration = animation.keys.back().time;
     animation.time += seconds;
     if (animation.time >= duration - TIME_EPSILON) {
@@ -76,7 +77,7 @@ void Animator::RunEndCallbacks() {
 
 void Animator::ListBusy(std::vector<ObjectRef>& busy) const {
   for (const Animation& it : animations_) {
-    if (it.object && !it.loop && !scene_.IsPaused(*it.object)) busy.push_back(it.object);
+    if (!it.loop && it.object && !scene_.IsPaused(*it.object)) busy.push_back(it.object);
   }
 }
 

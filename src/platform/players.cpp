@@ -130,19 +130,28 @@ void Players::Ring(const End& end) {
   ended_.insert(ended_.begin(), {ringing.timer, *ringing.due_again});
 }
 
-void Players::ListBusy(std::vector<ObjectRef>& busy) const {
-  // Most players are held, parked with a location that is not shown: only the few that run are put in order.
-  std::vector<const Player*> running;
+void Players::ListBusy(std::vector<ObjectRef>& busy) {
+  const auto is_busy = [&](const Player& player) {
+    const Node* node = scene_.Resolve(player.object);
+    return node && !node->loop && !node->stopwatch && !scene_.IsPaused(*node);
+  };
+  // Once the holds are sorted out, the players that run are those that do not wait apart, already in start order.
+  if (!holds_are_stale_) {
+    for (const Player& player : playing_) {
+      if (is_busy(player)) busy.push_back(player.object);
+    }
+    return;
+  }
+  // Otherwise any of them may have been held or let go since. Most are held, parked with a location that is not
+  // shown: only the few that run are put in order.
+  running_.clear();
   for (const std::vector<Player>* players : {&playing_, &held_}) {
     for (const Player& player : *players) {
-      const Node* node = player.object.Get();
-      if (node && !node->loop && !node->stopwatch && !IsHeld(player) && !scene_.IsPaused(*node)) {
-        running.push_back(&player);
-      }
+      if (is_busy(player) && !IsHeld(player)) running_.push_back(&player);
     }
   }
-  std::ranges::sort(running, {}, &Player::order);
-  for (const Player* player : running) busy.push_back(player->object);
+  std::ranges::sort(running_, {}, &Player::order);
+  for (const Player* player : running_) busy.push_back(player->object);
 }
 
 }  // namespace curio

@@ -33,7 +33,7 @@ class Players {
   void Advance(double seconds);
   void RunEndCallbacks();
 
-  void ListBusy(std::vector<ObjectRef>& busy) const;
+  void ListBusy(std::vector<ObjectRef>& busy);
 
  private:
   struct Player {
@@ -64,9 +64,10 @@ class Players {
   Platform& platform_;
   Scene& scene_;
   // Held players wait apart, so that the many that are parked off screen cost nothing in a tick.
-  std::vector<Player> playing_;  // in start order
-  std::vector<Player> held_;     // in start order
-  std::vector<Player> sorting_;  // kept for its capacity
+  std::vector<Player> playing_;         // in start order
+  std::vector<Player> held_;            // in start order
+  std::vector<Player> sorting_;         // kept for its capacity
+  std::vector<const Player*> running_;  // the same
   uint64_t started_ = 0;
   std::vector<End> ended_;
   std::optional<Ringing> ringing_;

@@ -109,6 +109,7 @@ void Scene::Reset() {
   index_->numbered.clear();
   DeclareAbsent("");
 
+  last_hit_.reset();
   index_->storage = &Add(STORAGE_ROOT, {.visible = false, .active = false, .input = false});
   Node& interface_root = Add(INTERFACE_ROOT, {});
   Link(Add(INTERFACE_HUB, {}), &interface_root);
@@ -116,6 +117,8 @@ void Scene::Reset() {
 }
 
 void Scene::Tick(double seconds) {
+  // Clips move the anchors that objects follow without an edit.
+  last_hit_.reset();
   animator_->Advance(seconds);
   players_->Advance(seconds);
   animator_->RunEndCallbacks();
@@ -145,11 +148,17 @@ ObjectRef Scene::Create(Kind kind, std::string_view name, std::string_view paren
 }
 
 ObjectRef Scene::HitTest(Vec2 point, const ObjectRef& except) {
-  for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
-    if (!MayBeHit(**layer, except.Get())) continue;
-    if (const Node* hit = Hit(**layer, point, except.Get())) return Ref(*hit);
+  // A press asks again where the pointer has just moved, and often nothing has changed in between.
+  if (last_hit_ && last_hit_->revision == revision_ && last_hit_->point == point && last_hit_->except == except) {
+    return last_hit_->hit;
   }
-  return {};
+  ObjectRef found;
+  for (auto layer = layers_.rbegin(); layer != layers_.rend() && !found; ++layer) {
+    if (!MayBeHit(**layer, except.Get())) continue;
+    if (const Node* hit = Hit(**layer, point, except.Get())) found = Ref(*hit);
+  }
+  last_hit_ = LastHit{.revision = revision_, .point = point, .except = except, .hit = found};
+  return found;
 }
 
 size_t Scene::ObjectCount() const { return index_->slots.size() - index_->free_slots.size(); }

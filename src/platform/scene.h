@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,14 @@ class Scene {
   std::vector<Node*> layers_;
   uint64_t revision_ = 0;
   bool level_paused_ = false;
+  // The answer of the last hit test, good while nothing has changed and no time has passed.
+  struct LastHit {
+    uint64_t revision = 0;
+    Vec2 point;
+    ObjectRef except;
+    ObjectRef hit;
+  };
+  std::optional<LastHit> last_hit_;
 };
 
 }  // namespace curio

@@ -126,7 +126,7 @@ class DamagedSave : public testing::TestWithParam<SavedChapter> {
       game.options.seed = seed;
       game.Act([this, kind] { game.world().chapter.Play(kind); });
       game.Settle();
-      if (WhyNotPressable(game.platform(), moment.way_in).empty()) game.Play("click " + moment.way_in + "\n settle");
+      if (IsPressable(game.platform(), moment.way_in)) game.Play("click " + moment.way_in + "\n settle");
       Monkey(game).Play(MONKEY_ACTIONS);
     } catch (const PlayFailure& failure) {
       ADD_FAILURE() << failure.what() << "\nwith seed " << seed << ":" << vandal.Report();

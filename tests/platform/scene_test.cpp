@@ -123,7 +123,9 @@ TEST_F(SceneTest, AnObjectFollowsAnAnchorOfItsParentClip) {
   EXPECT_EQ(scene.HitTest({440, 300}), meal);
 
   Object("anm_eats").Play("eat");
+  EXPECT_EQ(scene.HitTest({440, 300}), meal);
   Wait(0.5);
+  EXPECT_NE(scene.HitTest({440, 300}), meal);  // moved by the clip's time alone, with no edit
   EXPECT_NEAR(Distance(meal.GamePos(), {470, 280}), 0, 1e-6);
   EXPECT_EQ(scene.HitTest({470, 280}), meal);
   Wait(1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace curio {
@@ -9,7 +9,7 @@ class Platform;
 
 // What is under way and will end by itself, leaving out what runs all the time: recharging, music, idle movement.
 struct Activity {
-  std::vector<std::string> objects;
+  std::vector<std::string_view> objects;  // their names, good while the scene stays as it is
   bool has_video = false;
 };
 

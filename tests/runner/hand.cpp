@@ -63,23 +63,31 @@ Vec2 Hand::Hover(std::string_view object) {
   Platform& platform = game_.platform();
   int ticks = 0;
   int next_look = 0;
-  std::string obstacle;
-  game_.WaitOut([&] {
+  bool out_of_reach = false;
+  bool gives_way = false;
+  const auto looks_on = [&] {
     // The search is costly, so the looks grow rarer as the wait goes on.
-    if (ticks++ < next_look) return obstacle;
+    if (ticks++ < next_look) return out_of_reach;
     next_look = ticks + ticks / TICKS_PER_SKIPPED_LOOK;
     Vec2 point;
-    obstacle = WhyNotPressable(platform, object, point);
-    if (!obstacle.empty()) {
+    gives_way = false;
+    out_of_reach = !IsPressable(platform, object, point);
+    if (out_of_reach) {
       BringIntoView(object);
-      return obstacle;
+      return true;
     }
     // Pointing at a thing may change what lies there.
     const ObjectRef surface = platform.scene.HitTest(point);
     Move(point);
-    if (platform.scene.HitTest(point) != surface) obstacle = Cat(object, " gives way when it is pointed at");
-    return obstacle;
-  });
+    out_of_reach = gives_way = platform.scene.HitTest(point) != surface;
+    return out_of_reach;
+  };
+  const auto reason = [&] {
+    if (gives_way) return Cat(object, " gives way when it is pointed at");
+    const std::string obstacle = WhyNotPressable(platform, object);
+    return obstacle.empty() ? Cat(object, " was out of reach at the last look") : obstacle;
+  };
+  game_.WaitOut(looks_on, reason);
   return platform.pointer.Pos();
 }
 
@@ -107,7 +115,7 @@ void Hand::BringIntoView(std::string_view object) {
   if (!hub || game_.platform().mover.IsFlying()) return;
   const auto tap = [this](std::string_view control) {
     Vec2 point;
-    const bool is_free = WhyNotPressable(game_.platform(), control, point).empty();
+    const bool is_free = IsPressable(game_.platform(), control, point);
     // Scrolling the bar only makes ready for the command's own press.
     const int inputs = game_.inputs;
     if (is_free) Tap(point);

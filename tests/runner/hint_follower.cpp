@@ -75,8 +75,7 @@ void HintFollower::Play() {
 
 bool HintFollower::IsChapterOver(std::string_view level) {
   if (game_.game().profile_state.IsReplay()) {
-    return game_.world().room.GetCurrent() == REPLAY_SELECTOR &&
-           WhyNotPressable(game_.platform(), REPLAY_PLAY_BUTTON).empty();
+    return game_.world().room.GetCurrent() == REPLAY_SELECTOR && IsPressable(game_.platform(), REPLAY_PLAY_BUTTON);
   }
   const CommonRecord& record = game_.game().profile_state.Progress().common;
   return record.chapter != level || record.gamewin;
@@ -88,9 +87,9 @@ void HintFollower::TakeTurn() {
     if (object->name.ends_with("_note_big")) return hand_.Click(std::string(object->name));
   }
   audit_.Compare();
-  if (WhyNotPressable(game_.platform(), SKIP_BUTTON).empty()) return Skip();
+  if (IsPressable(game_.platform(), SKIP_BUTTON)) return Skip();
   // A replayed mini-game has neither hints nor skip: the player can only leave it.
-  if (game_.game().profile_state.IsReplay() && !WhyNotPressable(game_.platform(), HINT_BUTTON).empty()) {
+  if (game_.game().profile_state.IsReplay() && !IsPressable(game_.platform(), HINT_BUTTON)) {
     return LeaveReplay();
   }
   Follow(AskForHint());
@@ -98,7 +97,7 @@ void HintFollower::TakeTurn() {
 
 bool HintFollower::PressFirstOf(const std::vector<std::string_view>& controls) {
   for (const std::string_view control : controls) {
-    if (!game_.Object(control).IsOnScreen() || !WhyNotPressable(game_.platform(), control).empty()) continue;
+    if (!game_.Object(control).IsOnScreen() || !IsPressable(game_.platform(), control)) continue;
     hand_.Click(control);
     return true;
   }

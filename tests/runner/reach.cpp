@@ -53,19 +53,45 @@ std::optional<Vec2> FindTopmostPoint(Platform& platform, const Node& surface) {
   return FindTopmostPoint(platform, surface, surface);
 }
 
-// The first fault that `check` finds in the object or what it is in.
-std::string CheckChain(Platform& platform, std::string_view name, const char* (*check)(const Node&)) {
-  const Node* object = platform.scene.Find(name).Get();
-  if (!object) return Cat(name, " does not exist");
-  const Node* top = object;
-  std::string fault;
+// What `check` finds wrong with an object or what it is in, before it is put in words, which costs more.
+struct ChainFault {
+  const Node* object = nullptr;  // null when it does not exist
+  const Node* at = nullptr;      // the innermost that has `what`
+  const char* what = nullptr;
+  const Node* top = nullptr;  // the outermost, a layer when it is on screen
+  bool is_on_screen = false;
+
+  bool IsFound() const { return !object || !is_on_screen || what; }
+};
+
+ChainFault CheckChain(Platform& platform, const Node* object, const char* (*check)(const Node&)) {
+  ChainFault fault{.object = object};
+  if (!object) return fault;
   for (const Node* node = object; node; node = node->parent) {
     const char* found = node->scale.x == 0 || node->scale.y == 0 ? "has scale 0" : check(*node);
-    if (found && fault.empty()) fault = Cat(name, node == object ? " " : Cat(" is in ", node->name, ", which "), found);
-    top = node;
+    if (found && !fault.what) {
+      fault.at = node;
+      fault.what = found;
+    }
+    fault.top = node;
   }
-  if (std::ranges::count(platform.scene.Layers(), top) > 0) return fault;
-  return Cat(name, " is not on screen: it is ", top == object ? "detached" : "under " + top->name);
+  fault.is_on_screen = std::ranges::count(platform.scene.Layers(), fault.top) > 0;
+  return fault;
+}
+
+std::string Word(const ChainFault& fault, std::string_view name) {
+  if (!fault.object) return Cat(name, " does not exist");
+  if (!fault.is_on_screen) {
+    return Cat(name, " is not on screen: it is ", fault.top == fault.object ? "detached" : "under " + fault.top->name);
+  }
+  if (!fault.what) return "";
+  return Cat(name, fault.at == fault.object ? " " : Cat(" is in ", fault.at->name, ", which "), fault.what);
+}
+
+const char* Unseen(const Node& node) { return !node.visible ? "is hidden" : node.alpha <= 0 ? "has alpha 0" : nullptr; }
+
+const char* Impassable(const Node& node) {
+  return IsPassable(node) ? nullptr : node.input ? "is hidden" : "takes no input";
 }
 
 bool Responds(const Node& node) {
@@ -100,32 +126,32 @@ std::optional<Vec2> FindPressPointWithin(Platform& platform, const ObjectRef& ar
 }
 
 std::string WhyNotShown(Platform& platform, std::string_view name) {
-  const std::string fault = CheckChain(platform, name, [](const Node& node) {
-    return !node.visible ? "is hidden" : node.alpha <= 0 ? "has alpha 0" : nullptr;
-  });
-  if (!fault.empty()) return fault;
+  const Node* object = platform.scene.Find(name).Get();
+  if (const ChainFault fault = CheckChain(platform, object, Unseen); fault.IsFound()) return Word(fault, name);
   // As the window draws it: a look that hides while the object is off.
-  const Node& object = *platform.scene.Find(name).Get();
-  if (object.look.when_off == WhenOff::Hide && !object.LooksUsable()) return Cat(name, " is hidden while it is off");
-  return fault;
+  if (object->look.when_off == WhenOff::Hide && !object->LooksUsable()) return Cat(name, " is hidden while it is off");
+  return "";
+}
+
+bool IsPressable(Platform& platform, std::string_view name) {
+  Vec2 press_point;
+  return IsPressable(platform, name, press_point);
+}
+
+bool IsPressable(Platform& platform, std::string_view name, Vec2& press_point) {
+  const ObjectRef object = platform.scene.Find(name);
+  if (CheckChain(platform, object.Get(), Impassable).IsFound()) return false;
+  const std::optional<Vec2> point = FindPressPoint(platform, object);
+  if (point) press_point = *point;
+  return point.has_value();
 }
 
 std::string WhyNotPressable(Platform& platform, std::string_view name) {
-  Vec2 press_point;
-  return WhyNotPressable(platform, name, press_point);
-}
-
-std::string WhyNotPressable(Platform& platform, std::string_view name, Vec2& press_point) {
-  const std::string fault = CheckChain(platform, name, [](const Node& node) {
-    return IsPassable(node) ? nullptr : node.input ? "is hidden" : "takes no input";
-  });
-  if (!fault.empty()) return fault;
+  if (IsPressable(platform, name)) return "";
   const ObjectRef object = platform.scene.Find(name);
-  if (const std::optional<Vec2> point = FindPressPoint(platform, object)) {
-    press_point = *point;
-    return fault;
+  if (const ChainFault fault = CheckChain(platform, object.Get(), Impassable); fault.IsFound()) {
+    return Word(fault, name);
   }
-
   std::vector<const Node*> surfaces;
   CollectSurfaces(*object, surfaces);
   if (surfaces.empty()) return Cat(name, " has no area to press");

@@ -19,8 +19,9 @@ std::optional<Vec2> FindPressPointWithin(Platform& platform, const ObjectRef& ar
 // Why an object cannot be seen, or cannot be pressed; "" when it can.
 std::string WhyNotShown(Platform& platform, std::string_view name);
 std::string WhyNotPressable(Platform& platform, std::string_view name);
-// The same, and where to press when nothing is in the way, for callers that would otherwise search twice.
-std::string WhyNotPressable(Platform& platform, std::string_view name, Vec2& press_point);
+// Whether it can be pressed, without the words, which cost more than the search; and where to press when it can.
+bool IsPressable(Platform& platform, std::string_view name);
+bool IsPressable(Platform& platform, std::string_view name, Vec2& press_point);
 
 // Everything that can be pressed now and would do something, back to front.
 std::vector<ObjectRef> Pressables(Platform& platform);

@@ -95,7 +95,7 @@ void RestartAudit::Restart() {
   const Names items = HeldItems();
   // A search is done at its last find, but gives its prize and frees its zone only when the dialog is closed. A restart
   // in between does both at once.
-  const bool prize_is_due = WhyNotPressable(game_.platform(), "obj_int_dialog_ho_button").empty();
+  const bool prize_is_due = IsPressable(game_.platform(), "obj_int_dialog_ho_button");
 
   game_.Restart();
   if (CountDoneSteps(game_) < steps_done_) throw PlayFailure("a restart lost steps that were done");

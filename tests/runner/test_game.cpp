@@ -172,28 +172,41 @@ void TestGame::Settle() {
   int locks_unasked = 0;
   bool was_locked = false;
   Tick();
-  WaitOut([&]() -> std::string {
-    const Activity activity = CurrentActivity(platform());
-    const std::vector<std::string> locks = Locks();
-    if (!locks.empty() && !std::exchange(was_locked, true)) ++locks_unasked;
-    if (locks.empty()) was_locked = false;
-    if (locks.empty() && locks_unasked >= RESTLESS_LOCKS &&
-        (Object(SKIP_BUTTON).IsOnScreen() || Object(LeaveButtonOf(world().room.GetCurrent())).IsOnScreen())) {
-      return "";
+  const auto goes_on = [&] {
+    if (!Locks().empty()) {
+      if (!std::exchange(was_locked, true)) ++locks_unasked;
+      free_seconds = 0;
+      return true;
     }
-    free_seconds = locks.empty() && !activity.has_video ? free_seconds + TICK_SECONDS : 0;
-    const std::string running = Join(activity.objects, ", ");
+    was_locked = false;
+    if (locks_unasked >= RESTLESS_LOCKS &&
+        (Object(SKIP_BUTTON).IsOnScreen() || Object(LeaveButtonOf(world().room.GetCurrent())).IsOnScreen())) {
+      return false;
+    }
+    const Activity activity = CurrentActivity(platform());
+    free_seconds = activity.has_video ? 0 : free_seconds + TICK_SECONDS;
+    return !activity.objects.empty() && free_seconds <= LONGEST_FREE_SEQUENCE;
+  };
+  const auto reason = [&] {
+    const Activity activity = CurrentActivity(platform());
+    const std::string running = Join(std::vector<std::string>(activity.objects.begin(), activity.objects.end()), ", ");
+    const std::vector<std::string> locks = Locks();
     if (!locks.empty()) return Cat("input is locked by ", Join(locks, ", "), "; running: ", running);
-    return running.empty() || free_seconds > LONGEST_FREE_SEQUENCE ? "" : Cat("still running: ", running);
-  });
+    return Cat("still running: ", running);
+  };
+  WaitOut(goes_on, reason);
 }
 
 void TestGame::WaitOut(const std::function<std::string()>& obstacle) {
+  std::string in_the_way;
+  WaitOut([&] { return !(in_the_way = obstacle()).empty(); }, [&] { return in_the_way; });
+}
+
+void TestGame::WaitOut(const std::function<bool()>& goes_on, const std::function<std::string()>& reason) {
   ThrowFaults();
   for (double waited = 0;; waited += TICK_SECONDS) {
-    const std::string in_the_way = obstacle();
-    if (in_the_way.empty()) return;
-    if (waited > PATIENCE_SECONDS) throw PlayFailure(Cat(in_the_way, " (after ", PATIENCE_SECONDS, " s)"));
+    if (!goes_on()) return;
+    if (waited > PATIENCE_SECONDS) throw PlayFailure(Cat(reason(), " (after ", PATIENCE_SECONDS, " s)"));
     Tick();
   }
 }

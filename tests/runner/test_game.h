@@ -59,6 +59,9 @@ class TestGame {
   void Settle();
   // Lets time pass while `obstacle` names one. Fails with the last one named when that takes too long.
   void WaitOut(const std::function<std::string()>& obstacle);
+  // The same, for a wait whose reason costs more to put in words than to find: `goes_on` tells whether it waits on,
+  // and `reason`, asked only for the failure, says what it waits for.
+  void WaitOut(const std::function<bool()>& goes_on, const std::function<std::string()>& reason);
   // Runs `play` only until the step is done, and settles. Fails when it ends before that. Inside `play` it may run
   // again with a goal of its own, and the goal outside still stops both, as a walk with a goal stops inside a walk of
   // another file that has its own.

@@ -6,6 +6,8 @@
 namespace curio {
 namespace {
 
+constexpr std::string_view SPACING = " \t\r\n";  // between words, and trimmed off the line's ends
+
 // A comment starts with a '#' that begins a word outside double quotes.
 std::string_view WithoutComment(std::string_view line) {
   bool quoted = false;
@@ -18,7 +20,7 @@ std::string_view WithoutComment(std::string_view line) {
 
 }  // namespace
 
-Words::Words(std::string_view line) : rest_(Trim(WithoutComment(line))) {}
+Words::Words(std::string_view line) : line_(Trim(WithoutComment(line))) {}
 
 bool Words::Accept(std::string_view word) { return Peek() == word && OptionalWord(); }
 
@@ -29,9 +31,9 @@ std::string Words::Word(std::string_view what) {
 
 std::optional<std::string> Words::OptionalWord() {
   if (AtEnd()) return std::nullopt;
-  std::string word = Peek();
-  rest_ = Trim(rest_.substr(word.size()));
-  return word;
+  const std::string_view word = Peek();
+  taken_ = std::min(line_.find_first_not_of(SPACING, taken_ + word.size()), line_.size());
+  return std::string(word);
 }
 
 double Words::Number(std::string_view what) {
@@ -44,7 +46,8 @@ double Words::Number(std::string_view what) {
 Vec2 Words::Point() { return {Number("X"), Number("Y")}; }
 
 std::string Words::Rest() {
-  const std::string rest = std::exchange(rest_, {});
+  const std::string rest(Left());
+  taken_ = line_.size();
   return rest.size() >= 2 && rest.front() == '"' && rest.back() == '"' ? rest.substr(1, rest.size() - 2) : rest;
 }
 
@@ -53,7 +56,7 @@ void Words::FailUnknown(std::string_view what, std::string_view word, std::strin
 }
 
 void Words::End() const {
-  if (!AtEnd()) throw PlayFailure(Cat("'", rest_, "' is one thing too many"));
+  if (!AtEnd()) throw PlayFailure(Cat("'", Left(), "' is one thing too many"));
 }
 
 }  // namespace curio

@@ -13,8 +13,8 @@ class Words {
  public:
   explicit Words(std::string_view line);
 
-  bool AtEnd() const { return rest_.empty(); }
-  std::string Peek() const { return rest_.substr(0, rest_.find(' ')); }
+  bool AtEnd() const { return taken_ == line_.size(); }
+  std::string_view Peek() const { return Left().substr(0, Left().find(' ')); }
   // Takes the next word only if it is this one.
   bool Accept(std::string_view word);
 
@@ -26,11 +26,11 @@ class Words {
   template <class Table>
   auto Choose(std::string_view what, const Table& table) {
     const std::string word = Word(what);
-    std::string known;
     for (const auto& [name, meaning] : table) {
       if (name == word) return meaning;
-      known.append(" ").append(name);
     }
+    std::string known;
+    for (const auto& entry : table) known.append(" ").append(entry.first);
     FailUnknown(what, word, known);
   }
   // All that is left, without double quotes around it.
@@ -39,8 +39,11 @@ class Words {
 
  private:
   [[noreturn]] static void FailUnknown(std::string_view what, std::string_view word, std::string_view known);
+  std::string_view Left() const { return std::string_view(line_).substr(taken_); }
 
-  std::string rest_;
+  // A line is checked again in every tick of a wait, so the words are not copied until they are taken.
+  std::string line_;
+  size_t taken_ = 0;
 };
 
 }  // namespace curio
