@@ -4,7 +4,6 @@
 
 #include "framework/core/events.h"
 #include "framework/interface/game_widgets.h"
-#include "framework/interface/interface.h"
 #include "framework/interface/widgets/deploy_inv.h"
 #include "framework/rules/locks.h"
 #include "platform/format.h"
@@ -57,10 +56,7 @@ void DeployMiniHo::Hide() {
   waits_for_view_ = false;
   world.locks.Lock(true);
   Root().Animate(Property::Alpha, Eased(Curve::EaseIn, {{0, 1}, {MOVE_ANIM_TIME, 0}}), [this] {
-    // The view around the list fades out for longer and holds the same lock; freed now, the things still in the
-    // fading view would take presses, and a last find there would end the search with no view to end it in.
-    const auto* view = world.interface.Find<DeployInv>();
-    if (!view || view->GetCurrentName().empty() || view->IsOnScreen()) world.locks.Lock(false);
+    world.locks.Lock(false);
     PutAway();
   });
 }
