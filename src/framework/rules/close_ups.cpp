@@ -48,6 +48,8 @@ bool CloseUps::ShowDeployInv(std::string_view inventory_item) {
 void CloseUps::HideDeployInv() {
   const std::string item = ShownItem();
   if (item.empty()) return;
+  // The back key frees the input while a finished search's win comes; that win is given in the view, and closes it.
+  if (const auto* list = world.interface.Find<DeployMiniHo>(); list && list->IsEnding()) return;
 
   if (item == "electropruner") {
     world.audio.StopAudio(AudioType::Env, "common/audio/level3/aud_electropruners_zz_env", HUM_FADE_TIME);

@@ -215,6 +215,7 @@ void Searches::ShowCompletion(const std::string& module) {
 
 void Searches::DialogHo_Hide(std::string_view ho_name) {
   if (const std::string item = world.close_ups.ShownItem(); !item.empty()) {
+    if (auto* list = world.interface.Find<DeployMiniHo>()) list->WinTaken();
     world.reactions.CallEventHandler("win_" + CloseUpSearch(item), world.game_widgets.GetCurrentInv());
     return world.close_ups.HideDeployInv();
   }

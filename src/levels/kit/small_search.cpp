@@ -120,6 +120,9 @@ void SearchInView::ShowList() const {
 }
 
 void SearchInView::TaskComplete(int number) const {
+  // The view's things still take presses while it fades out; found then, the last thing would end the search with no
+  // view to end it in.
+  if (world.close_ups.ShownItem() != item_) return;
   const std::string object = Cat("spr_", item_, "_mini_ho_", TaskName(number));
   Object(object).Input(false);
   world.searches.MiniHoDeployTaskFind(object, TaskName(number), inventory_item_);

@@ -63,6 +63,7 @@ void DeployMiniHo::Hide() {
 
 void DeployMiniHo::PutAway() {
   mini_ho_start_ = false;
+  ending_ = false;
   Object(LIST).Visible(false).Active(false);
 }
 
@@ -72,7 +73,8 @@ void DeployMiniHo::CompleteTask(std::string_view object_name, std::string_view t
 
   row->count = std::max(0, row->count - 1);
   // Closing the view before the completion dialog would forfeit the reward.
-  if (IsAllFound()) world.locks.Lock(true);
+  ending_ = IsAllFound();
+  if (ending_) world.locks.Lock(true);
   CompleteTaskAnim(Object(object_name), static_cast<size_t>(row - rows_.begin()));
 }
 

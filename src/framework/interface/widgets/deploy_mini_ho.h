@@ -21,6 +21,9 @@ class DeployMiniHo : public SearchWidget {
   void Hide();
   void CompleteTask(std::string_view object_name, std::string_view task_name);
   bool IsMiniHoStart() const { return mini_ho_start_; }
+  // From the last find until the win is taken: the view must stay open meanwhile, for the win is given in it.
+  bool IsEnding() const { return ending_; }
+  void WinTaken() { ending_ = false; }
 
   // Hides the list with "obj_" + ho_name + "_deploy_mini_ho" inside it, and shows it again without.
   void HideTextPanel(std::string_view ho_name);
@@ -38,6 +41,7 @@ class DeployMiniHo : public SearchWidget {
   std::string item_;
   bool waits_for_view_ = false;
   bool mini_ho_start_ = false;
+  bool ending_ = false;
   int effects_running_ = 0;
 };
 

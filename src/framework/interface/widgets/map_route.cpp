@@ -11,6 +11,7 @@ namespace curio {
 namespace {
 
 constexpr double CLOUDS_DELAY = 0.6;
+constexpr std::string_view MAP_ROOT = "int_map";
 
 }  // namespace
 
@@ -38,7 +39,9 @@ void MapRoute::UpdateClouds(const ObjectRef& clouds, std::string_view step) {
 
 void MapRoute::AnimDelay(const ObjectRef& animation, double delay) {
   world.locks.Lock(true);
-  const ObjectRef timer = scene.Create(Kind::Timer, Cat("tmr_", BareName(animation->name)), animation->name);
+  // The timer runs beside the map, not in the clouds' view: the view the map does not show is inactive, and a timer
+  // there would never end and free the input. Clouds started there play once their view is shown.
+  const ObjectRef timer = scene.Create(Kind::Timer, Cat("tmr_", BareName(animation->name)), MAP_ROOT);
   timer.StartTimer(delay, [this, animation, timer] {
     world.locks.Lock(false);
     animation.Visible(true).Playing(true).OnEnd([animation] { animation.Visible(false); });
