@@ -43,7 +43,8 @@ struct Look {
   std::string end_label;  // replaces the label once a clip stands at its last frame
   std::string icon;       // one glyph, drawn with the label
   WhenOff when_off = WhenOff::Same;
-  bool is_place = false;  // a location, zone or view: its label is its title, and it lays out what it holds
+  bool is_place = false;       // a location, zone or view: its label is its title, and it lays out what it holds
+  bool overlap_meant = false;  // its words, and all that it holds, may run into others: the tests let them be
 };
 
 }  // namespace curio
