@@ -136,12 +136,11 @@ bool HasBody(const Look& look) {
          look.shape != Shape::Star;
 }
 
-// A place, or a box that holds others: what it holds belongs inside it. A figure (a character's pose, a round or
-// pointed shape) is no panel.
+// A place, or a box that holds others: what it holds belongs inside it. A round or pointed shape is no panel.
 bool IsPanel(const Node& node) {
   const Shape shape = node.look.shape;
   const bool boxy = shape == Shape::Rect || shape == Shape::Round || shape == Shape::Card;
-  return !node.DrawnArea().IsEmpty() && !IsText(node) && node.kind != Kind::Clip &&
+  return !node.DrawnArea().IsEmpty() && !IsText(node) &&
          (node.look.is_place || (boxy && (node.look.fill || node.look.stroke)));
 }
 
