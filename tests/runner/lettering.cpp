@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/text_layout.h"
+#include "runner/reach.h"
 #include "window/label_layout.h"
 
 namespace curio {
@@ -116,8 +117,7 @@ Polygon Outline(Shape shape, const Rect& area, const Transform& transform) {
   return local;
 }
 
-// What lies in one plane is laid out together: the nearest place that holds it, or else its layer. A dialog or a
-// panel opened over a place lies in a plane of its own, and what it hides of the place is not cut but set aside.
+// What lies in one plane is laid out together: the nearest place that holds it, or else its layer.
 // A conversation's scene is borrowed by its box, and is a plane of its own too.
 const Node* PlaneOf(const Node& node) {
   const Node* plane = &node;
@@ -199,9 +199,11 @@ class Survey {
 
   bool Hidden(const Words& words, std::vector<LetteringFinding>& findings) const;
   bool Veiled(const Words& lower, const Words& upper) const;
+  bool InTheWay(const Ground& ground, const Words& words) const;
 
   Platform& platform_;
   std::map<std::string, bool, std::less<>> pictures_;
+  mutable std::map<const Node*, bool> pressable_;
   std::vector<Words> words_;
   std::vector<Ground> grounds_;
   size_t order_ = 0;
@@ -358,6 +360,15 @@ bool MeetsAny(const Polygon& outer, const std::vector<Polygon>& lines) {
 
 // Words wholly under a solid ground drawn later, or cut away by a holder, are hidden, and then nothing else matters of
 // them. Partly under one, they are cut.
+// What lies over words in their own plane is in the way. What lies over them from another one, a dialog or a panel
+// opened over a place, is in the way only while they can still be pressed elsewhere, as under the bar's buttons.
+bool Survey::InTheWay(const Ground& ground, const Words& words) const {
+  if (ground.plane == words.plane) return true;
+  const auto [known, is_new] = pressable_.try_emplace(words.node, false);
+  if (is_new) known->second = IsPressable(platform_, words.node->name);
+  return known->second;
+}
+
 bool Survey::Hidden(const Words& words, std::vector<LetteringFinding>& findings) const {
   for (const Polygon& crop : words.crops) {
     if (!MeetsAny(crop, words.lines)) return true;
@@ -368,7 +379,7 @@ bool Survey::Hidden(const Words& words, std::vector<LetteringFinding>& findings)
     if (ground.order < words.order || !ground.solid || !ground.bounds.Intersects(bounds)) continue;
     if (HoldsAll(ground.outline, words.lines)) {
       // Its words are hidden, but a corner of its box still shows.
-      if (!words.meant && !ground.meant && !words.body.empty() && ground.plane == words.plane &&
+      if (!words.meant && !ground.meant && !words.body.empty() && InTheWay(ground, words) &&
           !ground.node->IsInside(*words.node) && !Holds(ground.outline, words.body)) {
         const Vec2 middle = Bounds(words.body).Center();
         findings.push_back({LetteringFault::BoxCovered, std::string(words.node->name), std::string(ground.node->name),
@@ -376,7 +387,7 @@ bool Survey::Hidden(const Words& words, std::vector<LetteringFinding>& findings)
       }
       return true;
     }
-    if (!ground.meant && ground.plane == words.plane && MeetsAny(ground.outline, words.lines)) {
+    if (!ground.meant && MeetsAny(ground.outline, words.lines) && InTheWay(ground, words)) {
       cutting.push_back(&ground);
     }
   }
@@ -385,13 +396,12 @@ bool Survey::Hidden(const Words& words, std::vector<LetteringFinding>& findings)
   if (!words.body.empty()) {
     const Rect body = Bounds(words.body);
     for (const Ground& ground : grounds_) {
-      if (ground.order < words.order || !ground.solid || ground.meant || ground.plane != words.plane ||
-          ground.node->IsInside(*words.node) || !ground.bounds.Intersects(body) ||
-          std::ranges::count(cutting, &ground) > 0) {
+      if (ground.order < words.order || !ground.solid || ground.meant || ground.node->IsInside(*words.node) ||
+          !ground.bounds.Intersects(body) || std::ranges::count(cutting, &ground) > 0) {
         continue;
       }
       if (Meet(ground.outline, words.body) && !Holds(ground.outline, words.body) &&
-          !Holds(words.body, ground.outline)) {
+          !Holds(words.body, ground.outline) && InTheWay(ground, words)) {
         findings.push_back({LetteringFault::BoxCovered, std::string(words.node->name), std::string(ground.node->name),
                             words.text, body.Center().x, body.Center().y});
       }
