@@ -128,6 +128,8 @@ const Node* PlaneOf(const Node& node) {
   return plane;
 }
 
+bool AtEdges(OverlapMeant meant) { return meant != OverlapMeant::No; }
+
 bool IsText(const Node& node) { return node.kind == Kind::Text || node.kind == Kind::TextField; }
 
 // A shape that is drawn with a body: something can be hidden under it, or lie in it.
@@ -156,7 +158,7 @@ struct Words {
   const Node* panel;           // the nearest holder that draws a panel
   Polygon panel_outline;
   std::vector<Polygon> crops;  // what the holders cut it to
-  bool meant;                  // may overlap
+  OverlapMeant meant;
 };
 
 // Something drawn that hides, or at least veils, what lies under it.
@@ -167,13 +169,13 @@ struct Ground {
   Rect bounds;
   size_t order;
   bool solid;
-  bool meant;
+  OverlapMeant meant;
 };
 
 struct Pen {
   Transform transform;
   double alpha = 1;
-  bool meant = false;
+  OverlapMeant meant = OverlapMeant::No;
   const Node* panel = nullptr;
   Polygon panel_outline;
   std::vector<Polygon> crops;
@@ -188,7 +190,7 @@ class Survey {
 
  private:
   void VisitObject(const Node& node, const Pen& pen);
-  void AddGround(const Node& node, const Polygon& outline, double alpha, bool meant);
+  void AddGround(const Node& node, const Polygon& outline, double alpha, OverlapMeant meant);
   void AddLabel(const Node& node, const Pen& pen, const LabelSpot& spot);
   void AddText(const Node& node, const Pen& pen);
   void AddTitle(const Node& place, const Pen& pen);
@@ -215,7 +217,7 @@ void Survey::Visit(const Node& node, const Pen& outer) {
   pen.alpha *= node.tint.a * std::min(node.alpha, 1.0);
   if (pen.alpha < FAINTEST) return;
   pen.transform = outer.transform * node.LocalTransform();
-  pen.meant |= node.look.overlap_meant;
+  pen.meant = std::max(pen.meant, node.look.overlap_meant);
   if (!node.visible) {
     if (!node.look.label.empty() && node.LooksUsable()) {
       LabelSpot spot = UnmarkedLabel(node);
@@ -270,7 +272,7 @@ void Survey::VisitObject(const Node& node, const Pen& pen) {
   if (IsText(node)) AddText(node, pen);
 }
 
-void Survey::AddGround(const Node& node, const Polygon& outline, double alpha, bool meant) {
+void Survey::AddGround(const Node& node, const Polygon& outline, double alpha, OverlapMeant meant) {
   if (alpha < VEIL) return;
   grounds_.push_back({&node, PlaneOf(node), outline, Bounds(outline), order_++, alpha >= SOLID, meant});
 }
@@ -378,25 +380,27 @@ bool Survey::Hidden(const Words& words, std::vector<LetteringFinding>& findings)
   for (const Ground& ground : grounds_) {
     if (ground.order < words.order || !ground.solid || !ground.bounds.Intersects(bounds)) continue;
     if (HoldsAll(ground.outline, words.lines)) {
-      // Its words are hidden, but a corner of its box still shows.
-      if (!words.meant && !ground.meant && !words.body.empty() && InTheWay(ground, words) &&
-          !ground.node->IsInside(*words.node) && !Holds(ground.outline, words.body)) {
+      // Its words are hidden, and its box sticks out from under what hides them. A look laid over it within its box
+      // takes its place.
+      if (!AtEdges(words.meant) && !AtEdges(ground.meant) && !words.body.empty() && InTheWay(ground, words) &&
+          !ground.node->IsInside(*words.node) && !Holds(ground.outline, words.body) &&
+          !Holds(words.body, ground.outline)) {
         const Vec2 middle = Bounds(words.body).Center();
         findings.push_back({LetteringFault::BoxCovered, std::string(words.node->name), std::string(ground.node->name),
                             words.text, middle.x, middle.y});
       }
       return true;
     }
-    if (!ground.meant && MeetsAny(ground.outline, words.lines) && InTheWay(ground, words)) {
+    if (ground.meant != OverlapMeant::All && MeetsAny(ground.outline, words.lines) && InTheWay(ground, words)) {
       cutting.push_back(&ground);
     }
   }
-  if (words.meant) return false;
+  if (words.meant == OverlapMeant::All) return false;
   // Its box may hold what is drawn on it, but nothing of its own plane may lie across its edge.
-  if (!words.body.empty()) {
+  if (!words.body.empty() && !AtEdges(words.meant)) {
     const Rect body = Bounds(words.body);
     for (const Ground& ground : grounds_) {
-      if (ground.order < words.order || !ground.solid || ground.meant || ground.node->IsInside(*words.node) ||
+      if (ground.order < words.order || !ground.solid || AtEdges(ground.meant) || ground.node->IsInside(*words.node) ||
           !ground.bounds.Intersects(body) || std::ranges::count(cutting, &ground) > 0) {
         continue;
       }
@@ -445,17 +449,17 @@ std::vector<LetteringFinding> Survey::Findings() {
     };
     // What lies wholly off the screen is put away.
     if (!MeetsAny(screen, lower.lines) && (lower.body.empty() || !Meet(screen, lower.body))) continue;
-    if (!lower.meant && sticks_out(screen)) {
+    if (!AtEdges(lower.meant) && sticks_out(screen)) {
       findings.push_back(
           {LetteringFault::OffScreen, std::string(lower.node->name), "", lower.text, middle.x, middle.y});
     }
-    if (!lower.meant && lower.panel && lower.panel != lower.node && sticks_out(lower.panel_outline)) {
+    if (!AtEdges(lower.meant) && lower.panel && lower.panel != lower.node && sticks_out(lower.panel_outline)) {
       findings.push_back({LetteringFault::OffPanel, std::string(lower.node->name), std::string(lower.panel->name),
                           lower.text, middle.x, middle.y});
     }
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const Words& upper = *shown[j];
-      if (lower.meant || upper.meant || lower.node == upper.node) continue;
+      if (lower.meant == OverlapMeant::All || upper.meant == OverlapMeant::All || lower.node == upper.node) continue;
       if (!Bounds(lower.whole).Intersects(Bounds(upper.whole)) || !Meet(lower.whole, upper.whole)) continue;
       const bool touch = std::ranges::any_of(lower.lines, [&](const Polygon& a) {
         return std::ranges::any_of(upper.lines, [&](const Polygon& b) { return Meet(a, b); });
