@@ -4,6 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <type_traits>
+#include <unordered_map>
 
 #include "platform/format.h"
 
@@ -14,22 +15,100 @@ using Json = nlohmann::ordered_json;
 
 constexpr int MAX_DEPTH = 64;
 
-Value FromJson(const Json& json) {
-  if (json.is_boolean()) return json.get<bool>();
-  if (json.is_number()) return json.get<double>();
-  if (json.is_string()) return json.get<std::string>();
-  if (json.is_array()) {
+// Builds the Value as the parser goes, without the library's tree in between. A key that comes again keeps the place
+// of its first entry and takes the last value, as the tree did; a large table finds its keys through an index, so
+// that reading stays linear in the number of keys.
+class Reader : public nlohmann::json_sax<Json> {
+ public:
+  Reader(std::string_view text, std::string_view source) : text_(text), source_(source) {}
+
+  Value Take() { return std::move(result_); }
+
+  bool null() override { return Add({}); }
+  bool boolean(bool flag) override { return Add(flag); }
+  bool number_integer(number_integer_t number) override { return Add(static_cast<double>(number)); }
+  bool number_unsigned(number_unsigned_t number) override { return Add(static_cast<double>(number)); }
+  bool number_float(number_float_t number, const string_t&) override { return Add(number); }
+  bool string(string_t& text) override { return Add(std::move(text)); }
+  bool binary(binary_t&) override { return Add({}); }
+
+  bool start_object(std::size_t) override { return Open(true); }
+  bool key(string_t& key) override {
+    open_.back().key = std::move(key);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_array() override { return Close(); }
+
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
+    if (error.id == NUMBER_OUT_OF_RANGE) throw LoadError(source_, "a number is too large");
+    throw LoadError(source_, LineAt(text_, position - 1), "malformed JSON");
+  }
+
+ private:
+  static constexpr int NUMBER_OUT_OF_RANGE = 406;
+  static constexpr std::size_t INDEXED_SIZE = 16;
+
+  struct Container {
+    bool is_table;
     Value::List list;
-    for (const Json& item : json) list.push_back(FromJson(item));
-    return list;
-  }
-  if (json.is_object()) {
     Value::Table table;
-    for (const auto& [key, field] : json.items()) table.emplace_back(key, FromJson(field));
-    return table;
+    std::string key;
+    std::unordered_map<std::string, std::size_t> index;  // only for a large table
+
+    void Insert(Value value) {
+      if (const std::optional<std::size_t> found = Position()) {
+        table[*found].second = std::move(value);
+        return;
+      }
+      if (!index.empty()) index.emplace(key, table.size());
+      table.emplace_back(std::move(key), std::move(value));
+      if (table.size() == INDEXED_SIZE) {
+        for (std::size_t i = 0; i < table.size(); ++i) index.emplace(table[i].first, i);
+      }
+    }
+
+    std::optional<std::size_t> Position() const {
+      if (!index.empty()) {
+        const auto found = index.find(key);
+        return found == index.end() ? std::nullopt : std::optional(found->second);
+      }
+      for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].first == key) return i;
+      }
+      return std::nullopt;
+    }
+  };
+
+  bool Open(bool is_table) {
+    if (open_.size() >= MAX_DEPTH) throw LoadError(source_, "nested too deeply");
+    open_.push_back({.is_table = is_table});
+    return true;
   }
-  return {};
-}
+
+  bool Close() {
+    Container done = std::move(open_.back());
+    open_.pop_back();
+    return done.is_table ? Add(std::move(done.table)) : Add(std::move(done.list));
+  }
+
+  bool Add(Value value) {
+    if (open_.empty()) {
+      result_ = std::move(value);
+    } else if (open_.back().is_table) {
+      open_.back().Insert(std::move(value));
+    } else {
+      open_.back().list.push_back(std::move(value));
+    }
+    return true;
+  }
+
+  std::string_view text_;
+  std::string_view source_;
+  std::vector<Container> open_;
+  Value result_;
+};
 
 Json FromValue(const Value& value) {
   if (const auto flag = value.AsBool()) return *flag;
@@ -47,17 +126,9 @@ Json FromValue(const Value& value) {
 }  // namespace
 
 Value ParseJson(std::string_view text, std::string_view source) {
-  const auto limit_depth = [source](int depth, Json::parse_event_t, Json&) {
-    if (depth > MAX_DEPTH) throw LoadError(source, "nested too deeply");
-    return true;
-  };
-  try {
-    return FromJson(Json::parse(text, limit_depth));
-  } catch (const Json::parse_error& error) {
-    throw LoadError(source, LineAt(text, error.byte - 1), "malformed JSON");
-  } catch (const Json::out_of_range&) {
-    throw LoadError(source, "a number is too large");
-  }
+  Reader reader(text, source);
+  Json::sax_parse(text, &reader);
+  return reader.Take();
 }
 
 namespace {
