@@ -4,7 +4,6 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <type_traits>
-#include <unordered_map>
 
 #include "platform/format.h"
 
@@ -16,8 +15,8 @@ using Json = nlohmann::ordered_json;
 constexpr int MAX_DEPTH = 64;
 
 // Builds the Value as the parser goes, without the library's tree in between. A key that comes again keeps the place
-// of its first entry and takes the last value, as the tree did; a large table finds its keys through an index, so
-// that reading stays linear in the number of keys.
+// of its first entry and takes the last value, as the tree did; a large table looks for repeated keys once, when it is
+// complete, so that reading takes time in proportion to the keys (give or take a sort).
 class Reader : public nlohmann::json_sax<Json> {
  public:
   Reader(std::string_view text, std::string_view source) : text_(text), source_(source) {}
@@ -48,36 +47,48 @@ class Reader : public nlohmann::json_sax<Json> {
 
  private:
   static constexpr int NUMBER_OUT_OF_RANGE = 406;
-  static constexpr std::size_t INDEXED_SIZE = 16;
+  static constexpr std::size_t SEARCHED_SIZE = 16;
 
   struct Container {
     bool is_table;
     Value::List list;
     Value::Table table;
     std::string key;
-    std::unordered_map<std::string, std::size_t> index;  // only for a large table
 
+    // A small table is searched for the key at once; a larger one is rid of repeated keys when it is complete.
     void Insert(Value value) {
-      if (const std::optional<std::size_t> found = Position()) {
-        table[*found].second = std::move(value);
-        return;
+      if (table.size() < SEARCHED_SIZE) {
+        const auto same = std::ranges::find(table, key, &Value::Table::value_type::first);
+        if (same != table.end()) {
+          same->second = std::move(value);
+          return;
+        }
       }
-      if (!index.empty()) index.emplace(key, table.size());
       table.emplace_back(std::move(key), std::move(value));
-      if (table.size() == INDEXED_SIZE) {
-        for (std::size_t i = 0; i < table.size(); ++i) index.emplace(table[i].first, i);
-      }
     }
 
-    std::optional<std::size_t> Position() const {
-      if (!index.empty()) {
-        const auto found = index.find(key);
-        return found == index.end() ? std::nullopt : std::optional(found->second);
+    void DropRepeatedKeys() {
+      if (table.size() <= SEARCHED_SIZE) return;
+      std::vector<std::size_t> order(table.size());
+      for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+      std::ranges::stable_sort(order, {}, [this](std::size_t i) -> const std::string& { return table[i].first; });
+      std::vector<bool> dropped(table.size());
+      bool any = false;
+      for (std::size_t run = 0, next = 1; run < order.size(); run = next++) {
+        while (next < order.size() && table[order[next]].first == table[order[run]].first) ++next;
+        if (next - run == 1) continue;
+        table[order[run]].second = std::move(table[order[next - 1]].second);
+        for (std::size_t later = run + 1; later < next; ++later) dropped[order[later]] = true;
+        any = true;
       }
+      if (!any) return;
+      std::size_t kept = 0;
       for (std::size_t i = 0; i < table.size(); ++i) {
-        if (table[i].first == key) return i;
+        if (dropped[i]) continue;
+        if (kept != i) table[kept] = std::move(table[i]);
+        ++kept;
       }
-      return std::nullopt;
+      table.resize(kept);
     }
   };
 
@@ -90,6 +101,7 @@ class Reader : public nlohmann::json_sax<Json> {
   bool Close() {
     Container done = std::move(open_.back());
     open_.pop_back();
+    done.DropRepeatedKeys();
     return done.is_table ? Add(std::move(done.table)) : Add(std::move(done.list));
   }
 
