@@ -44,8 +44,8 @@ file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} 
 # A walkthrough's subfolder holds its puzzles' solutions, which start in the middle of a game.
 list(FILTER play_scripts EXCLUDE REGEX "^tests/walkthroughs/.*/")
 # The walkthroughs also check at every rest that the words on the screen can be read, and the chapters' walkthroughs
-# do so again as on a phone. The list holds what is still to be mended.
-set(lettering --lettering --known-lettering tests/walkthroughs/lettering_known.txt)
+# do so again as on a phone.
+set(lettering --lettering)
 foreach(script IN LISTS play_scripts)
   if(script MATCHES "^tests/walkthroughs/")
     add_test(NAME ${script} COMMAND curio-run ${lettering} ${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
