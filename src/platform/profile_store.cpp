@@ -27,7 +27,7 @@ std::string AsStored(std::string_view name) { return Utf8Encode(Utf8Decode(name)
 
 }  // namespace
 
-ProfileStore::ProfileStore(std::string folder, const Log& log) : files_(std::move(folder), log) {
+ProfileStore::ProfileStore(std::string folder, const Log& log, FolderUse use) : files_(std::move(folder), log, use) {
   if (!files_.Exists(LIST_FILE)) return;
   const auto list = files_.Read(LIST_FILE, IsSoundList);
   list_damaged_ = !list;

@@ -194,6 +194,8 @@ std::optional<ProfileState> ReadProfileState(const Value& saved, std::vector<std
   ReadContext context;
   PROFILE.Read(saved, state, context);
   bad_fields = std::move(context.bad_fields);
+  if (context.bad_count > bad_fields.size())
+    bad_fields.push_back(Cat("and ", context.bad_count - bad_fields.size(), " more"));
   return state;
 }
 
