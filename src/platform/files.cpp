@@ -75,9 +75,8 @@ std::string Home() { return Environment("HOME", "."); }
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
-  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
-  if (!file.IsOpen() || !file.RegularSize()) return std::nullopt;
-  return file.ReadAll(std::numeric_limits<std::size_t>::max() - 1);
+  const Descriptor file(path, O_RDONLY);
+  return file.IsOpen() ? file.ReadAll(std::numeric_limits<std::size_t>::max() - 1) : std::nullopt;
 }
 
 std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t max_size, std::string& problem) {
@@ -120,7 +119,8 @@ void Replace(const std::string& path, std::string_view content, bool unless_same
     unlink(draft.c_str());
     return;
   }
-  const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  // Not blocking, so that a pipe left in the way fails the save instead of holding the game up.
+  const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
   if (!file.IsOpen() || !file.WriteAll(content) || !file.Sync() || rename(draft.c_str(), path.c_str()) != 0) {
     const int reason = errno;
     unlink(draft.c_str());

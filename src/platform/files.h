@@ -9,10 +9,10 @@
 
 namespace curio {
 
-// Only a regular file is read, so that a named pipe or a device cannot hold the game up.
 std::optional<std::string> ReadFile(const std::string& path);
-// The same for a file of the player's own folder: a symbolic link is not followed, and a file larger than `max_size`
-// is not read at all. What stood in the way goes to `problem`.
+// For a file of the player's own folder: only a regular file is read, so that a named pipe or a device cannot hold the
+// game up, a symbolic link is not followed, and a file larger than `max_size` is not read at all. What stood in the
+// way goes to `problem`.
 std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t max_size, std::string& problem);
 
 // Makes the folder if need be, writes a new file, syncs it and renames it over `path`. On a failure it throws

@@ -269,6 +269,8 @@ struct Intrusion {
   bool is_set_aside = true;
 };
 
+void PrintTo(const Intrusion& intrusion, std::ostream* out) { *out << intrusion.what; }
+
 void LinkTo(const std::string& target, const std::string& path) { fs::create_symlink(target, path); }
 
 const Intrusion INTRUSIONS[] = {

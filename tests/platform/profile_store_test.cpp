@@ -214,6 +214,16 @@ TEST_F(SavedFiles, WhatIsNoPlainSaveIsSetAsideUnread) {
   alarm(0);
 }
 
+TEST_F(SavedFiles, APipeInTheWayOfASaveCannotHoldItUp) {
+  ProfileStore store = LaunchWithAnnAndBob();
+  alarm(60);
+  mkfifo(folder.Path("profile-2.json.draft").c_str(), 0600);
+  EXPECT_FALSE(store.Save(State(3)));
+  EXPECT_TRUE(store.Save(State(3)));
+  alarm(0);
+  EXPECT_EQ(store.Load(), State(3));
+}
+
 TEST_F(SavedFiles, AKeptStateServesOneLoadOfTheSameProfile) {
   for (const std::string& place : {folder.Path(), std::string()}) {
     ProfileStore store(place, log);
