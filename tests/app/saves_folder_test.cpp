@@ -15,6 +15,7 @@
 #include "framework/core/game.h"
 #include "framework/core/profile_format.h"
 #include "framework/core/profiles.h"
+#include "platform/failing_disk.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -335,6 +336,20 @@ TEST_F(SavesFolder, AHeldFolderIsLeftAsItWas) {
   {
     const FolderLock other_game(folder.Path());
     const Snapshot before = Files(folder.Path());
+    TestGame game{{.profiles_folder = folder.Path()}};
+    game.Play(CONTINUE_AND_PLAY);
+    game.Play("expect level level3");
+    game.Close();
+    EXPECT_THAT(Changed(before, Files(folder.Path())), IsEmpty());
+  }
+  EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
+}
+
+// A folder that cannot be written: the game plays on, and whatever it fails to save costs nothing that was there.
+TEST_F(SavesFolder, AFolderThatCannotBeWrittenIsLeftAsItWas) {
+  {
+    const Snapshot before = Files(folder.Path());
+    const ReadOnlyFolder read_only(folder.Path());
     TestGame game{{.profiles_folder = folder.Path()}};
     game.Play(CONTINUE_AND_PLAY);
     game.Play("expect level level3");
