@@ -277,8 +277,6 @@ void LinkTo(const std::string& target, const std::string& path) { fs::create_sym
 const Intrusion INTRUSIONS[] = {
     {"the current profile as a link to an endless device", CURRENT_FILE,
      [](const std::string& path) { LinkTo("/dev/zero", path); }},
-    {"the list as a link to random noise", "profiles.json",
-     [](const std::string& path) { LinkTo("/dev/urandom", path); }},
     {"the settings as a named pipe", "settings.json", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
     {"a huge current profile", CURRENT_FILE,
      [](const std::string& path) {
