@@ -40,6 +40,19 @@ bool UserFiles::Exists(const std::string& name) const {
   return memory_.contains(name) || (OnDisk(name) && IsPresent(Path(name)));
 }
 
+std::vector<std::string> UserFiles::Names() const {
+  std::set<std::string> names;
+  for (const auto& [name, content] : memory_) names.insert(name);
+  if (folder_.empty()) return {names.begin(), names.end()};
+  std::error_code error;
+  for (fs::directory_iterator entry(folder_, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    std::string name = entry->path().filename().string();
+    if (!hidden_.contains(name)) names.insert(std::move(name));
+  }
+  return {names.begin(), names.end()};
+}
+
 std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_sound) {
   if (!Exists(name)) return std::nullopt;
   try {

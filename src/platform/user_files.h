@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/value.h"
 
@@ -32,6 +33,8 @@ class UserFiles {
   bool IsShared() const { return use_ == FolderUse::Shared; }
 
   bool Exists(const std::string& name) const;
+  // The names of the files there.
+  std::vector<std::string> Names() const;
   // Empty for a missing file. One that is unreadable, of another version or fails the check is set aside.
   // Only a regular file is read, never through a symbolic link: anything else is set aside like a damaged file.
   std::optional<Value> Read(const std::string& name, const Check& is_sound);
