@@ -265,36 +265,62 @@ TEST_F(SavesFolder, AnotherProcessFindsTheFolderHeldUntilTheGameEndsHoweverItEnd
 
 struct Intrusion {
   const char* what;
-  const char* file;  // the file that it takes the place of
-  std::function<void(const std::string& path)> make;
+  const char* file;                                   // the file that it takes the place of
+  std::function<void(const std::string& path)> make;  // the file as it was is at path + ".kept"
   bool is_set_aside = true;
+  bool starts_afresh = false;  // the player of the current profile starts a new game
 };
 
 void PrintTo(const Intrusion& intrusion, std::ostream* out) { *out << intrusion.what; }
 
 void LinkTo(const std::string& target, const std::string& path) { fs::create_symlink(target, path); }
 
+// The file as it was, changed as a table and written back.
+void Rewrite(const std::string& path, const std::function<void(Value& content)>& change) {
+  Value file = ParseJson(ReadFile(path + ".kept").value());
+  Value content = file["content"];
+  change(content);
+  file.Set("content", std::move(content));
+  std::ofstream{path} << ToJson(file, JsonStyle::Indented);
+}
+
 const Intrusion INTRUSIONS[] = {
     {"the current profile as a link to an endless device", CURRENT_FILE,
-     [](const std::string& path) { LinkTo("/dev/zero", path); }},
+     [](const std::string& path) { LinkTo("/dev/zero", path); }, true, true},
+    {"the list as a link to random noise", "profiles.json",
+     [](const std::string& path) { LinkTo("/dev/urandom", path); }},
     {"the settings as a named pipe", "settings.json", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
     {"a huge current profile", CURRENT_FILE,
      [](const std::string& path) {
        std::ofstream{path} << R"({"version": 1, "content": {"diary": [)";
        fs::resize_file(path, std::size_t{200} << 20);
-     }},
+     },
+     true, true},
     {"the story of the current profile without its common record", CURRENT_FILE,
      [](const std::string& path) {
-       Value file = ParseJson(ReadFile(path + ".kept").value());
-       Value content = file["content"];
-       Value progress = content["progress"];
-       Value story = progress["std"];
-       Value::Table fields = story.TakeFields();
-       std::erase_if(fields, [](const auto& field) { return field.first == "common"; });
-       progress.Set("std", std::move(fields));
-       content.Set("progress", std::move(progress));
-       file.Set("content", std::move(content));
-       std::ofstream{path} << ToJson(file, JsonStyle::Indented);
+       Rewrite(path, [](Value& content) {
+         Value progress = content["progress"];
+         Value::Table story = Value(progress["std"]).TakeFields();
+         std::erase_if(story, [](const auto& field) { return field.first == "common"; });
+         progress.Set("std", std::move(story));
+         content.Set("progress", std::move(progress));
+       });
+     },
+     false, true},
+    {"one bad byte in the list", "profiles.json",
+     [](const std::string& path) {
+       std::string list = ReadFile(path + ".kept").value();
+       const std::string name = R"("name": ")";
+       list[list.find('"', list.find(name) + name.size())] = '#';
+       std::ofstream{path} << list;
+     }},
+    {"a current profile with 200,000 keys of no meaning", CURRENT_FILE,
+     [](const std::string& path) {
+       Rewrite(path, [](Value& content) {
+         Value::Table fields = content.TakeFields();
+         for (int key = 0; key < 200'000; ++key) fields.emplace_back(Cat("key_", key), key);
+         content = std::move(fields);
+       });
      },
      false},
 };
@@ -313,8 +339,7 @@ TEST_P(IntrudedFolder, EveryOtherProfileIsOfferedAndKept) {
   {
     TestGame game{{.profiles_folder = folder.Path()}};
     game.Play(CONTINUE_AND_PLAY);
-    // The player of a lost profile starts afresh.
-    if (intrusion.file == std::string_view(CURRENT_FILE)) game.Play("expect level level1\n expect not holds inv_ruler");
+    game.Play(intrusion.starts_afresh ? "expect level level1\n expect not holds inv_ruler" : "expect level level3");
   }
   EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
   Snapshot after = Files(folder.Path());
