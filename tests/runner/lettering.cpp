@@ -360,8 +360,6 @@ bool MeetsAny(const Polygon& outer, const std::vector<Polygon>& lines) {
   return std::ranges::any_of(lines, [&](const Polygon& line) { return Meet(outer, line); });
 }
 
-// Words wholly under a solid ground drawn later, or cut away by a holder, are hidden, and then nothing else matters of
-// them. Partly under one, they are cut.
 // What lies over words in their own plane is in the way. What lies over them from another one, a dialog or a panel
 // opened over a place, is in the way only while they can still be pressed elsewhere, as under the bar's buttons.
 bool Survey::InTheWay(const Ground& ground, const Words& words) const {
@@ -371,6 +369,8 @@ bool Survey::InTheWay(const Ground& ground, const Words& words) const {
   return known->second;
 }
 
+// Words wholly under a solid ground drawn later, or cut away by a holder, are hidden, and then nothing else matters of
+// them. Partly under one, they are cut.
 bool Survey::Hidden(const Words& words, std::vector<LetteringFinding>& findings) const {
   for (const Polygon& crop : words.crops) {
     if (!MeetsAny(crop, words.lines)) return true;
