@@ -37,7 +37,7 @@ class Hints : public Module {
  private:
   enum class Distance { Here, OpenZone, OpenCloseUp, ZoneOfThisLocation, ThisLocation, Elsewhere };
 
-  bool IsGladSamDue() const;
+  std::optional<std::string> DueFirstHint() const;
   std::optional<std::string> NearestStep() const;
   Distance DistanceTo(const HintRecord& record) const;
   void MarkHintUsed(std::string_view location);

@@ -81,7 +81,9 @@ TEST(ProfileFormat, ABadFieldCostsOnlyItself) {
     "gamemode": 4, "currentprogress": "all", "gamemode_custom": {"hint_value": 0, "skip": false}, "morph": [],
     "progress": {"std": {"common": {"hinttimer": -1, "chapter": 2, "gamewin": true},
                          "get_key": {"done": 1, "start": "yes", "found": [3, {"task": "a"}]}, "use_key": 1}}})");
-  ProfileState state = ReadProfileState(saved, bad_fields).value();
+  ProfileState blank;
+  blank.Progress().common.chapter = "level1";
+  ProfileState state = ReadProfileState(saved, bad_fields, blank).value();
   EXPECT_THAT(bad_fields, UnorderedElementsAre("gamemode", "currentprogress", "gamemode_custom.hint_value", "morph",
                                                "progress.std.common.hinttimer", "progress.std.common.chapter",
                                                "progress.std.get_key.start", "progress.std.get_key.found.0",
