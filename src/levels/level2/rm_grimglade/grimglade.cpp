@@ -5,6 +5,7 @@
 #include "framework/rules/mini_games.h"
 #include "framework/rules/steps.h"
 #include "levels/kit/saved_field.h"
+#include "levels/level2/marta_away.h"
 #include "levels/level2/planks.h"
 #include "platform/display.h"
 #include "platform/messages.h"
@@ -16,9 +17,6 @@ namespace {
 constexpr const char* GLADE_AMBIENCE = "common/audio/level2/aud_grimglade_env";
 constexpr const char* MONSTER_TIMER = "tmr_grimglade_monster";
 constexpr const char* MONSTER = "anm_grimglade_monster";
-
-// Marta is on her way to the settlement gate: from her second click until Sam has seen her there.
-const SavedField<bool> MARTA_AWAY{"clk_marta_2", "flag"};
 
 Action Unlock(std::string location) {
   return Action::Instant([=](World& world) { world.map.LockMapRoom(location, false); });

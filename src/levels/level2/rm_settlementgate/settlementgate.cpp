@@ -4,6 +4,7 @@
 #include "framework/core/trace.h"
 #include "framework/rules/notes.h"
 #include "levels/kit/saved_field.h"
+#include "levels/level2/marta_away.h"
 #include "levels/level2/planks.h"
 #include "platform/format.h"
 
@@ -16,8 +17,6 @@ constexpr const char* TOY_PLUS = "inv_toy_2_plus";
 
 // The slide in the door with the window has been opened once.
 const SavedField<bool> DOOR_OPEN{"opn_settlementgate", "clk_door"};
-// The grim glade keeps its bank of snow shut while this is set, from Marta's rescue until Sam has seen her.
-const SavedField<bool> BANK_OF_SNOW_SHUT{"clk_marta_2", "flag"};
 
 // Sam's lips follow his head, not a mouth of their own.
 Action SamLips(int phrase) {
@@ -114,8 +113,7 @@ void SettlementGate::DeclareGladSam(const Zone& door) {
                   CheckZone(door), Remove("anm_grimglade_transfer"))
       // The grim glade learns of it when it is next shown, or at a load that resumes there.
       .When("see_glad_sam_loc")
-      .In("rm_grimglade", BANK_OF_SNOW_SHUT.Set(false),
-          Remove("anm_grimglade_transfer", "obj_grimglade_transport_busy"))
+      .In("rm_grimglade", MARTA_AWAY.Set(false), Remove("anm_grimglade_transfer", "obj_grimglade_transport_busy"))
       .Then(Say("bbt_see_glad_sam"), Music("common/audio/aud_danger1_mus"),
             Set("rm_settlementgate", Property::Tint, 1));
 }
