@@ -2,7 +2,6 @@
 
 #include "framework/core/navigation.h"
 #include "framework/core/trace.h"
-#include "framework/rules/notes.h"
 #include "levels/kit/saved_field.h"
 #include "levels/level2/marta_away.h"
 #include "levels/level2/planks.h"
@@ -163,9 +162,8 @@ void SettlementGate::DeclareBarrier() {
   Zone& barrier = AddZone("zz_barrier", "gzz_settlementgate_barrier",
                           {"get_toypart_2_1", "use_turningknob_2", "use_trianglekey_2"});
   // However the zone was closed, once both keys are in it leads into the barrier's puzzle until that is won.
-  barrier.OnClose(If(Done("use_turningknob_2", "use_trianglekey_2") && NotDone("win_ofbarrier"), GoTo("mg_ofbarrier")),
-                  [this] { world.notes.NoteScaleClose("spr_barrier_note"); });
-  Note("spr_barrier_note", "bbt_barrier_note");
+  barrier.OnClose(If(Done("use_turningknob_2", "use_trianglekey_2") && NotDone("win_ofbarrier"), GoTo("mg_ofbarrier")));
+  Note("spr_barrier_note", "bbt_barrier_note", barrier);
 
   PickUp("get_toypart_2_1", barrier, {.item = "inv_toypart_2_1", .from = "spr_barrier_toypart_2_1"})
       .Instantly(PlusOn(TOY_PLUS))
@@ -305,8 +303,7 @@ void SettlementGate::DeclareStatue() {
       {"get_trianglekey_2", "get_toypart_2_3", "get_campingsymbol_2_2", "get_signplatepart_2_3", "use_axe_2",
        "use_elf_2_1", "use_crossheadscrewdriver", "use_windrose", "use_centralelement", "clk_plate", "clk_statue"},
       {.coin = 12, .frame = FrameKind::UnderFrame});
-  statue.OnClose([this] { world.notes.NoteScaleClose("spr_statue_2_note"); });
-  Note("spr_statue_2_note", "bbt_statue_2_note");
+  Note("spr_statue_2_note", "bbt_statue_2_note", statue);
   Coin(12, statue, "spr_statue_2_collect12");
   // The axe and the showcase wait while the note is being read.
   const Condition note_put_away = [this] { return !Object("spr_statue_2_note_big")->input; };

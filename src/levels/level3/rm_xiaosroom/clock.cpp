@@ -1,6 +1,5 @@
 // The wall clock: its hands and its bell, in either order, open the hidden compartment with the microchip.
 
-#include "framework/rules/notes.h"
 #include "levels/level3/rm_xiaosroom/xiaos_room.h"
 
 namespace curio::level3 {
@@ -25,9 +24,7 @@ Action ClockOpen() {
 void XiaosRoom::DeclareClock() {
   Zone& clock = AddZone("zz_clock", "gzz_xiaosroom_clock",
                         {"get_glue_3", "get_microchip_3", "use_clockhands", "use_bell"}, {.coin = 17});
-  // A note left open is put back small as the zone closes.
-  clock.OnClose([this] { world.notes.NoteScaleClose("spr_clock_note"); });
-  Note("spr_clock_note", "bbt_clock_note");
+  Note("spr_clock_note", "bbt_clock_note", clock);
 
   PickUp("get_glue_3", clock, {.item = "inv_glue_3", .from = "spr_clock_glue_3"})
       .Instantly(PlusOn("inv_symbolbase_plus"))

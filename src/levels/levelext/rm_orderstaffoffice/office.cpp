@@ -1,7 +1,5 @@
 #include "levels/levelext/rm_orderstaffoffice/office.h"
 
-#include "framework/rules/notes.h"
-
 namespace curio::levelext {
 namespace {
 
@@ -203,9 +201,7 @@ void Office::DeclareWritingDesk() {
                        {"get_smallscrewdriver", "get_portraitpiece", "get_cryptexpart_4_2", "get_emblemweapon",
                         "get_swordssymbol", "use_comb_4", "use_warriorhead", "use_scientisthead", "clk_pen_4"},
                        {.frame = FrameKind::UnderFrame});
-  // A note left open goes back to its place with the desk.
-  desk.OnClose([this] { world.notes.NoteScaleClose("spr_writingdesk_note"); });
-  Note("spr_writingdesk_note", "bbt_writingdesk_note");
+  Note("spr_writingdesk_note", "bbt_writingdesk_note", desk);
   // The heads are not taken while the note is open before the boxes.
   const Condition note_closed = [this] {
     const ObjectRef big = Object("spr_writingdesk_note_big");
