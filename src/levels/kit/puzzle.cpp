@@ -8,6 +8,8 @@ namespace curio {
 namespace {
 
 constexpr std::string_view REPLAY_MARK = "_scr";
+// What the replay selector passes to Reset.
+constexpr std::string_view FULL_RESET = "true";
 
 }  // namespace
 
@@ -16,6 +18,8 @@ Puzzle::Puzzle(World& world, std::string_view name) : Location(world, name), win
 bool Puzzle::IsReplay() const { return name.ends_with(REPLAY_MARK); }
 
 bool Puzzle::IsWon() const { return world.steps.IsEventDone(win_step); }
+
+bool Puzzle::IsFullReset(std::string_view how) const { return IsReplay() && how == FULL_RESET; }
 
 std::string Puzzle::OwnName(std::string story_name) const { return IsReplay() ? ReplayName(story_name) : story_name; }
 

@@ -30,6 +30,9 @@ class Puzzle : public Location {
 
   bool IsReplay() const;
   bool IsWon() const;
+  // Whether a Reset is the whole reset of a replay that the replay selector makes playable again, not a press on the
+  // reset button, which passes the win step's name.
+  bool IsFullReset(std::string_view how) const;
 
   const std::string win_step;
 
