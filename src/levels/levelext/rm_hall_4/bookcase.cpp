@@ -2,6 +2,7 @@
 // fill. The last book swings the shelf aside, and the hidden door to Xiao's study opens with it.
 
 #include "levels/levelext/rm_hall_4/hall.h"
+#include "levels/levelext/sound.h"
 #include "platform/format.h"
 
 namespace curio::levelext {
@@ -22,7 +23,7 @@ std::string UseClip(std::string_view colour) { return Cat("anm_bookcase_", colou
 
 // Whichever book goes in last plays the shelf's move, after its own.
 Action ShelfSwingsAside() {
-  return Sequence(HallSound("aud_open_hidden_door"),
+  return Sequence(Sound("aud_open_hidden_door"),
                   Transparent(UseClip("blue"), UseClip("green"), UseClip("red"), "anm_bookcase_xx"),
                   Opaque("anm_bookcase_all_use"), Clip("anm_bookcase_all_use", "all_use"));
 }
@@ -61,14 +62,14 @@ void Hall::DeclareBookcase() {
     const std::string use = UseClip(book.colour);
     const std::string colour = book.colour;
     Use(book.step, bookcase, {.item = book.item, .place = "obj_bookcase_use_book"})
-        .Plays(HallSound("aud_use_redbook_hall"), Opaque(use), Clip(use, Cat(colour, "_use")),
+        .Plays(Sound("aud_use_redbook_hall"), Opaque(use), Clip(use, Cat(colour, "_use")),
                Opaque(Cat("spr_bookcase_", colour, "_book")), If(AllDone(others), ShelfSwingsAside()))
         .InLocation(Opaque(Cat("spr_hall_4_bookcase_", colour, "_book")))
         .InZone(Opaque(Cat("spr_bookcase_", colour, "_book")),
                 colour == "red" ? Opaque("spr_bookcase_red_book_sh") : Action{}, Remove(use), ShelfStandsAside());
   }
   // The gaps answer a press until the last book is in.
-  Remark("obj_bookcase_use_book", "bbt_bookcase_use_book", HallSound("aud_xx_bookcase"), Clip("anm_bookcase_xx", "xx"));
+  Remark("obj_bookcase_use_book", "bbt_bookcase_use_book", Sound("aud_xx_bookcase"), Clip("anm_bookcase_xx", "xx"));
 }
 
 Action Hall::OpenStudyDoor() const {

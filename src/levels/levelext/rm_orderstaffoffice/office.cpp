@@ -1,4 +1,5 @@
 #include "levels/levelext/rm_orderstaffoffice/office.h"
+#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 namespace {
@@ -14,8 +15,6 @@ const CountedItem LOCK_PIECES{.item = "inv_lockpart_4_1",
                               .flight = "assets/levels/levelext/inv_deploy/inv_cryptex_4/inv/inv_lockpart_4_1"};
 
 const Names EMBLEM_PARTS = {"use_emblemhelmet", "use_emblemgem", "use_emblemweapon"};
-
-Action Sound(std::string_view name) { return Sfx(Cat("common/audio/levelext/", name)); }
 
 // The other two of the emblem's three parts.
 Condition OthersIn(std::string_view part) {

@@ -2,13 +2,12 @@
 
 #include "levels/kit/cutscenes.h"
 #include "levels/kit/puzzle_actions.h"
+#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 namespace {
 
 constexpr const char* AMBIENCE = "common/audio/levelext/aud_xiaosstudy_env";
-
-Action Sound(std::string_view name) { return Sfx("common/audio/levelext/" + std::string(name)); }
 
 // The dark pictures of the desk give way to the lit ones just as the lamp comes on.
 Action LampFade(std::string object, double from, double to) {
