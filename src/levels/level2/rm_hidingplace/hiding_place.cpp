@@ -17,13 +17,6 @@ const SavedField<bool> DOOR_OPEN{"win_screen", "open"};
 // The screen writes true here when it is won; the hiding place only keeps the field in being.
 const SavedField<bool> SCREEN_SEEN{"opn_hidingplace", "open"};
 
-// A light that dims to half and back, for good.
-Action LightPulse(std::string object, double seconds) {
-  return Change({std::move(object)}, [seconds](const ObjectRef& light) {
-    light.Animate(Property::Alpha, {{0, 1}, {seconds / 2, 0.5}, {seconds, 1}}, {.loop = true});
-  });
-}
-
 Action Log(std::string line) {
   return Action::Instant([line](World& world) { world.trace.Debug(line); });
 }
@@ -91,7 +84,7 @@ void HidingPlace::DeclareWallBox() {
   const Zone& box = AddZone("zz_wallbox_2", "gzz_hidingplace_wallbox_2",
                             {"get_signplatepart_2_1", "get_greenbutton", "use_workingglasscutter"},
                             {.frame = FrameKind::NotFrame, .button = WALLBOX_CLOSE_BUTTON});
-  LightPulse("spr_wallbox_2_light", 1.2).Run(world);
+  Pulse(Object("spr_wallbox_2_light"), {.period = 1.2});
 
   PickUp("get_signplatepart_2_1", box, {.item = "inv_signplatepart_2_1", .from = "spr_wallbox_2_signplatepart_2_1"})
       .InLocation(Remove("spr_hidingplace_wallbox_2_obj"))

@@ -21,7 +21,7 @@ void HidingPlace::DeclareSignPlate() {
   Zone& plate = AddZone("zz_signplate_2", "gzz_hidingplace_signplate_2",
                         {"get_vicehandle", "get_bluebutton", PartStep(3), PartStep(2), PartStep(1), WIN});
   Note("spr_signplate_2_note", "bbt_signplate_2_note", plate);
-  Object("spr_signplate_2_light_add").Animate(Property::Alpha, {{0, 1}, {0.8, 0.5}, {1.6, 1}}, {.loop = true});
+  Pulse(Object("spr_signplate_2_light_add"));
 
   PickUp("get_vicehandle", plate, {.item = "inv_vicehandle", .from = "spr_signplate_2_vicehandle"})
       .InLocation(Remove("spr_hidingplace_singnplate_2_obj"))
