@@ -24,18 +24,33 @@ Action SamLips(int phrase) {
 }
 
 // Once both keys are in, the barrier's hatch stands open and the puzzle behind it can be played.
-Action BarrierOpensInLocation() {
-  return Sequence(Enable("gmg_settlementgate_ofbarrier"), Remove("spr_settlementgate_barrier_close"),
-                  Opaque("spr_settlementgate_barrier_open"));
-}
-Action BarrierOpensInZone() {
-  return Sequence(Remove("anm_barrier_door_hh"), Opaque("anm_barrier_open"), AtFrame("anm_barrier_open", 350));
-}
-Action BarrierOpening() {
-  return Sequence(Sfx("common/audio/level1/aud_open_metal_med"),
-                  Transparent("anm_barrier_round_key", "anm_barrier_triangle_key", "anm_barrier_door_hh"),
-                  Opaque("anm_barrier_open"), Clip("anm_barrier_open", "open"));
-}
+// Either key may go in first; the second one opens the hatch.
+const OpenedByLast HATCH{
+    .parts = {"use_turningknob_2", "use_trianglekey_2"},
+    .plays = Sequence(Sfx("common/audio/level1/aud_open_metal_med"),
+                      Transparent("anm_barrier_round_key", "anm_barrier_triangle_key", "anm_barrier_door_hh"),
+                      Opaque("anm_barrier_open"), Clip("anm_barrier_open", "open")),
+    .in_location = Sequence(Enable("gmg_settlementgate_ofbarrier"), Remove("spr_settlementgate_barrier_close"),
+                            Opaque("spr_settlementgate_barrier_open")),
+    .in_zone = Sequence(Remove("anm_barrier_door_hh"), Opaque("anm_barrier_open"), AtFrame("anm_barrier_open", 350))};
+
+// A key of the hatch, with the animation that puts it in and the pictures that it leaves in the gate and the zone.
+struct HatchKey {
+  const char* step;
+  const char* item;
+  const char* place;
+  const char* refusal;
+  const char* clip;
+  const char* track;
+  const char* in_location;
+  const char* in_zone;
+};
+constexpr HatchKey HATCH_KEYS[] = {
+    {"use_turningknob_2", "inv_turningknob_2", "obj_barrier_use_turningknob_2", "bbt_barrier_use_turningknob_2",
+     "anm_barrier_round_key", "round_key", "spr_settlementgate_barrier_round_key", "spr_barrier_roundkey"},
+    {"use_trianglekey_2", "inv_trianglekey_2", "obj_barrier_use_trianglekey_2", "bbt_barrier_use_trianglekey_2",
+     "anm_barrier_triangle_key", "triangle_key", "spr_settlementgate_barrier_triangle_key", "spr_barrier_trianglekey"},
+};
 
 // The answer of the statue's box to an item that comes too early.
 Action BoxRattles() { return Sequence(Sfx("common/audio/level2/aud_xx_box1"), Clip("anm_statue_2_box_xx", "box_xx")); }
@@ -170,26 +185,14 @@ void SettlementGate::DeclareBarrier() {
       .InLocation(Remove("spr_settlementgate_barrier_button"))
       .InZone(Remove("gfx_barrier_toypart_2_1"));
 
-  // Either key may go in first; the second one opens the hatch.
-  Use("use_turningknob_2", barrier, {.item = "inv_turningknob_2", .place = "obj_barrier_use_turningknob_2"})
-      .Refuses("bbt_barrier_use_turningknob_2", Sfx("common/audio/level2/aud_xx_metal_hatch1"),
-               Clip("anm_barrier_door_hh", "xx"))
-      .Plays(Sfx("common/audio/level2/aud_use_turningknob_2_settlementgate"),
-             Clip("anm_barrier_round_key", "round_key"), If(Done("use_trianglekey_2"), BarrierOpening()))
-      .InLocation(Opaque("spr_settlementgate_barrier_round_key"),
-                  If(Done("use_trianglekey_2"), BarrierOpensInLocation()))
-      .InZone(Remove("anm_barrier_round_key", "obj_barrier_use_turningknob_2"), Opaque("spr_barrier_roundkey"),
-              If(Done("use_trianglekey_2"), BarrierOpensInZone()));
-
-  Use("use_trianglekey_2", barrier, {.item = "inv_trianglekey_2", .place = "obj_barrier_use_trianglekey_2"})
-      .Refuses("bbt_barrier_use_trianglekey_2", Sfx("common/audio/level2/aud_xx_metal_hatch1"),
-               Clip("anm_barrier_door_hh", "xx"))
-      .Plays(Sfx("common/audio/level2/aud_use_turningknob_2_settlementgate"),
-             Clip("anm_barrier_triangle_key", "triangle_key"), If(Done("use_turningknob_2"), BarrierOpening()))
-      .InLocation(Opaque("spr_settlementgate_barrier_triangle_key"),
-                  If(Done("use_turningknob_2"), BarrierOpensInLocation()))
-      .InZone(Remove("anm_barrier_triangle_key", "obj_barrier_use_trianglekey_2"), Opaque("spr_barrier_trianglekey"),
-              If(Done("use_turningknob_2"), BarrierOpensInZone()));
+  for (const HatchKey& key : HATCH_KEYS) {
+    Use(key.step, barrier, {.item = key.item, .place = key.place})
+        .Refuses(key.refusal, Sfx("common/audio/level2/aud_xx_metal_hatch1"), Clip("anm_barrier_door_hh", "xx"))
+        .Plays(Sfx("common/audio/level2/aud_use_turningknob_2_settlementgate"), Clip(key.clip, key.track))
+        .InLocation(Opaque(key.in_location))
+        .InZone(Remove(key.clip, key.place), Opaque(key.in_zone))
+        .PartOf(HATCH);
+  }
 
   PuzzleBehind("win_ofbarrier", "mg_ofbarrier", "gmg_settlementgate_ofbarrier");
 }
