@@ -35,20 +35,23 @@ void XiaosRoom::DeclareClock() {
       .InLocation(Remove("spr_xiaosroom_clock_micro"))
       .InZone(Remove("gfx_clock_microchip_3"));
 
-  const Action open_room_clock = Visible("spr_xiaosroom_clock_open", "spr_xiaosroom_clock_light");
+  const OpenedByLast compartment{.parts = {"use_clockhands", "use_bell"},
+                                 .plays = ClockOpening(),
+                                 .in_location = Visible("spr_xiaosroom_clock_open", "spr_xiaosroom_clock_light"),
+                                 .in_zone = ClockOpen()};
   Use("use_clockhands", clock, {.item = "inv_clockhands", .place = "obj_clock_use_clockhands"})
       .Refuses("bbt_clock_use_clockhands", Sfx("common/audio/level3/aud_xx_clock"), Clip("anm_clock_xx", "xx"))
-      .Plays(Sfx("common/audio/level3/aud_use_clockhands_xiaosroom"), Clip("anm_clock_arrow", "arrow"),
-             If(Done("use_bell"), ClockOpening()))
-      .InLocation(Visible("spr_xiaosroom_clock_clockhand"), If(Done("use_bell"), open_room_clock))
-      .InZone(If(Done("use_bell"), ClockOpen()), AtFrame("anm_clock_arrow", 300), Remove("obj_clock_use_clockhands"));
+      .Plays(Sfx("common/audio/level3/aud_use_clockhands_xiaosroom"), Clip("anm_clock_arrow", "arrow"))
+      .InLocation(Visible("spr_xiaosroom_clock_clockhand"))
+      .InZone(AtFrame("anm_clock_arrow", 300), Remove("obj_clock_use_clockhands"))
+      .PartOf(compartment);
 
   Use("use_bell", clock, {.item = "inv_bell", .place = "obj_clock_use_bell"})
       .Refuses("bbt_clock_use_bell", Sfx("common/audio/level3/aud_xx_clock"), Clip("anm_clock_xx", "xx"))
-      .Plays(Sfx("common/audio/level3/aud_use_bell_xiaosroom"), Clip("anm_clock_button", "button"),
-             If(Done("use_clockhands"), ClockOpening()))
-      .InLocation(Visible("spr_xiaosroom_clock_button"), If(Done("use_clockhands"), open_room_clock))
-      .InZone(If(Done("use_clockhands"), ClockOpen()), AtFrame("anm_clock_button", 300), Remove("obj_clock_use_bell"));
+      .Plays(Sfx("common/audio/level3/aud_use_bell_xiaosroom"), Clip("anm_clock_button", "button"))
+      .InLocation(Visible("spr_xiaosroom_clock_button"))
+      .InZone(AtFrame("anm_clock_button", 300), Remove("obj_clock_use_bell"))
+      .PartOf(compartment);
 
   Coin(17, clock, "spr_clock_collect");
 }
