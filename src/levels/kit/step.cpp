@@ -71,6 +71,7 @@ Step& Step::PartOf(const OpenedByLast& whole) {
   if (!whole.plays.IsEmpty()) Plays(If(AllDone(others), whole.plays));
   if (!whole.in_location.IsEmpty()) InLocation(If(AllDone(whole.parts), whole.in_location));
   if (!whole.in_zone.IsEmpty()) InZone(If(AllDone(whole.parts), whole.in_zone));
+  if (!whole.then.IsEmpty()) Then(If(AllDone(whole.parts), whole.then));
   return *this;
 }
 

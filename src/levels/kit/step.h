@@ -18,6 +18,7 @@ struct OpenedByLast {
   Action plays = {};        // played by whichever part is last, after its own play
   Action in_location = {};  // the opened state, once every part is in
   Action in_zone = {};
+  Action then = {};  // once, after the last part is done
 };
 
 // A reaction of a step under a sub-event of its own (see Step::When).
