@@ -34,13 +34,16 @@ void Hall::DeclareChessTable() {
       .InZone(Remove("gfx_chess_mechanismpart"));
 
   // The pieces go on in any order. The third closes the table, whose gate gives way to the puzzle's.
+  const OpenedByLast board{.parts = PIECES,
+                           .in_location = Sequence(Enable("gmg_hall_4_ofchess"), Disable("gzz_hall_4_chess"),
+                                                   Opaque("spr_hall_4_chess_checkers1")),
+                           .in_zone = Remove("obj_chess_use_piece_4"),
+                           .then = CloseZone("zz_chess")};
   for (const Piece& piece : SET) {
     Use(piece.step, chess, {.item = piece.item, .place = "obj_chess_use_piece_4"})
         .Plays(Sound("aud_use_piece_4_hall"), Animate(piece.sprite, Property::Alpha, {{0, 0}, {0.3, 1}}))
-        .InLocation(If(AllDone(PIECES), Enable("gmg_hall_4_ofchess"), Disable("gzz_hall_4_chess"),
-                       Opaque("spr_hall_4_chess_checkers1")))
-        .InZone(Opaque(piece.sprite), If(AllDone(PIECES), Remove("obj_chess_use_piece_4")))
-        .Then(If(AllDone(PIECES), CloseZone("zz_chess")));
+        .InZone(Opaque(piece.sprite))
+        .PartOf(board);
   }
   Remark("obj_chess_use_piece_4", "bbt_chess_use_piece_4", Sound("aud_xx_drawer2"), Clip("anm_chess_xx_box", "xx_box"));
 
