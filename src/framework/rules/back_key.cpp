@@ -11,6 +11,7 @@
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/window_stack.h"
 #include "framework/rules/lists.h"
+#include "framework/rules/locks.h"
 #include "framework/rules/waiting_overlay.h"
 #include "platform/display.h"
 #include "platform/profile_store.h"
@@ -34,14 +35,16 @@ void BackKey::Init() {
 void BackKey::AndroidBackPressed() {
   if (platform.profiles.Current().status == ProfileStatus::NoProfiles || !enabled_) return;
   const std::string room = world.room.GetCurrent();
-  if (const ObjectRef lock = Object("obj_int_lock")) lock.Input(false);
+  const ObjectRef lock = Object("obj_int_lock");
+  const bool locked = lock && lock->input;
+  if (lock) lock.Input(false);
 
   auto* windows = world.interface.Find<WindowStack>();
   if ((windows && windows->GetIntShown()) || CloseZone() || LeaveCollection(room)) return;
-  LeaveRoom(room);
+  LeaveRoom(room, locked);
 }
 
-void BackKey::LeaveRoom(const std::string& room) {
+void BackKey::LeaveRoom(const std::string& room, bool locked) {
   Location* location = world.chapter.FindLocation(room);
   if (room == "rm_credits" && location) {
     location->Exit();
@@ -51,6 +54,8 @@ void BackKey::LeaveRoom(const std::string& room) {
     location->IsSubMenuActive() ? location->closeGearSubMenu() : world.main_menu.MenuQuit();
   } else if (IsPuzzle(room) || IsChapterLocation(room)) {
     Send(msg::Event_ButtonMenu_Click{});
+    // What was locked is still under way, only paused by the options.
+    if (locked) world.locks.LiftedForOptions();
   }
 }
 
