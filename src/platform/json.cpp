@@ -14,22 +14,113 @@ using Json = nlohmann::ordered_json;
 
 constexpr int MAX_DEPTH = 64;
 
-Value FromJson(const Json& json) {
-  if (json.is_boolean()) return json.get<bool>();
-  if (json.is_number()) return json.get<double>();
-  if (json.is_string()) return json.get<std::string>();
-  if (json.is_array()) {
+// Builds the Value as the parser goes, without the library's tree in between. A key that comes again keeps the place
+// of its first entry and takes the last value, as the tree did; a large table looks for repeated keys once, when it is
+// complete, so that reading takes time in proportion to the keys (give or take a sort).
+class Reader : public nlohmann::json_sax<Json> {
+ public:
+  Reader(std::string_view text, std::string_view source) : text_(text), source_(source) {}
+
+  Value Take() { return std::move(result_); }
+
+  bool null() override { return Add({}); }
+  bool boolean(bool flag) override { return Add(flag); }
+  bool number_integer(number_integer_t number) override { return Add(static_cast<double>(number)); }
+  bool number_unsigned(number_unsigned_t number) override { return Add(static_cast<double>(number)); }
+  bool number_float(number_float_t number, const string_t&) override { return Add(number); }
+  bool string(string_t& text) override { return Add(std::move(text)); }
+  bool binary(binary_t&) override { return Add({}); }
+
+  bool start_object(std::size_t) override { return Open(true); }
+  bool key(string_t& key) override {
+    open_.back().key = std::move(key);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_array() override { return Close(); }
+
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
+    if (error.id == NUMBER_OUT_OF_RANGE) throw LoadError(source_, "a number is too large");
+    throw LoadError(source_, LineAt(text_, position - 1), "malformed JSON");
+  }
+
+ private:
+  static constexpr int NUMBER_OUT_OF_RANGE = 406;
+  static constexpr std::size_t SEARCHED_SIZE = 16;
+
+  struct Container {
+    bool is_table;
     Value::List list;
-    for (const Json& item : json) list.push_back(FromJson(item));
-    return list;
-  }
-  if (json.is_object()) {
     Value::Table table;
-    for (const auto& [key, field] : json.items()) table.emplace_back(key, FromJson(field));
-    return table;
+    std::string key;
+
+    // A small table is searched for the key at once; a larger one is rid of repeated keys when it is complete.
+    void Insert(Value value) {
+      if (table.size() < SEARCHED_SIZE) {
+        const auto same = std::ranges::find(table, key, &Value::Table::value_type::first);
+        if (same != table.end()) {
+          same->second = std::move(value);
+          return;
+        }
+      }
+      table.emplace_back(std::move(key), std::move(value));
+    }
+
+    void DropRepeatedKeys() {
+      if (table.size() <= SEARCHED_SIZE) return;
+      std::vector<std::size_t> order(table.size());
+      for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+      std::ranges::stable_sort(order, {}, [this](std::size_t i) -> const std::string& { return table[i].first; });
+      std::vector<bool> dropped(table.size());
+      bool any = false;
+      for (std::size_t run = 0, next = 1; run < order.size(); run = next++) {
+        while (next < order.size() && table[order[next]].first == table[order[run]].first) ++next;
+        if (next - run == 1) continue;
+        table[order[run]].second = std::move(table[order[next - 1]].second);
+        for (std::size_t later = run + 1; later < next; ++later) dropped[order[later]] = true;
+        any = true;
+      }
+      if (!any) return;
+      std::size_t kept = 0;
+      for (std::size_t i = 0; i < table.size(); ++i) {
+        if (dropped[i]) continue;
+        if (kept != i) table[kept] = std::move(table[i]);
+        ++kept;
+      }
+      table.resize(kept);
+    }
+  };
+
+  bool Open(bool is_table) {
+    if (open_.size() >= MAX_DEPTH) throw LoadError(source_, "nested too deeply");
+    open_.push_back({.is_table = is_table});
+    return true;
   }
-  return {};
-}
+
+  bool Close() {
+    Container done = std::move(open_.back());
+    open_.pop_back();
+    done.DropRepeatedKeys();
+    return done.is_table ? Add(std::move(done.table)) : Add(std::move(done.list));
+  }
+
+  bool Add(Value value) {
+    if (open_.empty()) {
+      result_ = std::move(value);
+    } else if (open_.back().is_table) {
+      open_.back().Insert(std::move(value));
+    } else {
+      open_.back().list.push_back(std::move(value));
+    }
+    return true;
+  }
+
+  std::string_view text_;
+  std::string_view source_;
+  std::vector<Container> open_;
+  Value result_;
+};
 
 Json FromValue(const Value& value) {
   if (const auto flag = value.AsBool()) return *flag;
@@ -47,17 +138,9 @@ Json FromValue(const Value& value) {
 }  // namespace
 
 Value ParseJson(std::string_view text, std::string_view source) {
-  const auto limit_depth = [source](int depth, Json::parse_event_t, Json&) {
-    if (depth > MAX_DEPTH) throw LoadError(source, "nested too deeply");
-    return true;
-  };
-  try {
-    return FromJson(Json::parse(text, limit_depth));
-  } catch (const Json::parse_error& error) {
-    throw LoadError(source, LineAt(text, error.byte - 1), "malformed JSON");
-  } catch (const Json::out_of_range&) {
-    throw LoadError(source, "a number is too large");
-  }
+  Reader reader(text, source);
+  Json::sax_parse(text, &reader);
+  return reader.Take();
 }
 
 namespace {

@@ -1,24 +1,42 @@
 #include "platform/profile_store.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "platform/format.h"
+#include "platform/profile_names.h"
 
 namespace curio {
 namespace {
 
 constexpr char LIST_FILE[] = "profiles.json";
+// The list as it was last saved whole, for when the list itself cannot be read.
+constexpr char LIST_COPY[] = "profiles-copy.json";
+constexpr char STATE_PREFIX[] = "profile-";
+constexpr char STATE_SUFFIX[] = ".json";
 
-std::string StateFile(int number) { return Cat("profile-", number, ".json"); }
+std::string StateFile(int number) { return Cat(STATE_PREFIX, number, STATE_SUFFIX); }
+
+// The number of a file named as a profile's state, or 0.
+int StateNumber(std::string_view file) {
+  if (!file.starts_with(STATE_PREFIX) || !file.ends_with(STATE_SUFFIX)) return 0;
+  const std::string_view digits =
+      file.substr(std::size(STATE_PREFIX) - 1, file.size() - std::size(STATE_PREFIX) - std::size(STATE_SUFFIX) + 2);
+  const int number = ParseInt(digits).value_or(0);
+  return number > 0 && StateFile(number) == file ? number : 0;
+}
+
+bool IsSoundEntry(const Value& entry) {
+  return !entry["name"].AsString().value_or("").empty() && entry["number"].AsInt().value_or(0) > 0;
+}
 
 bool IsSoundList(const Value& list) {
   std::set<std::string> names;
   std::set<int> numbers;
   return list["profiles"].AsList() && std::ranges::all_of(list["profiles"].Items(), [&](const Value& entry) {
-           const std::string name = entry["name"].AsString().value_or("");
-           const int number = entry["number"].AsInt().value_or(0);
-           return !name.empty() && number > 0 && names.insert(name).second && numbers.insert(number).second;
+           return IsSoundEntry(entry) && names.insert(entry["name"].ToString()).second &&
+                  numbers.insert(entry["number"].AsInt().value()).second;
          });
 }
 
@@ -28,14 +46,58 @@ std::string AsStored(std::string_view name) { return Utf8Encode(Utf8Decode(name)
 }  // namespace
 
 ProfileStore::ProfileStore(std::string folder, const Log& log) : files_(std::move(folder), log) {
-  if (!files_.Exists(LIST_FILE)) return;
-  const auto list = files_.Read(LIST_FILE, IsSoundList);
-  list_damaged_ = !list;
-  if (!list) return;
+  const bool has_list = files_.Exists(LIST_FILE);
+  Value damaged;
+  const auto list = has_list ? files_.Read(LIST_FILE,
+                                           [&damaged](const Value& content) {
+                                             if (IsSoundList(content)) return true;
+                                             damaged = content;
+                                             return false;
+                                           })
+                             : std::nullopt;
+  if (!list) {
+    Relist(damaged);
+    list_damaged_ = has_list && profiles_.empty();
+    return;
+  }
   for (const Value& entry : (*list)["profiles"].Items()) {
-    profiles_.push_back({entry["name"].ToString(), entry["number"].AsInt().value()});
+    profiles_.push_back(
+        {entry["name"].ToString(), entry["number"].AsInt().value(), entry["numbered_name"].AsBool().value_or(false)});
   }
   if (!Select((*list)["current"].ToString()) && !profiles_.empty()) current_ = profiles_.front().name;
+}
+
+// Offers every profile whose state is on disk: under the name that the damaged list or the kept copy gives it, in
+// their order, and the rest by number under a numbered name.
+void ProfileStore::Relist(const Value& damaged) {
+  const std::optional<Value> copy = files_.Read(LIST_COPY, IsSoundList);
+  std::set<int> on_disk;
+  for (const std::string& file : files_.Names()) {
+    if (const int number = StateNumber(file)) on_disk.insert(number);
+  }
+  std::set<int> listed;
+  std::string current;
+  for (const Value* list : {&damaged, copy ? &*copy : nullptr}) {
+    if (!list) continue;
+    for (const Value& entry : (*list)["profiles"].Items()) {
+      if (!IsSoundEntry(entry)) continue;
+      const int number = entry["number"].AsInt().value();
+      const std::string name = AsStored(entry["name"].ToString());
+      if (!on_disk.contains(number) || listed.contains(number) || IsTaken(name, nullptr)) continue;
+      listed.insert(number);
+      profiles_.push_back({name, number});
+    }
+    if (current.empty() && Find((*list)["current"].ToString())) current = AsStored((*list)["current"].ToString());
+  }
+  for (const int number : on_disk) {
+    if (listed.contains(number)) continue;
+    std::string name = Cat("PLAYER ", number);
+    for (int again = 2; !IsFreeName(name, nullptr); ++again) name = Cat("PLAYER ", number, "-", again);
+    profiles_.push_back({name, number, true});
+    names_lost_ = true;
+  }
+  if (profiles_.empty()) return;
+  current_ = current.empty() ? profiles_.front().name : current;
 }
 
 std::vector<std::string> ProfileStore::List() const {
@@ -59,13 +121,33 @@ bool ProfileStore::Select(std::string_view name) {
 }
 
 bool ProfileStore::Add(std::string_view name) {
-  const auto is_same = [&](const Profile& profile) { return ToUpper(profile.name) == ToUpper(name); };
-  if (name.empty() || std::ranges::any_of(profiles_, is_same)) return false;
+  if (!IsFreeName(name, nullptr)) return false;
   profiles_.push_back({AsStored(name), FreeNumber()});
   list_damaged_ = false;
   if (current_.empty()) Select(name);
   return true;
 }
+
+bool ProfileStore::Rename(std::string_view name, std::string_view new_name) {
+  const Profile* found = Find(name);
+  if (!found || !IsFreeName(new_name, found)) return false;
+  std::vector<Profile> renamed = profiles_;
+  Profile& profile = renamed[static_cast<size_t>(found - profiles_.data())];
+  const std::string current = profile.name == current_ ? AsStored(new_name) : current_;
+  profile.name = AsStored(new_name);
+  profile.numbered_name = false;
+  if (!WriteList(renamed, current)) return false;
+  profiles_ = std::move(renamed);
+  current_ = current;
+  return true;
+}
+
+bool ProfileStore::HasNumberedName(std::string_view name) const {
+  const Profile* profile = Find(name);
+  return profile && profile->numbered_name;
+}
+
+bool ProfileStore::TakeNoticeOfLostNames() { return std::exchange(names_lost_, false); }
 
 bool ProfileStore::Delete(std::string_view name) {
   const Profile* found = Find(name);
@@ -92,6 +174,11 @@ std::optional<Value> ProfileStore::Load() {
   return files_.Read(StateFile(profile->number), [](const Value& state) { return state.AsTable(); });
 }
 
+bool ProfileStore::HasSavedState() const {
+  const Profile* profile = Find(current_);
+  return kept_ || (profile && files_.Exists(StateFile(profile->number)));
+}
+
 std::optional<Value> ProfileStore::PeekCurrent() const {
   const Profile* profile = Find(current_);
   return profile ? files_.Peek(StateFile(profile->number)) : std::nullopt;
@@ -99,8 +186,12 @@ std::optional<Value> ProfileStore::PeekCurrent() const {
 
 bool ProfileStore::Save(const Value& state) {
   const Profile* profile = Find(current_);
-  return profile && files_.Write(StateFile(profile->number), state) && WriteList(profiles_, current_);
+  const bool saved = profile && files_.Write(StateFile(profile->number), state) && WriteList(profiles_, current_);
+  if (profile && !saved) save_failed_ = true;
+  return saved;
 }
+
+bool ProfileStore::TakeNoticeOfFailedSave() { return save_failed_ && !std::exchange(told_of_failed_save_, true); }
 
 void ProfileStore::SetAsideCurrent(std::string_view reason) {
   if (const Profile* profile = Find(current_)) files_.SetAside(StateFile(profile->number), reason);
@@ -113,6 +204,17 @@ const ProfileStore::Profile* ProfileStore::Find(std::string_view name) const {
   return found == profiles_.end() ? nullptr : &*found;
 }
 
+bool ProfileStore::IsFreeName(std::string_view name, const Profile* renamed) const {
+  return !name.empty() && !HasHiddenCharacters(name) && !IsTaken(name, renamed);
+}
+
+bool ProfileStore::IsTaken(std::string_view name, const Profile* renamed) const {
+  const std::string comparable = ComparableName(name);
+  return std::ranges::any_of(profiles_, [&](const Profile& profile) {
+    return &profile != renamed && ComparableName(profile.name) == comparable;
+  });
+}
+
 // Passes over files that no profile owns: they are what is left of the profiles of a damaged list.
 int ProfileStore::FreeNumber() const {
   int number = 1;
@@ -123,9 +225,14 @@ int ProfileStore::FreeNumber() const {
 bool ProfileStore::WriteList(const std::vector<Profile>& profiles, const std::string& current) {
   Value::List entries;
   for (const Profile& profile : profiles) {
-    entries.push_back(Value::Table{{"name", profile.name}, {"number", profile.number}});
+    Value entry = Value::Table{{"name", profile.name}, {"number", profile.number}};
+    if (profile.numbered_name) entry.Set("numbered_name", true);
+    entries.push_back(std::move(entry));
   }
-  return files_.Write(LIST_FILE, Value::Table{{"current", current}, {"profiles", std::move(entries)}});
+  const Value list = Value::Table{{"current", current}, {"profiles", std::move(entries)}};
+  if (!files_.Write(LIST_FILE, list)) return false;
+  files_.Write(LIST_COPY, list);
+  return true;
 }
 
 }  // namespace curio

@@ -23,24 +23,37 @@ class ProfileStore {
   // Reads the list from `folder`. Without a folder nothing touches the disk.
   ProfileStore(std::string folder, const Log& log);
 
-  // A damaged list lists as empty, and is reported until a profile is added.
+  // An unreadable list is replaced by the copy kept of it, and failing that by the profiles whose files are there, each
+  // under the name that a readable copy gives it or else under a numbered one. With no profile to offer it lists as
+  // empty and is reported as damaged until a profile is added.
   std::vector<std::string> List() const;
   CurrentProfile Current() const;
 
   // A name that is not listed changes nothing. The choice lasts from the next save on.
   bool Select(std::string_view name);
-  // Lists the name last. Refuses an empty one and one that is taken, whatever its case.
+  // Lists the name last. Refuses an empty one, one with a character that cannot be seen, and one that is taken, in
+  // any case and however its accents are typed.
   bool Add(std::string_view name);
+  // Under the same conditions; the profile keeps its state and its place.
+  bool Rename(std::string_view name, std::string_view new_name);
+  // A profile found again without its name, and listed under a number until the player renames it.
+  bool HasNumberedName(std::string_view name) const;
+  // True once after a damaged list has been replaced by one in which some names had to be made up.
+  bool TakeNoticeOfLostNames();
   // When the current profile goes, the first one left becomes current.
   bool Delete(std::string_view name);
 
   // The current profile's state; empty when there is none or it is unreadable, in which case it is set aside.
   std::optional<Value> Load();
+  // Whether there is a state to load for the current profile: one that was never saved has none.
+  bool HasSavedState() const;
   // The current profile's state as its file holds it now, for a look from outside: changes nothing, ignores a state
   // carried over a level switch, and throws LoadError for an unreadable file.
   std::optional<Value> PeekCurrent() const;
   // Saves the state as the current profile's, and the list. False when that failed or no profile is current.
   bool Save(const Value& state);
+  // True once, after the first save that failed.
+  bool TakeNoticeOfFailedSave();
   // For a state that loaded but makes no sense to the game: keeps its file from being overwritten.
   void SetAsideCurrent(std::string_view reason);
 
@@ -51,9 +64,13 @@ class ProfileStore {
   struct Profile {
     std::string name;
     int number;  // names its file
+    bool numbered_name = false;
   };
 
+  void Relist(const Value& damaged);
   const Profile* Find(std::string_view name) const;
+  bool IsFreeName(std::string_view name, const Profile* renamed) const;
+  bool IsTaken(std::string_view name, const Profile* renamed) const;
   int FreeNumber() const;
   bool WriteList(const std::vector<Profile>& profiles, const std::string& current);
 
@@ -61,6 +78,9 @@ class ProfileStore {
   std::vector<Profile> profiles_;
   std::string current_;
   bool list_damaged_ = false;
+  bool names_lost_ = false;
+  bool save_failed_ = false;
+  bool told_of_failed_save_ = false;
   std::optional<Value> kept_;
 };
 

@@ -34,6 +34,20 @@ bool UserFiles::Exists(const std::string& name) const {
   return folder_.empty() ? memory_.contains(name) : IsPresent(Path(name));
 }
 
+std::vector<std::string> UserFiles::Names() const {
+  std::vector<std::string> names;
+  if (folder_.empty()) {
+    for (const auto& [name, content] : memory_) names.push_back(name);
+    return names;
+  }
+  std::error_code error;
+  for (fs::directory_iterator entry(folder_, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    names.push_back(entry->path().filename().string());
+  }
+  return names;
+}
+
 std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_sound) {
   if (!Exists(name)) return std::nullopt;
   try {

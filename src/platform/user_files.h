@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/value.h"
 
@@ -22,6 +23,8 @@ class UserFiles {
   UserFiles(std::string folder, const Log& log);
 
   bool Exists(const std::string& name) const;
+  // The names of the files there.
+  std::vector<std::string> Names() const;
   // Empty for a missing file. One that is unreadable, of another version or fails the check is set aside.
   std::optional<Value> Read(const std::string& name, const Check& is_sound);
   // The content as the file holds it now, changing nothing: empty for a missing file, LoadError for a bad one.

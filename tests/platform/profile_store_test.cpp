@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/failing_disk.h"
 #include "platform/load_error.h"
 #include "platform/log.h"
@@ -58,9 +60,21 @@ TEST_F(SavedFiles, AnyNameIsSafeButNoneIsUsedTwice) {
   Create(store, "../Zoë", 1);
   Create(store, "Cut\xC3", 2);
   for (const char* name : {"", "../ZOË", "Cut\xC4"}) EXPECT_FALSE(store.Add(name)) << name;
-  EXPECT_THAT(folder.Files(), ElementsAre("profile-1.json", "profile-2.json", "profiles.json"));
+  EXPECT_THAT(folder.Files(), ElementsAre("profile-1.json", "profile-2.json", "profiles-copy.json", "profiles.json"));
   EXPECT_EQ(Launch().List(), store.List());
   EXPECT_EQ(Launch().Load(), State(2));
+}
+
+// A name that shows something other than what it holds is refused, and one that looks like a listed name is taken.
+TEST_F(SavedFiles, NamesAreComparedAsTheyLook) {
+  ProfileStore store = Launch();
+  Create(store, "Ann", 1);
+  Create(store, "Zo\u00EB", 2);  // with the letter e-diaeresis as one character
+  const char* const refused[] = {"A\x01nn",   "Bel\a",     "Esc\x1B",   "Del\x7F",   "Tab\tX",    "Cr\rX",
+                                 "\u202Enna", "An\u200Bn", "A\u200Fnn", "Zoe\u0308", "ZOE\u0308", "zo\u00CB"};
+  for (const char* name : refused) EXPECT_FALSE(store.Add(name)) << name;
+  for (const char* name : {"Zoe", "Ann Lee", "\u0401lka"}) EXPECT_TRUE(store.Add(name)) << name;
+  EXPECT_FALSE(store.Add("\u0415\u0308LKA"));
 }
 
 TEST_F(SavedFiles, DeletingLeavesTheOthersAlone) {
@@ -81,14 +95,17 @@ TEST_F(SavedFiles, DeletingLeavesTheOthersAlone) {
 TEST_F(SavedFiles, AFailedWriteIsReportedAndLosesNothing) {
   ProfileStore store = LaunchWithAnnAndBob();
   const auto files = folder.Files();
+  EXPECT_FALSE(store.TakeNoticeOfFailedSave());
   std::optional<FullDisk> full_disk(std::in_place);
   const bool saved = store.Save(State(9));
+  EXPECT_TRUE(store.TakeNoticeOfFailedSave());
+  EXPECT_FALSE(store.Save(State(9)) || store.TakeNoticeOfFailedSave());
   const bool deleted = store.Delete("Bob");
   full_disk.reset();
 
   EXPECT_FALSE(saved);
   EXPECT_FALSE(deleted);
-  EXPECT_EQ(errors, 2);
+  EXPECT_EQ(errors, 3);
   EXPECT_EQ(folder.Files(), files);
   EXPECT_THAT(store.List(), ElementsAre("Ann", "Bob"));
   EXPECT_EQ(Launch().Load(), State(2));
@@ -131,21 +148,76 @@ TEST_F(SavedFiles, AnUnreadableStateThatCannotBeMovedIsStillNotSavedOver) {
   EXPECT_EQ(folder.Read("profile-2.json.damaged-1"), "rubbish");
 }
 
-TEST_F(SavedFiles, ADamagedListCostsNoProfileItsFile) {
+TEST_F(SavedFiles, ADamagedListIsReadFromItsCopy) {
   LaunchWithAnnAndBob();
-  const auto anns_file = folder.Read("profile-1.json");
-  const std::string damage = R"({"version": 1, "content": {"profiles": [{"name": "Ann", "number": "../x"}]}})";
-  folder.Write("profiles.json", damage);
+  std::string list = folder.Read("profiles.json").value();
+  list[list.find("Ann") + 3] = '#';
+  folder.Write("profiles.json", list);
 
   ProfileStore store = Launch();
-  EXPECT_FALSE(store.Select(store.Current().name));
+  EXPECT_THAT(store.List(), ElementsAre("Ann", "Bob"));
+  EXPECT_EQ(store.Current().name, "Bob");
+  EXPECT_EQ(store.Load(), State(2));
+  EXPECT_FALSE(store.TakeNoticeOfLostNames());
+  EXPECT_EQ(folder.Read("profiles.json.damaged-1"), list);
+}
+
+// Without a readable list or copy, every profile on disk is offered again, under its name where any copy still
+// gives one; a new profile takes none of their numbers.
+TEST_F(SavedFiles, ADamagedListCostsNoProfile) {
+  const std::string bob_readable = R"({"version": 1, "content": {"profiles": [{"name": "Bob", "number": 2},
+                                                                               {"name": "Ann", "number": "../x"}]}})";
+  const struct {
+    std::string list, copy;
+    std::vector<std::string> offered;
+  } cases[] = {
+      {R"({"version": 1, "content": {"profiles": 5}})", "", {"PLAYER 1", "PLAYER 2"}},
+      {"{", "[", {"PLAYER 1", "PLAYER 2"}},
+      {bob_readable, "", {"Bob", "PLAYER 1"}},
+  };
+  for (const auto& [list, copy, offered] : cases) {
+    SCOPED_TRACE(list + copy);
+    const TempFolder place;
+    const auto launch = [&] { return ProfileStore(place.Path(), log); };
+    ProfileStore before = launch();
+    Create(before, "Ann", 1);
+    Create(before, "Bob", 2);
+    const auto anns_file = place.Read("profile-1.json");
+    place.Write("profiles.json", list);
+    std::filesystem::remove(place.Path("profiles-copy.json"));
+    if (!copy.empty()) place.Write("profiles-copy.json", copy);
+
+    ProfileStore store = launch();
+    EXPECT_EQ(store.List(), offered);
+    EXPECT_TRUE(store.TakeNoticeOfLostNames());
+    EXPECT_FALSE(store.TakeNoticeOfLostNames());
+    EXPECT_TRUE(store.Select("PLAYER 1") && store.HasNumberedName("PLAYER 1"));
+    EXPECT_EQ(store.Load(), State(1));
+    EXPECT_FALSE(store.Rename("PLAYER 1", offered[0] == "Bob" ? "BOB" : "Player 2"));
+    EXPECT_TRUE(store.Rename("PLAYER 1", "Ann"));
+    Create(store, "Cy", 3);
+    EXPECT_EQ(place.Read("profile-1.json"), anns_file);
+    EXPECT_TRUE(place.Read("profile-3.json"));
+
+    ProfileStore again = launch();
+    EXPECT_EQ(again.Current().name, "Cy");
+    EXPECT_FALSE(again.HasNumberedName("Ann"));
+    again.Select("Ann");
+    EXPECT_EQ(again.Load(), State(1));
+    EXPECT_EQ(place.Read("profiles.json.damaged-1"), list);
+  }
+}
+
+TEST_F(SavedFiles, ADamagedListWithNothingToOfferIsReported) {
+  const std::string damage = R"({"version": 1, "content": {"profiles": [{"name": "Ann", "number": "../x"}]}})";
+  folder.Write("profiles.json", damage);
+  ProfileStore store = Launch();
   EXPECT_FALSE(store.Save(State(0)));
   EXPECT_EQ(store.Current().status, ProfileStatus::DamagedList);
   EXPECT_THAT(store.List(), IsEmpty());
 
   Create(store, "Ann", 3);
   EXPECT_EQ(store.Current().status, ProfileStatus::Selected);
-  EXPECT_EQ(folder.Read("profile-1.json"), anns_file);
   EXPECT_EQ(folder.Read("profiles.json.damaged-1"), damage);
 }
 

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
 
+#include "platform/format.h"
 #include "platform/json.h"
 
 namespace curio {
@@ -63,6 +65,32 @@ TEST(Json, SavesKeepTheirLayout) {
   const Value version = 1;
   EXPECT_EQ(ToJson({{"version", &version}, {"content", &value}}, JsonStyle::Indented),
             ToJson(Value::Table{{"version", version}, {"content", value}}, JsonStyle::Indented));
+}
+
+// A key that comes again keeps its first place and takes its last value, in a small table and in a large one.
+TEST(Json, AKeyThatComesAgainTakesItsLastValue) {
+  EXPECT_EQ(ParseJson(R"({"a": 1, "b": 2, "a": 3})").ToString(), R"({"a":3,"b":2})");
+  std::string text = "{";
+  for (int i = 0; i < 100; ++i) text += Cat('"', i % 40, "\": ", i, ", ");
+  const Value value = ParseJson(text + R"("last": [{"x": 1, "x": {"y": 2}}]})");
+  ASSERT_EQ(value.Size(), 41u);
+  EXPECT_EQ(value.Fields()[5].first, "5");
+  EXPECT_EQ(value["5"], 85);
+  EXPECT_EQ(value["last"][0].ToString(), R"({"x":{"y":2}})");
+}
+
+// Reading a table of many keys takes about as long per key as reading a small one.
+TEST(Json, ReadingIsLinearInTheNumberOfKeys) {
+  const auto seconds_to_read = [](int keys) {
+    std::string text = "{";
+    for (int i = 0; i < keys; ++i) text += Cat("\"extra_key_", i, "\": ", i, ",");
+    text.back() = '}';
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ParseJson(text).Size(), static_cast<size_t>(keys));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const double small = seconds_to_read(2'000);
+  EXPECT_LT(seconds_to_read(20'000), 30 * small + 0.2);
 }
 
 TEST(Json, BadTextIsAnErrorNotACrash) {

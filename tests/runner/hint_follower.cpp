@@ -87,6 +87,7 @@ void HintFollower::TakeTurn() {
   for (const ObjectRef& object : Pressables(game_.platform())) {
     if (object->name.ends_with("_note_big")) return hand_.Click(std::string(object->name));
   }
+  if (PressAwayCover(HINT_BUTTON)) return;
   audit_.Compare();
   if (IsPressable(game_.platform(), SKIP_BUTTON)) return Skip();
   // A replayed mini-game has neither hints nor skip: the player can only leave it.
@@ -173,12 +174,38 @@ void HintFollower::Follow(const std::vector<std::string>& targets) {
     } else if (first->HitArea().IsEmpty() || !first->input ||
                (hint_is_of_a_search_ && !FindPressPoint(game_.platform(), first))) {
       PressAtGlow(first);
-    } else {
+    } else if (!PressAwayCover(targets[0])) {
       hand_.Click(targets[0]);
     }
   } catch (const PlayFailure& failure) {
     throw PlayFailure(Cat("following the hint ", last_hint_, "\n  ", failure.what()));
   }
+}
+
+// What lies over everything and closes on a press, such as an enlarged picture or note, may stand in front of what
+// the player means to press: the player presses it away first. Over a shade that covers the whole screen, that is the
+// frontmost thing on the shade. Answers whether something was pressed away; one that stays is a failure.
+bool HintFollower::PressAwayCover(std::string_view wanted) {
+  if (wanted.starts_with("inv_")) return false;  // the hand brings an item of the bar into view by its arrows
+  Platform& platform = game_.platform();
+  const ObjectRef cover = Cover(platform, wanted);
+  if (!cover) return false;
+  ObjectRef front = cover;
+  if (!Responds(*cover)) {
+    const Rect area = cover->HitArea();
+    const std::vector<ObjectRef> pressables = Pressables(platform);
+    if (cover->kind == Kind::Group || area.w < FIELD_SIZE.x || area.h < FIELD_SIZE.y || pressables.empty()) {
+      return false;
+    }
+    front = pressables.back();
+  }
+  const std::string name(front->name);
+  hand_.Click(name);
+  game_.Settle();
+  if (IsPressable(platform, name)) {
+    throw PlayFailure(Cat(wanted, " is covered by ", cover->name, ", and a press on ", name, " leaves it there"));
+  }
+  return true;
 }
 
 // A location may make the close button of a zone inert, so that the zone is left by a press beside it. The hint's glow

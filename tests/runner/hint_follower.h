@@ -32,6 +32,7 @@ class HintFollower {
   void LeaveReplay();
   std::vector<std::string> AskForHint();
   void Follow(const std::vector<std::string>& targets);
+  bool PressAwayCover(std::string_view wanted);
   bool IsInertCloseButton(std::string_view target);
   void PressBesideZone(const ObjectRef& button);
   void PressAtGlow(const ObjectRef& marker);

@@ -95,11 +95,6 @@ const char* Impassable(const Node& node) {
   return IsPassable(node) ? nullptr : node.input ? "is hidden" : "takes no input";
 }
 
-bool Responds(const Node& node) {
-  const auto has = [&](On event) { return static_cast<bool>(node.handlers[static_cast<size_t>(event)]); };
-  return has(On::Press) || has(On::Release) || node.draggable || node.kind == Kind::TextField;
-}
-
 void CollectPressables(Platform& platform, const Node& node, std::vector<ObjectRef>& found) {
   if (!IsPassable(node)) return;
   if (Responds(node) && !node.HitArea().IsEmpty() && FindTopmostPoint(platform, node)) {
@@ -109,6 +104,11 @@ void CollectPressables(Platform& platform, const Node& node, std::vector<ObjectR
 }
 
 }  // namespace
+
+bool Responds(const Node& node) {
+  const auto has = [&](On event) { return static_cast<bool>(node.handlers[static_cast<size_t>(event)]); };
+  return has(On::Press) || has(On::Release) || node.draggable || node.kind == Kind::TextField;
+}
 
 std::optional<Vec2> FindPressPoint(Platform& platform, const ObjectRef& object) {
   if (!object) return std::nullopt;
@@ -161,6 +161,17 @@ std::string WhyNotPressable(Platform& platform, std::string_view name) {
   if (!View(platform).Contains(middle)) return Cat(name, " is outside the screen,", where);
   const ObjectRef cover = platform.scene.HitTest(middle);
   return Cat(name, cover ? Cat(" is covered by ", cover->name) : " is cropped away", where);
+}
+
+ObjectRef Cover(Platform& platform, std::string_view name) {
+  const ObjectRef object = platform.scene.Find(name);
+  if (CheckChain(platform, object.Get(), Impassable).IsFound() || FindPressPoint(platform, object)) return {};
+  std::vector<const Node*> surfaces;
+  CollectSurfaces(*object, surfaces);
+  if (surfaces.empty()) return {};
+  const Vec2 middle = Middle(*surfaces.front());
+  if (!View(platform).Contains(middle)) return {};
+  return platform.scene.HitTest(middle);
 }
 
 std::vector<ObjectRef> Pressables(Platform& platform) {

@@ -23,6 +23,12 @@ std::string WhyNotPressable(Platform& platform, std::string_view name);
 bool IsPressable(Platform& platform, std::string_view name);
 bool IsPressable(Platform& platform, std::string_view name, Vec2& press_point);
 
+// What lies over the middle of an object that could be pressed but for it; none when the object is pressable or
+// cannot be pressed for another reason.
+ObjectRef Cover(Platform& platform, std::string_view name);
+// Whether a press on it would do something.
+bool Responds(const Node& node);
+
 // Everything that can be pressed now and would do something, back to front.
 std::vector<ObjectRef> Pressables(Platform& platform);
 

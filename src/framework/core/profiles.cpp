@@ -62,6 +62,11 @@ void Profiles::ProfileSet(std::string_view name, bool skip_check) {
   ProfileInit();
   if (!skip_check) ProfileCheck();
   Save();
+  // Told at a choice of profile, where the player can still take it in; every failed save is logged.
+  if (platform.profiles.TakeNoticeOfFailedSave()) {
+    platform.log.Error("the profiles cannot be saved here: the game plays on without saving");
+    world.dialogs.ShowMessage("cannotsave");
+  }
 }
 
 void Profiles::SetCurrentProfile(bool skip_check) { ProfileSet(platform.profiles.Current().name, skip_check); }
@@ -75,15 +80,21 @@ void Profiles::ProfileCheck() {
     return;
   }
   world.dialogs.Get<ProfileDialog>().SelectCurrentProfile();
-  if (status == ProfileStatus::DamagedList || !Load()) {
+  // A profile whose first save failed has nothing to load, and nothing of it is damaged: it plays on the defaults.
+  const bool has_saved_state = platform.profiles.HasSavedState();
+  if (status == ProfileStatus::DamagedList || (!Load() && has_saved_state)) {
     world.trace.LogTrace("ProfileCheck: the profile or the list cannot be read");
     world.dialogs.ShowMessage("corrupt");
     return;
   }
-  world.trace.LogTrace("ProfileCheck: loaded");
+  world.trace.LogTrace(has_saved_state ? "ProfileCheck: loaded" : "ProfileCheck: nothing saved yet");
   world.game_modes.UpdateGameMode(world.profile_state.gamemode);
   world.game_modes.UpdatePerformanceMode();
   world.start_checks.StartFpsCheck();
+  if (platform.profiles.TakeNoticeOfLostNames()) {
+    platform.log.Error("the list of profiles was rebuilt from their files, and some names were lost");
+    world.dialogs.ShowMessage("lostnames");
+  }
 }
 
 std::string ProfileNameTrim(std::string_view text) {

@@ -212,8 +212,17 @@ Hints::Distance Hints::DistanceTo(const HintRecord& record) const {
   if (in_this_location && record.zz.empty() && !zone) return Distance::Here;
   if (in_a_zone && (zone == record.zz || zone == record.subzz)) return Distance::OpenZone;
   if (Contains(record.zz, "inv") && view && view->GetCurrentName() == record.zz) return Distance::OpenCloseUp;
+  if (IsBehindAShutGate(record)) return Distance::BehindAShutGate;
   if (in_this_location) return in_a_zone ? Distance::ZoneOfThisLocation : Distance::ThisLocation;
   return Distance::Elsewhere;
+}
+
+// A location may turn a zone's gate off until something else there is done, such as a search that the zone's own
+// steps wait for. Pointing at that gate would lead nowhere.
+bool Hints::IsBehindAShutGate(const HintRecord& record) const {
+  if (record.zz.empty() || record.zz_gate.empty() || record.room != world.room.GetCurrent()) return false;
+  const ObjectRef gate = Object(record.zz_gate);
+  return gate && !gate->input;
 }
 
 }  // namespace curio

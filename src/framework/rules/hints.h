@@ -35,11 +35,13 @@ class Hints : public Module {
   std::optional<std::string> dialog;
 
  private:
-  enum class Distance { Here, OpenZone, OpenCloseUp, ZoneOfThisLocation, ThisLocation, Elsewhere };
+  // Behind a gate that takes no press lies a step that can wait: it is hinted only when nothing else is left.
+  enum class Distance { Here, OpenZone, OpenCloseUp, ZoneOfThisLocation, ThisLocation, Elsewhere, BehindAShutGate };
 
   bool IsGladSamDue() const;
   std::optional<std::string> NearestStep() const;
   Distance DistanceTo(const HintRecord& record) const;
+  bool IsBehindAShutGate(const HintRecord& record) const;
   void MarkHintUsed(std::string_view location);
   bool ShowSearchHint(std::string_view location);
   bool ShowCloseUpSearchHint();

@@ -144,6 +144,8 @@ TEST_F(ProfilesTest, FieldsOfTheWrongKindAreResetAndLogged) {
 TEST_F(ProfilesTest, ADamagedListLeadsToANewProfile) {
   SaveHardcoreProfile();
   Overwrite("profiles.json", "[");
+  Overwrite("profiles-copy.json", "[");
+  std::filesystem::remove(game.options.profiles_folder + "/profile-1.json");
   game.options.platform_name = "android";
   OpenMenu();
   game.Play(R"(expect prop txt_dialog_common text str_dialog_common_corrupt
@@ -152,6 +154,85 @@ TEST_F(ProfilesTest, ADamagedListLeadsToANewProfile) {
                key back
                click dialog_addprofile_button_center)");
   EXPECT_EQ(platform().profiles.Current().name, "PLAYER");
+}
+
+TEST_F(ProfilesTest, ADamagedListIsReadFromItsCopyWithoutANotice) {
+  SaveHardcoreProfile();
+  Overwrite("profiles.json", "[");
+  OpenMenu();
+  game.Play("expect not shown txt_dialog_common\n expect pressable btn_play\n expect saved gamemode 2");
+}
+
+// With the copy lost as well, the player is told, and names a profile that was found under a number when choosing it.
+TEST_F(ProfilesTest, AProfileFoundWithoutItsNameIsNamedWhenChosen) {
+  SaveHardcoreProfile();
+  Overwrite("profiles.json", "[");
+  Overwrite("profiles-copy.json", "[");
+  OpenMenu();
+  game.Play(R"(expect prop txt_dialog_common text str_dialog_common_lostnames
+               click dialog_common_button_center
+               expect saved gamemode 2
+               click btn_profile
+               expect prop txt_dialog_profile_names_1 shown PLAYER 1
+               click dialog_profile_button_left
+               expect prop ted_dialog_addprofile shown PLAYER 1
+               click wnd_dialog_addprofile_a
+               type nn
+               click dialog_addprofile_button_left
+               settle
+               expect not shown ted_dialog_addprofile
+               click btn_profile
+               expect prop txt_dialog_profile_names_1 shown Ann
+               click dialog_profile_button_left
+               settle
+               expect not shown ted_dialog_addprofile
+               expect saved gamemode 2)");
+  OpenMenu();
+  game.Play("expect not shown txt_dialog_common\n expect pressable btn_play");
+  EXPECT_THAT(platform().profiles.List(), ElementsAre("Ann"));
+}
+
+// In a folder where nothing can be saved, the player is told so once, and no damage is made up.
+TEST_F(ProfilesTest, AFolderThatCannotBeWrittenIsToldOfOnce) {
+  Overwrite("plain", "not a folder");
+  game.options.profiles_folder += "/plain";
+  OpenMenu();
+  game.Play(R"(click dialog_addprofile_button_center
+               expect prop txt_dialog_common text str_dialog_common_cannotsave
+               click dialog_common_button_center
+               settle
+               expect not shown ted_dialog_addprofile
+               expect pressable btn_profile
+               click btn_profile
+               click dialog_profile_button_center
+               click wnd_dialog_addprofile_b
+               click dialog_addprofile_button_left
+               settle
+               click txt_dialog_profile_names_1
+               click dialog_profile_button_left
+               settle
+               expect not shown txt_dialog_common
+               expect pressable btn_play)");
+  EXPECT_THAT(platform().profiles.List(), ElementsAre("PLAYER", "B"));
+  EXPECT_TRUE(Logged("the profiles cannot be saved here"));
+}
+
+// A name is refused for what it hides, and compared by what it shows.
+TEST_F(ProfilesTest, NamesAreTakenAsTheyLook) {
+  OpenMenuWith({"Zo\u00EB"});
+  const struct {
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"An\u200Bn", "badname"}, {"Bel\a", "badname"}, {"\u202Eyrev", "badname"}, {"ZOE\u0308", "existprofile"}};
+  game.Play("click btn_profile\n click dialog_profile_button_center");
+  for (const auto& [typed, message] : cases) {
+    SCOPED_TRACE(typed);
+    game.Object("ted_dialog_addprofile").RawText(typed);
+    game.Play(Cat("click dialog_addprofile_button_left\n expect prop txt_dialog_common text str_dialog_common_",
+                  message, "\n click dialog_common_button_center"));
+  }
+  EXPECT_THAT(platform().profiles.List(), ElementsAre("Zo\u00EB"));
 }
 
 TEST_F(ProfilesTest, TheProfileLoadsOnceTheStartNoticesAreClosedInAnyWay) {

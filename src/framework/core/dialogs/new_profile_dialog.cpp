@@ -10,6 +10,7 @@
 #include "platform/device_bridge.h"
 #include "platform/format.h"
 #include "platform/keyboard.h"
+#include "platform/profile_names.h"
 #include "platform/profile_store.h"
 
 namespace curio {
@@ -30,10 +31,13 @@ void NewProfileDialog::Init() {
 void NewProfileDialog::Open(std::string_view command, Vec2) {
   world.trace.LogTrace(Cat("addprofile command = ", command));
   Object("wnd_dialog_addprofile_keyboard").Enabled(true).Alpha(1);
-  platform.keyboard.Focus(Object(FIELD).RawText(DefaultName()).Visible(true));
+  // A profile found again under a numbered name gets its name in this dialog too, from the profile dialog's OK.
+  renamed_ = command == "rename" ? platform.profiles.Current().name : "";
+  first_text_ = renamed_.empty() ? DefaultName() : renamed_;
+  platform.keyboard.Focus(Object(FIELD).RawText(first_text_).Visible(true));
   newprofileclick_ = true;
   if (world.port.inDevices()) platform.bridge.ReportEvent(EVENT_DIALOG_OPENED);
-  can_cancel_ = command == "add";
+  can_cancel_ = command == "add" || command == "rename";
   world.dialogs.ButtonsSet(name, {.left = can_cancel_, .center = !can_cancel_, .right = can_cancel_});
 }
 
@@ -49,7 +53,9 @@ void NewProfileDialog::ButtonMouseDown(std::string_view button, std::string_view
 void NewProfileDialog::Down() {
   const std::string profile = ProfileNameTrim(Typed());
   if (profile.empty()) return world.dialogs.ShowMessage("emptyfield", ShowFrom::Pointer);
-  const auto is_taken = [&](const std::string& listed) { return ToUpper(listed) == ToUpper(profile); };
+  if (HasHiddenCharacters(profile)) return world.dialogs.ShowMessage("badname", ShowFrom::Pointer);
+  if (!renamed_.empty()) return Rename(profile);
+  const auto is_taken = [&](const std::string& listed) { return ComparableName(listed) == ComparableName(profile); };
   if (std::ranges::any_of(platform.profiles.List(), is_taken) || !platform.profiles.Add(profile)) {
     return world.dialogs.ShowMessage("existprofile", ShowFrom::Pointer);
   }
@@ -60,6 +66,12 @@ void NewProfileDialog::Down() {
   world.profiles.ProfileSet(profiles.back(), true);
   if (std::exchange(is_fromdialogprofile, false)) profile_dialog.Refresh();
   if (world.port.inDevices()) platform.bridge.ReportEvent(EVENT_PROFILE_CREATED, profile);
+  Close();
+}
+
+void NewProfileDialog::Rename(const std::string& profile) {
+  if (!platform.profiles.Rename(renamed_, profile)) return world.dialogs.ShowMessage("existprofile", ShowFrom::Pointer);
+  world.dialogs.Get<ProfileDialog>().Refresh();
   Close();
 }
 
@@ -79,7 +91,7 @@ std::string NewProfileDialog::PressKey(std::string_view key) {
   world.dialogs.button_click_sound();
   ButtonFadeOn(Cat("wnd_dialog_addprofile_", key));
   // The first key replaces the default name, but not what a real keyboard has made of it.
-  return std::exchange(newprofileclick_, false) && Typed() == DefaultName() ? "" : Typed();
+  return std::exchange(newprofileclick_, false) && Typed() == first_text_ ? "" : Typed();
 }
 
 void NewProfileDialog::ButtonFadeOn(std::string_view key_object) {

@@ -7,7 +7,8 @@
 
 namespace curio {
 
-// Asks for a new profile's name, with a keyboard on screen. The form "new" cannot be cancelled; "add" can.
+// Asks for a new profile's name, with a keyboard on screen. The form "new" cannot be cancelled; "add" can, and so can
+// "rename", which names the current profile when it was found again under a number.
 class NewProfileDialog : public Dialog {
  public:
   static constexpr std::string_view NAME = "addprofile";
@@ -34,7 +35,11 @@ class NewProfileDialog : public Dialog {
   std::string PressKey(std::string_view key);
   void ButtonFadeOn(std::string_view key_object);
 
+  void Rename(const std::string& profile);
+
   bool can_cancel_ = false;
+  std::string renamed_;  // in the form "rename": the profile whose numbered name is being replaced
+  std::string first_text_;
   bool newprofileclick_ = false;  // no key on screen has been pressed yet
 };
 

@@ -48,7 +48,9 @@ void ProfileDialog::NameDown(int place_number) {
 
 void ProfileDialog::OkDown() {
   Close();
-  world.profiles.ProfileSet(SelectedName());
+  const std::string profile = SelectedName();
+  world.profiles.ProfileSet(profile);
+  if (platform.profiles.HasNumberedName(profile)) world.dialogs.DialogWindowShow(NewProfileDialog::NAME, "rename");
 }
 
 void ProfileDialog::NewDown() {

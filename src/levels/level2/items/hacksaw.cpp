@@ -16,8 +16,7 @@ void Items::DeclareHacksaw() {
       .Refuses("bbt_hacksaw_2_use_sawweb", Action{})
       .Plays(Sfx("common/audio/level2/aud_use_sawweb_hacksaw_2"), Clip("anm_hacksaw_2_blade_on", "blade_on"))
       .InView(Enable("spr_hacksaw_2_workinghacksaw_2"), Activate("gfx_hacksaw_2_workinghacksaw_2"),
-              AtFrame("anm_hacksaw_2_blade_on", 300))
-      .Instantly(saw.Icon("inv_workinghacksaw_2"));
+              AtFrame("anm_hacksaw_2_blade_on", 300), saw.Icon("inv_workinghacksaw_2"));
 
   saw.Take("get_workinghacksaw_2", {.item = "inv_workinghacksaw_2", .from = "spr_hacksaw_2_workinghacksaw_2"},
            {"use_sawweb"})

@@ -366,8 +366,8 @@ void SettlementGate::DeclareStatue() {
   // The plate slides down and lays the note bare.
   Click("clk_plate", statue, "obj_statue_2_clk_plate")
       .Plays(Sfx("common/audio/level2/aud_slide_metal_smal"),
-             Meanwhile(Animate("spr_statue_2_plate_shadow", Property::Y, {{0, -25}, {0.3, 115}})),
-             Animate("spr_statue_2_plate", Property::Y, {{0, -30}, {0.3, 110}}))
+             Meanwhile(Animate("spr_statue_2_plate_shadow", Property::Y, {{0, 185}, {0.3, 325}})),
+             Animate("spr_statue_2_plate", Property::Y, {{0, 160}, {0.3, 300}}))
       .InLocation(Remove("spr_settlementgate_statue2_plate"))
       .InZone(Remove("obj_statue_2_clk_plate", "obj_statue_2_tablet"), Enable("spr_statue_2_campingsymbol_2_2"),
               InputOn("spr_statue_2_note"));

@@ -1,0 +1,79 @@
+#include "platform/profile_names.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/format.h"
+
+namespace curio {
+namespace {
+
+constexpr std::pair<char32_t, char32_t> FORMAT_CHARACTERS[] = {
+    {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},     {0x70F, 0x70F},
+    {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
+// The accented letters that the game's fonts draw, by accent: each letter of `bases` takes the accent to become the
+// letter at the same place in `composed`.
+struct Accent {
+  char32_t mark;
+  std::u32string_view bases;
+  std::u32string_view composed;
+};
+
+constexpr Accent ACCENTS[] = {
+    {0x0300, U"AEIOUaeiouЕИеи", U"ÀÈÌÒÙàèìòùЀЍѐѝ"},                              // grave
+    {0x0301, U"AEIOUYaeiouyCcLlNnRrSsZzГКгк", U"ÁÉÍÓÚÝáéíóúýĆćĹĺŃńŔŕŚśŹźЃЌѓќ"},  // acute
+    {0x0302, U"AEIOUaeiouCcGgHhJjSsWwYy", U"ÂÊÎÔÛâêîôûĈĉĜĝĤĥĴĵŜŝŴŵŶŷ"},          // circumflex
+    {0x0303, U"ANOanoIiUu", U"ÃÑÕãñõĨĩŨũ"},                                      // tilde
+    {0x0304, U"AaEeIiOoUu", U"ĀāĒēĪīŌōŪū"},                                      // macron
+    {0x0306, U"AaEeGgIiOoUuУИиу", U"ĂăĔĕĞğĬĭŎŏŬŭЎЙйў"},                          // breve
+    {0x0307, U"CcEeGgIZz", U"ĊċĖėĠġİŻż"},                                        // dot above
+    {0x0308, U"AEIOUaeiouyYЕІеі", U"ÄËÏÖÜäëïöüÿŸЁЇёї"},                          // diaeresis
+    {0x030A, U"AaUu", U"ÅåŮů"},                                                  // ring above
+    {0x030B, U"OoUu", U"ŐőŰű"},                                                  // double acute
+    {0x030C, U"CcDdEeLlNnRrSsTtZz", U"ČčĎďĚěĽľŇňŘřŠšŤťŽž"},                      // caron
+    {0x0327, U"CcGgKkLlNnRrSsTt", U"ÇçĢģĶķĻļŅņŖŗŞşŢţ"},                          // cedilla
+    {0x0328, U"AaEeIiUu", U"ĄąĘęĮįŲų"},                                          // ogonek
+};
+
+bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+
+bool IsFormat(char32_t code) {
+  return std::ranges::any_of(FORMAT_CHARACTERS,
+                             [code](const auto& range) { return code >= range.first && code <= range.second; });
+}
+
+// The letter that `base` and the accent `mark` make together, or 0 when the fonts have none.
+char32_t Composed(char32_t base, char32_t mark) {
+  const auto* accent = std::ranges::find(ACCENTS, mark, &Accent::mark);
+  if (accent == std::end(ACCENTS)) return 0;
+  const size_t place = accent->bases.find(base);
+  return place == std::u32string_view::npos ? 0 : accent->composed[place];
+}
+
+}  // namespace
+
+bool HasHiddenCharacters(std::string_view name) {
+  return std::ranges::any_of(Utf8Decode(name), [](char32_t code) { return IsControl(code) || IsFormat(code); });
+}
+
+std::string ComparableName(std::string_view name) {
+  std::u32string letters;
+  for (const char32_t code : Utf8Decode(name)) {
+    if (IsFormat(code)) continue;
+    if (!letters.empty()) {
+      if (const char32_t composed = Composed(letters.back(), code)) {
+        letters.back() = composed;
+        continue;
+      }
+    }
+    letters += code;
+  }
+  return ToUpper(Utf8Encode(letters));
+}
+
+}  // namespace curio
