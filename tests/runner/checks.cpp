@@ -100,6 +100,27 @@ Finding Overlaps(TestGame& game, Words& words) {
   return Whether(game.Object(first).Overlaps(game.Object(second)), first, "overlapping " + second);
 }
 
+// Everything on screen, in the order in which the window draws it.
+void CollectDrawn(const Node& node, std::vector<const Node*>& drawn) {
+  drawn.push_back(&node);
+  for (const Node* child : node.DrawOrder()) CollectDrawn(*child, drawn);
+}
+
+Finding Above(TestGame& game, Words& words) {
+  const std::string first = words.Word("OBJECT"), second = words.Word("OTHER");
+  std::vector<const Node*> drawn;
+  for (const Node* layer : game.platform().scene.Layers()) CollectDrawn(*layer, drawn);
+  std::vector<size_t> places;
+  for (const std::string& name : {first, second}) {
+    const Node* node = game.Object(name).Get();
+    if (!node) throw PlayFailure(name + " does not exist");
+    const auto place = std::ranges::find(drawn, node);
+    if (place == drawn.end()) return {false, name + " is not on screen"};
+    places.push_back(static_cast<size_t>(place - drawn.begin()));
+  }
+  return Whether(places[0] > places[1], first, "drawn over " + second);
+}
+
 Finding Locked(TestGame& game, Words&) {
   const std::string locks = Join(game.Locks(), ", ");
   return {!locks.empty(), locks.empty() ? "input is free" : "input is locked by " + locks};
@@ -196,6 +217,7 @@ constexpr std::pair<std::string_view, Finding (*)(TestGame&, Words&)> CHECKS[] =
     {"shown", Shown},
     {"pressable", Pressable},
     {"overlaps", Overlaps},
+    {"above", Above},
     {"locked", Locked},
     {"sound", Played},
     {"playing", Playing},

@@ -13,10 +13,13 @@ namespace curio {
 
 class Scene;
 
-// One object to click, or an object and the one to drag it onto. It applies only while `subroom` is the top zone.
+// One object to click, or an object and the one to drag it onto. It applies only while `subroom` is the top zone, and a
+// `whole` one only while every one of its objects is still there: a place is not shown without the thing that goes on
+// it once that is gone.
 struct HintGroup {
   std::vector<std::string> objects;
   std::string subroom;
+  bool whole = false;
 };
 
 // A hint takes the first group that applies and still has an object that takes input.

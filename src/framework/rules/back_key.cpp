@@ -11,6 +11,7 @@
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/window_stack.h"
 #include "framework/rules/lists.h"
+#include "framework/rules/locks.h"
 #include "framework/rules/waiting_overlay.h"
 #include "platform/display.h"
 #include "platform/profile_store.h"
@@ -34,16 +35,18 @@ void BackKey::Init() {
 void BackKey::AndroidBackPressed() {
   if (platform.profiles.Current().status == ProfileStatus::NoProfiles || !enabled_) return;
   const std::string room = world.room.GetCurrent();
-  if (const ObjectRef lock = Object("obj_int_lock")) lock.Input(false);
+  const ObjectRef lock = Object("obj_int_lock");
+  const bool locked = lock && lock->input;
+  if (lock) lock.Input(false);
 
   // A collection room lies over the zone that its toast was pressed in, so the key leaves the room and the zone waits
   // behind it, as the room's own exit leaves it.
   auto* windows = world.interface.Find<WindowStack>();
   if ((windows && windows->GetIntShown()) || LeaveCollection(room) || CloseZone()) return;
-  LeaveRoom(room);
+  LeaveRoom(room, locked);
 }
 
-void BackKey::LeaveRoom(const std::string& room) {
+void BackKey::LeaveRoom(const std::string& room, bool locked) {
   Location* location = world.chapter.FindLocation(room);
   if (room == "rm_credits" && location) {
     location->Exit();
@@ -53,6 +56,8 @@ void BackKey::LeaveRoom(const std::string& room) {
     location->IsSubMenuActive() ? location->closeGearSubMenu() : world.main_menu.MenuQuit();
   } else if (IsPuzzle(room) || IsChapterLocation(room)) {
     Send(msg::Event_ButtonMenu_Click{});
+    // What was locked is still under way, only paused by the options.
+    if (locked) world.locks.LiftedForOptions();
   }
 }
 

@@ -24,7 +24,7 @@ class BackKey : public Module {
   bool CloseZone();
   bool LeaveCollection(std::string_view room);
   bool IsChapterLocation(std::string_view room) const;
-  void LeaveRoom(const std::string& room);
+  void LeaveRoom(const std::string& room, bool locked = false);
   void LegacyLeaveRoom(const std::string& room);
 
   bool enabled_ = true;

@@ -13,8 +13,13 @@ void Locks::Init() {
 }
 
 void Locks::Lock(bool locked) {
+  relock_ = false;
   locked ? world.game_widgets.LockShow() : world.game_widgets.LockHide();
   world.hud.CheaterLock(locked);
+}
+
+void Locks::GameResumed() {
+  if (relock_) Lock(true);
 }
 
 void Locks::CustomLock(bool locked, std::string_view name) {

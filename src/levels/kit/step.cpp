@@ -107,8 +107,9 @@ void Step::Register(Reaction& reaction, std::string_view suffix, std::string_vie
   world_.reactions.AddSubscriber(Cat(name, suffix), react, place.empty() ? reaction.place : place);
 }
 
-Action Step::Course(bool locked) {
-  return Sequence(locked ? Locked(Later(plays_)) : Later(plays_), MarkDone(name), Later(raises_), Later(then_));
+Action Step::Course(bool locked, Action before_then) {
+  return Sequence(locked ? Locked(Later(plays_)) : Later(plays_), MarkDone(name), Later(raises_), before_then,
+                  Later(then_));
 }
 
 Action PickUpSound() { return Sfx("common/audio/aud_get_inv_sfx"); }

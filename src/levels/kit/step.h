@@ -149,8 +149,9 @@ class Step {
 
   // For the shapes. Registers a reaction under the step's name plus a suffix, by default for its own place.
   void Register(Reaction& reaction, std::string_view suffix = "", std::string_view place = "");
-  // Plays, marks the step done, raises it and goes on: with the input locked while it plays, or not.
-  Action Course(bool locked);
+  // Plays, marks the step done, raises it and goes on: with the input locked while it plays, or not. `before_then`
+  // runs between the raise and what follows, and may hold the rest back.
+  Action Course(bool locked, Action before_then = {});
 
   World& world_;
   HintRecord home_;

@@ -32,6 +32,7 @@ void StoryLocation::PreOpen() {
     if (!world.steps.IsEventDone(Opening().name)) world.steps.SetEventDone(Opening().name);
     world.reactions.CallEventHandler(Opening().name);
   }
+  for (const Callback& then : std::exchange(on_return_, {})) Call(then);
   resumed_after_visit_.Run(world);
   after_visit_.Run(world);
 }
@@ -181,9 +182,25 @@ void StoryLocation::OpenIfDroppedOnGate(const UseOf& use, const Zone& zone) {
   }
 }
 
+// A cut-scene shows this location's own scene, its films and conversations, so it plays only while the location is on
+// screen. One that is started while the player is elsewhere waits for the next entry, and what follows it waits too
+// when the player has left while it played. A start while it plays is passed over.
 Step& StoryLocation::CutScene(std::string_view step_name, Condition after, Resume resume) {
   Step& step = Event(step_name);
-  (resume == Resume::OnOpen ? resumed_on_open_ : resumed_after_visit_) += If(after, StartIfOpen(step.name));
+  const std::string name_of_step = step.name;
+  const Action course = step.Course(false, WhenShown());
+  step.start_ = [this, name_of_step, course] {
+    if (!IsShown()) {
+      due_.insert(name_of_step);
+      return;
+    }
+    due_.erase(name_of_step);
+    if (!playing_.insert(name_of_step).second) return;
+    course.Run(world, [this, name_of_step] { playing_.erase(name_of_step); });
+  };
+  const Condition due = [this, name_of_step] { return due_.contains(name_of_step); };
+  (resume == Resume::OnOpen ? resumed_on_open_ : resumed_after_visit_) +=
+      If(std::move(after) || due, StartIfOpen(step.name));
   return step;
 }
 
@@ -226,8 +243,17 @@ Action StoryLocation::Start(std::string_view step) const { return Perform(Cat(na
 
 // The player may walk off while an objective's notice is up. What was to follow it then waits for the next visit.
 Action StoryLocation::StartIfOpen(std::string step) const {
-  const Condition is_shown = [this] { return world.room.GetCurrent() == name; };
+  const Condition is_shown = [this] { return IsShown(); };
   return If(is_shown && NotDone(step), Start(step));
+}
+
+bool StoryLocation::IsShown() const { return world.room.GetCurrent() == name; }
+
+Action StoryLocation::WhenShown() const {
+  return Action::Timed([this](const Performance&, Callback done) {
+    if (IsShown()) return Call(done);
+    on_return_.push_back(std::move(done));
+  });
 }
 
 Action StoryLocation::CheckZone(const Zone& zone) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 
 #include "framework/core/location.h"
 #include "levels/kit/actions.h"
@@ -133,6 +134,10 @@ class StoryLocation : public Location {
   // Closes the zone and removes its gate if it is finished. Pick-ups, uses, clicks and coins do so by themselves.
   Action CheckZone(const Zone& zone) const;
   Callback AsCallback(Action action) const;
+  // The location is the one on screen.
+  bool IsShown() const;
+  // Goes on at once while the location is on screen, or else once the player is back.
+  Action WhenShown() const;
 
   // Made inactive in the reduced performance mode.
   Names effects;
@@ -147,6 +152,10 @@ class StoryLocation : public Location {
   std::deque<Zone> zones_;
   std::deque<Step> steps_;
   bool passed_through_ = false;
+  // Cut-scenes that came due while the player was elsewhere, and those that are playing now.
+  std::set<std::string> due_;
+  std::set<std::string> playing_;
+  mutable std::vector<Callback> on_return_;
   Action resumed_after_visit_;
   Action resumed_on_open_;
   PuzzleRoutes puzzles_;

@@ -10,6 +10,8 @@ class BackKeyTest : public VillageTest {
   BackKeyTest() : VillageTest("android") {}
 };
 
+// The options lift an input lock while they are up; what the lock held back waits, paused with the game, so the lock
+// comes back as the game goes on.
 TEST_F(BackKeyTest, EachPressTakesOneStepBack) {
   game.Play(R"(
     click gzz_street_switchboard
@@ -28,9 +30,12 @@ TEST_F(BackKeyTest, EachPressTakesOneStepBack) {
     key back
     settle
     expect shown wnd_dialog_options
+    expect not locked
     key back
+    until not shown wnd_dialog_options
+    expect locked
+    call cmn.Lock(false)
     settle
-    expect not shown wnd_dialog_options
     expect pressable spr_street_collect3)");
 }
 

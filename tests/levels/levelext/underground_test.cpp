@@ -173,6 +173,12 @@ TEST_F(Underground, OnceTheStripsHaveGoneAPartIsShownWithTheGateOrTheLid) {
         AnyOf(UnorderedElementsAre("spr_underground_taskpanel_2_taskpart1", "obj_underground_casket_use_letter"),
               UnorderedElementsAre("spr_underground_taskpanel_2_taskpart3", "obj_underground_casket_use_letter")));
   }
+  // With two parts in, the lid is never shown alone while the last part lies there to be put in.
+  game.Play("drag spr_underground_taskpanel_2_taskpart1 zz_underground_casket\n settle");
+  for (int hint = 0; hint < 8; ++hint) {
+    EXPECT_THAT(Hint(),
+                UnorderedElementsAre("spr_underground_taskpanel_2_taskpart3", "obj_underground_casket_use_letter"));
+  }
 }
 
 TEST_F(Underground, TheOpenCasketIsShownByItsGateAndThenByTheBook) {

@@ -18,6 +18,7 @@
 #include "framework/rules/audio.h"
 #include "framework/rules/conversations.h"
 #include "framework/rules/cursors.h"
+#include "framework/rules/locks.h"
 #include "framework/rules/touch.h"
 #include "platform/configuration.h"
 #include "platform/device.h"
@@ -124,6 +125,8 @@ void OptionsDialog::ButtonMouseDown(std::string_view button, std::string_view pa
   } else if (button == "gamemode") {
     world.dialogs.DialogWindowShow(GameModeDialog::NAME, name, ShowFrom::Pointer);
   } else if (button == "credits") {
+    // The credits leave the game as it is, with its input free.
+    world.locks.Lock(false);
     world.main_menu.MenuCredits();
     world.dialogs.ButtonMouseDown(name, "right");
   } else {
@@ -156,6 +159,7 @@ void OptionsDialog::HoldGame(bool held) {
     if (const ObjectRef object = Object(widget)) object.Active(!held);
   }
   scene.PauseLevel(held);
+  if (!held) world.locks.GameResumed();
 }
 
 // Answers whether a video is showing.

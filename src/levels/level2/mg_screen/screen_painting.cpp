@@ -3,6 +3,7 @@
 #include "framework/core/reactions.h"
 #include "framework/rules/cursors.h"
 #include "platform/format.h"
+#include "platform/pointer.h"
 #include "platform/scene.h"
 
 namespace curio::level2 {
@@ -104,15 +105,18 @@ void ScreenPainting::ClickButton(int colour) {
 
 void ScreenPainting::Enter(Cell cell) const {
   world.cursors.SetCursor(CURSOR_HAND);
+  if (pressed_at_ == platform.pointer.Pos()) return;
   ShowColour(PlayerCell(cell), painting_.current_button);
 }
 
-void ScreenPainting::Leave(Cell cell) const {
+void ScreenPainting::Leave(Cell cell) {
   world.cursors.SetCursor(CURSOR_DEFAULT);
+  if (pressed_at_ != platform.pointer.Pos()) pressed_at_.reset();
   ShowColour(PlayerCell(cell), painting_.ColourOf(cell));
 }
 
 void ScreenPainting::Click(Cell cell) {
+  pressed_at_ = platform.pointer.Pos();
   painting_.Paint(cell);
   saved_.Save(painting_);
   ShowColour(PlayerCell(cell), painting_.ColourOf(cell));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "levels/kit/mini_game.h"
 #include "levels/kit/saved_puzzle.h"
 #include "levels/level2/mg_screen/painting.h"
@@ -39,7 +41,7 @@ class ScreenPainting : public MiniGame {
   void Update() const;
   void ClickButton(int colour);
   void Enter(Cell cell) const;
-  void Leave(Cell cell) const;
+  void Leave(Cell cell);
   void Click(Cell cell);
   void CheckWin();
   void NextPicture();
@@ -54,6 +56,9 @@ class ScreenPainting : public MiniGame {
 
   const Variant variant_;
   Painting painting_;
+  // Where the pointer last pressed a cell. While it rests there the cell shows what is painted, not the colour in hand,
+  // also when a change of picture takes the input away and gives it back beneath the pointer.
+  std::optional<Vec2> pressed_at_;
   SavedPuzzle<Painting> saved_{world, win_step};
 };
 

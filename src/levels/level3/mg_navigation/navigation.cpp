@@ -1,6 +1,5 @@
 #include "levels/level3/mg_navigation/navigation.h"
 
-#include "framework/rules/cursors.h"
 #include "framework/rules/gates.h"
 #include "framework/rules/narration.h"
 #include "platform/display.h"
@@ -40,15 +39,7 @@ void NavigationGame::BindPoint(int point) {
   Object(Point(point))
       .Input(true)
       .OnPress([this, point] { ClickPoint(point); })
-      .OnHover(
-          [this, popup] {
-            world.cursors.SetCursor(CURSOR_HAND);
-            world.gates.PopupShow(popup);
-          },
-          [this] {
-            world.cursors.SetCursor(CURSOR_DEFAULT);
-            world.gates.PopupHide();
-          });
+      .OnHover([this, popup] { world.gates.PopupShow(popup); }, [this] { world.gates.PopupHide(); });
 }
 
 void NavigationGame::Begin() {

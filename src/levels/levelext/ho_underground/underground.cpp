@@ -102,7 +102,7 @@ TaskRows Underground::Tasks() const {
   for (int part = 1; part <= UNDERGROUND_STRIPS; ++part) {
     const std::string piece = Own("spr_underground_taskpanel_2_taskpart", part);
     book.push_back({.objects = {Own("gzz_underground_casket", part), piece}});
-    book.push_back({.objects = {piece, letter}, .subroom = zone});
+    book.push_back({.objects = {piece, letter}, .subroom = zone, .whole = true});
   }
   book.push_back({.objects = {Own("gzz_underground_casket4")}});
   book.push_back({.objects = {ObjectOf(TaskName(BOOK_TASK))}, .subroom = zone});
@@ -113,7 +113,7 @@ TaskRows Underground::Tasks() const {
     const std::string piece = Own("spr_underground_taskpanel_2_taskpart", part);
     const int task = FIRST_PART_TASK + part - 1;
     tasks.Add(Row(TaskName(task), {{.objects = {piece, Own("gzz_underground_casket", part)}},
-                                   {.objects = {piece, letter}, .subroom = zone},
+                                   {.objects = {piece, letter}, .subroom = zone, .whole = true},
                                    {.objects = {ObjectOf(TaskName(task))}, .subroom = zone}}));
   }
   return tasks;

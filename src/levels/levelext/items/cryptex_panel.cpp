@@ -1,6 +1,5 @@
 #include "levels/levelext/items/cryptex_panel.h"
 
-#include "framework/rules/cursors.h"
 #include "levels/kit/actions.h"
 #include "platform/format.h"
 
@@ -26,7 +25,7 @@ void CryptexPanel::Init_Cryptex_4_Mmg(Action on_solved) {
   rings_ = {};
   for (int column = 1; column <= CryptexRings::COLUMNS; ++column) {
     const ObjectRef button = Object(Cat("obj_cryptex_4_mmg_clk_", column));
-    world.cursors.HintOver(button.OnPress([this, column] { Cryptex_4_ClkButton(column); }), CURSOR_HAND);
+    button.OnPress([this, column] { Cryptex_4_ClkButton(column); });
   }
 }
 

@@ -26,7 +26,7 @@ void DoorLock::SetUp() {
   for (int disc = 1; disc <= DiscLock::DISCS; ++disc) {
     const ObjectRef button = Piece("spr_entering_button_", disc);
     button.OnPress([this, disc] { RoundClk(disc); });
-    world.cursors.ShowOver(button, CURSOR_HAND);
+    world.cursors.HintOver(button, CURSOR_HAND);
   }
   for (const auto& [side, direction] : {std::pair{"left", -1}, std::pair{"right", 1}}) {
     const std::string button = Own("spr_entering_button_turn_", side);

@@ -37,7 +37,7 @@ void Searchlights::SetUp() {
   for (int direction = 1; direction <= Crossing::DIRECTIONS; ++direction) {
     const ObjectRef arrow = Arrow(direction);
     arrow.OnPress([this, direction] { Move(static_cast<Direction>(direction)); });
-    world.cursors.ShowOver(arrow, CURSOR_HAND);
+    world.cursors.HintOver(arrow, CURSOR_HAND);
   }
   InitMg();
 }

@@ -107,18 +107,16 @@ void SignPlateTiles::SwitchTile(int tile) {
     Area(tile).Z(0);
     Area(picked).Z(0);
     board_.first = SignPlateBoard::NONE;
+    saved_.Edit([](SignPlateBoard& saved) { saved.first = SignPlateBoard::NONE; });
     Settled();
   });
   Sfx("common/audio/level3/aud_chip_replace4").Run(world);
   Sfx("common/audio/level1/aud_clk_chip1").Run(world);
 }
 
-// The end of a turn or a swap: the plate is whole, or the layout is kept.
+// The end of a turn or a swap: the plate is whole, or the layout is kept. The winning move writes nothing.
 void SignPlateTiles::Settled() {
-  if (board_.IsSolved()) {
-    saved_.Edit([](SignPlateBoard& saved) { saved.first = SignPlateBoard::NONE; });
-    return on_solved_.Run(world);
-  }
+  if (board_.IsSolved()) return on_solved_.Run(world);
   saved_.Save(board_);
 }
 

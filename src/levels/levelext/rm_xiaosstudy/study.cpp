@@ -117,8 +117,8 @@ void Study::DeclareComputer() {
       .Then(If(set_up, CloseZone("zz_computer")));
 
   PuzzleBehind("win_ofcomputer", "mg_ofcomputer", "gmg_xiaosstudy_ofcomputer")
-      .InLocation(
-          If(Done("win_ofcomputer"), Enable("gzz_xiaosstudy_computer"), Visible("spr_xiaosstudy_computer_code")));
+      .InLocation(If(Done("win_ofcomputer"), Enable("gzz_xiaosstudy_computer"), Visible("spr_xiaosstudy_computer_code"),
+                     Opaque("spr_computer_screen_won"), Transparent("anm_computer_mg")));
 
   // Xiao's message, at the first entry after the game is won; then the computer opens and prints.
   CutScene("see_videomessage", Done("win_ofcomputer"))
