@@ -2,6 +2,7 @@
 
 // Reading and writing whole files, and the user's standard folders.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 namespace curio {
 
 std::optional<std::string> ReadFile(const std::string& path);
+// For a file of the player's own folder: only a regular file is read, so that a named pipe or a device cannot hold the
+// game up, a symbolic link is not followed, and a file larger than `max_size` is not read at all. What stood in the
+// way goes to `problem`.
+std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t max_size, std::string& problem);
 
 // Makes the folder if need be, writes a new file, syncs it and renames it over `path`. On a failure it throws
 // std::system_error, and what was at `path` is still whole.
@@ -16,6 +21,27 @@ void ReplaceFile(const std::string& path, std::string_view content);
 // The same, except that a file that holds `content` already is left as it is, which spares the syncs. Only a draft
 // that a broken-off save left behind is cleared away.
 void UpdateFile(const std::string& path, std::string_view content);
+
+// Holds a folder for as long as it lives, so that only one running game writes there: a lock on a file in the
+// folder, taken without waiting. The system lets go of it however the process ends, so a game that was killed leaves
+// nothing stale behind.
+class FolderLock {
+ public:
+  static constexpr char FILE_NAME[] = "lock";
+
+  // No folder holds nothing. A folder that cannot be made or locked counts as free: writing there fails on its own.
+  explicit FolderLock(const std::string& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+  // True when another game, in this process or another, holds the folder.
+  bool HeldElsewhere() const { return held_elsewhere_; }
+
+ private:
+  int descriptor_ = -1;
+  bool held_elsewhere_ = false;
+};
 
 // Where a player's profiles and settings belong, and where saved pictures and music go.
 std::string DefaultProfileFolder();

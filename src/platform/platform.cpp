@@ -9,6 +9,7 @@
 #include "platform/device.h"
 #include "platform/device_bridge.h"
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/log.h"
 #include "platform/message_bus.h"
@@ -36,14 +37,17 @@ Device DeviceFor(const PlatformOptions& options) {
   return {.platform = *kind, .developer_build = options.developer, .editor_mode = options.developer && options.editor};
 }
 
+FolderUse FolderUseOf(const FolderLock& lock) { return lock.HeldElsewhere() ? FolderUse::Shared : FolderUse::Own; }
+
 }  // namespace
 
 struct Platform::Services {
   Services(Platform& platform, const PlatformOptions& options)
       : random(options.seed),
         assets(options.assets_folder),
-        settings(options.profiles_folder, log),
-        profiles(options.profiles_folder, log),
+        folder_lock(options.profiles_folder),
+        settings(options.profiles_folder, log, FolderUseOf(folder_lock)),
+        profiles(options.profiles_folder, log, FolderUseOf(folder_lock)),
         device(DeviceFor(options)),
         scene(platform),
         pointer(platform),
@@ -59,6 +63,7 @@ struct Platform::Services {
   Assets assets;
   Strings strings{assets};
   Configuration configuration;
+  FolderLock folder_lock;  // before the files that it guards
   Settings settings;
   ProfileStore profiles;
   Device device;

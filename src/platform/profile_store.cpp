@@ -45,7 +45,7 @@ std::string AsStored(std::string_view name) { return Utf8Encode(Utf8Decode(name)
 
 }  // namespace
 
-ProfileStore::ProfileStore(std::string folder, const Log& log) : files_(std::move(folder), log) {
+ProfileStore::ProfileStore(std::string folder, const Log& log, FolderUse use) : files_(std::move(folder), log, use) {
   const bool has_list = files_.Exists(LIST_FILE);
   Value damaged;
   const auto list = has_list ? files_.Read(LIST_FILE,

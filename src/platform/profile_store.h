@@ -20,8 +20,11 @@ struct CurrentProfile {
 // The players' profiles: a list of names, one of them current, and the saved state of each, which is a table.
 class ProfileStore {
  public:
-  // Reads the list from `folder`. Without a folder nothing touches the disk.
-  ProfileStore(std::string folder, const Log& log);
+  // Reads the list from `folder`. Without a folder nothing touches the disk, and a shared one is only read.
+  ProfileStore(std::string folder, const Log& log, FolderUse use = FolderUse::Own);
+
+  // Another game holds the folder: what is saved lasts only until this game closes.
+  bool IsShared() const { return files_.IsShared(); }
 
   // An unreadable list is replaced by the copy kept of it, and failing that by the profiles whose files are there, each
   // under the name that a readable copy gives it or else under a numbered one. With no profile to offer it lists as

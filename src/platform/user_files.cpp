@@ -19,39 +19,44 @@ bool IsPresent(const std::string& path) {
 }
 
 Value ReadDocument(const std::string& path) {
-  const auto text = ReadFile(path);
-  if (!text) throw LoadError(path, "cannot be read");
-  const Value document = ParseJson(*text, path);
+  std::string problem;
+  const auto text = ReadOwnFile(path, UserFiles::MAX_FILE_SIZE, problem);
+  if (!text) throw LoadError(path, Cat("cannot be read: ", problem));
+  Value document = ParseJson(*text, path);
   if (document["version"] != VERSION) throw LoadError(path, "unknown version");
-  return document["content"];
+  // Taken out rather than copied: the content is most of the file.
+  for (auto& [key, field] : document.TakeFields()) {
+    if (key == "content") return std::move(field);
+  }
+  return {};
 }
 
 }  // namespace
 
-UserFiles::UserFiles(std::string folder, const Log& log) : folder_(std::move(folder)), log_(log) {}
+UserFiles::UserFiles(std::string folder, const Log& log, FolderUse use)
+    : folder_(std::move(folder)), log_(log), use_(folder_.empty() ? FolderUse::Own : use) {}
 
 bool UserFiles::Exists(const std::string& name) const {
-  return folder_.empty() ? memory_.contains(name) : IsPresent(Path(name));
+  return memory_.contains(name) || (OnDisk(name) && IsPresent(Path(name)));
 }
 
 std::vector<std::string> UserFiles::Names() const {
-  std::vector<std::string> names;
-  if (folder_.empty()) {
-    for (const auto& [name, content] : memory_) names.push_back(name);
-    return names;
-  }
+  std::set<std::string> names;
+  for (const auto& [name, content] : memory_) names.insert(name);
+  if (folder_.empty()) return {names.begin(), names.end()};
   std::error_code error;
   for (fs::directory_iterator entry(folder_, error); !error && entry != fs::directory_iterator();
        entry.increment(error)) {
-    names.push_back(entry->path().filename().string());
+    std::string name = entry->path().filename().string();
+    if (!hidden_.contains(name)) names.insert(std::move(name));
   }
-  return names;
+  return {names.begin(), names.end()};
 }
 
 std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_sound) {
   if (!Exists(name)) return std::nullopt;
   try {
-    Value content = folder_.empty() ? memory_.at(name) : ReadDocument(Path(name));
+    Value content = OnDisk(name) ? ReadDocument(Path(name)) : memory_.at(name);
     if (!is_sound(content)) throw LoadError(Path(name), "unexpected content");
     still_to_set_aside_.erase(name);
     return content;
@@ -63,12 +68,13 @@ std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_so
 
 std::optional<Value> UserFiles::Peek(const std::string& name) const {
   if (!Exists(name)) return std::nullopt;
-  return folder_.empty() ? memory_.at(name) : ReadDocument(Path(name));
+  return OnDisk(name) ? ReadDocument(Path(name)) : memory_.at(name);
 }
 
 bool UserFiles::Write(const std::string& name, const Value& content) {
-  if (folder_.empty()) {
+  if (folder_.empty() || IsShared()) {
     memory_.insert_or_assign(name, content);
+    hidden_.erase(name);
     return true;
   }
   if (still_to_set_aside_.contains(name) && !SetAside(name, "it is in the way of a save")) return false;
@@ -85,16 +91,23 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
 
 void UserFiles::Remove(const std::string& name) {
   memory_.erase(name);
-  if (folder_.empty()) return;
+  if (IsShared()) hidden_.insert(name);
+  if (folder_.empty() || IsShared()) return;
   std::error_code error;
   fs::remove(Path(name), error);
   if (error) log_.Error("cannot remove ", Path(name), ": ", error.message());
 }
 
 bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
-  log_.Error("setting ", name, " aside: ", reason);
   memory_.erase(name);
   still_to_set_aside_.erase(name);
+  if (IsShared()) {
+    // The game that holds the folder is the one to set it aside; to this one it is gone.
+    log_.Error("passing over ", name, ": ", reason);
+    hidden_.insert(name);
+    return true;
+  }
+  log_.Error("setting ", name, " aside: ", reason);
   if (!Exists(name)) return true;
 
   const auto aside = [&](int number) { return Cat(Path(name), ".damaged-", number); };
@@ -110,5 +123,10 @@ bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
 }
 
 std::string UserFiles::Path(const std::string& name) const { return Cat(folder_, '/', name); }
+
+// What this game wrote to a shared folder, or took from it, is found in memory.
+bool UserFiles::OnDisk(const std::string& name) const {
+  return !folder_.empty() && !memory_.contains(name) && !hidden_.contains(name);
+}
 
 }  // namespace curio

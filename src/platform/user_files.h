@@ -14,18 +14,29 @@ namespace curio {
 
 class Log;
 
+// Whether this game may write its folder, or another running game holds it. A shared folder is read, but nothing in
+// it is ever written, renamed or removed: what this game saves lasts in memory until it closes.
+enum class FolderUse { Own, Shared };
+
 // The player's own files: versioned JSON documents in one folder. A write replaces a file whole or not at all, and a
 // file that cannot be understood is set aside, never overwritten. Without a folder they live in memory only.
 class UserFiles {
  public:
   using Check = std::function<bool(const Value&)>;
 
-  UserFiles(std::string folder, const Log& log);
+  // Far above any real save, which is under 100 kB. A larger file is not read at all: read, it could take many times
+  // its size in memory.
+  static constexpr std::size_t MAX_FILE_SIZE = 8 << 20;
+
+  UserFiles(std::string folder, const Log& log, FolderUse use = FolderUse::Own);
+
+  bool IsShared() const { return use_ == FolderUse::Shared; }
 
   bool Exists(const std::string& name) const;
   // The names of the files there.
   std::vector<std::string> Names() const;
   // Empty for a missing file. One that is unreadable, of another version or fails the check is set aside.
+  // Only a regular file is read, never through a symbolic link: anything else is set aside like a damaged file.
   std::optional<Value> Read(const std::string& name, const Check& is_sound);
   // The content as the file holds it now, changing nothing: empty for a missing file, LoadError for a bad one.
   std::optional<Value> Peek(const std::string& name) const;
@@ -37,10 +48,13 @@ class UserFiles {
 
  private:
   std::string Path(const std::string& name) const;
+  bool OnDisk(const std::string& name) const;
 
   std::string folder_;
   const Log& log_;
-  std::map<std::string, Value> memory_;
+  FolderUse use_;
+  std::map<std::string, Value> memory_;  // every file without a folder; in a shared one, what this game wrote
+  std::set<std::string> hidden_;         // files of a shared folder that this game removed or found unreadable
   std::set<std::string> still_to_set_aside_;
 };
 

@@ -1,6 +1,12 @@
 #include "platform/profile_store.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include <filesystem>
 
@@ -219,6 +225,75 @@ TEST_F(SavedFiles, ADamagedListWithNothingToOfferIsReported) {
   Create(store, "Ann", 3);
   EXPECT_EQ(store.Current().status, ProfileStatus::Selected);
   EXPECT_EQ(folder.Read("profiles.json.damaged-1"), damage);
+}
+
+// What stands where a save belongs and is no plain file, or is far too large, is set aside as a damaged file is: no
+// link is followed, no pipe holds the launch up, and a huge file is not read at all.
+TEST_F(SavedFiles, WhatIsNoPlainSaveIsSetAsideUnread) {
+  namespace fs = std::filesystem;
+  alarm(120);  // a pipe opened for reading would wait for ever
+  const auto link_to = [](std::string target) {
+    return [target](const std::string& path) { fs::create_symlink(target, path); };
+  };
+  const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> intruders{
+      {"a link to an endless device", link_to("/dev/zero")},
+      {"a link to a good save", link_to("profile-1.json")},
+      {"a named pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+      {"a huge file",
+       [](const std::string& path) {
+         std::ofstream{path} << R"({"version": 1, "content": {"pages": [)";
+         fs::resize_file(path, std::size_t{200} << 20);
+       }},
+      {"a sound file a little too large",
+       [](const std::string& path) {
+         std::string numbers(UserFiles::MAX_FILE_SIZE, '0');
+         for (std::size_t i = 1; i < numbers.size(); i += 2) numbers[i] = ',';
+         std::ofstream{path} << R"({"version": 1, "content": {"pages": [)" << numbers << "0]}}";
+       }},
+      {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+  };
+  for (const char* file : {"profile-2.json", "profiles.json", "settings.json"}) {
+    for (const auto& [intruder, make] : intruders) {
+      SCOPED_TRACE(Cat(intruder, " as ", file));
+      TempFolder place;
+      {
+        ProfileStore store(place.Path(), log);
+        Create(store, "Ann", 1);
+        Create(store, "Bob", 2);
+        Settings settings(place.Path(), log);
+        settings.gamma = 1.25;
+        settings.Save();
+      }
+      std::map<std::string, std::optional<std::string>> others;
+      for (const char* other : {"profile-1.json", "profile-2.json", "profiles.json", "settings.json"}) {
+        if (other != std::string_view(file)) others[other] = place.Read(other);
+      }
+      fs::remove(place.Path(file));
+      make(place.Path(file));
+
+      ProfileStore store(place.Path(), log);
+      const Settings settings(place.Path(), log);
+      if (store.Select("Bob")) store.Load();
+      EXPECT_EQ(settings.gamma, file == std::string_view("settings.json") ? 1 : 1.25);
+      EXPECT_TRUE(store.Select("Ann") || file == std::string_view("profiles.json"));
+
+      std::error_code error;
+      EXPECT_FALSE(fs::exists(fs::symlink_status(place.Path(file), error)));
+      EXPECT_TRUE(fs::exists(fs::symlink_status(place.Path(Cat(file, ".damaged-1")), error)));
+      for (const auto& [other, content] : others) EXPECT_EQ(place.Read(other), content) << other;
+    }
+  }
+  alarm(0);
+}
+
+TEST_F(SavedFiles, APipeInTheWayOfASaveCannotHoldItUp) {
+  ProfileStore store = LaunchWithAnnAndBob();
+  alarm(60);
+  mkfifo(folder.Path("profile-2.json.draft").c_str(), 0600);
+  EXPECT_FALSE(store.Save(State(3)));
+  EXPECT_TRUE(store.Save(State(3)));
+  alarm(0);
+  EXPECT_EQ(store.Load(), State(3));
 }
 
 TEST_F(SavedFiles, AKeptStateServesOneLoadOfTheSameProfile) {

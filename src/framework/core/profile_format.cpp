@@ -88,13 +88,26 @@ constexpr Record SELECTOR{[](auto& io, auto& selector) {
   io("state", selector.state, TEXTS);
 }};
 
-constexpr Record PROGRESS{[](auto& io, auto& progress) {
+constexpr Record PROGRESS_FIELDS{[](auto& io, auto& progress) {
   io("common", progress.common, COMMON);
   io.Sparse("hint_clk", progress.hint_clk, FLAG);
   io.Sparse("difficult", progress.difficult, MapOf{OneOf<2>{{"casual", "hard"}}});
   io("vantrelroom", progress.vantrelroom, SELECTOR);
   io.Rest(progress.steps, MapOf{STEP});
 }};
+
+// Without its common record a progress cannot say which chapter its steps belong to, so it is no progress at all:
+// its type starts afresh, as for any other damage to it as a whole.
+constexpr struct Progress {
+  Value Write(const ProgressRecord& progress) const { return PROGRESS_FIELDS.Write(progress); }
+  bool Read(const Value& value, ProgressRecord& out, ReadContext& context) const {
+    return value["common"].AsTable() && PROGRESS_FIELDS.Read(value, out, context);
+  }
+} PROGRESS;
+
+Value WriteAlong(const Progress&, const ProgressRecord& progress, std::string_view path) {
+  return format::WriteAlong(PROGRESS_FIELDS, progress, path);
+}
 
 constexpr Record ALL_PROGRESS{[](auto& io, auto& progress) {
   for (size_t i = 0; i < PROGRESS_TYPES.size(); ++i) io(PROGRESS_TYPES[i], progress[i], PROGRESS);
@@ -181,6 +194,8 @@ std::optional<ProfileState> ReadProfileState(const Value& saved, std::vector<std
   ReadContext context;
   PROFILE.Read(saved, state, context);
   bad_fields = std::move(context.bad_fields);
+  if (context.bad_count > bad_fields.size())
+    bad_fields.push_back(Cat("and ", context.bad_count - bad_fields.size(), " more"));
   return state;
 }
 

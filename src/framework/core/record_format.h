@@ -29,12 +29,15 @@ class ReadContext {
     const size_t length = path_.size();
     path_.append(length > 0 ? "." : "").append(key);
     const bool good = format.Read(value, out, *this);
-    if (!good) bad_fields.push_back(path_);
+    if (!good && bad_count++ < MAX_NOTED) bad_fields.push_back(path_);
     path_.resize(length);
     return good;
   }
 
+  // A damaged file may hold millions of bad entries: the first ones are noted, and the rest only counted.
+  static constexpr std::size_t MAX_NOTED = 100;
   std::vector<std::string> bad_fields;  // dotted paths
+  std::size_t bad_count = 0;
 
  private:
   std::string path_;

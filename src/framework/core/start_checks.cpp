@@ -7,6 +7,7 @@
 #include "framework/core/trace.h"
 #include "platform/display.h"
 #include "platform/format.h"
+#include "platform/profile_store.h"
 #include "platform/sound.h"
 
 namespace curio {
@@ -20,8 +21,16 @@ constexpr double FPS_CHECK_TIME = 1;
 void StartChecks::MenuCheckStart() {
   Object(FPS_TIMER).AttachTo(CMN_TIMERS);
   is_enabled_show_window = true;
-  CheckForceFullScreen();
+  // Another game would overwrite whatever this one saved, or the other way round.
+  if (platform.profiles.IsShared()) {
+    world.trace.LogTrace("MenuCheckStart: another game holds the saves");
+    world.dialogs.ShowMessage("folderinuse");
+  } else {
+    CheckForceFullScreen();
+  }
 }
+
+void StartChecks::PlayOnWithoutSaving() { CheckForceFullScreen(); }
 
 void StartChecks::CheckForceFullScreen() {
   world.trace.LogTrace("CheckForceFullScreen");

@@ -4,13 +4,15 @@
 
 namespace curio {
 
-// What is checked when the main menu first opens: the screen mode, the sound device, then the profile. A check that
-// has something to say shows a notice, and closing that notice runs the next.
+// What is checked when the main menu first opens: whether another game holds the saves, the screen mode, the sound
+// device, then the profile. A check that has something to say shows a notice, and closing that notice runs the next.
 class StartChecks : public Module {
  public:
   using Module::Module;
 
   void MenuCheckStart();
+  // The rest of the checks, once the player has chosen to play on without saving.
+  void PlayOnWithoutSaving();
   void SoundDeviceCheck();
   bool IsSoundDeviceChecked() const { return is_sounddevicechecked_; }
 

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/format.h"
 #include "platform/json.h"
 
 namespace curio {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -93,6 +95,24 @@ TEST(ProfileFormat, ABadFieldCostsOnlyItself) {
   EXPECT_TRUE(state.Progress().Step("get_key").done);
   EXPECT_EQ(state.Progress().Step("get_key").found.size(), 1u);
   EXPECT_EQ(state.Progress().Find("use_key"), nullptr);
+}
+
+// Without its common record a progress cannot say which chapter its steps are of: it starts afresh, as when it is
+// damaged as a whole, and the other kinds keep theirs.
+TEST(ProfileFormat, AProgressWithoutItsCommonRecordStartsAfresh) {
+  for (const char* common : {"", R"("common": 3,)", R"("common": null,)", R"("common": [],)"}) {
+    SCOPED_TRACE(common);
+    std::vector<std::string> bad_fields;
+    const Value saved = ParseJson(Cat(R"({"progress": {"std": {)", common, R"( "get_ruler": {"done": 1, "start": 1}},
+        "ext": {"common": {"chapter": "levelext", "gamestart": true}, "win_chess": {"done": 1, "start": 1}}}})"));
+    ProfileState state = ReadProfileState(saved, bad_fields).value();
+    EXPECT_THAT(bad_fields, ElementsAre("progress.std"));
+    const ProgressRecord& story = state.Progress(ProgressType::Std);
+    EXPECT_EQ(story.common.chapter, "level1");
+    EXPECT_THAT(story.steps, IsEmpty());
+    EXPECT_TRUE(state.Progress(ProgressType::Ext).common.gamestart);
+    EXPECT_TRUE(state.Progress(ProgressType::Ext).Step("win_chess").done);
+  }
 }
 
 }  // namespace

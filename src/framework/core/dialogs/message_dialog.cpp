@@ -49,6 +49,9 @@ void MessageDialog::Init() {
   AddQuestion("reset", [this] { Reset(); });
   AddQuestion("fpscheck", [this] { PerfModeOff(); });
   AddRow("corrupt", {.center = {{"ok", [this] { Corrupt(); }}}, .needs_answer = true});
+  AddRow("folderinuse", {.left = {{"close", [this] { Quit(); }}},
+                         .right = {{"playon", [this] { PlayOnWithoutSaving(); }}},
+                         .needs_answer = true});
   AddRow("elfuse",
          {.left = {{"yes", [this] { ElfUse(); }}}, .right = {{"no", [this] { ElfNotUse(); }}}, .needs_answer = true});
   AddRow("obberror", {.left = {{"accept", [this] { Accept(); }}}, .right = {{"reject", [this] { Reject(); }}}});
@@ -126,6 +129,11 @@ void MessageDialog::Corrupt() {
   } else {
     world.profiles.SetCurrentProfile();
   }
+}
+
+void MessageDialog::PlayOnWithoutSaving() {
+  Close();
+  world.start_checks.PlayOnWithoutSaving();
 }
 
 void MessageDialog::DelProfile() {

@@ -54,6 +54,7 @@ class MessageDialog : public Dialog {
   // What the rows' buttons do.
   void NoAudio();
   void Corrupt();
+  void PlayOnWithoutSaving();
   void DelProfile();
   void Reset();
   void FinishStd() { Finish(ProgressType::Std); }

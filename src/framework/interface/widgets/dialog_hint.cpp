@@ -8,6 +8,7 @@
 #include "framework/rules/hint_effects.h"
 #include "framework/rules/hints.h"
 #include "platform/format.h"
+#include "platform/strings.h"
 
 namespace curio {
 namespace {
@@ -32,7 +33,9 @@ void DialogHint::Show(std::string_view room) {
   const ProfileState& profile = world.profile_state;
   const std::string& chapter = profile.Progress(world.chapter.current.value_or(profile.currentprogress)).common.chapter;
   Object("spr_int_dialog_hint").Visible(true).Resource(Cat("assets/levels/", chapter, "/", room, "/miniback"));
-  Object("txt_int_dialog_hint_room_name").Text("pop_" + BareName(room));
+  // A place without a title of its own, such as a chapter's hand-over, gets a plain one rather than a bare text id.
+  const std::string title = "pop_" + BareName(room);
+  Object("txt_int_dialog_hint_room_name").Text(platform.strings.Has(title) ? title : "str_int_dialog_hint_elsewhere");
 
   const auto travel = [this, room = std::string(room)] { MouseDown(room); };
   Object(PICTURE_AREA).OnPress(travel);

@@ -1,0 +1,389 @@
+// A folder of real profiles put in the way of two running games and of files that are not what they seem: the game
+// never hangs, offers every profile again and leaves the files of the others as they were.
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/core/game.h"
+#include "framework/core/profile_format.h"
+#include "framework/core/profiles.h"
+#include "platform/failing_disk.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/platform_options.h"
+#include "platform/profile_store.h"
+#include "platform/settings.h"
+#include "platform/temp_folder.h"
+#include "runner/test_game.h"
+
+namespace curio {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr int LONGEST_CASE_SECONDS = 120;  // far more than any case takes: only a hang comes near it
+
+// Six players, each with a real game: the chapters of the story, the bonus chapter, all three kinds of progress, and
+// a replay puzzle half done. Cid, in chapter 3, is the current one.
+struct Player {
+  const char* name;
+  const char* play;
+};
+constexpr Player PLAYERS[] = {
+    {"Ann", "walk level1 until get_knife"},
+    {"Bob", "walk level2 until get_mitten"},
+    {"Dot", "walk levelext until win_electrolock"},
+    {"Eve", "walk profiles/three_kinds_of_progress"},
+    {"Fay",
+     "start levelscr\n settle\n call cmn.GotoRoom('mg_stashroom_scr')\n settle\n"
+     "drag spr_stashroom_scr_mmg_1_button_6 spr_stashroom_scr_mmg_1_button_5\n settle"},
+    {"Cid", "walk level3 until win_picture"},
+};
+constexpr char CURRENT_FILE[] = "profile-6.json";
+
+// From the launch to the game in play, whatever the menu has to say first, and a little careless play.
+constexpr char CONTINUE_AND_PLAY[] = R"(
+  launch
+  until room rm_menu
+  settle
+  if shown dialog_common_button_right then click dialog_common_button_right
+  settle
+  if shown dialog_common_button_center then click dialog_common_button_center
+  settle
+  click menu_but_play
+  settle
+  if shown spr_dialog_playchoice_std_button_play then click spr_dialog_playchoice_std_button_play
+  if shown dialog_gamemode_button_center then click dialog_gamemode_button_center
+  until not level menu
+  settle
+  monkey 8
+  settle)";
+
+constexpr char TO_THE_MENU[] = "launch\n until room rm_menu\n settle";
+constexpr char FOLDER_IN_USE[] = "prop txt_dialog_common text str_dialog_common_folderinuse";
+
+using Snapshot = std::map<std::string, std::string>;
+
+Snapshot Files(const std::string& folder) {
+  Snapshot files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.symlink_status().type() == fs::file_type::regular) {
+      files[entry.path().lexically_relative(folder)] = ReadFile(entry.path()).value_or("");
+    }
+  }
+  return files;
+}
+
+// The names of the files that one of them lacks or holds otherwise.
+std::vector<std::string> Changed(const Snapshot& before, const Snapshot& after) {
+  std::vector<std::string> names;
+  for (const auto& [name, content] : before) {
+    if (!after.contains(name) || after.at(name) != content) names.push_back(name);
+  }
+  for (const auto& [name, content] : after) {
+    if (!before.contains(name)) names.push_back(name);
+  }
+  return names;
+}
+
+void CopyFolder(const std::string& from, const std::string& to) {
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+std::vector<std::string> Names() {
+  std::vector<std::string> names;
+  for (const Player& player : PLAYERS) names.emplace_back(player.name);
+  return names;
+}
+
+// Made once, by play, and copied for each test.
+const TempFolder& Pristine() {
+  static const TempFolder folder;
+  static const bool made = [] {
+    const Log silent;
+    ProfileStore store(folder.Path(), silent);
+    for (const Player& player : PLAYERS) {
+      TestGame game;
+      game.Play(player.play);
+      store.Add(player.name);
+      store.Select(player.name);
+      store.Save(WriteProfileState(game.game().profile_state));
+    }
+    Settings settings(folder.Path(), silent);
+    settings.gamma = 1.25;
+    return settings.Save();
+  }();
+  EXPECT_TRUE(made);
+  return folder;
+}
+
+class SavesFolder : public testing::Test {
+ protected:
+  SavesFolder() {
+    CopyFolder(Pristine().Path(), folder.Path());
+    alarm(LONGEST_CASE_SECONDS);
+  }
+  ~SavesFolder() override { alarm(0); }
+
+  // Offered again after a second launch.
+  std::vector<std::string> OfferedAtTheNextLaunch() {
+    TestGame again{{.profiles_folder = folder.Path()}};
+    again.Play(TO_THE_MENU);
+    return again.platform().profiles.List();
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(SavesFolder, ASecondGameInTheSameProcessPlaysOnWithoutSavingOrCloses) {
+  {
+    // Room for a new profile in each game.
+    ProfileStore store(folder.Path(), Log{});
+    store.Delete("Ann");
+    store.Delete("Bob");
+  }
+  TestGame first{{.profiles_folder = folder.Path()}};
+  first.Play(TO_THE_MENU);
+  first.Play(Cat("expect not ", FOLDER_IN_USE));
+  const Snapshot before = Files(folder.Path());
+
+  TestGame closing{{.profiles_folder = folder.Path()}};
+  closing.Play(Cat(TO_THE_MENU, "\n expect ", FOLDER_IN_USE, "\n click dialog_common_button_left\n expect quit"));
+
+  // The second game makes a profile of its own and plays it, and none of it reaches the folder.
+  TestGame second{{.profiles_folder = folder.Path()}};
+  second.Play(Cat(TO_THE_MENU, "\n expect ", FOLDER_IN_USE, "\n click dialog_common_button_right\n settle"));
+  second.Play(R"(click menu_but_profile
+                 settle
+                 click dialog_profile_button_center
+                 settle
+                 repeat 6 click wnd_dialog_addprofile_backspace
+                 type Zed
+                 click dialog_addprofile_button_left
+                 settle
+                 click dialog_profile_button_left
+                 settle
+                 click menu_but_play
+                 settle
+                 click dialog_gamemode_button_center
+                 until level level1
+                 settle
+                 monkey 8)");
+  EXPECT_THAT(second.platform().profiles.List(), testing::Contains("Zed"));
+  second.Close();
+  EXPECT_THAT(Changed(before, Files(folder.Path())), IsEmpty());
+
+  // The first still saves as it should.
+  first.Play(R"(click menu_but_profile
+                settle
+                click dialog_profile_button_center
+                settle
+                repeat 6 click wnd_dialog_addprofile_backspace
+                type Amy
+                click dialog_addprofile_button_left
+                settle
+                click dialog_profile_button_left
+                settle)");
+  first.Close();
+  std::vector<std::string> expected{"Cid", "Dot", "Eve", "Fay", "Amy"};
+  const std::vector<std::string> offered = OfferedAtTheNextLaunch();
+  EXPECT_THAT(offered, IsSupersetOf(expected));
+  EXPECT_THAT(offered, Not(testing::Contains("Zed")));
+}
+
+// What a second process finds: the folder held while a game runs, free once it has closed or was killed.
+TEST_F(SavesFolder, AnotherProcessFindsTheFolderHeldUntilTheGameEndsHoweverItEnds) {
+  const auto held_in_a_child = [this] {
+    const pid_t child = fork();
+    if (child == 0) {
+      const Platform platform(PlatformOptions{.profiles_folder = folder.Path()});
+      _exit(platform.profiles.IsShared() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  {
+    TestGame game{{.profiles_folder = folder.Path()}};
+    game.Play(TO_THE_MENU);
+    EXPECT_TRUE(held_in_a_child());
+  }
+  EXPECT_FALSE(held_in_a_child());
+
+  // A game in another process, killed: the folder is free at once.
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const Platform platform(PlatformOptions{.profiles_folder = folder.Path()});
+    const char byte = platform.profiles.IsShared() ? 'n' : 'y';
+    if (write(ready[1], &byte, 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  EXPECT_EQ(byte, 'y');
+  {
+    TestGame game{{.profiles_folder = folder.Path()}};
+    game.Play(Cat(TO_THE_MENU, "\n expect ", FOLDER_IN_USE));
+  }
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play(Cat(TO_THE_MENU, "\n expect not ", FOLDER_IN_USE));
+
+  // Whoever else locks the folder itself, as a save of an older game did, cannot make a save wait.
+  const int open_folder = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY);
+  const pid_t locker = fork();
+  if (locker == 0) {
+    flock(open_folder, LOCK_EX);
+    pause();
+    _exit(0);
+  }
+  usleep(100'000);
+  game.Act([&] { game.world().profiles.Save(); });
+  kill(locker, SIGKILL);
+  waitpid(locker, nullptr, 0);
+  close(open_folder);
+}
+
+struct Intrusion {
+  const char* what;
+  const char* file;                                   // the file that it takes the place of
+  std::function<void(const std::string& path)> make;  // the file as it was is at path + ".kept"
+  bool is_set_aside = true;
+  bool starts_afresh = false;  // the player of the current profile starts a new game
+};
+
+void PrintTo(const Intrusion& intrusion, std::ostream* out) { *out << intrusion.what; }
+
+void LinkTo(const std::string& target, const std::string& path) { fs::create_symlink(target, path); }
+
+// The file as it was, changed as a table and written back.
+void Rewrite(const std::string& path, const std::function<void(Value& content)>& change) {
+  Value file = ParseJson(ReadFile(path + ".kept").value());
+  Value content = file["content"];
+  change(content);
+  file.Set("content", std::move(content));
+  std::ofstream{path} << ToJson(file, JsonStyle::Indented);
+}
+
+const Intrusion INTRUSIONS[] = {
+    {"the current profile as a link to an endless device", CURRENT_FILE,
+     [](const std::string& path) { LinkTo("/dev/zero", path); }, true, true},
+    {"the list as a link to random noise", "profiles.json",
+     [](const std::string& path) { LinkTo("/dev/urandom", path); }},
+    {"the settings as a named pipe", "settings.json", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+    {"a huge current profile", CURRENT_FILE,
+     [](const std::string& path) {
+       std::ofstream{path} << R"({"version": 1, "content": {"diary": [)";
+       fs::resize_file(path, std::size_t{200} << 20);
+     },
+     true, true},
+    {"the story of the current profile without its common record", CURRENT_FILE,
+     [](const std::string& path) {
+       Rewrite(path, [](Value& content) {
+         Value progress = content["progress"];
+         Value::Table story = Value(progress["std"]).TakeFields();
+         std::erase_if(story, [](const auto& field) { return field.first == "common"; });
+         progress.Set("std", std::move(story));
+         content.Set("progress", std::move(progress));
+       });
+     },
+     false, true},
+    {"one bad byte in the list", "profiles.json",
+     [](const std::string& path) {
+       std::string list = ReadFile(path + ".kept").value();
+       const std::string name = R"("name": ")";
+       list[list.find('"', list.find(name) + name.size())] = '#';
+       std::ofstream{path} << list;
+     }},
+    {"a current profile with 200,000 keys of no meaning", CURRENT_FILE,
+     [](const std::string& path) {
+       Rewrite(path, [](Value& content) {
+         Value::Table fields = content.TakeFields();
+         for (int key = 0; key < 200'000; ++key) fields.emplace_back(Cat("key_", key), key);
+         content = std::move(fields);
+       });
+     },
+     false},
+};
+
+class IntrudedFolder : public SavesFolder, public testing::WithParamInterface<Intrusion> {};
+
+TEST_P(IntrudedFolder, EveryOtherProfileIsOfferedAndKept) {
+  const Intrusion& intrusion = GetParam();
+  const std::string path = folder.Path(intrusion.file);
+  fs::rename(path, path + ".kept");
+  intrusion.make(path);
+  fs::remove(path + ".kept");
+  Snapshot kept = Files(folder.Path());
+  for (const char* changes : {"profiles.json", "settings.json", CURRENT_FILE, intrusion.file}) kept.erase(changes);
+
+  {
+    TestGame game{{.profiles_folder = folder.Path()}};
+    game.Play(CONTINUE_AND_PLAY);
+    game.Play(intrusion.starts_afresh ? "expect level level1\n expect not holds inv_ruler" : "expect level level3");
+  }
+  EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
+  Snapshot after = Files(folder.Path());
+  std::erase_if(after, [&](const auto& file) { return !kept.contains(file.first); });
+  EXPECT_THAT(Changed(kept, after), IsEmpty());
+  std::error_code error;
+  EXPECT_EQ(fs::exists(fs::symlink_status(folder.Path(Cat(intrusion.file, ".damaged-1")), error)),
+            intrusion.is_set_aside);
+
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  EXPECT_LT(usage.ru_maxrss, 400 << 10) << "kB at most";
+}
+
+// Another game holds the folder: this one plays and saves nothing at all.
+TEST_F(SavesFolder, AHeldFolderIsLeftAsItWas) {
+  {
+    const FolderLock other_game(folder.Path());
+    const Snapshot before = Files(folder.Path());
+    TestGame game{{.profiles_folder = folder.Path()}};
+    game.Play(CONTINUE_AND_PLAY);
+    game.Play("expect level level3");
+    game.Close();
+    EXPECT_THAT(Changed(before, Files(folder.Path())), IsEmpty());
+  }
+  EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
+}
+
+// A folder that cannot be written: the game plays on, and whatever it fails to save costs nothing that was there.
+TEST_F(SavesFolder, AFolderThatCannotBeWrittenIsLeftAsItWas) {
+  {
+    const Snapshot before = Files(folder.Path());
+    const ReadOnlyFolder read_only(folder.Path());
+    TestGame game{{.profiles_folder = folder.Path()}};
+    game.Play(CONTINUE_AND_PLAY);
+    game.Play("expect level level3");
+    game.Close();
+    EXPECT_THAT(Changed(before, Files(folder.Path())), IsEmpty());
+  }
+  EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Intrusions, IntrudedFolder, testing::ValuesIn(INTRUSIONS),
+                         [](const testing::TestParamInfo<Intrusion>& info) { return Cat("case_", info.index); });
+
+}  // namespace
+}  // namespace curio
