@@ -67,22 +67,30 @@ ProfileStore::ProfileStore(std::string folder, const Log& log, FolderUse use) : 
   if (!Select((*list)["current"].ToString()) && !profiles_.empty()) current_ = profiles_.front().name;
 }
 
-// Offers every profile whose state is on disk: under the name that the damaged list or the kept copy gives it, in
-// their order, and the rest by number under a numbered name.
+// Offers every profile whose state is on disk: under the name that the kept copy gives it, then under one that the
+// damaged list still gives, in their order, and the rest by number under a numbered name. The copy was sound when it
+// was saved, so it goes first; a file that the damaged list gives to two names belongs to neither of them.
 void ProfileStore::Relist(const Value& damaged) {
   const std::optional<Value> copy = files_.Read(LIST_COPY, IsSoundList);
   std::set<int> on_disk;
   for (const std::string& file : files_.Names()) {
     if (const int number = StateNumber(file)) on_disk.insert(number);
   }
+  std::set<int> claimed, claimed_again;
+  for (const Value& entry : damaged["profiles"].Items()) {
+    if (!IsSoundEntry(entry)) continue;
+    const int number = entry["number"].AsInt().value();
+    if (!claimed.insert(number).second) claimed_again.insert(number);
+  }
   std::set<int> listed;
   std::string current;
-  for (const Value* list : {&damaged, copy ? &*copy : nullptr}) {
+  for (const Value* list : {copy ? &*copy : nullptr, &damaged}) {
     if (!list) continue;
     for (const Value& entry : (*list)["profiles"].Items()) {
       if (!IsSoundEntry(entry)) continue;
       const int number = entry["number"].AsInt().value();
       const std::string name = AsStored(entry["name"].ToString());
+      if (list == &damaged && claimed_again.contains(number)) continue;
       if (!on_disk.contains(number) || listed.contains(number) || IsTaken(name, nullptr)) continue;
       listed.insert(number);
       profiles_.push_back({name, number});

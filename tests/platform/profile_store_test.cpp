@@ -168,6 +168,35 @@ TEST_F(SavedFiles, ADamagedListIsReadFromItsCopy) {
   EXPECT_EQ(folder.Read("profiles.json.damaged-1"), list);
 }
 
+// A damaged list that still reads as JSON may give one player's file to another: the copy knows better, and without
+// it a file that two names claim goes to neither.
+TEST_F(SavedFiles, ADamagedListGivesNoPlayerAnotherOnesFile) {
+  LaunchWithAnnAndBob();
+  std::string list = folder.Read("profiles.json").value();
+  const std::string anns_number = R"("number": 1)";
+  list.replace(list.find(anns_number), anns_number.size(), R"("number": 2)");
+  const struct {
+    bool with_copy;
+    std::vector<std::pair<std::string, int>> offered;  // names and the coins of their states
+  } cases[] = {
+      {true, {{"Ann", 1}, {"Bob", 2}}},
+      {false, {{"PLAYER 1", 1}, {"PLAYER 2", 2}}},
+  };
+  for (const auto& [with_copy, offered] : cases) {
+    SCOPED_TRACE(with_copy ? "with the copy" : "without the copy");
+    folder.Write("profiles.json", list);
+    if (!with_copy) std::filesystem::remove(folder.Path("profiles-copy.json"));
+
+    ProfileStore store = Launch();
+    EXPECT_EQ(store.List().size(), offered.size());
+    EXPECT_EQ(store.TakeNoticeOfLostNames(), !with_copy);
+    for (const auto& [name, coins] : offered) {
+      EXPECT_TRUE(store.Select(name)) << name;
+      EXPECT_EQ(store.Load(), State(coins)) << name;
+    }
+  }
+}
+
 // Without a readable list or copy, every profile on disk is offered again, under its name where any copy still
 // gives one; a new profile takes none of their numbers.
 TEST_F(SavedFiles, ADamagedListCostsNoProfile) {
