@@ -8,9 +8,8 @@
 #include <fstream>
 #include <functional>
 
-#include <filesystem>
-
 #include "platform/failing_disk.h"
+#include "platform/files.h"
 #include "platform/load_error.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -313,6 +312,31 @@ TEST_F(SavedFiles, WhatIsNoPlainSaveIsSetAsideUnread) {
     }
   }
   alarm(0);
+}
+
+// Whatever stands where the lock belongs, one game holds the folder and a second finds it held; nothing is followed.
+TEST_F(SavedFiles, OneGameHoldsTheFolderWhateverStandsInPlaceOfItsLock) {
+  namespace fs = std::filesystem;
+  const std::string lock = folder.Path(FolderLock::FILE_NAME);
+  const std::pair<const char*, std::function<void()>> intruders[] = {
+      {"nothing", [] {}},
+      {"a link to a file elsewhere", [&] { fs::create_symlink(folder.Path("elsewhere"), lock); }},
+      {"a link to a device", [&] { fs::create_symlink("/dev/null", lock); }},
+      {"a named pipe", [&] { mkfifo(lock.c_str(), 0600); }},
+      {"a folder", [&] { fs::create_directory(lock); }},
+  };
+  for (const auto& [intruder, make] : intruders) {
+    SCOPED_TRACE(intruder);
+    make();
+    {
+      const FolderLock first(folder.Path());
+      EXPECT_FALSE(first.HeldElsewhere());
+      EXPECT_TRUE(FolderLock(folder.Path()).HeldElsewhere());
+    }
+    EXPECT_FALSE(FolderLock(folder.Path()).HeldElsewhere());
+    EXPECT_FALSE(fs::exists(folder.Path("elsewhere")));
+    fs::remove_all(lock);
+  }
 }
 
 TEST_F(SavedFiles, APipeInTheWayOfASaveCannotHoldItUp) {
