@@ -139,14 +139,14 @@ bool ProfileStore::Add(std::string_view name) {
 bool ProfileStore::Rename(std::string_view name, std::string_view new_name) {
   const Profile* found = Find(name);
   if (!found || !IsFreeName(new_name, found)) return false;
-  std::vector<Profile> renamed = profiles_;
-  Profile& profile = renamed[static_cast<size_t>(found - profiles_.data())];
-  const std::string current = profile.name == current_ ? AsStored(new_name) : current_;
+  Profile& profile = profiles_[static_cast<size_t>(found - profiles_.data())];
+  const bool is_current = profile.name == current_;
   profile.name = AsStored(new_name);
   profile.numbered_name = false;
-  if (!WriteList(renamed, current)) return false;
-  profiles_ = std::move(renamed);
-  current_ = current;
+  if (is_current) current_ = profile.name;
+  // Where the list cannot be written the name lasts in memory, as a new profile's does, and the failure is told as
+  // that of any save: the name is not taken for all that.
+  if (!WriteList(profiles_, current_)) save_failed_ = true;
   return true;
 }
 

@@ -242,6 +242,26 @@ TEST_F(SavedFiles, ADamagedListCostsNoProfile) {
   }
 }
 
+// A name given where the list cannot be saved is still the profile's own: the failure is told as a failed save, not as
+// a name that is taken, and the next save that can write keeps it.
+TEST_F(SavedFiles, ARenameThatCannotBeSavedYetTakes) {
+  ProfileStore store = LaunchWithAnnAndBob();
+  const auto files = folder.Files();
+  std::optional<FullDisk> full_disk(std::in_place);
+  EXPECT_TRUE(store.Rename("Bob", "Rob"));
+  EXPECT_TRUE(store.TakeNoticeOfFailedSave());
+  EXPECT_FALSE(store.Rename("Ann", "ROB"));
+  full_disk.reset();
+  EXPECT_EQ(folder.Files(), files);
+  EXPECT_THAT(store.List(), ElementsAre("Ann", "Rob"));
+  EXPECT_EQ(store.Current().name, "Rob");
+
+  EXPECT_TRUE(store.Save(State(3)));
+  ProfileStore again = Launch();
+  EXPECT_THAT(again.List(), ElementsAre("Ann", "Rob"));
+  EXPECT_EQ(again.Load(), State(3));
+}
+
 TEST_F(SavedFiles, ADamagedListWithNothingToOfferIsReported) {
   const std::string damage = R"({"version": 1, "content": {"profiles": [{"name": "Ann", "number": "../x"}]}})";
   folder.Write("profiles.json", damage);
