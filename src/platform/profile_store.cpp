@@ -82,6 +82,13 @@ void ProfileStore::Relist(const Value& damaged) {
     const int number = entry["number"].AsInt().value();
     if (!claimed.insert(number).second) claimed_again.insert(number);
   }
+  // The names so far, as they compare: looking through the profiles for each one would take as long as the square of
+  // a long list.
+  std::set<std::string> taken;
+  const auto add = [&](std::string name, int number, bool numbered_name) {
+    taken.insert(ComparableName(name));
+    profiles_.push_back({std::move(name), number, numbered_name});
+  };
   std::set<int> listed;
   std::string current;
   for (const Value* list : {copy ? &*copy : nullptr, &damaged}) {
@@ -91,17 +98,17 @@ void ProfileStore::Relist(const Value& damaged) {
       const int number = entry["number"].AsInt().value();
       const std::string name = AsStored(entry["name"].ToString());
       if (list == &damaged && claimed_again.contains(number)) continue;
-      if (!on_disk.contains(number) || listed.contains(number) || IsTaken(name, nullptr)) continue;
+      if (!on_disk.contains(number) || listed.contains(number) || taken.contains(ComparableName(name))) continue;
       listed.insert(number);
-      profiles_.push_back({name, number});
+      add(name, number, false);
     }
     if (current.empty() && Find((*list)["current"].ToString())) current = AsStored((*list)["current"].ToString());
   }
   for (const int number : on_disk) {
     if (listed.contains(number)) continue;
     std::string name = Cat("PLAYER ", number);
-    for (int again = 2; !IsFreeName(name, nullptr); ++again) name = Cat("PLAYER ", number, "-", again);
-    profiles_.push_back({name, number, true});
+    for (int again = 2; taken.contains(ComparableName(name)); ++again) name = Cat("PLAYER ", number, "-", again);
+    add(std::move(name), number, true);
     names_lost_ = true;
   }
   if (profiles_.empty()) return;

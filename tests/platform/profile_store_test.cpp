@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "platform/failing_disk.h"
 #include "platform/files.h"
+#include "platform/format.h"
+#include "platform/json.h"
 #include "platform/load_error.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -260,6 +263,27 @@ TEST_F(SavedFiles, ARenameThatCannotBeSavedYetTakes) {
   ProfileStore again = Launch();
   EXPECT_THAT(again.List(), ElementsAre("Ann", "Rob"));
   EXPECT_EQ(again.Load(), State(3));
+}
+
+// Thousands of profiles are found again about as fast as a sound list of them is read.
+TEST_F(SavedFiles, AListOfManyIsRebuiltInTimeToTheirNumber) {
+  constexpr int PROFILES = 2'000;
+  Value::List entries;
+  for (int number = 1; number <= PROFILES; ++number) {
+    entries.push_back(Value::Table{{"name", Cat("Player ", number)}, {"number", number}});
+    std::ofstream{folder.Path(Cat("profile-", number, ".json"))} << R"({"version": 1, "content": {}})";
+  }
+  const std::string list = ToJson(Value::Table{{"version", 1}, {"content", Value::Table{{"profiles", entries}}}});
+  const auto seconds_to_launch = [&](std::string_view list_file, std::string_view copy_file) {
+    folder.Write("profiles.json", list_file);
+    folder.Write("profiles-copy.json", copy_file);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Launch().List().size(), std::size_t{PROFILES});
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const double sound = seconds_to_launch(list, list);
+  EXPECT_LT(seconds_to_launch("{", list), 10 * sound + 0.5);
+  EXPECT_LT(seconds_to_launch("{", "["), 10 * sound + 0.5);
 }
 
 TEST_F(SavedFiles, ADamagedListWithNothingToOfferIsReported) {
