@@ -43,9 +43,21 @@ curio_tests(runner-tests tests/runner/*_test.cpp runner SDL2::SDL2 SDL2_image::S
 file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*.play)
 # A walkthrough's subfolder holds its puzzles' solutions, which start in the middle of a game.
 list(FILTER play_scripts EXCLUDE REGEX "^tests/walkthroughs/.*/")
+# The walkthroughs also check at every rest that the words on the screen can be read, and the chapters' walkthroughs
+# do so again as on a phone.
+set(lettering --lettering)
 foreach(script IN LISTS play_scripts)
-  add_test(NAME ${script} COMMAND curio-run ${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  if(script MATCHES "^tests/walkthroughs/")
+    add_test(NAME ${script} COMMAND curio-run ${lettering} ${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  else()
+    add_test(NAME ${script} COMMAND curio-run ${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  endif()
   set_tests_properties(${script} PROPERTIES LABELS play)
+  if(script MATCHES "^tests/walkthroughs/level[^/]*[.]play$")
+    add_test(NAME ${script}@android COMMAND curio-run --platform android ${lettering} ${script}
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${script}@android PROPERTIES LABELS play)
+  endif()
 endforeach()
 # A restart after every step of the bonus chapter takes half an hour under the sanitizers; the release run keeps it.
 set_tests_properties(tests/app/levelext/restarts.play tests/app/levelext/restarts_alone.play PROPERTIES LABELS "play;long")

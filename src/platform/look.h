@@ -28,6 +28,8 @@ enum class Shape {
   Card,
 };
 
+enum class OverlapMeant { No, Edges, All };
+
 // What becomes of the look while the object, or a group between it and its place, takes no input.
 enum class WhenOff { Same, Dim, Hide };
 
@@ -44,6 +46,9 @@ struct Look {
   std::string icon;       // one glyph, drawn with the label
   WhenOff when_off = WhenOff::Same;
   bool is_place = false;  // a location, zone or view: its label is its title, and it lays out what it holds
+  // Where what it holds, and it, may lie across the edges of panels, boxes and the screen, or also run into other
+  // words: the tests let that be.
+  OverlapMeant overlap_meant = OverlapMeant::No;
 };
 
 }  // namespace curio

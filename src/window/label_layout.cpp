@@ -4,6 +4,7 @@
 
 #include "platform/format.h"
 #include "platform/glyph_widths.h"
+#include "window/silhouette.h"
 
 namespace curio {
 namespace {
@@ -11,6 +12,12 @@ namespace {
 constexpr double SMALLEST_READABLE = 9;
 constexpr double LONE_ICON_SHARE = 0.86;  // of the box
 constexpr double LARGEST_ICON = 4;        // beside a label, in font sizes
+
+constexpr Vec2 UNSIZED_LABEL_ROOM{400, 400};
+constexpr double TITLE_SIZE = 18;
+constexpr Vec2 TITLE_PADDING{22, 7};
+constexpr double SCREEN_TITLE_Y = 32;
+constexpr double CARD_TITLE_SIZE = 30;
 
 double WidestWord(std::string_view label, double font_size) {
   double widest = 0;
@@ -58,6 +65,45 @@ LabelLayout LayOutLabel(std::string_view label, bool has_icon, double font_size,
   LabelLayout layout = FitText(label, font_size, {box.w, box.h});
   layout.text_center = box.Center();
   return layout;
+}
+
+const std::string& CurrentLabel(const Node& node) {
+  const bool has_played = node.kind == Kind::Clip && node.frame > 0 && node.frame >= node.last_frame;
+  return has_played && !node.look.end_label.empty() ? node.look.end_label : node.look.label;
+}
+
+std::optional<LabelSpot> StandInLabel(const Node& node) {
+  const Look& look = node.look;
+  const Rect area = node.DrawnArea();
+  if (look.is_place) return std::nullopt;
+  const std::string& label = CurrentLabel(node);
+  if (area.IsEmpty() && label.empty()) return std::nullopt;
+  if (label.empty() && look.icon.empty()) return std::nullopt;
+  const Rect box = area.IsEmpty() ? Rect::Around(node.draw_offset, UNSIZED_LABEL_ROOM) : LabelArea(look.shape, area);
+  return LabelSpot{label, look.icon, look.label_size, box};
+}
+
+LabelSpot UnmarkedLabel(const Node& node) { return {node.look.label, {}, node.look.label_size, node.DrawnArea()}; }
+
+// A place that fills the screen has its plate near the top; a smaller one wears it on its upper edge.
+std::optional<TitlePlate> TitleOf(const Node& place) {
+  const Rect area = place.DrawnArea();
+  const std::string& title = place.look.label;
+  if (title.empty() || area.IsEmpty()) return std::nullopt;
+  const double half_screen = FIELD_SIZE.y / 2;
+  const bool fills_screen = area.h / 2 > half_screen - SCREEN_TITLE_Y;
+  const Vec2 center{area.Center().x, fills_screen ? area.Center().y - half_screen + SCREEN_TITLE_Y : area.y};
+  return TitlePlate{Rect::Around(center, Vec2{TextWidth(title, TITLE_SIZE), TITLE_SIZE} + TITLE_PADDING * 2), center,
+                    TITLE_SIZE};
+}
+
+std::optional<LabelSpot> VideoCardLabel(const Node& video) {
+  const Rect area = video.DrawnArea();
+  if (area.IsEmpty()) return std::nullopt;
+  const double width = std::min(area.w, FIELD_SIZE.x) * 0.8;
+  return LabelSpot{video.look.label, video.look.icon,
+                   std::max(video.look.label_size, std::min(CARD_TITLE_SIZE, area.h / 12)),
+                   Rect::Around(area.Center() - Vec2{0, area.h * 0.08}, {width, area.h * 0.6})};
 }
 
 }  // namespace curio

@@ -2,8 +2,11 @@
 
 // Fits the label and the icon of a stand-in into its box.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "platform/node.h"
 #include "platform/text_layout.h"
 
 namespace curio {
@@ -18,5 +21,28 @@ struct LabelLayout {
 
 // The label wraps between words and shrinks from `font_size`. What cannot fit at a readable size overhangs the box.
 LabelLayout LayOutLabel(std::string_view label, bool has_icon, double font_size, const Rect& box);
+
+// What a clip shows once it has played may be another label.
+const std::string& CurrentLabel(const Node& node);
+
+// Where the stand-ins put words, for the painter and for whoever needs to know where they fall.
+struct LabelSpot {
+  std::string_view label;
+  std::string_view icon;
+  double label_size = 0;
+  Rect box;  // that the label is fitted into
+};
+// Nothing for a place, whose label is its title, or for an object without words.
+std::optional<LabelSpot> StandInLabel(const Node& node);
+// A hidden object that can still be pressed shows its bare label over its area.
+LabelSpot UnmarkedLabel(const Node& node);
+std::optional<LabelSpot> VideoCardLabel(const Node& video);
+
+struct TitlePlate {
+  Rect plate;
+  Vec2 center;  // of its one line
+  double font_size = 0;
+};
+std::optional<TitlePlate> TitleOf(const Node& place);
 
 }  // namespace curio

@@ -14,14 +14,8 @@ constexpr Color WALNUT{0.25, 0.18, 0.12};
 constexpr Color DARK_WALNUT{0.13, 0.09, 0.07};
 constexpr Color STARLIGHT{1, 0.93, 0.66};
 
-constexpr Vec2 UNSIZED_LABEL_ROOM{400, 400};
 constexpr double HALO_WIDTH = 1.2;
 
-constexpr double TITLE_SIZE = 18;
-constexpr Vec2 TITLE_PADDING{22, 7};
-constexpr double SCREEN_TITLE_Y = 32;
-
-constexpr double CARD_TITLE_SIZE = 30;
 constexpr double TWINKLE_SECONDS = 1.3;
 constexpr double AREA_PER_STAR = 2500;
 
@@ -47,11 +41,6 @@ void DrawLabel(Canvas& canvas, const Pen& pen, const Look& look, const std::stri
   canvas.DrawLine(pen.Tinted(look.ink), look.icon, std::floor(layout.icon_size), layout.icon_center);
 }
 
-const std::string& CurrentLabel(const Node& node) {
-  const bool has_played = node.kind == Kind::Clip && node.frame > 0 && node.frame >= node.last_frame;
-  return has_played && !node.look.end_label.empty() ? node.look.end_label : node.look.label;
-}
-
 // From 0 to 1, always the same for the same numbers.
 double Noise(uint32_t a, uint32_t b) {
   uint32_t bits = a * 0x9e3779b9 + b * 0x85ebca6b;
@@ -64,49 +53,42 @@ double Noise(uint32_t a, uint32_t b) {
 
 void DrawStandIn(Canvas& canvas, const Pen& pen, const Node& node) {
   const Look& look = node.look;
-  const Rect area = node.DrawnArea();
-  canvas.DrawShape(pen, look, area);
-  if (look.is_place) return;
-  if (area.IsEmpty() && CurrentLabel(node).empty()) return;
-  const Rect box = area.IsEmpty() ? Rect::Around(node.draw_offset, UNSIZED_LABEL_ROOM) : LabelArea(look.shape, area);
+  canvas.DrawShape(pen, look, node.DrawnArea());
+  const std::optional<LabelSpot> spot = StandInLabel(node);
+  if (!spot) return;
   const bool on_ground = look.fill && look.fill->a > 0.5 && look.shape != Shape::None && look.shape != Shape::Glow &&
                          look.shape != Shape::Ring;
-  DrawLabel(canvas, pen, look, CurrentLabel(node), box, on_ground);
+  DrawLabel(canvas, pen, look, CurrentLabel(node), spot->box, on_ground);
 }
 
 void DrawUnmarked(Canvas& canvas, const Pen& pen, const Node& node) {
   if (node.look.label.empty() || !node.LooksUsable()) return;
   Look bare = node.look;
   bare.icon.clear();
-  DrawLabel(canvas, pen, bare, bare.label, node.DrawnArea(), false);
+  DrawLabel(canvas, pen, bare, bare.label, UnmarkedLabel(node).box, false);
 }
 
 // A place that fills the screen has its plate near the top; a smaller one wears it on its upper edge.
 void DrawTitle(Canvas& canvas, const Pen& pen, const Node& place) {
-  const Rect area = place.DrawnArea();
-  const std::string& title = place.look.label;
-  if (title.empty() || area.IsEmpty()) return;
-  const double half_screen = FIELD_SIZE.y / 2;
-  const bool fills_screen = area.h / 2 > half_screen - SCREEN_TITLE_Y;
-  const Vec2 center{area.Center().x, fills_screen ? area.Center().y - half_screen + SCREEN_TITLE_Y : area.y};
+  const std::optional<TitlePlate> title = TitleOf(place);
+  if (!title) return;
   const Look plate{
       .shape = Shape::Pill, .fill = WALNUT, .fill_bottom = DARK_WALNUT, .stroke = BRASS, .stroke_width = 1.5};
-  canvas.DrawShape(pen, plate,
-                   Rect::Around(center, Vec2{TextWidth(title, TITLE_SIZE), TITLE_SIZE} + TITLE_PADDING * 2));
-  canvas.DrawLine(pen.Tinted(PARCHMENT), title, TITLE_SIZE, center);
+  canvas.DrawShape(pen, plate, title->plate);
+  canvas.DrawLine(pen.Tinted(PARCHMENT), place.look.label, title->font_size, title->center);
 }
 
 void DrawVideoCard(Canvas& canvas, const Pen& pen, const Node& video) {
+  const std::optional<LabelSpot> spot = VideoCardLabel(video);
+  if (!spot) return;
   const Rect area = video.DrawnArea();
-  if (area.IsEmpty()) return;
   Look look = video.look;
   if (area.h >= FIELD_SIZE.y) look.shape = Shape::Rect;
   canvas.DrawShape(pen, look, area);
 
-  const double width = std::min(area.w, FIELD_SIZE.x) * 0.8;
-  look.label_size = std::max(look.label_size, std::min(CARD_TITLE_SIZE, area.h / 12));
-  const Rect box = Rect::Around(area.Center() - Vec2{0, area.h * 0.08}, {width, area.h * 0.6});
-  DrawLabel(canvas, pen, look, look.label, box, true);
+  const double width = spot->box.w;
+  look.label_size = spot->label_size;
+  DrawLabel(canvas, pen, look, look.label, spot->box, true);
 
   Rect bar = Rect::Around(area.Center() + Vec2{0, std::min(area.h * 0.32, 130.0)}, {width * 0.7, 4});
   canvas.DrawShape(pen.Faded(0.25), {.shape = Shape::Rect, .fill = look.ink}, bar);

@@ -135,7 +135,11 @@ void LetMonkeyPlay(TestGame& game, Words& words) { Monkey(game).Play(static_cast
 
 // Input
 
-void Click(TestGame& game, Words& words) { Hand(game).Click(words.Word("OBJECT")); }
+// A step that the player takes from rest shows what they would read there.
+void Click(TestGame& game, Words& words) {
+  game.CheckLettering(false);
+  Hand(game).Click(words.Word("OBJECT"));
+}
 void Hover(TestGame& game, Words& words) { Hand(game).Hover(words.Word("OBJECT")); }
 void Move(TestGame& game, Words& words) { Hand(game).Move(words.Point()); }
 void Up(TestGame& game, Words&) { Hand(game).Up(); }
@@ -146,6 +150,7 @@ void Down(TestGame& game, Words& words) {
 }
 
 void Drag(TestGame& game, Words& words) {
+  game.CheckLettering(false);
   const std::string object = words.Word("OBJECT");
   if (ParseNumber(words.Peek())) return Hand(game).Drag(object, words.Point());
   Hand(game).Drag(object, words.Word("TARGET"));
@@ -200,6 +205,9 @@ void AsDirectInput(TestGame& game, Words& words) {
 
 void Wait(TestGame& game, Words& words) { game.Wait(words.Number("SECONDS")); }
 void Settle(TestGame& game, Words&) { game.Settle(); }
+
+// From here on, every settle checks that the words on the screen can be read.
+void CheckLettering(TestGame& game, Words&) { game.lettering = TestGame::Lettering::Check; }
 
 void Until(TestGame& game, Words& words) {
   const Words check = std::exchange(words, Words(""));
@@ -288,6 +296,7 @@ constexpr std::pair<std::string_view, void (*)(TestGame&, Words&)> COMMANDS[] = 
     {"call", AsDirectInput<CallScript>},
     {"wait", Wait},
     {"settle", Settle},
+    {"lettering", CheckLettering},
     {"until", Until},
     {"expect", Expect},
     {"repeat", Repeat},

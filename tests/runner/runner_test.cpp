@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
+#include "runner/lettering.h"
 #include "runner/test_game.h"
 #include "window/sdl.h"
 
@@ -47,6 +48,41 @@ TEST(Runner, SaysWhereAndWhatStoodInTheWay) {
   TestGame game;
   game.Play("start attic\nsettle");
   for (const auto& [script, message] : cases) EXPECT_THAT([&] { game.Play(script); }, FailsWith(message)) << script;
+}
+
+TEST(Lettering, FindsWordsThatCannotBeRead) {
+  TestGame game;
+  game.Play("start attic\nsettle");
+  // The letter lies wholly under the rug: nothing of it shows.
+  ASSERT_THAT(CheckLettering(game.platform()), testing::IsEmpty());
+  const auto keys = [&] {
+    std::set<std::string> found;
+    for (const LetteringFinding& finding : CheckLettering(game.platform())) found.insert(finding.Key());
+    return found;
+  };
+  // The chest's box is drawn after the key's and before the rug; a faint one hides nothing under it.
+  const struct {
+    Vec2 pos;
+    double alpha;
+    std::string key;
+  } cases[] = {
+      {{210, 204}, 1, "box covered spr_attic_key obj_attic_use_key"},
+      {{210, 204}, 0.2, "overlap obj_attic_use_key spr_attic_key"},
+      {{1010, 300}, 1, "off screen obj_attic_use_key"},
+      {{700, 540}, 1, "covered obj_attic_use_key spr_attic_rug"},
+      {{700, 200}, 1, ""},
+  };
+  for (const auto& [pos, alpha, key] : cases) {
+    game.Act([&] { game.Object("obj_attic_use_key").Pos(pos).Alpha(alpha); });
+    if (key.empty()) {
+      EXPECT_THAT(keys(), testing::IsEmpty()) << pos.x << " " << pos.y;
+    } else {
+      EXPECT_THAT(keys(), testing::Contains(key)) << pos.x << " " << pos.y;
+    }
+  }
+  // With the check on, a settle fails where the words cannot be read.
+  game.Act([&] { game.Object("obj_attic_use_key").Pos({1010, 300}); });
+  EXPECT_THAT([&] { game.Play("lettering\nsettle"); }, FailsWith("obj_attic_use_key (\"Locked chest\") is partly off"));
 }
 
 TEST(Runner, FailsOnSlipsInHandlersAndInTheTestItself) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "app/developer_modules.h"
 #include "app/modules.h"
@@ -21,6 +22,7 @@
 #include "runner/activity.h"
 #include "runner/fixtures.h"
 #include "runner/hand.h"
+#include "runner/lettering.h"
 #include "runner/play_script.h"
 #include "window/screenshot.h"
 
@@ -195,6 +197,26 @@ void TestGame::Settle() {
     return Cat("still running: ", running);
   };
   WaitOut(goes_on, reason);
+  CheckLettering();
+}
+
+void TestGame::CheckLettering(bool now) {
+  if (lettering == Lettering::Off || !HasGame() || !game().CurrentWorld()) return;
+  if (!now && (!Locks().empty() || !CurrentActivity(platform()).objects.empty())) return;
+  std::vector<LetteringFinding> findings = curio::CheckLettering(platform());
+  std::erase_if(findings, [this](const LetteringFinding& finding) { return lettering_known.contains(finding.Key()); });
+  if (findings.empty()) return;
+  if (lettering == Lettering::Check) {
+    std::vector<std::string> lines;
+    for (const LetteringFinding& finding : findings) lines.push_back(finding.Describe());
+    throw PlayFailure(Join(lines, "\n  "));
+  }
+  const std::string where = game_ ? Cat(world().chapter.Level(), " ", world().room.GetCurrent()) : "";
+  for (const LetteringFinding& finding : findings) {
+    if (lettering_found.try_emplace(finding.Key(), where).second) {
+      std::cerr << "lettering: " << where << ": " << finding.Describe() << "\n  " << finding.Key() << '\n';
+    }
+  }
 }
 
 void TestGame::WaitOut(const std::function<std::string()>& obstacle) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -57,6 +58,8 @@ class TestGame {
   void Wait(double seconds);
   // Until input is free and no one-shot sequence runs.
   void Settle();
+  // Checks the words on the screen when the lettering check is on, and, unless `now`, only if the game is at rest.
+  void CheckLettering(bool now = true);
   // Lets time pass while `obstacle` names one. Fails with the last one named when that takes too long.
   void WaitOut(const std::function<std::string()>& obstacle);
   // The same, for a wait whose reason costs more to put in words than to find: `goes_on` tells whether it waits on,
@@ -106,6 +109,13 @@ class TestGame {
   // innermost the last line that was played. The next play file to start takes `resume_at`.
   std::vector<int> stopped_at;
   std::vector<int> resume_at;
+
+  // Whether every settle checks that the words on the screen can be read (runner/lettering.h). Listing goes on past
+  // what it finds and keeps each kind once, by what it was found in; checking fails at once.
+  enum class Lettering { Off, Check, List };
+  Lettering lettering = Lettering::Off;
+  std::map<std::string, std::string> lettering_found;  // the finding's key, and where it was first found
+  std::set<std::string> lettering_known;               // keys of faults still to be mended, passed over
 
   // When set, it is handed each tick to run.
   std::function<void(const Callback& tick)> around_tick;

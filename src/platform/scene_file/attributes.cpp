@@ -165,6 +165,8 @@ const std::pair<Text, Setter> SETTERS[] = {
   {"fill",            SetFill},
   {"stroke",          [](Draft& d, Text v) { d.object.look.stroke = Paint(v); }},
   {"stroke-width",    [](Draft& d, Text v) { d.object.look.stroke_width = Number(v); }},
+  {"overlap-meant", [](Draft& d, Text v) {
+     d.object.look.overlap_meant = OneOf<OverlapMeant>(v, {"off", "edges", "on"}); }},
   {"when-off",        [](Draft& d, Text v) { d.object.look.when_off = OneOf<WhenOff>(v, {"same", "dim", "hide"}); }},
   {"shape", [](Draft& d, Text v) {
      d.object.look.shape = OneOf<Shape>(v, {"none", "rect", "round", "pill", "ellipse", "ring", "diamond", "hexagon",
