@@ -220,7 +220,7 @@ const ProfileStore::Profile* ProfileStore::Find(std::string_view name) const {
 }
 
 bool ProfileStore::IsFreeName(std::string_view name, const Profile* renamed) const {
-  return !name.empty() && !HasHiddenCharacters(name) && !IsTaken(name, renamed);
+  return !ComparableName(name).empty() && !HasHiddenCharacters(name) && !IsTaken(name, renamed);
 }
 
 bool ProfileStore::IsTaken(std::string_view name, const Profile* renamed) const {

@@ -83,6 +83,12 @@ TEST_F(SavedFiles, NamesAreComparedAsTheyLook) {
   for (const char* name : refused) EXPECT_FALSE(store.Add(name)) << name;
   for (const char* name : {"Zoe", "Ann Lee", "\u0401lka"}) EXPECT_TRUE(store.Add(name)) << name;
   EXPECT_FALSE(store.Add("\u0415\u0308LKA"));
+  // Spaces of every kind look alike, and invisible fillers show nothing.
+  for (const char* name :
+       {"Ann\u00A0", " Ann", "Ann  Lee", "Ann\u3000Lee", "An\uFE0Fn", "\u3164", "\u00A0", "\u3000 "}) {
+    EXPECT_FALSE(store.Add(name)) << name;
+  }
+  EXPECT_THAT(store.List(), ElementsAre("Ann", "Zo\u00EB", "Zoe", "Ann Lee", "\u0401lka"));
 }
 
 TEST_F(SavedFiles, DeletingLeavesTheOthersAlone) {
