@@ -292,6 +292,17 @@ TEST_F(SavedFiles, AListOfManyIsRebuiltInTimeToTheirNumber) {
   EXPECT_LT(seconds_to_launch("{", "["), 10 * sound + 0.5);
 }
 
+// A game killed between a new profile's first save and the list's leaves a file that no list names: a later profile
+// takes another number, and the file stays as it was.
+TEST_F(SavedFiles, ANewProfileTakesNoNumberWhoseFileIsThere) {
+  LaunchWithAnnAndBob();
+  folder.Write("profile-3.json", R"({"version": 1, "content": {"coins": 3}})");
+  ProfileStore store = Launch();
+  Create(store, "Cy", 4);
+  EXPECT_EQ(folder.Read("profile-3.json"), R"({"version": 1, "content": {"coins": 3}})");
+  EXPECT_TRUE(folder.Read("profile-4.json"));
+}
+
 TEST_F(SavedFiles, ADamagedListWithNothingToOfferIsReported) {
   const std::string damage = R"({"version": 1, "content": {"profiles": [{"name": "Ann", "number": "../x"}]}})";
   folder.Write("profiles.json", damage);
