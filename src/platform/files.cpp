@@ -145,6 +145,9 @@ FolderLock::FolderLock(const std::string& folder) {
   const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   descriptor_ = open(path.c_str(), O_RDWR | O_CREAT | flags, 0666);
   if (descriptor_ < 0) descriptor_ = open(path.c_str(), O_RDONLY | flags);
+  // What stands there and cannot be opened, such as a symbolic link, would leave every game free to write: the
+  // folder itself is locked instead, as every game that meets the same thing there does.
+  if (descriptor_ < 0) descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor_ < 0) return;
   if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
   held_elsewhere_ = errno == EWOULDBLOCK;

@@ -29,7 +29,7 @@ class FolderLock {
  public:
   static constexpr char FILE_NAME[] = "lock";
 
-  // No folder holds nothing. A folder that cannot be made or locked counts as free: writing there fails on its own.
+  // No folder holds nothing. A folder that cannot be made or opened counts as free: writing there fails on its own.
   explicit FolderLock(const std::string& folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

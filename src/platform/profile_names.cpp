@@ -16,6 +16,18 @@ constexpr std::pair<char32_t, char32_t> FORMAT_CHARACTERS[] = {
     {0xE0020, 0xE007F},
 };
 
+// Characters that draw nothing although they are no formatting ones: fillers, variation selectors and the like.
+constexpr std::pair<char32_t, char32_t> INVISIBLE_CHARACTERS[] = {
+    {0x34F, 0x34F},   {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F},
+    {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFFA0, 0xFFA0}, {0xE0100, 0xE01EF},
+};
+
+// The spaces, which all look alike.
+constexpr std::pair<char32_t, char32_t> SPACES[] = {
+    {0x20, 0x20},     {0xA0, 0xA0},     {0x1680, 0x1680}, {0x2000, 0x200A},
+    {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
+};
+
 // The accented letters that the game's fonts draw, by accent: each letter of `bases` takes the accent to become the
 // letter at the same place in `composed`.
 struct Accent {
@@ -42,10 +54,12 @@ constexpr Accent ACCENTS[] = {
 
 bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
-bool IsFormat(char32_t code) {
-  return std::ranges::any_of(FORMAT_CHARACTERS,
-                             [code](const auto& range) { return code >= range.first && code <= range.second; });
+template <std::size_t N>
+bool IsIn(const std::pair<char32_t, char32_t> (&ranges)[N], char32_t code) {
+  return std::ranges::any_of(ranges, [code](const auto& range) { return code >= range.first && code <= range.second; });
 }
+
+bool IsFormat(char32_t code) { return IsIn(FORMAT_CHARACTERS, code) || IsIn(INVISIBLE_CHARACTERS, code); }
 
 // The letter that `base` and the accent `mark` make together, or 0 when the fonts have none.
 char32_t Composed(char32_t base, char32_t mark) {
@@ -63,8 +77,13 @@ bool HasHiddenCharacters(std::string_view name) {
 
 std::string ComparableName(std::string_view name) {
   std::u32string letters;
-  for (const char32_t code : Utf8Decode(name)) {
+  for (char32_t code : Utf8Decode(name)) {
     if (IsFormat(code)) continue;
+    // Any run of spaces looks like one, and none shows at either end.
+    if (IsIn(SPACES, code)) {
+      if (letters.empty() || letters.back() == ' ') continue;
+      code = ' ';
+    }
     if (!letters.empty()) {
       if (const char32_t composed = Composed(letters.back(), code)) {
         letters.back() = composed;
@@ -73,6 +92,7 @@ std::string ComparableName(std::string_view name) {
     }
     letters += code;
   }
+  if (!letters.empty() && letters.back() == ' ') letters.pop_back();
   return ToUpper(Utf8Encode(letters));
 }
 

@@ -10,7 +10,8 @@ namespace curio {
 bool HasHiddenCharacters(std::string_view name);
 
 // The form in which two names are compared: a letter typed with a separate accent is the same as the accented letter,
-// invisible formatting characters count for nothing, and letter case is ignored.
+// invisible formatting characters count for nothing, every kind of space is a plain one, a run of them counts as one
+// and none counts at either end, and letter case is ignored. A name that looks blank compares as empty.
 std::string ComparableName(std::string_view name);
 
 }  // namespace curio

@@ -67,33 +67,48 @@ ProfileStore::ProfileStore(std::string folder, const Log& log, FolderUse use) : 
   if (!Select((*list)["current"].ToString()) && !profiles_.empty()) current_ = profiles_.front().name;
 }
 
-// Offers every profile whose state is on disk: under the name that the damaged list or the kept copy gives it, in
-// their order, and the rest by number under a numbered name.
+// Offers every profile whose state is on disk: under the name that the kept copy gives it, then under one that the
+// damaged list still gives, in their order, and the rest by number under a numbered name. The copy was sound when it
+// was saved, so it goes first; a file that the damaged list gives to two names belongs to neither of them.
 void ProfileStore::Relist(const Value& damaged) {
   const std::optional<Value> copy = files_.Read(LIST_COPY, IsSoundList);
   std::set<int> on_disk;
   for (const std::string& file : files_.Names()) {
     if (const int number = StateNumber(file)) on_disk.insert(number);
   }
+  std::set<int> claimed, claimed_again;
+  for (const Value& entry : damaged["profiles"].Items()) {
+    if (!IsSoundEntry(entry)) continue;
+    const int number = entry["number"].AsInt().value();
+    if (!claimed.insert(number).second) claimed_again.insert(number);
+  }
+  // The names so far, as they compare: looking through the profiles for each one would take as long as the square of
+  // a long list.
+  std::set<std::string> taken;
+  const auto add = [&](std::string name, int number, bool numbered_name) {
+    taken.insert(ComparableName(name));
+    profiles_.push_back({std::move(name), number, numbered_name});
+  };
   std::set<int> listed;
   std::string current;
-  for (const Value* list : {&damaged, copy ? &*copy : nullptr}) {
+  for (const Value* list : {copy ? &*copy : nullptr, &damaged}) {
     if (!list) continue;
     for (const Value& entry : (*list)["profiles"].Items()) {
       if (!IsSoundEntry(entry)) continue;
       const int number = entry["number"].AsInt().value();
       const std::string name = AsStored(entry["name"].ToString());
-      if (!on_disk.contains(number) || listed.contains(number) || IsTaken(name, nullptr)) continue;
+      if (list == &damaged && claimed_again.contains(number)) continue;
+      if (!on_disk.contains(number) || listed.contains(number) || taken.contains(ComparableName(name))) continue;
       listed.insert(number);
-      profiles_.push_back({name, number});
+      add(name, number, false);
     }
     if (current.empty() && Find((*list)["current"].ToString())) current = AsStored((*list)["current"].ToString());
   }
   for (const int number : on_disk) {
     if (listed.contains(number)) continue;
     std::string name = Cat("PLAYER ", number);
-    for (int again = 2; !IsFreeName(name, nullptr); ++again) name = Cat("PLAYER ", number, "-", again);
-    profiles_.push_back({name, number, true});
+    for (int again = 2; taken.contains(ComparableName(name)); ++again) name = Cat("PLAYER ", number, "-", again);
+    add(std::move(name), number, true);
     names_lost_ = true;
   }
   if (profiles_.empty()) return;
@@ -131,14 +146,14 @@ bool ProfileStore::Add(std::string_view name) {
 bool ProfileStore::Rename(std::string_view name, std::string_view new_name) {
   const Profile* found = Find(name);
   if (!found || !IsFreeName(new_name, found)) return false;
-  std::vector<Profile> renamed = profiles_;
-  Profile& profile = renamed[static_cast<size_t>(found - profiles_.data())];
-  const std::string current = profile.name == current_ ? AsStored(new_name) : current_;
+  Profile& profile = profiles_[static_cast<size_t>(found - profiles_.data())];
+  const bool is_current = profile.name == current_;
   profile.name = AsStored(new_name);
   profile.numbered_name = false;
-  if (!WriteList(renamed, current)) return false;
-  profiles_ = std::move(renamed);
-  current_ = current;
+  if (is_current) current_ = profile.name;
+  // Where the list cannot be written the name lasts in memory, as a new profile's does, and the failure is told as
+  // that of any save: the name is not taken for all that.
+  if (!WriteList(profiles_, current_)) save_failed_ = true;
   return true;
 }
 
@@ -205,7 +220,7 @@ const ProfileStore::Profile* ProfileStore::Find(std::string_view name) const {
 }
 
 bool ProfileStore::IsFreeName(std::string_view name, const Profile* renamed) const {
-  return !name.empty() && !HasHiddenCharacters(name) && !IsTaken(name, renamed);
+  return !ComparableName(name).empty() && !HasHiddenCharacters(name) && !IsTaken(name, renamed);
 }
 
 bool ProfileStore::IsTaken(std::string_view name, const Profile* renamed) const {

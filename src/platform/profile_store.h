@@ -37,7 +37,8 @@ class ProfileStore {
   // Lists the name last. Refuses an empty one, one with a character that cannot be seen, and one that is taken, in
   // any case and however its accents are typed.
   bool Add(std::string_view name);
-  // Under the same conditions; the profile keeps its state and its place.
+  // Under the same conditions; the profile keeps its state and its place. Saves the list, and a failure to save it
+  // counts as a failed save.
   bool Rename(std::string_view name, std::string_view new_name);
   // A profile found again without its name, and listed under a number until the player renames it.
   bool HasNumberedName(std::string_view name) const;

@@ -20,10 +20,15 @@ bool IsWebAddress(std::string_view address) {
          std::ranges::all_of(address, is_allowed);
 }
 
-// The first of "name.png", "name (2).png" and so on that is free or holds this content already.
+// The first of "name.png", "name (2).png" and so on that is free or holds this content already. Only a plain file
+// of that size is read, so that a pipe or a link to a device there cannot hold the game up.
 fs::path CopyPath(const fs::path& folder, const fs::path& source, const std::string& content) {
+  const auto holds_content = [&](const fs::path& path) {
+    std::string ignored;
+    return ReadOwnFile(path, content.size(), ignored) == content;
+  };
   fs::path path = folder / source.filename();
-  for (int number = 2; fs::exists(fs::symlink_status(path)) && ReadFile(path) != content; ++number) {
+  for (int number = 2; fs::exists(fs::symlink_status(path)) && !holds_content(path); ++number) {
     path = folder / Cat(source.stem().string(), " (", number, ")", source.extension().string());
   }
   return path;

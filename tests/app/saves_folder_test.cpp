@@ -349,9 +349,13 @@ TEST_P(IntrudedFolder, EveryOtherProfileIsOfferedAndKept) {
   EXPECT_EQ(fs::exists(fs::symlink_status(folder.Path(Cat(intrusion.file, ".damaged-1")), error)),
             intrusion.is_set_aside);
 
+  // The address checker keeps freed memory back and pads every block, so only a plain build says what a player's
+  // game would hold.
+#ifndef __SANITIZE_ADDRESS__
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   EXPECT_LT(usage.ru_maxrss, 400 << 10) << "kB at most";
+#endif
 }
 
 // Another game holds the folder: this one plays and saves nothing at all.

@@ -1,6 +1,10 @@
 #include "platform/assets.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/configuration.h"
 #include "platform/guide_document.h"
@@ -114,6 +118,20 @@ TEST_F(AssetFolder, ACopyStaysInTheDocumentsFolderAndReplacesNothing) {
 
   shell.SetDocumentsFolder(folder.Path("secret/below"));
   EXPECT_FALSE(shell.CopyToDocuments("assets/art/wall"));
+}
+
+// What stands in the documents folder under a copy's name is never read whole: a pipe or an endless device there
+// would hold the game up or fill its memory.
+TEST_F(AssetFolder, ACopyPassesOverWhatIsNoPlainFile) {
+  alarm(60);
+  folder.Write("data/art/wall.jpg", "picture");
+  std::filesystem::create_directories(folder.Path("documents"));
+  mkfifo(folder.Path("documents/wall.jpg").c_str(), 0600);
+  std::filesystem::create_symlink("/dev/zero", folder.Path("documents/wall (2).jpg"));
+  shell.SetDocumentsFolder(folder.Path("documents"));
+  EXPECT_TRUE(shell.CopyToDocuments("assets/art/wall"));
+  alarm(0);
+  EXPECT_EQ(folder.Read("documents/wall (3).jpg"), "picture");
 }
 
 }  // namespace

@@ -4,13 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
-#include <filesystem>
-
 #include "platform/failing_disk.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/json.h"
 #include "platform/load_error.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -81,6 +83,12 @@ TEST_F(SavedFiles, NamesAreComparedAsTheyLook) {
   for (const char* name : refused) EXPECT_FALSE(store.Add(name)) << name;
   for (const char* name : {"Zoe", "Ann Lee", "\u0401lka"}) EXPECT_TRUE(store.Add(name)) << name;
   EXPECT_FALSE(store.Add("\u0415\u0308LKA"));
+  // Spaces of every kind look alike, and invisible fillers show nothing.
+  for (const char* name :
+       {"Ann\u00A0", " Ann", "Ann  Lee", "Ann\u3000Lee", "An\uFE0Fn", "\u3164", "\u00A0", "\u3000 "}) {
+    EXPECT_FALSE(store.Add(name)) << name;
+  }
+  EXPECT_THAT(store.List(), ElementsAre("Ann", "Zo\u00EB", "Zoe", "Ann Lee", "\u0401lka"));
 }
 
 TEST_F(SavedFiles, DeletingLeavesTheOthersAlone) {
@@ -168,6 +176,35 @@ TEST_F(SavedFiles, ADamagedListIsReadFromItsCopy) {
   EXPECT_EQ(folder.Read("profiles.json.damaged-1"), list);
 }
 
+// A damaged list that still reads as JSON may give one player's file to another: the copy knows better, and without
+// it a file that two names claim goes to neither.
+TEST_F(SavedFiles, ADamagedListGivesNoPlayerAnotherOnesFile) {
+  LaunchWithAnnAndBob();
+  std::string list = folder.Read("profiles.json").value();
+  const std::string anns_number = R"("number": 1)";
+  list.replace(list.find(anns_number), anns_number.size(), R"("number": 2)");
+  const struct {
+    bool with_copy;
+    std::vector<std::pair<std::string, int>> offered;  // names and the coins of their states
+  } cases[] = {
+      {true, {{"Ann", 1}, {"Bob", 2}}},
+      {false, {{"PLAYER 1", 1}, {"PLAYER 2", 2}}},
+  };
+  for (const auto& [with_copy, offered] : cases) {
+    SCOPED_TRACE(with_copy ? "with the copy" : "without the copy");
+    folder.Write("profiles.json", list);
+    if (!with_copy) std::filesystem::remove(folder.Path("profiles-copy.json"));
+
+    ProfileStore store = Launch();
+    EXPECT_EQ(store.List().size(), offered.size());
+    EXPECT_EQ(store.TakeNoticeOfLostNames(), !with_copy);
+    for (const auto& [name, coins] : offered) {
+      EXPECT_TRUE(store.Select(name)) << name;
+      EXPECT_EQ(store.Load(), State(coins)) << name;
+    }
+  }
+}
+
 // Without a readable list or copy, every profile on disk is offered again, under its name where any copy still
 // gives one; a new profile takes none of their numbers.
 TEST_F(SavedFiles, ADamagedListCostsNoProfile) {
@@ -212,6 +249,58 @@ TEST_F(SavedFiles, ADamagedListCostsNoProfile) {
     EXPECT_EQ(again.Load(), State(1));
     EXPECT_EQ(place.Read("profiles.json.damaged-1"), list);
   }
+}
+
+// A name given where the list cannot be saved is still the profile's own: the failure is told as a failed save, not as
+// a name that is taken, and the next save that can write keeps it.
+TEST_F(SavedFiles, ARenameThatCannotBeSavedYetTakes) {
+  ProfileStore store = LaunchWithAnnAndBob();
+  const auto files = folder.Files();
+  std::optional<FullDisk> full_disk(std::in_place);
+  EXPECT_TRUE(store.Rename("Bob", "Rob"));
+  EXPECT_TRUE(store.TakeNoticeOfFailedSave());
+  EXPECT_FALSE(store.Rename("Ann", "ROB"));
+  full_disk.reset();
+  EXPECT_EQ(folder.Files(), files);
+  EXPECT_THAT(store.List(), ElementsAre("Ann", "Rob"));
+  EXPECT_EQ(store.Current().name, "Rob");
+
+  EXPECT_TRUE(store.Save(State(3)));
+  ProfileStore again = Launch();
+  EXPECT_THAT(again.List(), ElementsAre("Ann", "Rob"));
+  EXPECT_EQ(again.Load(), State(3));
+}
+
+// Thousands of profiles are found again about as fast as a sound list of them is read.
+TEST_F(SavedFiles, AListOfManyIsRebuiltInTimeToTheirNumber) {
+  constexpr int PROFILES = 2'000;
+  Value::List entries;
+  for (int number = 1; number <= PROFILES; ++number) {
+    entries.push_back(Value::Table{{"name", Cat("Player ", number)}, {"number", number}});
+    std::ofstream{folder.Path(Cat("profile-", number, ".json"))} << R"({"version": 1, "content": {}})";
+  }
+  const std::string list = ToJson(Value::Table{{"version", 1}, {"content", Value::Table{{"profiles", entries}}}});
+  const auto seconds_to_launch = [&](std::string_view list_file, std::string_view copy_file) {
+    folder.Write("profiles.json", list_file);
+    folder.Write("profiles-copy.json", copy_file);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Launch().List().size(), std::size_t{PROFILES});
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const double sound = seconds_to_launch(list, list);
+  EXPECT_LT(seconds_to_launch("{", list), 10 * sound + 0.5);
+  EXPECT_LT(seconds_to_launch("{", "["), 10 * sound + 0.5);
+}
+
+// A game killed between a new profile's first save and the list's leaves a file that no list names: a later profile
+// takes another number, and the file stays as it was.
+TEST_F(SavedFiles, ANewProfileTakesNoNumberWhoseFileIsThere) {
+  LaunchWithAnnAndBob();
+  folder.Write("profile-3.json", R"({"version": 1, "content": {"coins": 3}})");
+  ProfileStore store = Launch();
+  Create(store, "Cy", 4);
+  EXPECT_EQ(folder.Read("profile-3.json"), R"({"version": 1, "content": {"coins": 3}})");
+  EXPECT_TRUE(folder.Read("profile-4.json"));
 }
 
 TEST_F(SavedFiles, ADamagedListWithNothingToOfferIsReported) {
@@ -284,6 +373,31 @@ TEST_F(SavedFiles, WhatIsNoPlainSaveIsSetAsideUnread) {
     }
   }
   alarm(0);
+}
+
+// Whatever stands where the lock belongs, one game holds the folder and a second finds it held; nothing is followed.
+TEST_F(SavedFiles, OneGameHoldsTheFolderWhateverStandsInPlaceOfItsLock) {
+  namespace fs = std::filesystem;
+  const std::string lock = folder.Path(FolderLock::FILE_NAME);
+  const std::pair<const char*, std::function<void()>> intruders[] = {
+      {"nothing", [] {}},
+      {"a link to a file elsewhere", [&] { fs::create_symlink(folder.Path("elsewhere"), lock); }},
+      {"a link to a device", [&] { fs::create_symlink("/dev/null", lock); }},
+      {"a named pipe", [&] { mkfifo(lock.c_str(), 0600); }},
+      {"a folder", [&] { fs::create_directory(lock); }},
+  };
+  for (const auto& [intruder, make] : intruders) {
+    SCOPED_TRACE(intruder);
+    make();
+    {
+      const FolderLock first(folder.Path());
+      EXPECT_FALSE(first.HeldElsewhere());
+      EXPECT_TRUE(FolderLock(folder.Path()).HeldElsewhere());
+    }
+    EXPECT_FALSE(FolderLock(folder.Path()).HeldElsewhere());
+    EXPECT_FALSE(fs::exists(folder.Path("elsewhere")));
+    fs::remove_all(lock);
+  }
 }
 
 TEST_F(SavedFiles, APipeInTheWayOfASaveCannotHoldItUp) {

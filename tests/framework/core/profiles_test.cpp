@@ -223,8 +223,9 @@ TEST_F(ProfilesTest, NamesAreTakenAsTheyLook) {
   const struct {
     const char* typed;
     const char* message;
-  } cases[] = {
-      {"An\u200Bn", "badname"}, {"Bel\a", "badname"}, {"\u202Eyrev", "badname"}, {"ZOE\u0308", "existprofile"}};
+  } cases[] = {{"An\u200Bn", "badname"},           {"Bel\a", "badname"},
+               {"\u202Eyrev", "badname"},          {"ZOE\u0308", "existprofile"},
+               {"Zo\u00EB\u00A0", "existprofile"}, {"\u3000\u00A0", "emptyfield"}};
   game.Play("click btn_profile\n click dialog_profile_button_center");
   for (const auto& [typed, message] : cases) {
     SCOPED_TRACE(typed);

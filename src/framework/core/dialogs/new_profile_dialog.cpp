@@ -52,7 +52,7 @@ void NewProfileDialog::ButtonMouseDown(std::string_view button, std::string_view
 
 void NewProfileDialog::Down() {
   const std::string profile = ProfileNameTrim(Typed());
-  if (profile.empty()) return world.dialogs.ShowMessage("emptyfield", ShowFrom::Pointer);
+  if (ComparableName(profile).empty()) return world.dialogs.ShowMessage("emptyfield", ShowFrom::Pointer);
   if (HasHiddenCharacters(profile)) return world.dialogs.ShowMessage("badname", ShowFrom::Pointer);
   if (!renamed_.empty()) return Rename(profile);
   const auto is_taken = [&](const std::string& listed) { return ComparableName(listed) == ComparableName(profile); };
