@@ -294,7 +294,8 @@ void Survey::AddLabel(const Node& node, const Pen& pen, const LabelSpot& spot) {
     lines.push_back(Line(pen.transform, anchor, TextWidth(line, layout.font_size), layout.font_size));
     anchor.y += text.line_height;
   }
-  if (!spot.icon.empty() && layout.icon_size > 0) {
+  // A blank icon only keeps room free above the label, for what lies over it.
+  if (!Trim(spot.icon).empty() && layout.icon_size > 0) {
     const double size = std::floor(layout.icon_size);
     lines.push_back(Line(pen.transform, layout.icon_center, TextWidth(spot.icon, size), size));
   }
