@@ -48,9 +48,9 @@ std::string MakeTemporaryFolder() {
   return pattern;
 }
 
-ProgressType ProgressTypeOf(std::string_view level) {
+ProgressType ProgressTypeOf(const ModuleTable& modules, std::string_view level) {
   for (const ProgressType type : {ProgressType::Ext, ProgressType::Scr}) {
-    if (level == FirstChapter(type)) return type;
+    if (level == modules.FirstChapter(type)) return type;
   }
   return ProgressType::Std;
 }
@@ -126,7 +126,7 @@ void TestGame::Start(std::string_view level, std::optional<std::string_view> par
       world().profiles.Load();
     }
     if (level != MENU_CHAPTER) {
-      state.currentprogress = ProgressTypeOf(level);
+      state.currentprogress = ProgressTypeOf(game().modules, level);
       CommonRecord& record = state.Progress().common;
       record.gamestart = true;
       if (std::exchange(record.chapter, level) != level) record.currentroom.reset();

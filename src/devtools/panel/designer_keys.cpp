@@ -3,6 +3,7 @@
 #include "devtools/panel/checkbox_cheats.h"
 #include "devtools/panel/step_executor.h"
 #include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
 #include "framework/core/item_module.h"
 #include "framework/core/location.h"
 #include "framework/core/room_switcher.h"
@@ -33,7 +34,7 @@ void DesignerKeys::Press(int code) {
     case KEY_DELETE: return RunUpToShownLocation();
     case KEY_NUM_LOCK: return ToggleSlowMotion();
     case KEY_END: return world.chapter.LevelSwitch(world.chapter.SavedChapter(ProgressType::Std));
-    case KEY_HOME: return world.chapter.LevelSwitch(FirstChapter(ProgressType::Ext));
+    case KEY_HOME: return world.chapter.LevelSwitch(world.game.modules.FirstChapter(ProgressType::Ext));
     case KEY_SCROLL_LOCK: return ToggleInterface();
     case KEY_NONE: insert_fast_executer = !insert_fast_executer; return;
     case 'C': return ToggleKeyLog();

@@ -1,6 +1,7 @@
 #include "devtools/panel/step_executor.h"
 
 #include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
 #include "framework/core/navigation.h"
 #include "framework/core/reactions.h"
 #include "framework/core/room_switcher.h"
@@ -59,7 +60,8 @@ void StepExecutor::TakeBack(const std::string& step) {
 void StepExecutor::ReloadChapter() {
   const ProfileState& state = world.profile_state;
   if (state.currentprogress == ProgressType::Std) world.chapter.LevelSwitch(state.Progress().common.chapter);
-  if (state.currentprogress == ProgressType::Ext) world.chapter.LevelSwitch(FirstChapter(ProgressType::Ext));
+  if (state.currentprogress == ProgressType::Ext)
+    world.chapter.LevelSwitch(world.game.modules.FirstChapter(ProgressType::Ext));
 }
 
 void StepExecutor::CatchUp() {

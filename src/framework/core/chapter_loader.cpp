@@ -153,7 +153,7 @@ std::string ChapterLoader::SavedChapter(ProgressType type) const {
   const ModuleTable& modules = world.game.modules;
   if (modules.Lacks(saved) || (saved != MENU_CHAPTER && modules.FindChapter(saved))) return saved;
   platform.log.Error("the profile names the unknown chapter '", saved, "'");
-  return std::string(FirstChapter(type));
+  return std::string(modules.FirstChapter(type));
 }
 
 void ChapterLoader::SetCheaterKeyF(int key_id, std::string_view level, std::optional<std::string> prg_elem,

@@ -27,7 +27,8 @@ constexpr std::array STRING_TABLES{"assets/strings", "assets/strings_ce", "asset
 
 }  // namespace
 
-Game::Game(Platform& platform, ModuleTable modules) : modules(std::move(modules)), platform_(platform) {
+Game::Game(Platform& platform, ModuleTable modules)
+    : modules(std::move(modules)), profile_state(this->modules.BlankProfile()), platform_(platform) {
   platform_.on_level_end = [this] { EndLevel(); };
   platform_.scripts.Define(
       "common.Start",

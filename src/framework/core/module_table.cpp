@@ -1,12 +1,9 @@
 #include "framework/core/module_table.h"
 
 #include <algorithm>
-#include <array>
 
 namespace curio {
 namespace {
-
-constexpr std::array<std::string_view, 5> GAME_CHAPTERS{"level1", "level2", "level3", "levelext", "levelscr"};
 
 template <class Entry>
 const Entry* FindNamed(const std::vector<Entry>& entries, std::string_view name) {
@@ -21,6 +18,13 @@ const LocationEntry* ChapterEntry::FindLocation(std::string_view location) const
 }
 
 void ModuleTable::Add(ChapterEntry chapter) {
+  if (chapter.name != MENU_CHAPTER && std::ranges::count(game_chapters_, chapter.name) == 0) {
+    game_chapters_.push_back(chapter.name);
+  }
+  if (chapter.starts) {
+    std::string& first = first_chapters_.at(static_cast<size_t>(*chapter.starts));
+    if (first.empty()) first = chapter.name;
+  }
   std::erase_if(chapters, [&](const ChapterEntry& entry) { return entry.name == chapter.name; });
   chapters.push_back(std::move(chapter));
 }
@@ -28,7 +32,19 @@ void ModuleTable::Add(ChapterEntry chapter) {
 const ChapterEntry* ModuleTable::FindChapter(std::string_view name) const { return FindNamed(chapters, name); }
 
 bool ModuleTable::Lacks(std::string_view name) const {
-  return std::ranges::count(GAME_CHAPTERS, name) > 0 && !FindChapter(name);
+  return std::ranges::count(game_chapters_, name) > 0 && !FindChapter(name);
+}
+
+std::string_view ModuleTable::FirstChapter(ProgressType type) const {
+  return first_chapters_.at(static_cast<size_t>(type));
+}
+
+ProfileState ModuleTable::BlankProfile() const {
+  ProfileState state;
+  for (const ProgressType type : {ProgressType::Std, ProgressType::Ext, ProgressType::Scr}) {
+    state.Progress(type).common.chapter = FirstChapter(type);
+  }
+  return state;
 }
 
 }  // namespace curio

@@ -2,11 +2,14 @@
 
 // The list of everything above the framework that a build contains. The application fills it; tests add their own.
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/core/profile_state.h"
 #include "framework/core/world.h"
 
 namespace curio {
@@ -36,10 +39,41 @@ LocationEntry LocationOf(const std::string& name, Arguments... arguments) {
   return {name, FactoryOf<T>(name, arguments...)};
 }
 
+// An exit that pulses as its location opens, for a finger cannot hover. It is named by its glow object: the gate's
+// name followed by "_focus". One that starts dark waits for a step to light it.
+struct GlowingExit {
+  std::string room;
+  std::string glow;
+  bool lit = true;
+};
+
+// A developer jump: the function key starts the chapter afresh in that location.
+struct JumpKey {
+  int key = 0;  // 1 for F1
+  std::string start_room;
+};
+
+// A step that the hint shows before any other, however near that is, once `after` is done and until it is.
+struct FirstHint {
+  std::string step;
+  std::string after;
+};
+
+inline constexpr int DEFAULT_MUSIC_TRACKS = 8;
+
 struct ChapterEntry {
   std::string name;  // also its folder under assets/levels
   Factory<Chapter> make;
   std::vector<LocationEntry> locations;  // in walkthrough order, which is the order they load in
+
+  // What the framework asks of a chapter besides its modules. These are read for the chapter that the progress in
+  // play names, so they hold in the menu too, between the chapter's visits.
+  std::optional<ProgressType> starts = {};  // the kind of progress that begins in this chapter
+  std::optional<JumpKey> jump = {};         // in the developer build
+  int music_tracks = DEFAULT_MUSIC_TRACKS;  // the background rotation draws from tracks 1 to this
+  std::vector<GlowingExit> glowing_exits = {};
+  std::optional<FirstHint> first_hint = {};  // of the story's progress
+  bool keeps_map_cover = false;              // the cloud cover over the map's first screen stays
 
   const LocationEntry* FindLocation(std::string_view location) const;
 };
@@ -52,11 +86,20 @@ struct ModuleTable {
   Factory<PortLayer> port;      // may be empty
   Factory<CheatPanel> cheater;  // only in the developer build
 
-  // Replaces a chapter of the same name.
+  // Replaces a chapter of the same name. Every chapter but the menu that was ever added counts as one of the game's,
+  // and the first chapter added for a kind of progress is where that kind begins, also once its entry is taken out.
   void Add(ChapterEntry chapter);
   const ChapterEntry* FindChapter(std::string_view name) const;
   // Whether it is one of the game's chapters that this build was made without.
   bool Lacks(std::string_view name) const;
+  // Where a kind of progress begins; empty when no chapter has said.
+  std::string_view FirstChapter(ProgressType type) const;
+  // The state of a player who has played nothing yet: each kind of progress at its first chapter.
+  ProfileState BlankProfile() const;
+
+ private:
+  std::vector<std::string> game_chapters_;
+  std::array<std::string, PROGRESS_TYPES.size()> first_chapters_;
 };
 
 }  // namespace curio

@@ -188,9 +188,10 @@ Value WriteProfileState(const ProfileState& state) { return PROFILE.Write(state)
 
 Value WriteProfileState(const ProfileState& state, std::string_view along) { return WriteAlong(PROFILE, state, along); }
 
-std::optional<ProfileState> ReadProfileState(const Value& saved, std::vector<std::string>& bad_fields) {
+std::optional<ProfileState> ReadProfileState(const Value& saved, std::vector<std::string>& bad_fields,
+                                             ProfileState blank) {
   if (!saved["progress"].AsTable()) return std::nullopt;
-  ProfileState state;
+  ProfileState state = std::move(blank);
   ReadContext context;
   PROFILE.Read(saved, state, context);
   bad_fields = std::move(context.bad_fields);

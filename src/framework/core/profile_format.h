@@ -17,6 +17,7 @@ Value WriteProfileState(const ProfileState& state, std::string_view along);
 
 // Nothing for a value that is no profile at all. A field of the wrong type or range gets its default, so that one bad
 // number does not cost the player the game, and its path is added to `bad_fields`.
-std::optional<ProfileState> ReadProfileState(const Value& saved, std::vector<std::string>& bad_fields);
+std::optional<ProfileState> ReadProfileState(const Value& saved, std::vector<std::string>& bad_fields,
+                                             ProfileState blank = {});
 
 }  // namespace curio

@@ -8,8 +8,6 @@
 namespace curio {
 namespace {
 
-constexpr std::array<std::string_view, PROGRESS_TYPES.size()> FIRST_CHAPTERS{"level1", "levelext", "levelscr"};
-
 template <class Enum, size_t N>
 std::optional<Enum> Parse(const std::array<std::string_view, N>& names, std::string_view name) {
   const auto found = std::find(names.begin(), names.end(), name);
@@ -27,8 +25,6 @@ std::optional<ProgressType> ParseProgressType(std::string_view name) {
   return Parse<ProgressType>(PROGRESS_TYPES, name);
 }
 
-std::string_view FirstChapter(ProgressType type) { return FIRST_CHAPTERS.at(static_cast<size_t>(type)); }
-
 StepRecord* ProgressRecord::Find(std::string_view step) {
   const auto found = steps.find(step);
   return found == steps.end() ? nullptr : &found->second;
@@ -43,10 +39,6 @@ StepRecord& ProgressRecord::Step(std::string_view step) {
   StepRecord* record = Find(step);
   if (!record) throw ScriptError(Cat("the step '", step, "' has no record"));
   return *record;
-}
-
-ProfileState::ProfileState() {
-  for (size_t i = 0; i < progress.size(); ++i) progress[i].common.chapter = FIRST_CHAPTERS[i];
 }
 
 }  // namespace curio

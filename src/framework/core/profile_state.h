@@ -29,8 +29,6 @@ std::string_view NameOf(GameMode mode);
 std::string_view NameOf(ProgressType type);
 std::optional<GameMode> ParseGameMode(std::string_view name);
 std::optional<ProgressType> ParseProgressType(std::string_view name);
-// Where a type starts: "level1", "levelext" or "levelscr".
-std::string_view FirstChapter(ProgressType type);
 
 struct Project {
   std::string name;
@@ -177,9 +175,8 @@ struct TutorialRecord {
   ByName<bool> pages;  // true once shown
 };
 
+// A blank one names no chapters: the module table's BlankProfile names where each kind of progress begins.
 struct ProfileState {
-  ProfileState();
-
   std::optional<Project> project;
   GameMode gamemode = GameMode::Casual;
   CustomMode gamemode_custom;

@@ -26,7 +26,7 @@ bool Profiles::Load() {
   const std::optional<Value> saved = platform.profiles.Load();
   if (!saved) return false;
   std::vector<std::string> bad_fields;
-  std::optional<ProfileState> state = ReadProfileState(*saved, bad_fields);
+  std::optional<ProfileState> state = ReadProfileState(*saved, bad_fields, world.game.modules.BlankProfile());
   if (!state) {
     platform.profiles.SetAsideCurrent("it holds no progress");
     return false;
@@ -40,15 +40,15 @@ void Profiles::Save() { platform.profiles.Save(WriteProfileState(world.profile_s
 
 void Profiles::ProfileInit() {
   world.trace.LogTrace("ProfileInit");
-  world.profile_state = {};
+  world.profile_state = world.game.modules.BlankProfile();
   world.profile_state.project = world.game.project;
   for (const ProgressType type : {ProgressType::Std, ProgressType::Ext, ProgressType::Scr}) ProgressReset(type);
   world.rules.ProfileInit();
 }
 
 void Profiles::ProgressReset(ProgressType type, const std::optional<CommonRecord>& previous) {
-  world.profile_state.Progress(type) = {
-      .common = {.gamewin = previous && previous->gamewin, .chapter = std::string(FirstChapter(type))}};
+  world.profile_state.Progress(type) = {.common = {.gamewin = previous && previous->gamewin,
+                                                   .chapter = std::string(world.game.modules.FirstChapter(type))}};
   world.profile_state.inventory_autohide = false;
   world.rules.ProgressReset(type, previous.has_value());
 }

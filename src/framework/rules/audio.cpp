@@ -4,6 +4,7 @@
 #include <span>
 
 #include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
 #include "framework/core/profile_state.h"
 #include "platform/format.h"
 #include "platform/random.h"
@@ -56,12 +57,6 @@ double LengthOf(std::string_view path) {
     if (Contains(bare_path, Replace(track.name, "_", ""))) return track.seconds;
   }
   return DEFAULT_TRACK_LENGTH;
-}
-
-int RotationTrackCount(std::string_view chapter) {
-  if (chapter == "level3") return 10;
-  if (chapter == "levelext" || chapter == "levelscr") return 11;
-  return 8;
 }
 
 SoundChannel ChannelOf(AudioType type) {
@@ -165,7 +160,8 @@ void Audio::PlayMusEnv(std::string_view path, bool loop) {
 }
 
 std::string Audio::DrawRotationTrack() {
-  const int count = RotationTrackCount(world.profile_state.Progress().common.chapter);
+  const ChapterEntry* chapter = world.game.modules.FindChapter(world.profile_state.Progress().common.chapter);
+  const int count = chapter ? chapter->music_tracks : DEFAULT_MUSIC_TRACKS;
   last_pick_ = platform.random.IntOtherThan(last_pick_, 1, count);
   return Cat("common/audio/mus_env/aud_track", last_pick_, "_mus_env");
 }

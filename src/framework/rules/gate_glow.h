@@ -1,22 +1,19 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/core/module.h"
+#include "framework/core/module_table.h"
 
 namespace curio {
 
-// A finger cannot hover, so the open exits of a location pulse instead. An exit is named by its glow object: the name
-// of the gate followed by "_focus".
+// A finger cannot hover, so the open exits of a location pulse instead. Each chapter lists its exits in its entry of
+// the module table; whether each is lit lasts as long as the world.
 class GateGlow : public Module {
  public:
-  struct Row {
-    std::string_view room;
-    std::string_view glow;
-    bool lit = true;
-  };
-
   explicit GateGlow(World& world);
 
   // On entering a location: restarts the glow of its lit exits.
@@ -25,15 +22,13 @@ class GateGlow : public Module {
   void GrmEventLightOn(std::string_view gate);
   void GrmEventLightOff(std::string_view gate);
 
-  std::vector<Row>& GetCurListGates();
+  std::vector<GlowingExit>& GetCurListGates();
 
  private:
   void StartGlow(const ObjectRef& glow);
 
-  std::vector<Row> list_gates_1_;
-  std::vector<Row> list_gates_2_;
-  std::vector<Row> list_gates_3_;
-  std::vector<Row> list_gates_4_;
+  std::map<std::string, std::vector<GlowingExit>, std::less<>> exits_;  // by chapter
+  std::vector<GlowingExit> none_;
 };
 
 }  // namespace curio

@@ -1,6 +1,7 @@
 #include "framework/rules/hints.h"
 
 #include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
 #include "framework/core/location.h"
 #include "framework/core/navigation.h"
 #include "framework/core/object_names.h"
@@ -175,15 +176,23 @@ void Hints::SpendCharge() {
 }
 
 std::optional<std::string> Hints::Hint_FoundPrgName() const {
-  const std::optional<std::string> step = IsGladSamDue() ? "see_glad_sam" : NearestStep();
+  std::optional<std::string> step = DueFirstHint();
+  if (!step) step = NearestStep();
   if (step) world.trace.LogTrace(*step);
   return step;
 }
 
-// In the second chapter one scene must be seen before anything else, however near that is.
-bool Hints::IsGladSamDue() const {
-  return world.profile_state.Progress(ProgressType::Std).common.chapter == "level2" &&
-         world.steps.IsEventDone("clk_marta_2") && !world.steps.IsEventDone("see_glad_sam") && Find("see_glad_sam");
+// A chapter may name one step that must be seen before anything else, however near that is. It counts while the story
+// is at that chapter.
+std::optional<std::string> Hints::DueFirstHint() const {
+  const ChapterEntry* chapter =
+      world.game.modules.FindChapter(world.profile_state.Progress(ProgressType::Std).common.chapter);
+  if (!chapter || !chapter->first_hint) return std::nullopt;
+  const FirstHint& first = *chapter->first_hint;
+  if (!world.steps.IsEventDone(first.after) || world.steps.IsEventDone(first.step) || !Find(first.step)) {
+    return std::nullopt;
+  }
+  return first.step;
 }
 
 std::optional<std::string> Hints::NearestStep() const {

@@ -38,7 +38,7 @@ class Hints : public Module {
   // Behind a gate that takes no press lies a step that can wait: it is hinted only when nothing else is left.
   enum class Distance { Here, OpenZone, OpenCloseUp, ZoneOfThisLocation, ThisLocation, Elsewhere, BehindAShutGate };
 
-  bool IsGladSamDue() const;
+  std::optional<std::string> DueFirstHint() const;
   std::optional<std::string> NearestStep() const;
   Distance DistanceTo(const HintRecord& record) const;
   bool IsBehindAShutGate(const HintRecord& record) const;

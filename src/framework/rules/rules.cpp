@@ -1,6 +1,7 @@
 #include "framework/rules/rules.h"
 
 #include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
 #include "framework/core/navigation.h"
 #include "framework/core/object_names.h"
 #include "framework/core/reactions.h"
@@ -86,10 +87,9 @@ void Rules::InitServices() {
 }
 
 void Rules::RegisterJumpKeys() {
-  world.chapter.SetCheaterKeyF(1, "level1", {}, "rm_street");
-  world.chapter.SetCheaterKeyF(2, "level2", {}, "rm_greenhouse_2");
-  world.chapter.SetCheaterKeyF(3, "level3", {}, "rm_xiaosroom");
-  world.chapter.SetCheaterKeyF(4, "levelext", {}, "rm_cablewaystop_4");
+  for (const ChapterEntry& chapter : world.game.modules.chapters) {
+    if (chapter.jump) world.chapter.SetCheaterKeyF(chapter.jump->key, chapter.name, {}, chapter.jump->start_room);
+  }
 }
 
 void Rules::AdaptDialogsToPhones() {
@@ -105,7 +105,7 @@ void Rules::ProgressReset(ProgressType type, bool keeps_old_record) {
   ProfileState& state = world.profile_state;
   CommonRecord& common = state.Progress(type).common;
   common.diary = {};
-  common.chapter = FirstChapter(type);
+  common.chapter = world.game.modules.FirstChapter(type);
   state.see_tutorial.reset();
   state.investigation = true;
   if (type == ProgressType::Std && keeps_old_record) state.achievements.count.hard_mode.clear();

@@ -48,6 +48,8 @@ class [[nodiscard]] Action {
 
   // Appends to the sequence.
   Action& operator+=(const Action& next);
+  // Whether it does nothing at all.
+  bool IsEmpty() const { return !bodies_ || bodies_->empty(); }
 
  private:
   using Bodies = std::shared_ptr<const std::vector<Body>>;

@@ -77,8 +77,20 @@ Condition Exists(std::string object) {
   return Condition([=](World& world) { return bool(world.platform.scene.Find(object)); });
 }
 
-Action Pulse(std::string object) {
-  return Meanwhile(Animate(std::move(object), Property::Alpha, {{0, 1}, {0.8, 0.5}, {1.6, 1}}, {.loop = true}));
+namespace {
+
+Keys FlickerKeys(Flicker flicker) {
+  return {{0, flicker.from}, {flicker.period / 2, flicker.to}, {flicker.period, flicker.from}};
+}
+
+}  // namespace
+
+Action Pulse(std::string object, Flicker flicker) {
+  return Meanwhile(Animate(std::move(object), Property::Alpha, FlickerKeys(flicker), {.loop = true}));
+}
+
+void Pulse(const ObjectRef& light, Flicker flicker) {
+  light.Animate(Property::Alpha, FlickerKeys(flicker), {.loop = true});
 }
 
 Action WhenClipEnds(std::string clip, Action action) {

@@ -56,8 +56,15 @@ Action Attach(std::string object, std::string parent);
 // Whether the scene still holds the object.
 Condition Exists(std::string object);
 
-// A lamp's slow flicker, for good.
-Action Pulse(std::string object);
+// A lamp's slow flicker, for good: from one alpha to the other and back, over and over.
+struct Flicker {
+  double period = 1.6;  // seconds there and back
+  double to = 0.5;
+  double from = 1;
+};
+Action Pulse(std::string object, Flicker flicker = {});
+// The same at once, such as while a location or puzzle sets up its scene.
+void Pulse(const ObjectRef& light, Flicker flicker = {});
 // Runs the action at the end of whatever track the clip is playing.
 Action WhenClipEnds(std::string clip, Action action);
 

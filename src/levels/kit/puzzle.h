@@ -30,6 +30,14 @@ class Puzzle : public Location {
 
   bool IsReplay() const;
   bool IsWon() const;
+  // Whether a Reset is the whole reset of a replay that the replay selector makes playable again, not a press on the
+  // reset button, which passes the win step's name.
+  bool IsFullReset(std::string_view how) const;
+
+  // The reactions of a use that the puzzle carries out itself, wired as a location's Use wires them: `in_hand`
+  // wherever the player is and `here` in the puzzle, each under the step's own sub-event and under its name, which a
+  // load replays.
+  void ReactsToUse(std::string_view step, Callback in_hand, Callback here) const;
 
   const std::string win_step;
 

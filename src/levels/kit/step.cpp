@@ -61,6 +61,20 @@ Step& Step::WithoutHint() {
   return *this;
 }
 
+Step& Step::PartOf(const OpenedByLast& whole) {
+  Names others;
+  for (const std::string& part : whole.parts) {
+    if (part != name) others.push_back(part);
+  }
+  if (others.size() == whole.parts.size()) throw ScriptError(Cat(name, " is none of the parts"));
+  // As the step plays it is not done yet: it is the last once the others are.
+  if (!whole.plays.IsEmpty()) Plays(If(AllDone(others), whole.plays));
+  if (!whole.in_location.IsEmpty()) InLocation(If(AllDone(whole.parts), whole.in_location));
+  if (!whole.in_zone.IsEmpty()) InZone(If(AllDone(whole.parts), whole.in_zone));
+  if (!whole.then.IsEmpty()) Then(If(AllDone(whole.parts), whole.then));
+  return *this;
+}
+
 Step& Step::WithoutZoneCheck() {
   in_location_.first = {};
   return *this;

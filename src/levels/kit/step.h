@@ -11,6 +11,16 @@ namespace curio {
 
 class Step;
 
+// Parts that go in in any order, such as the keys of a hatch, and what the last of them opens. Each part's step says
+// PartOf(it) after its own actions.
+struct OpenedByLast {
+  Names parts;              // the steps that put them in
+  Action plays = {};        // played by whichever part is last, after its own play
+  Action in_location = {};  // the opened state, once every part is in
+  Action in_zone = {};
+  Action then = {};  // once, after the last part is done
+};
+
 // A reaction of a step under a sub-event of its own (see Step::When).
 class SubEvent {
  public:
@@ -104,6 +114,9 @@ class Step {
   Step& RefusesAt(std::string_view object, std::string text_id, const Actions&... actions) {
     return RefuseWith(object, std::move(text_id), Sequence(actions...));
   }
+
+  // One of the parts: the last of them plays the opening, and each part's reactions leave it open once all are in.
+  Step& PartOf(const OpenedByLast& whole);
 
   // A drop counts, or a press starts the step, only while this holds.
   Step& Needs(Condition condition);

@@ -235,6 +235,11 @@ void StoryLocation::Note(std::string note, std::string text_id) {
   for (const std::string& view : {note, big}) world.cursors.HintOver(Object(view), CURSOR_LOUPE);
 }
 
+void StoryLocation::Note(std::string note, std::string text_id, Zone& zone) {
+  Note(note, std::move(text_id));
+  zone.OnClose([this, note] { world.notes.NoteScaleClose(note); });
+}
+
 void StoryLocation::Offer(std::string_view operation, Action action) {
   Expose(Cat(name, ".", operation), [this, action] { action.Run(world); });
 }

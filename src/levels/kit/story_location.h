@@ -106,6 +106,8 @@ class StoryLocation : public Location {
   }
   // A note that opens to be read, with a remark, and closes at the next press.
   void Note(std::string note, std::string text_id);
+  // The same in a zone, which puts the note back small as it closes.
+  void Note(std::string note, std::string text_id, Zone& zone);
   // Gives a sequence a name of its own ("rm_shop.ClkUseElf"), for scene files and other locations.
   void Offer(std::string_view operation, Action action);
 

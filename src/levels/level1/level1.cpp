@@ -21,6 +21,8 @@
 namespace curio::level1 {
 namespace {
 
+constexpr bool DARK = false;
+
 class Level1 : public StoryChapter {
  public:
   explicit Level1(World& world) : StoryChapter(world, ProgressType::Std, "rm_street") {}
@@ -33,8 +35,10 @@ class Level1 : public StoryChapter {
 }  // namespace
 
 ChapterEntry Entry() {
-  return {"level1",
-          FactoryOf<Level1>(),
+  return {
+      .name = "level1",
+      .make = FactoryOf<Level1>(),
+      .locations =
           {
               LocationOf<Street>("rm_street"),
               LocationOf<SwitchboardRoom>("mg_switchboardroom"),
@@ -51,7 +55,31 @@ ChapterEntry Entry() {
               LocationOf<StashRoom>("mg_stashroom", StashRoom::STORY),
               LocationOf<Greenhouse>("rm_greenhouse"),
               LocationOf<HandOver>("rm_demo", "level2", "rm_greenhouse_2"),
-          }};
+          },
+      .starts = ProgressType::Std,
+      .jump = JumpKey{.key = 1, .start_room = "rm_street"},
+      .glowing_exits =
+          {
+              {"ho_appetizing", "grm_appetizing_cablewaystop_focus"},
+              {"ho_backseat", "grm_backseat_mansion_focus"},
+              {"ho_nest", "grm_nest_roof_focus"},
+              {"ho_pantry", "grm_pantry_shop_focus"},
+              {"mg_activation", "grm_activation_cablewaystop_focus"},
+              {"mg_stashroom", "grm_stashroom_hall_focus"},
+              {"mg_switchboardroom", "grm_switchboardroom_street_focus"},
+              {"rm_cablewaystop", "grm_cablewaystop_roof_focus"},
+              {"rm_cablewaystop", "grm_cablewaystop_mansion_focus", DARK},
+              {"rm_greenhouse", "grm_greenhouse_mansion_focus"},
+              {"rm_hall", "grm_hall_mansion_focus"},
+              {"rm_mansion", "grm_mansion_greenhouse_focus", DARK},
+              {"rm_roof", "grm_roof_shop_focus"},
+              {"rm_roof", "grm_roof_cablewaystop_focus", DARK},
+              {"rm_shop", "grm_shop_street_focus"},
+              {"rm_shop", "grm_shop_roof_focus", DARK},
+              {"rm_street", "grm_street_shop_focus", DARK},
+          },
+      .keeps_map_cover = true,
+  };
 }
 
 }  // namespace curio::level1

@@ -21,6 +21,8 @@
 namespace curio::level2 {
 namespace {
 
+constexpr bool DARK = false;
+
 class Level2 : public StoryChapter {
  public:
   explicit Level2(World& world) : StoryChapter(world, ProgressType::Std, "rm_greenhouse_2") {}
@@ -36,8 +38,10 @@ class Level2 : public StoryChapter {
 // mg_ofbarrier, grimglade, ho_squirrel, settlement, ho_ofcarriage, hidingplace, ho_ofsmallcabinet, mg_screen,
 // mg_bossfight.
 ChapterEntry Entry() {
-  return {"level2",
-          FactoryOf<Level2>(),
+  return {
+      .name = "level2",
+      .make = FactoryOf<Level2>(),
+      .locations =
           {
               LocationOf<Greenhouse2>("rm_greenhouse_2"),
               LocationOf<Mansion2>("rm_mansion_2"),
@@ -54,7 +58,34 @@ ChapterEntry Entry() {
               LocationOf<SmallCabinet>("ho_ofsmallcabinet"),
               LocationOf<ScreenPainting>("mg_screen", ScreenPainting::STORY),
               LocationOf<BossFight>("mg_bossfight", BossFight::STORY),
-          }};
+          },
+      .jump = JumpKey{.key = 2, .start_room = "rm_greenhouse_2"},
+      .glowing_exits =
+          {
+              {"ho_ofcarriage", "grm_ofcarriage_settlementgate_focus"},
+              {"ho_ofsmallcabinet", "grm_ofsmallcabinet_hidingplace_focus"},
+              {"ho_oftrailer", "grm_oftrailer_riverside_focus"},
+              {"ho_squirrel", "grm_squirrel_grimglade_focus"},
+              {"mg_ofbarrier", "grm_ofbarrier_settlementgate_focus"},
+              {"mg_screen", "grm_screen_hidingplace_focus"},
+              {"rm_greenhouse_2", "grm_greenhouse_2_riverside_focus", DARK},
+              {"rm_greenhouse_2", "grm_greenhouse_2_mansion_2_focus"},
+              {"rm_grimglade", "grm_grimglade_settlementgate_focus"},
+              {"rm_hall_2", "grm_hall_2_mansion_2_focus"},
+              {"rm_hidingplace", "grm_hidingplace_settlement_focus"},
+              {"rm_hidingplace", "grm_hidingplace_xiaosroom_focus", DARK},
+              {"rm_mansion_2", "grm_mansion_2_greenhouse_2_focus"},
+              {"rm_mansion_2", "grm_mansion_2_hall_2_focus"},
+              {"rm_riverside", "grm_riverside_greenhouse_2_focus"},
+              {"rm_riverside", "grm_riverside_settlementgate_focus", DARK},
+              {"rm_settlement", "grm_settlement_settlementgate_focus"},
+              {"rm_settlement", "grm_settlement_hidingplace_focus", DARK},
+              {"rm_settlementgate", "grm_settlementgate_grimglade_focus", DARK},
+              {"rm_settlementgate", "grm_settlementgate_settlement_focus", DARK},
+          },
+      // Once Marta has been sent away, the scene at the settlement gate comes before anything else.
+      .first_hint = FirstHint{.step = "see_glad_sam", .after = "clk_marta_2"},
+  };
 }
 
 }  // namespace curio::level2

@@ -20,6 +20,8 @@
 namespace curio::level3 {
 namespace {
 
+constexpr bool DARK = false;
+
 class Level3 : public StoryChapter {
  public:
   explicit Level3(World& world) : StoryChapter(world, ProgressType::Std, "rm_xiaosroom") {}
@@ -35,8 +37,10 @@ class Level3 : public StoryChapter {
 // carparkbybar, mg_navigation, home, ho_wonderpond, entrancehall, ho_pickuptruck, workshop_3, mg_fightwithvillain,
 // xiaosnewroom.
 ChapterEntry Entry() {
-  return {"level3",
-          FactoryOf<Level3>(),
+  return {
+      .name = "level3",
+      .make = FactoryOf<Level3>(),
+      .locations =
           {
               LocationOf<XiaosRoom>("rm_xiaosroom"),
               LocationOf<ReasonOfInvasion>("ho_reasonofinvasion"),
@@ -52,7 +56,25 @@ ChapterEntry Entry() {
               LocationOf<Workshop3>("rm_workshop_3"),
               LocationOf<VillainFight>("mg_fightwithvillain", VillainFight::STORY),
               LocationOf<XiaosNewRoom>("rm_xiaosnewroom"),
-          }};
+          },
+      .jump = JumpKey{.key = 3, .start_room = "rm_xiaosroom"},
+      .music_tracks = 10,
+      .glowing_exits =
+          {
+              {"ho_ofbarn", "grm_ofbarn_backyard_3_focus"},
+              {"ho_pickuptruck", "grm_pickuptruck_home_focus"},
+              {"ho_reasonofinvasion", "grm_reasonofinvasion_xiaosroom_focus"},
+              {"ho_wonderpond", "grm_wonderpond_home_focus"},
+              {"mg_fieldremoval", "grm_fieldremoval_xiaosroom_focus"},
+              {"mg_navigation", "grm_navigation_carparkbybar_focus"},
+              {"rm_backyard_3", "grm_backyard_3_xiaosroom_focus"},
+              {"rm_carparkbybar", "grm_carparkbybar_home_focus", DARK},
+              {"rm_entrancehall", "grm_entrancehall_home_focus"},
+              {"rm_entrancehall", "grm_entrancehall_workshop_3_focus", DARK},
+              {"rm_workshop_3", "grm_workshop_3_entrancehall_focus"},
+              {"rm_xiaosroom", "grm_xiaosroom_backyard_3_focus", DARK},
+          },
+  };
 }
 
 }  // namespace curio::level3

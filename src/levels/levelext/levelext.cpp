@@ -22,6 +22,8 @@
 namespace curio::levelext {
 namespace {
 
+constexpr bool DARK = false;
+
 class LevelExt : public StoryChapter {
  public:
   explicit LevelExt(World& world) : StoryChapter(world, ProgressType::Ext, "rm_cablewaystop_4") {}
@@ -37,8 +39,10 @@ class LevelExt : public StoryChapter {
 // mansion_4, mg_water, greenhouse_4, hall_4, mg_ofchess, ho_underground, xiaosstudy, mg_ofcomputer, darkgate,
 // ho_ofminibus, mg_entering, orderstaffoffice, laboratoty_4, ho_ofcase.
 ChapterEntry Entry() {
-  return {"levelext",
-          FactoryOf<LevelExt>(),
+  return {
+      .name = "levelext",
+      .make = FactoryOf<LevelExt>(),
+      .locations =
           {
               LocationOf<CablewayStop>("rm_cablewaystop_4"),
               LocationOf<Van>("ho_ofvan_4"),
@@ -56,7 +60,29 @@ ChapterEntry Entry() {
               LocationOf<Office>("rm_orderstaffoffice"),
               LocationOf<Laboratory>("rm_laboratoty_4"),
               LocationOf<Case>("ho_ofcase"),
-          }};
+          },
+      .starts = ProgressType::Ext,
+      .jump = JumpKey{.key = 4, .start_room = "rm_cablewaystop_4"},
+      .music_tracks = 11,
+      .glowing_exits =
+          {
+              {"ho_ofcase", "grm_ofcase_laboratoty_4_focus"},
+              {"ho_ofminibus", "grm_ofminibus_darkgate_focus"},
+              {"ho_ofvan_4", "grm_ofvan_4_cablewaystop_4_focus"},
+              {"ho_underground", "grm_underground_hall_focus"},
+              {"mg_entering", "grm_entering_mansion_4_focus"},
+              {"mg_ofchess", "grm_ofchess_hall_4_focus"},
+              {"mg_ofcomputer", "grm_ofcomputer_xiaosstudy_focus"},
+              {"rm_cablewaystop_4", "grm_cablewaystop_4_mansion_4_focus", DARK},
+              {"rm_greenhouse_4", "grm_greenhouse_4_mansion_4_focus"},
+              {"rm_hall_4", "grm_hall_4_mansion_4_focus"},
+              {"rm_hall_4", "grm_hall_4_xiaosstudy_focus", DARK},
+              {"rm_hall_4", "grm_hall_4_darkgate_focus", DARK},
+              {"rm_laboratoty_4", "grm_laboratoty_4_orderstaffoffice_focus"},
+              {"rm_mansion_4", "grm_mansion_4_greenhouse_4_focus", DARK},
+              {"rm_xiaosstudy", "grm_xiaosstudy_hall_focus"},
+          },
+  };
 }
 
 }  // namespace curio::levelext

@@ -64,7 +64,10 @@ class ReplayChapter : public Chapter {
 }  // namespace
 
 ChapterEntry LevelScrEntry(const std::vector<std::vector<LocationEntry>>& replays_of_each_chapter) {
-  ChapterEntry chapter{std::string(REPLAY_CHAPTER), FactoryOf<ReplayChapter>(), {}};
+  ChapterEntry chapter{.name = std::string(REPLAY_CHAPTER),
+                       .make = FactoryOf<ReplayChapter>(),
+                       .starts = ProgressType::Scr,
+                       .music_tracks = 11};
   for (const std::vector<LocationEntry>& replays : replays_of_each_chapter) {
     chapter.locations.insert(chapter.locations.end(), replays.begin(), replays.end());
   }

@@ -75,13 +75,16 @@ CoreTest::CoreTest() {
   const Recorder record = [this](const std::string& entry) { Note(entry); };
   game.chapters.push_back(
       {"menu", FactoryOf<Menu>(), Rooms({"rm_intro", "rm_menu", "rm_credits", "rm_vantrelroom"}, record)});
-  for (const std::string level : {"level1", "level2", "levelext"}) {
+  // Each has the developer key of the game's chapter that it stands in for.
+  for (const auto& [level, key] : {std::pair{"level1", 1}, {"level2", 2}, {"levelext", 4}}) {
     FixtureChapter::Plan plan{.start_room = "rm_lane",
-                              .type = level == "levelext" ? ProgressType::Ext : ProgressType::Std,
+                              .type = level == std::string_view("levelext") ? ProgressType::Ext : ProgressType::Std,
                               .menu_rooms = {"rm_credits"}};
     for (const char* step : STEPS) plan.walkthrough.push_back({step});
-    game.chapters.push_back(
-        {level, FactoryOf<FixtureChapter>(plan), Rooms({"rm_lane", "rm_store", "mg_screen"}, record)});
+    game.chapters.push_back({.name = level,
+                             .make = FactoryOf<FixtureChapter>(plan),
+                             .locations = Rooms({"rm_lane", "rm_store", "mg_screen"}, record),
+                             .jump = JumpKey{.key = key, .start_room = "rm_lane"}});
   }
   game.setup.push_back([this](Platform& platform) {
     for (const ChapterEntry& chapter : game.chapters) {

@@ -12,6 +12,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
+// What a profile is read onto in the game: each kind of progress at its first chapter, here the story's.
+ProfileState Blank() {
+  ProfileState blank;
+  blank.Progress(ProgressType::Std).common.chapter = "level1";
+  return blank;
+}
+
 // Every kind of field, none at its default.
 constexpr char SAVE[] = R"({
   "project": {"name": "Curio", "version": "1"},
@@ -83,7 +90,7 @@ TEST(ProfileFormat, ABadFieldCostsOnlyItself) {
     "gamemode": 4, "currentprogress": "all", "gamemode_custom": {"hint_value": 0, "skip": false}, "morph": [],
     "progress": {"std": {"common": {"hinttimer": -1, "chapter": 2, "gamewin": true},
                          "get_key": {"done": 1, "start": "yes", "found": [3, {"task": "a"}]}, "use_key": 1}}})");
-  ProfileState state = ReadProfileState(saved, bad_fields).value();
+  ProfileState state = ReadProfileState(saved, bad_fields, Blank()).value();
   EXPECT_THAT(bad_fields, UnorderedElementsAre("gamemode", "currentprogress", "gamemode_custom.hint_value", "morph",
                                                "progress.std.common.hinttimer", "progress.std.common.chapter",
                                                "progress.std.get_key.start", "progress.std.get_key.found.0",
@@ -105,7 +112,7 @@ TEST(ProfileFormat, AProgressWithoutItsCommonRecordStartsAfresh) {
     std::vector<std::string> bad_fields;
     const Value saved = ParseJson(Cat(R"({"progress": {"std": {)", common, R"( "get_ruler": {"done": 1, "start": 1}},
         "ext": {"common": {"chapter": "levelext", "gamestart": true}, "win_chess": {"done": 1, "start": 1}}}})"));
-    ProfileState state = ReadProfileState(saved, bad_fields).value();
+    ProfileState state = ReadProfileState(saved, bad_fields, Blank()).value();
     EXPECT_THAT(bad_fields, ElementsAre("progress.std"));
     const ProgressRecord& story = state.Progress(ProgressType::Std);
     EXPECT_EQ(story.common.chapter, "level1");

@@ -1,6 +1,7 @@
 #include "framework/interface/widgets/map_route.h"
 
 #include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
 #include "framework/core/object_names.h"
 #include "framework/core/profile_state.h"
 #include "framework/rules/locks.h"
@@ -22,7 +23,8 @@ void MapRoute::AnmRouteRoom(int screen) {
     const ObjectRef clouds = Object(Cat("anm_map_screen_", screen, "_", BareName(*step), "_clouds"));
     if (clouds) UpdateClouds(clouds, *step);
   }
-  if (world.profile_state.Progress().common.chapter != "level1") Object("obj_map_screen_1_clouds").Alpha(0);
+  const ChapterEntry* chapter = world.game.modules.FindChapter(world.profile_state.Progress().common.chapter);
+  if (!chapter || !chapter->keeps_map_cover) Object("obj_map_screen_1_clouds").Alpha(0);
 }
 
 void MapRoute::UpdateClouds(const ObjectRef& clouds, std::string_view step) {

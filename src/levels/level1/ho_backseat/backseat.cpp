@@ -32,7 +32,7 @@ void Backseat::SetUp() {
     });
   }
   world.cursors.HintOver(Piece("obj_backseat_clk_dictaphone"), CURSOR_HAND);
-  Piece("spr_backseat_light_add").Animate(Property::Alpha, {{0, 1}, {1, 0.5}, {2, 1}}, Playback{.loop = true});
+  Pulse(Piece("spr_backseat_light_add"), {.period = 2});
 }
 
 TaskRows Backseat::Tasks() const {

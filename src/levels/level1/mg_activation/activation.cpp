@@ -40,7 +40,7 @@ void Activation::SetUp() {
     face.OnPress([this, button] { ActivationClkButton(button); });
     world.cursors.HintOver(face, CURSOR_HAND);
   }
-  Piece("spr_activation_light").Animate(Property::Alpha, {{0, 1}, {0.6, 0.5}, {1.2, 1}}, Playback{.loop = true});
+  Pulse(Piece("spr_activation_light"), {.period = 1.2});
   HintLeadsHere("gmg_cablewaystop_activation");
 }
 

@@ -21,14 +21,17 @@ const SavedField<int> ENTRIES{"opn_cablewaystop", "zoom"};
 const SavedField<bool> ZOOM_SEEN{"opn_cablewaystop", "zoom_play"};
 
 // Fuse, diode and sign go into the remote control in any order; the last of them opens its cover.
-Step& OpensCoverAfter(Step& step, const char* text_id, Condition others_are_in) {
+const OpenedByLast COVER{
+    .parts = {"use_fuse", "use_diode", "use_cablewaysign_4_4"},
+    .plays = Sequence(Sfx("common/audio/level1/aud_open_drawer_metal"), Visible("spr_remotecontrol_l_5"),
+                      Activate("spr_remotecontrol_l_5"), Clip("anm_remotrcontrol_open", "open")),
+    .in_location = Sequence(Enable("gmg_cablewaystop_activation"), Visible("spr_cablewaystop_remotecontrol_mg"))};
+
+Step& OpensCover(Step& step, const char* text_id) {
   return step
       .Refuses(text_id, Sfx("common/audio/level1/aud_xx_drawer_metal"),
                Rattle("anm_remotrcontrol_open", Property::Y, 0, 2))
-      .Plays(If(others_are_in, Sfx("common/audio/level1/aud_open_drawer_metal"), Visible("spr_remotecontrol_l_5"),
-                Activate("spr_remotecontrol_l_5"), Clip("anm_remotrcontrol_open", "open")))
-      .InLocation(
-          If(others_are_in, Enable("gmg_cablewaystop_activation"), Visible("spr_cablewaystop_remotecontrol_mg")));
+      .PartOf(COVER);
 }
 
 template <class... Lamps>
@@ -86,7 +89,7 @@ void CablewayStop::DeclareRemoteControl() {
           .InLocation(Visible("spr_cablewaystop_remotecontrol_fuse"))
           .InZone(Opaque("spr_remotecontrol_fuse"), LightUp("spr_remotecontrol_l_3"),
                   Remove("obj_remotecontrol_use_fuse"));
-  OpensCoverAfter(fuse, "bbt_remotecontrol_use_fuse", Done("use_diode", "use_cablewaysign_4_4"));
+  OpensCover(fuse, "bbt_remotecontrol_use_fuse");
 
   Step& diode = Use("use_diode", control, {.item = "inv_diode", .place = "obj_remotecontrol_use_diode"})
                     .Plays(Sfx("common/audio/level1/aud_use_diode_cablewaystop"), Opaque("anm_remotecontrol_diod"),
@@ -95,7 +98,7 @@ void CablewayStop::DeclareRemoteControl() {
                     .InZone(LightUp("spr_remotecontrol_l_7", "spr_remotecontrol_l_8", "spr_remotecontrol_l_9"),
                             Opaque("anm_remotecontrol_diod"), AtFrame("anm_remotecontrol_diod", 200),
                             Remove("obj_remotecontrol_use_diode"));
-  OpensCoverAfter(diode, "bbt_remotecontrol_use_diode", Done("use_fuse", "use_cablewaysign_4_4"));
+  OpensCover(diode, "bbt_remotecontrol_use_diode");
 
   Step& sign =
       Use("use_cablewaysign_4_4", control,
@@ -108,7 +111,7 @@ void CablewayStop::DeclareRemoteControl() {
           .InLocation(Visible("spr_cablewaystop_remotecontrol_button"))
           .InZone(Opaque("spr_remotecontrol_sign", "spr_remotecontrol_sign_shadow"),
                   Remove("obj_remotecontrol_use_cablewaysign_4_4"), LightUp("spr_remotecontrol_l_6"));
-  OpensCoverAfter(sign, "bbt_remotecontrol_use_cablewaysign_4_4", Done("use_fuse", "use_diode"));
+  OpensCover(sign, "bbt_remotecontrol_use_cablewaysign_4_4");
 
   PuzzleBehind("win_activation", "mg_activation", "gmg_cablewaystop_activation")
       .InLocation(If(Done("win_activation"), Enable("grm_cablewaystop_mansion"),

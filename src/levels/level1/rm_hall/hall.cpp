@@ -89,23 +89,25 @@ void Hall::DeclareDevice() {
       .InZone(Remove("gfx_experimentaldevice_uvsource"));
 
   // The three details go in in any order; the last one opens the box.
+  const OpenedByLast box{
+      .parts = details,
+      .plays =
+          Sequence(Opaque("anm_experimentaldevice_light", "anm_experimentaldevice_box_open"),
+                   Transparent("anm_experimentaldevice_box_close"), Sfx("common/audio/level1/aud_open_drawer_smal"),
+                   Clip("anm_experimentaldevice_box_open", "open")),
+      .in_location = Opaque("spr_hall_experimentaldevice_open_box", "spr_hall_experimentaldevice_add"),
+      .in_zone = Sequence(Opaque("anm_experimentaldevice_light", "anm_experimentaldevice_box_open"),
+                          Remove("obj_experimentaldevice_use_devicedetail", "anm_experimentaldevice_box_close"),
+                          InputOn("anm_experimentaldevice_box_open"), AtFrame("anm_experimentaldevice_box_open", 350),
+                          Enable("spr_experimentaldevice_stashelement"))};
   for (int n = 1; n <= 3; ++n) {
     const std::string part = Cat("anm_experimentaldevice_use_part_", n);
     Use(details[n - 1], device,
         {.item = Cat("inv_devicedetail_1_", n), .place = "obj_experimentaldevice_use_devicedetail"})
-        .Plays(Sfx("common/audio/level1/aud_use_devicedetail_1_1_hall"), Clip(part, Cat("amulet", n)),
-               If(Done(details[n % 3], details[(n + 1) % 3]),
-                  Opaque("anm_experimentaldevice_light", "anm_experimentaldevice_box_open"),
-                  Transparent("anm_experimentaldevice_box_close"), Sfx("common/audio/level1/aud_open_drawer_smal"),
-                  Clip("anm_experimentaldevice_box_open", "open")))
-        .InLocation(
-            Opaque(Cat("spr_hall_experimentaldevice_amulet_", n)),
-            If(AllDone(details), Opaque("spr_hall_experimentaldevice_open_box", "spr_hall_experimentaldevice_add")))
-        .InZone(Opaque(part), AtFrame(part, 350),
-                If(AllDone(details), Opaque("anm_experimentaldevice_light", "anm_experimentaldevice_box_open"),
-                   Remove("obj_experimentaldevice_use_devicedetail", "anm_experimentaldevice_box_close"),
-                   InputOn("anm_experimentaldevice_box_open"), AtFrame("anm_experimentaldevice_box_open", 350),
-                   Enable("spr_experimentaldevice_stashelement")));
+        .Plays(Sfx("common/audio/level1/aud_use_devicedetail_1_1_hall"), Clip(part, Cat("amulet", n)))
+        .InLocation(Opaque(Cat("spr_hall_experimentaldevice_amulet_", n)))
+        .InZone(Opaque(part), AtFrame(part, 350))
+        .PartOf(box);
   }
   Remark("obj_experimentaldevice_use_devicedetail", "bbt_experimentaldevice_use_devicedetail_1_2",
          Sfx("common/audio/level1/aud_xx_hide1"), Clip("anm_experimentaldevice_box_close", "click_box"));

@@ -8,13 +8,12 @@ namespace {
 // The medal and the statuette go onto the wall in either order; the second one opens it.
 struct Award {
   const char* name;
-  const char* other_step;
   const char* in_location;
 };
 
 constexpr Award AWARDS[] = {
-    {"medal", "use_statuette", "spr_hall_wallofhonor_amulet_1"},
-    {"statuette", "use_medal", "spr_hall_wallofhonor_amulet_2"},
+    {"medal", "spr_hall_wallofhonor_amulet_1"},
+    {"statuette", "spr_hall_wallofhonor_amulet_2"},
 };
 
 }  // namespace
@@ -28,22 +27,25 @@ void Hall::DeclareWallOfHonor() {
       .InLocation(Remove("spr_hall_wallofhonor_devicedetail_1_2"))
       .InZone(Remove("gfx_wallofhonor_devicedetail_1_2"));
 
-  for (const Award& award : AWARDS) {
-    const std::string clip = Cat("anm_wallofhonor_use_", award.name);
-    const Condition opens = Done(award.other_step);
-    Use(Cat("use_", award.name), wall, {.item = Cat("inv_", award.name), .place = "obj_wallofhonor_use_symbol"})
-        .Plays(
-            Sfx(Cat("common/audio/level1/aud_use_", award.name, "_hall")), Opaque(clip), Clip(clip, award.name),
-            If(opens, Transparent("anm_wallofhonor_xx", "anm_wallofhonor_use_medal", "anm_wallofhonor_use_statuette"),
-               Opaque("anm_wallofhonor_open"), Sfx("common/audio/level1/aud_open_metal_slide"),
-               Clip("anm_wallofhonor_open", "open"), Grow("obj_wallofhonor_mmg")))
-        .InLocation(Opaque(award.in_location), If(opens, Remove("spr_hall_wallofhonor_doors")))
-        .InZone(Remove(clip), Opaque(Cat("spr_wallofhonor_", award.name)),
-                If(opens, Remove("anm_wallofhonor_xx", "obj_wallofhonor_use_symbol"), Opaque("anm_wallofhonor_open"),
+  const OpenedByLast wall_opens{
+      .parts = {"use_medal", "use_statuette"},
+      .plays = Sequence(Transparent("anm_wallofhonor_xx", "anm_wallofhonor_use_medal", "anm_wallofhonor_use_statuette"),
+                        Opaque("anm_wallofhonor_open"), Sfx("common/audio/level1/aud_open_metal_slide"),
+                        Clip("anm_wallofhonor_open", "open"), Grow("obj_wallofhonor_mmg")),
+      .in_location = Remove("spr_hall_wallofhonor_doors"),
+      .in_zone =
+          Sequence(Remove("anm_wallofhonor_xx", "obj_wallofhonor_use_symbol"), Opaque("anm_wallofhonor_open"),
                    AtFrame("anm_wallofhonor_open", 350), InputOn("obj_wallofhonor_mmg"),
                    Set("obj_wallofhonor_mmg", Property::Scale, 1),
-                   InputOff("spr_wallofhonor_note", "obj_wallofhonor_clk_bbt", "spr_wallofhonor_devicedetail_1_2")))
-        .Then(If(opens, ShowPuzzle("wallofhonor")));
+                   InputOff("spr_wallofhonor_note", "obj_wallofhonor_clk_bbt", "spr_wallofhonor_devicedetail_1_2")),
+      .then = ShowPuzzle("wallofhonor")};
+  for (const Award& award : AWARDS) {
+    const std::string clip = Cat("anm_wallofhonor_use_", award.name);
+    Use(Cat("use_", award.name), wall, {.item = Cat("inv_", award.name), .place = "obj_wallofhonor_use_symbol"})
+        .Plays(Sfx(Cat("common/audio/level1/aud_use_", award.name, "_hall")), Opaque(clip), Clip(clip, award.name))
+        .InLocation(Opaque(award.in_location))
+        .InZone(Remove(clip), Opaque(Cat("spr_wallofhonor_", award.name)))
+        .PartOf(wall_opens);
   }
   Remark("obj_wallofhonor_use_symbol", "bbt_wallofhonor_use_medal", Sfx("common/audio/level1/aud_xx_metal_slide"),
          Clip("anm_wallofhonor_xx", "xx"));

@@ -6,15 +6,13 @@ namespace {
 constexpr const char* DRAWER_STUCK = "common/audio/level1/aud_xx_drawer";
 
 // The second door takes two symbols, in either order, and opens with whichever comes last.
-Step& OpensSecondDoorWith(Step& step, const char* other_symbol) {
-  return step
-      .Plays(If(Done(other_symbol), Sfx("common/audio/level1/aud_open_showcase"), Invisible("anm_showcase_door_2_xx"),
-                Visible("anm_showcase_door_2_open"), Clip("anm_showcase_door_2_open", "door1_open")))
-      .InLocation(
-          If(Done(other_symbol), Remove("spr_shop_showcase_door_close_2"), Opaque("spr_shop_showcase_door_open_2")))
-      .InZone(If(Done(other_symbol), Enable("spr_showcase_cylinder"), Remove("anm_showcase_door_2_xx"),
-                 Visible("anm_showcase_door_2_open"), AtFrame("anm_showcase_door_2_open", 200)));
-}
+const OpenedByLast SECOND_DOOR{
+    .parts = {"use_firesymbol", "use_dangersign"},
+    .plays = Sequence(Sfx("common/audio/level1/aud_open_showcase"), Invisible("anm_showcase_door_2_xx"),
+                      Visible("anm_showcase_door_2_open"), Clip("anm_showcase_door_2_open", "door1_open")),
+    .in_location = Sequence(Remove("spr_shop_showcase_door_close_2"), Opaque("spr_shop_showcase_door_open_2")),
+    .in_zone = Sequence(Enable("spr_showcase_cylinder"), Remove("anm_showcase_door_2_xx"),
+                        Visible("anm_showcase_door_2_open"), AtFrame("anm_showcase_door_2_open", 200))};
 
 }  // namespace
 
@@ -60,7 +58,7 @@ void Shop::DeclareShowcase() {
           .Plays(Sfx("common/audio/level1/aud_use_firesymbol_shop"), FadeIn("spr_showcase_close_2_fire"))
           .InLocation(Opaque("spr_shop_showcase_amulet_1"))
           .InZone(Remove("obj_showcase_use_firesymbol"), Opaque("spr_showcase_close_2_fire"));
-  OpensSecondDoorWith(fire, "use_dangersign");
+  fire.PartOf(SECOND_DOOR);
 
   Step& danger =
       Use("use_dangersign", showcase, {.item = "inv_dangersign", .place = "obj_showcase_use_dangersign"})
@@ -68,7 +66,7 @@ void Shop::DeclareShowcase() {
           .Plays(Sfx("common/audio/level1/aud_use_dangersign_shop"), FadeIn("spr_showcase_close_2_danger"))
           .InLocation(Opaque("spr_shop_showcase_amulet_2"))
           .InZone(Remove("obj_showcase_use_dangersign"), Opaque("spr_showcase_close_2_danger"));
-  OpensSecondDoorWith(danger, "use_firesymbol");
+  danger.PartOf(SECOND_DOOR);
 
   PickUp("get_cylinder", showcase, {.item = "inv_cylinder", .from = "spr_showcase_cylinder"})
       .Instantly(PlusOn("inv_cutter_plus"))

@@ -15,8 +15,6 @@ namespace curio::level2 {
 namespace {
 
 constexpr double PANEL_Y = 10;
-constexpr double PANEL_HIDDEN_Y = 200;
-constexpr double PANEL_SLIDE = 0.5;
 constexpr double CURSOR_Z = 40;
 constexpr double FOLLOW_STEP = 0.01;
 constexpr double CURSOR_FADE_IN = 0.09;
@@ -216,14 +214,6 @@ bool Squirrel::PlayHoVideo() {
     Play(Lock(false));
   });
   return true;
-}
-
-void Squirrel::ShowTask() {
-  Play(Animate(Own("obj_squirrel_taskpanel"), Property::Y, {{0, PANEL_HIDDEN_Y}, {PANEL_SLIDE, PANEL_Y}}), Lock(false));
-}
-
-void Squirrel::HideTask() {
-  Play(Animate(Own("obj_squirrel_taskpanel"), Property::Y, {{0, PANEL_Y}, {PANEL_SLIDE, PANEL_HIDDEN_Y}}));
 }
 
 void Squirrel::MoveCursor() {

@@ -73,9 +73,6 @@ class Squirrel : public HiddenObjectSceneWith<SquirrelState> {
   void Fed(int round);
   void SquirrelXX();
   void BackToIdle();
-  // The panel's slides in and out, which the rounds do without.
-  void ShowTask();
-  void HideTask();
   void MoveCursor();
   void MEnter();
   void MLeave();

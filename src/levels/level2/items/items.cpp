@@ -3,15 +3,6 @@
 #include "platform/format.h"
 
 namespace curio::level2 {
-namespace {
-
-// A shine that dims to half and comes back, for good.
-Action Shine(std::string sprite, double half_way) {
-  return Animate(std::move(sprite), Property::Alpha, {{0, 1}, {half_way, 0.5}, {2 * half_way, 1}}, {.loop = true});
-}
-
-}  // namespace
-
 void Items::Declare() {
   DeclareTravelbag();
   DeclareToy();
@@ -26,7 +17,7 @@ void Items::Init_Anim() {
   const std::pair<const char*, double> shines[]{{"spr_toy_2_base_head_shine", 1.6}, {"spr_amuletbase_shine_eye", 0.6},
                                                 {"spr_amuletbase_shine_dent", 0.6}, {"spr_amuletbase_shine_bot", 1.5},
                                                 {"spr_amuletbase_shine_top", 1.7},  {"spr_amuletbase_shine_base", 1.6}};
-  for (const auto& [sprite, half_way] : shines) Shine(sprite, half_way).Run(world);
+  for (const auto& [sprite, half_way] : shines) Pulse(Object(sprite), {.period = 2 * half_way});
 }
 
 void Items::DeclareTravelbag() {

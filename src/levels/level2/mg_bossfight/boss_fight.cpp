@@ -7,6 +7,7 @@
 #include "framework/rules/cursors.h"
 #include "framework/rules/hints.h"
 #include "framework/rules/steps.h"
+#include "levels/level2/glade_way_on.h"
 #include "platform/random.h"
 
 namespace curio::level2 {
@@ -41,20 +42,12 @@ void BossFight::SetUp() {
                                     .inv_obj = std::string(STUN_STICK),
                                     .use_place = "obj_bossfight_use_stunstick",
                                     .room = name});
-  Reactions& reactions = world.reactions;
-  const auto in_place = [this] { PrepareFight(); };
-  const auto in_hand = [this] { Play(TakeAway(std::string(STUN_STICK))); };
-  reactions.AddSubscriber("use_stunstick", in_place, name);
-  reactions.AddSubscriber("use_stunstick", in_hand);
-  reactions.AddSubscriber("use_stunstick_inv", in_hand);
-  reactions.AddSubscriber("use_stunstick_loc", in_place, name);
-  // The glade's way on opens with the win.
-  reactions.AddSubscriber(
+  ReactsToUse(
+      "use_stunstick", [this] { Play(TakeAway(std::string(STUN_STICK))); }, [this] { PrepareFight(); });
+  world.reactions.AddSubscriber(
       win_step,
       [this] {
-        if (!IsWon()) return;
-        Object("obj_hanging_clk_marta_2").Visible(true).Input(true);
-        Object("obj_grimglade_gates").Input(true).Active(true);
+        if (IsWon()) Play(GladeWayOn());
       },
       name);
 }

@@ -1,6 +1,7 @@
 // The bank of snow: the elf (or a shovel) clears it, and the three repair signs open the case in it.
 
 #include "levels/kit/saved_field.h"
+#include "levels/level2/marta_away.h"
 #include "levels/level2/planks.h"
 #include "levels/level2/rm_grimglade/grimglade.h"
 #include "platform/format.h"
@@ -41,9 +42,6 @@ constexpr RepairSign SIGNS[] = {
      "amulet_3",
      {"use_repairsign_2_1", "use_repairsign_2_2"}},
 };
-
-// While Marta is on her way to Sam, the bank of snow stays shut from outside.
-const SavedField<bool> MARTA_AWAY{"clk_marta_2", "flag"};
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include "framework/rules/mini_games.h"
 #include "framework/rules/steps.h"
 #include "levels/kit/saved_field.h"
+#include "levels/level2/glade_way_on.h"
+#include "levels/level2/marta_away.h"
 #include "levels/level2/planks.h"
 #include "platform/display.h"
 #include "platform/messages.h"
@@ -16,9 +18,6 @@ namespace {
 constexpr const char* GLADE_AMBIENCE = "common/audio/level2/aud_grimglade_env";
 constexpr const char* MONSTER_TIMER = "tmr_grimglade_monster";
 constexpr const char* MONSTER = "anm_grimglade_monster";
-
-// Marta is on her way to the settlement gate: from her second click until Sam has seen her there.
-const SavedField<bool> MARTA_AWAY{"clk_marta_2", "flag"};
 
 Action Unlock(std::string location) {
   return Action::Instant([=](World& world) { world.map.LockMapRoom(location, false); });
@@ -79,8 +78,7 @@ void Grimglade::DeclareCutscenes() {
       .Then(GoTo("mg_bossfight"));
 
   PuzzleBehind("win_bossfight", "mg_bossfight", "gmg_grimglade_bossfight")
-      .InLocation(If(Done("win_bossfight"), Visible("obj_hanging_clk_marta_2"), InputOn("obj_hanging_clk_marta_2"),
-                     Enable("obj_grimglade_gates"), Unlock("settlementgate"), Unlock("grimglade")));
+      .InLocation(If(Done("win_bossfight"), GladeWayOn(), Unlock("settlementgate"), Unlock("grimglade")));
 
   CutScene("see_turn_back", Done("win_bossfight"))
       .HintAt("obj_grimglade_clk_turn_back")

@@ -5,6 +5,7 @@
 #include "framework/rules/cursors.h"
 #include "framework/rules/hints.h"
 #include "levels/kit/saved_field.h"
+#include "levels/level2/marta_away.h"
 #include "levels/level2/rm_grimglade/grimglade.h"
 #include "platform/format.h"
 
@@ -14,8 +15,6 @@ namespace {
 constexpr const char* MOVING = "obj_hanging_moving";
 constexpr double VIEW_2_Y = -542;
 constexpr double ARROW_FADE = 0.3;
-
-const SavedField<bool> MARTA_AWAY{"clk_marta_2", "flag"};
 
 std::string Arrow(int view) { return Cat("obj_hanging_arrow", view); }
 double ViewY(int view) { return view == 1 ? 0 : VIEW_2_Y; }

@@ -17,12 +17,42 @@ const SavedField<bool> DOOR_OPEN{"win_screen", "open"};
 // The screen writes true here when it is won; the hiding place only keeps the field in being.
 const SavedField<bool> SCREEN_SEEN{"opn_hidingplace", "open"};
 
-// A light that dims to half and back, for good.
-Action LightPulse(std::string object, double seconds) {
-  return Change({std::move(object)}, [seconds](const ObjectRef& light) {
-    light.Animate(Property::Alpha, {{0, 1}, {seconds / 2, 0.5}, {seconds, 1}}, {.loop = true});
-  });
-}
+// The two buttons go in in either order; the second one wakes the screen.
+const OpenedByLast SCREEN_WAKES{.parts = {"use_bluebutton", "use_greenbutton"}, .in_location = Enable(SCREEN_GATE)};
+
+// A button of the iron door: its animation, the wires that it takes away and the buttons that light up, in the gate
+// and in the zone.
+struct DoorButton {
+  const char* step;
+  const char* item;
+  const char* place;
+  const char* clip;
+  const char* track;
+  Names wires;
+  Names in_location;
+  const char* in_zone;
+  double x;
+};
+const DoorButton DOOR_BUTTONS[] = {
+    {"use_bluebutton",
+     "inv_bluebutton",
+     "obj_irondoor_use_bluebutton",
+     "anm_irondoor_yellow",
+     "yellow",
+     {"spr_irondoor_green_wire", "spr_irondoor_green_wire1"},
+     {"spr_hidingplace_irondoor_button_2", "spr_irondoor_yellow_button", "spr_irondoor_yellow_button1"},
+     "spr_irondoor_blue",
+     59},
+    {"use_greenbutton",
+     "inv_greenbutton",
+     "obj_irondoor_use_greenbutton",
+     "anm_irondoor_green_b",
+     "green_b",
+     {"spr_irondoor_yellow_wire", "spr_irondoor_yellow_wire1"},
+     {"spr_hidingplace_irondoor_button_1", "spr_irondoor_green_button", "spr_irondoor_green_button1"},
+     "spr_irondoor_green",
+     6},
+};
 
 Action Log(std::string line) {
   return Action::Instant([line](World& world) { world.trace.Debug(line); });
@@ -91,7 +121,7 @@ void HidingPlace::DeclareWallBox() {
   const Zone& box = AddZone("zz_wallbox_2", "gzz_hidingplace_wallbox_2",
                             {"get_signplatepart_2_1", "get_greenbutton", "use_workingglasscutter"},
                             {.frame = FrameKind::NotFrame, .button = WALLBOX_CLOSE_BUTTON});
-  LightPulse("spr_wallbox_2_light", 1.2).Run(world);
+  Pulse(Object("spr_wallbox_2_light"), {.period = 1.2});
 
   PickUp("get_signplatepart_2_1", box, {.item = "inv_signplatepart_2_1", .from = "spr_wallbox_2_signplatepart_2_1"})
       .InLocation(Remove("spr_hidingplace_wallbox_2_obj"))
@@ -135,33 +165,21 @@ void HidingPlace::DeclareIronDoor() {
       .Instantly(Remove("vid_irondoor_use_elf"))
       .InZone(Remove("gfx_irondoor_portrait_2"));
 
-  // The two buttons go in in either order; the second one wakes the screen.
-  const auto buttons_in = [](const char* other) { return If(Done(other), Enable(SCREEN_GATE)); };
   // Both button places give one answer.
   const Action no_button = Sequence(Transparent("anm_irondoor_text"), Opaque("anm_irondoor_xx"),
                                     Sfx("common/audio/level2/aud_xx_door_metal2"), Clip("anm_irondoor_xx", "xx"),
                                     Opaque("anm_irondoor_text"), Transparent("anm_irondoor_xx"));
-  Use("use_bluebutton", door, {.item = "inv_bluebutton", .place = "obj_irondoor_use_bluebutton"})
-      .Refuses("bbt_irondoor_use_bluebutton", no_button)
-      .Plays(Sfx("common/audio/level2/aud_use_greenbutton_hidingplace"), Visible("anm_irondoor_yellow"),
-             Clip("anm_irondoor_yellow", "yellow"))
-      .Instantly(Remove("spr_irondoor_green_wire", "spr_irondoor_green_wire1"))
-      .InLocation(buttons_in("use_greenbutton"), Opaque("spr_hidingplace_irondoor_button_2",
-                                                        "spr_irondoor_yellow_button", "spr_irondoor_yellow_button1"))
-      .InZone(Opaque("spr_irondoor_blue"), Set("spr_irondoor_blue", Property::X, 59),
-              Remove("obj_irondoor_use_bluebutton"))
-      .Then(Remove("anm_irondoor_yellow"));
-
-  Use("use_greenbutton", door, {.item = "inv_greenbutton", .place = "obj_irondoor_use_greenbutton"})
-      .Refuses("bbt_irondoor_use_bluebutton", no_button)
-      .Plays(Sfx("common/audio/level2/aud_use_greenbutton_hidingplace"), Visible("anm_irondoor_green_b"),
-             Clip("anm_irondoor_green_b", "green_b"))
-      .Instantly(Remove("spr_irondoor_yellow_wire", "spr_irondoor_yellow_wire1"))
-      .InLocation(buttons_in("use_bluebutton"), Opaque("spr_hidingplace_irondoor_button_1", "spr_irondoor_green_button",
-                                                       "spr_irondoor_green_button1"))
-      .InZone(Opaque("spr_irondoor_green"), Set("spr_irondoor_green", Property::X, 6),
-              Remove("obj_irondoor_use_greenbutton"))
-      .Then(Remove("anm_irondoor_green_b"));
+  for (const DoorButton& button : DOOR_BUTTONS) {
+    Use(button.step, door, {.item = button.item, .place = button.place})
+        .Refuses("bbt_irondoor_use_bluebutton", no_button)
+        .Plays(Sfx("common/audio/level2/aud_use_greenbutton_hidingplace"), Visible(button.clip),
+               Clip(button.clip, button.track))
+        .Instantly(Change(button.wires, ObjectChange::Remove))
+        .InLocation(Change(button.in_location, ObjectChange::Opaque))
+        .InZone(Opaque(button.in_zone), Set(button.in_zone, Property::X, button.x), Remove(button.place))
+        .PartOf(SCREEN_WAKES)
+        .Then(Remove(button.clip));
+  }
 }
 
 void HidingPlace::DeclareSmallCabinet() {

@@ -1,7 +1,6 @@
 // The sign plate: three missing parts, then the swap puzzle of its twelve fragments, whose win frees the blue button.
 
 #include "framework/rules/cursors.h"
-#include "framework/rules/notes.h"
 #include "levels/kit/puzzle_actions.h"
 #include "levels/level2/rm_hidingplace/hiding_place.h"
 #include "platform/format.h"
@@ -21,9 +20,8 @@ std::string PartStep(int part) { return Cat("use_signplatepart_2_", part); }
 void HidingPlace::DeclareSignPlate() {
   Zone& plate = AddZone("zz_signplate_2", "gzz_hidingplace_signplate_2",
                         {"get_vicehandle", "get_bluebutton", PartStep(3), PartStep(2), PartStep(1), WIN});
-  Note("spr_signplate_2_note", "bbt_signplate_2_note");
-  plate.OnClose([this] { world.notes.NoteScaleClose("spr_signplate_2_note"); });
-  Object("spr_signplate_2_light_add").Animate(Property::Alpha, {{0, 1}, {0.8, 0.5}, {1.6, 1}}, {.loop = true});
+  Note("spr_signplate_2_note", "bbt_signplate_2_note", plate);
+  Pulse(Object("spr_signplate_2_light_add"));
 
   PickUp("get_vicehandle", plate, {.item = "inv_vicehandle", .from = "spr_signplate_2_vicehandle"})
       .InLocation(Remove("spr_hidingplace_singnplate_2_obj"))

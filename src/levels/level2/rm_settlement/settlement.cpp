@@ -17,12 +17,7 @@ Action SamLips(int phrase, const char* pose) {
 }
 
 // The dove and the angel go into the gravestone in either order; the second one slides its lower stone away.
-struct Figure {
-  const char* name;
-  const char* other_step;
-};
-
-constexpr Figure FIGURES[] = {{"dove", "use_angel_2"}, {"angel", "use_dove_2"}};
+constexpr const char* FIGURES[] = {"dove", "angel"};
 
 }  // namespace
 
@@ -171,21 +166,24 @@ void Settlement::DeclareGraveyard() {
       .InLocation(Remove("spr_settlement_graveyard_rose"))
       .InZone(Remove("gfx_graveyard_windrose"));
 
-  for (const Figure& figure : FIGURES) {
-    const std::string step = Cat("use_", figure.name, "_2");
+  const OpenedByLast lower_stone{
+      .parts = {"use_dove_2", "use_angel_2"},
+      .plays = Sequence(Sfx("common/audio/level2/aud_stone_slide"), Remove("anm_graveyard_niz_xx"),
+                        Opaque("anm_graveyard_niz"), Clip("anm_graveyard_niz", "niz")),
+      .in_location = Sequence(Remove("anm_graveyard_niz_xx", "spr_settlement_graveyard_cap_2"),
+                              AtFrame("anm_graveyard_niz", 999999), Opaque("anm_graveyard_niz")),
+      .in_zone = Sequence(Remove("obj_graveyard_cap_2"), Enable("spr_graveyard_topofskull"))};
+  for (const char* figure : FIGURES) {
+    const std::string step = Cat("use_", figure, "_2");
     const std::string place = Cat("obj_graveyard_", step);
-    const std::string clip = Cat("anm_graveyard_", figure.name);
-    const Condition both = Done(figure.other_step);
-    Use(step, graveyard, {.item = Cat("inv_", figure.name, "_2"), .place = place})
+    const std::string clip = Cat("anm_graveyard_", figure);
+    Use(step, graveyard, {.item = Cat("inv_", figure, "_2"), .place = place})
         .Refuses(Cat("bbt_graveyard_", step), Sfx("common/audio/level2/aud_xx_stone_plate_smal"),
                  Clip("anm_graveyard_niz_xx", "niz_xx"))
-        .Plays(Sfx("common/audio/level2/aud_use_angel_2_settlement"), Clip(clip, figure.name),
-               If(both, Sfx("common/audio/level2/aud_stone_slide"), Remove("anm_graveyard_niz_xx"),
-                  Opaque("anm_graveyard_niz"), Clip("anm_graveyard_niz", "niz")))
-        .InLocation(AtFrame(clip, 999999), Opaque(Cat("spr_settlement_graveyard_", figure.name)),
-                    If(both, Remove("anm_graveyard_niz_xx", "spr_settlement_graveyard_cap_2"),
-                       AtFrame("anm_graveyard_niz", 999999), Opaque("anm_graveyard_niz")))
-        .InZone(Remove(place), If(both, Remove("obj_graveyard_cap_2"), Enable("spr_graveyard_topofskull")));
+        .Plays(Sfx("common/audio/level2/aud_use_angel_2_settlement"), Clip(clip, figure))
+        .InLocation(AtFrame(clip, 999999), Opaque(Cat("spr_settlement_graveyard_", figure)))
+        .InZone(Remove(place))
+        .PartOf(lower_stone);
   }
 
   PickUp("get_topofskull", graveyard, {.item = "inv_topofskull", .from = "spr_graveyard_topofskull"})
@@ -204,26 +202,26 @@ void Settlement::DeclareCamper() {
       .InZone(Remove("gfx_camper_repairsign_2_3"));
 
   // The two symbols go onto one door in either order; the second drops its cover and raises the puzzle board.
+  const OpenedByLast door{
+      .parts = {"use_campingsymbol_2_1", "use_campingsymbol_2_2"},
+      .plays = Sequence(Remove("anm_camper_door_xx"), Opaque("anm_camper_open_door", "anm_camper_cap_door_open"),
+                        Sfx("common/audio/level2/aud_cover_fall"),
+                        Meanwhile(Clip("anm_camper_cap_door_open", "cap_door_open")),
+                        Animate("obj_camper_mmg", Property::Scale, {{0, 0}, {0.4, 0}, {0.8, 1}})),
+      .in_location = Sequence(Remove("spr_settlement_camper_amulet_1", "spr_settlement_camper_amulet_2",
+                                     "spr_settlement_camper_cap", "anm_camper_cap_door_open", "anm_camper_door_xx"),
+                              Opaque("anm_camper_open_door")),
+      .in_zone = Sequence(Remove("obj_camper_use_campingsymbol"), Set("obj_camper_mmg", Property::Scale, 1),
+                          InputOn("obj_camper_mmg")),
+      .then = ShowPuzzle("camping")};
   for (int symbol = 1; symbol <= 2; ++symbol) {
-    const int other = 3 - symbol;
-    const Condition both = Done(Cat("use_campingsymbol_2_", other));
     Use(Cat("use_campingsymbol_2_", symbol), camper,
         {.item = Cat("inv_campingsymbol_2_", symbol), .place = "obj_camper_use_campingsymbol"})
-        .Plays(
-            Sfx("common/audio/level2/aud_use_campingsymbol_2_1_settlement"),
-            FadeIn(Cat("spr_camper_cap_amulet_", symbol)),
-            If(both, Remove("anm_camper_door_xx"), Opaque("anm_camper_open_door", "anm_camper_cap_door_open"),
-               Sfx("common/audio/level2/aud_cover_fall"), Meanwhile(Clip("anm_camper_cap_door_open", "cap_door_open")),
-               Animate("obj_camper_mmg", Property::Scale, {{0, 0}, {0.4, 0}, {0.8, 1}})))
-        .InLocation(Opaque(Cat("spr_settlement_camper_amulet_", symbol)),
-                    If(both,
-                       Remove("spr_settlement_camper_amulet_1", "spr_settlement_camper_amulet_2",
-                              "spr_settlement_camper_cap", "anm_camper_cap_door_open", "anm_camper_door_xx"),
-                       Opaque("anm_camper_open_door")))
-        .InZone(Opaque(Cat("spr_camper_cap_amulet_", symbol)),
-                If(both, Remove("obj_camper_use_campingsymbol"), Set("obj_camper_mmg", Property::Scale, 1),
-                   InputOn("obj_camper_mmg")))
-        .Then(If(both, ShowPuzzle("camping")));
+        .Plays(Sfx("common/audio/level2/aud_use_campingsymbol_2_1_settlement"),
+               FadeIn(Cat("spr_camper_cap_amulet_", symbol)))
+        .InLocation(Opaque(Cat("spr_settlement_camper_amulet_", symbol)))
+        .InZone(Opaque(Cat("spr_camper_cap_amulet_", symbol)))
+        .PartOf(door);
   }
   // The door refuses a press until both symbols are on it, whichever came first.
   Remark("obj_camper_use_campingsymbol", "bbt_camper_use_campingsymbol_2_1",

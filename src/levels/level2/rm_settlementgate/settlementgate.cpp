@@ -2,8 +2,8 @@
 
 #include "framework/core/navigation.h"
 #include "framework/core/trace.h"
-#include "framework/rules/notes.h"
 #include "levels/kit/saved_field.h"
+#include "levels/level2/marta_away.h"
 #include "levels/level2/planks.h"
 #include "platform/format.h"
 
@@ -16,8 +16,6 @@ constexpr const char* TOY_PLUS = "inv_toy_2_plus";
 
 // The slide in the door with the window has been opened once.
 const SavedField<bool> DOOR_OPEN{"opn_settlementgate", "clk_door"};
-// The grim glade keeps its bank of snow shut while this is set, from Marta's rescue until Sam has seen her.
-const SavedField<bool> BANK_OF_SNOW_SHUT{"clk_marta_2", "flag"};
 
 // Sam's lips follow his head, not a mouth of their own.
 Action SamLips(int phrase) {
@@ -26,18 +24,33 @@ Action SamLips(int phrase) {
 }
 
 // Once both keys are in, the barrier's hatch stands open and the puzzle behind it can be played.
-Action BarrierOpensInLocation() {
-  return Sequence(Enable("gmg_settlementgate_ofbarrier"), Remove("spr_settlementgate_barrier_close"),
-                  Opaque("spr_settlementgate_barrier_open"));
-}
-Action BarrierOpensInZone() {
-  return Sequence(Remove("anm_barrier_door_hh"), Opaque("anm_barrier_open"), AtFrame("anm_barrier_open", 350));
-}
-Action BarrierOpening() {
-  return Sequence(Sfx("common/audio/level1/aud_open_metal_med"),
-                  Transparent("anm_barrier_round_key", "anm_barrier_triangle_key", "anm_barrier_door_hh"),
-                  Opaque("anm_barrier_open"), Clip("anm_barrier_open", "open"));
-}
+// Either key may go in first; the second one opens the hatch.
+const OpenedByLast HATCH{
+    .parts = {"use_turningknob_2", "use_trianglekey_2"},
+    .plays = Sequence(Sfx("common/audio/level1/aud_open_metal_med"),
+                      Transparent("anm_barrier_round_key", "anm_barrier_triangle_key", "anm_barrier_door_hh"),
+                      Opaque("anm_barrier_open"), Clip("anm_barrier_open", "open")),
+    .in_location = Sequence(Enable("gmg_settlementgate_ofbarrier"), Remove("spr_settlementgate_barrier_close"),
+                            Opaque("spr_settlementgate_barrier_open")),
+    .in_zone = Sequence(Remove("anm_barrier_door_hh"), Opaque("anm_barrier_open"), AtFrame("anm_barrier_open", 350))};
+
+// A key of the hatch, with the animation that puts it in and the pictures that it leaves in the gate and the zone.
+struct HatchKey {
+  const char* step;
+  const char* item;
+  const char* place;
+  const char* refusal;
+  const char* clip;
+  const char* track;
+  const char* in_location;
+  const char* in_zone;
+};
+constexpr HatchKey HATCH_KEYS[] = {
+    {"use_turningknob_2", "inv_turningknob_2", "obj_barrier_use_turningknob_2", "bbt_barrier_use_turningknob_2",
+     "anm_barrier_round_key", "round_key", "spr_settlementgate_barrier_round_key", "spr_barrier_roundkey"},
+    {"use_trianglekey_2", "inv_trianglekey_2", "obj_barrier_use_trianglekey_2", "bbt_barrier_use_trianglekey_2",
+     "anm_barrier_triangle_key", "triangle_key", "spr_settlementgate_barrier_triangle_key", "spr_barrier_trianglekey"},
+};
 
 // The answer of the statue's box to an item that comes too early.
 Action BoxRattles() { return Sequence(Sfx("common/audio/level2/aud_xx_box1"), Clip("anm_statue_2_box_xx", "box_xx")); }
@@ -114,8 +127,7 @@ void SettlementGate::DeclareGladSam(const Zone& door) {
                   CheckZone(door), Remove("anm_grimglade_transfer"))
       // The grim glade learns of it when it is next shown, or at a load that resumes there.
       .When("see_glad_sam_loc")
-      .In("rm_grimglade", BANK_OF_SNOW_SHUT.Set(false),
-          Remove("anm_grimglade_transfer", "obj_grimglade_transport_busy"))
+      .In("rm_grimglade", MARTA_AWAY.Set(false), Remove("anm_grimglade_transfer", "obj_grimglade_transport_busy"))
       .Then(Say("bbt_see_glad_sam"), Music("common/audio/aud_danger1_mus"),
             Set("rm_settlementgate", Property::Tint, 1));
 }
@@ -165,35 +177,22 @@ void SettlementGate::DeclareBarrier() {
   Zone& barrier = AddZone("zz_barrier", "gzz_settlementgate_barrier",
                           {"get_toypart_2_1", "use_turningknob_2", "use_trianglekey_2"});
   // However the zone was closed, once both keys are in it leads into the barrier's puzzle until that is won.
-  barrier.OnClose(If(Done("use_turningknob_2", "use_trianglekey_2") && NotDone("win_ofbarrier"), GoTo("mg_ofbarrier")),
-                  [this] { world.notes.NoteScaleClose("spr_barrier_note"); });
-  Note("spr_barrier_note", "bbt_barrier_note");
+  barrier.OnClose(If(Done("use_turningknob_2", "use_trianglekey_2") && NotDone("win_ofbarrier"), GoTo("mg_ofbarrier")));
+  Note("spr_barrier_note", "bbt_barrier_note", barrier);
 
   PickUp("get_toypart_2_1", barrier, {.item = "inv_toypart_2_1", .from = "spr_barrier_toypart_2_1"})
       .Instantly(PlusOn(TOY_PLUS))
       .InLocation(Remove("spr_settlementgate_barrier_button"))
       .InZone(Remove("gfx_barrier_toypart_2_1"));
 
-  // Either key may go in first; the second one opens the hatch.
-  Use("use_turningknob_2", barrier, {.item = "inv_turningknob_2", .place = "obj_barrier_use_turningknob_2"})
-      .Refuses("bbt_barrier_use_turningknob_2", Sfx("common/audio/level2/aud_xx_metal_hatch1"),
-               Clip("anm_barrier_door_hh", "xx"))
-      .Plays(Sfx("common/audio/level2/aud_use_turningknob_2_settlementgate"),
-             Clip("anm_barrier_round_key", "round_key"), If(Done("use_trianglekey_2"), BarrierOpening()))
-      .InLocation(Opaque("spr_settlementgate_barrier_round_key"),
-                  If(Done("use_trianglekey_2"), BarrierOpensInLocation()))
-      .InZone(Remove("anm_barrier_round_key", "obj_barrier_use_turningknob_2"), Opaque("spr_barrier_roundkey"),
-              If(Done("use_trianglekey_2"), BarrierOpensInZone()));
-
-  Use("use_trianglekey_2", barrier, {.item = "inv_trianglekey_2", .place = "obj_barrier_use_trianglekey_2"})
-      .Refuses("bbt_barrier_use_trianglekey_2", Sfx("common/audio/level2/aud_xx_metal_hatch1"),
-               Clip("anm_barrier_door_hh", "xx"))
-      .Plays(Sfx("common/audio/level2/aud_use_turningknob_2_settlementgate"),
-             Clip("anm_barrier_triangle_key", "triangle_key"), If(Done("use_turningknob_2"), BarrierOpening()))
-      .InLocation(Opaque("spr_settlementgate_barrier_triangle_key"),
-                  If(Done("use_turningknob_2"), BarrierOpensInLocation()))
-      .InZone(Remove("anm_barrier_triangle_key", "obj_barrier_use_trianglekey_2"), Opaque("spr_barrier_trianglekey"),
-              If(Done("use_turningknob_2"), BarrierOpensInZone()));
+  for (const HatchKey& key : HATCH_KEYS) {
+    Use(key.step, barrier, {.item = key.item, .place = key.place})
+        .Refuses(key.refusal, Sfx("common/audio/level2/aud_xx_metal_hatch1"), Clip("anm_barrier_door_hh", "xx"))
+        .Plays(Sfx("common/audio/level2/aud_use_turningknob_2_settlementgate"), Clip(key.clip, key.track))
+        .InLocation(Opaque(key.in_location))
+        .InZone(Remove(key.clip, key.place), Opaque(key.in_zone))
+        .PartOf(HATCH);
+  }
 
   PuzzleBehind("win_ofbarrier", "mg_ofbarrier", "gmg_settlementgate_ofbarrier");
 }
@@ -307,8 +306,7 @@ void SettlementGate::DeclareStatue() {
       {"get_trianglekey_2", "get_toypart_2_3", "get_campingsymbol_2_2", "get_signplatepart_2_3", "use_axe_2",
        "use_elf_2_1", "use_crossheadscrewdriver", "use_windrose", "use_centralelement", "clk_plate", "clk_statue"},
       {.coin = 12, .frame = FrameKind::UnderFrame});
-  statue.OnClose([this] { world.notes.NoteScaleClose("spr_statue_2_note"); });
-  Note("spr_statue_2_note", "bbt_statue_2_note");
+  Note("spr_statue_2_note", "bbt_statue_2_note", statue);
   Coin(12, statue, "spr_statue_2_collect12");
   // The axe and the showcase wait while the note is being read.
   const Condition note_put_away = [this] { return !Object("spr_statue_2_note_big")->input; };

@@ -25,7 +25,8 @@ Action NavigatorPowersOn() {
 }
 
 // Whichever of the three comes last opens the way to the navigation game.
-Action ReadyToDrive(const char* other, const char* third) { return If(Done(other, third), Enable(NAVIGATION_GATE)); }
+const OpenedByLast READY_TO_DRIVE{.parts = {"use_navigator", "use_patch_3", "clk_coord"},
+                                  .in_location = Enable(NAVIGATION_GATE)};
 
 }  // namespace
 
@@ -42,9 +43,9 @@ void CarPark::DeclareCabriolet() {
   Use("use_navigator", car, {.item = "inv_navigator", .place = "obj_cabriolet_use_navigator"})
       .Refuses("bbt_cabriolet_use_navigator", WireShakes())
       .Plays(Sfx("common/audio/level3/aud_use_navigator_carparkbybar"), Clip("anm_cabriolet_nav", "navigator"))
-      .InLocation(ReadyToDrive("use_patch_3", "clk_coord"))
       .InZone(Remove("anm_cabriolet_nav", "obj_cabriolet_use_navigator"), Visible("anm_cabriolet_navi_loop"),
-              InputOn("obj_cabriolet_use_patch_3"), Visible("anm_cabriolet_wire"));
+              InputOn("obj_cabriolet_use_patch_3"), Visible("anm_cabriolet_wire"))
+      .PartOf(READY_TO_DRIVE);
 
   // The screwdriver takes the cap off the ignition panel.
   Use("use_flatscrewdriver", car, {.item = "inv_flatscrewdriver", .place = "obj_cabriolet_use_flatscrewdriver"})
@@ -64,17 +65,17 @@ void CarPark::DeclareCabriolet() {
       .Plays(Sfx("common/audio/level3/aud_use_patch_3_carparkbybar"), Invisible("anm_cabriolet_wire"),
              Visible("anm_cabriolet_use_patch"), Clip("anm_cabriolet_use_patch", "patch"),
              If(Done("clk_coord"), NavigatorPowersOn()))
-      .InLocation(ReadyToDrive("clk_coord", "use_navigator"))
       .InZone(Remove("anm_cabriolet_wire", "obj_cabriolet_use_patch_3"), Opaque("spr_cabriolet_patch_over"),
-              Visible("anm_cabriolet_use_patch"), AtFrame("anm_cabriolet_use_patch", 400));
+              Visible("anm_cabriolet_use_patch"), AtFrame("anm_cabriolet_use_patch", 400))
+      .PartOf(READY_TO_DRIVE);
 
   // The bared wires are twisted together, and the engine starts.
   Click("clk_coord", car, "obj_cabriolet_clk_coord")
       .Plays(Sfx("common/audio/level3/aud_start_engine"), Clip("anm_cabriolet_wires", "wires"), Loop(ENGINE),
              If(Done("use_patch_3"), NavigatorPowersOn()))
       .RaisesInstead(Raise("clk_coord_loc"), Raise("clk_coord_zz", car.name))
-      .InLocation(ReadyToDrive("use_patch_3", "use_navigator"))
-      .InZone(Remove("obj_cabriolet_clk_coord"), AtFrame("anm_cabriolet_wires", 300));
+      .InZone(Remove("obj_cabriolet_clk_coord"), AtFrame("anm_cabriolet_wires", 300))
+      .PartOf(READY_TO_DRIVE);
 
   Remark("obj_cabriolet_clk_tree", "bbt_cabriolet_clk_tree", Sfx("common/audio/level3/aud_xx_tap_cardboard"),
          Visible("anm_cabriolet_tree"), Invisible("anm_cabriolet_back"), Clip("anm_cabriolet_tree", "tree_xx"),

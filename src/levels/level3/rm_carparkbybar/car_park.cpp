@@ -13,19 +13,17 @@ constexpr Vec2 FIRST_AID_KIT_CLOSE_BUTTON{155, -225};
 // The lights of the sign and of the newspaper machine blink for the whole chapter, each pair of the sign in turn.
 struct Blink {
   const char* light;
-  double from;
-  double middle;
-  double period;
+  Flicker flicker;
 };
 constexpr Blink LIGHTS[] = {
-    {"spr_newspapermachine_light_lamp", 1, 0.5, 1.2},
-    {"spr_newspapermachine_light_line", 1, 0.5, 1.6},
-    {"spr_sign_3_light_add_1", 1, 0, 1.6},
-    {"spr_sign_3_light_add", 0, 1, 1.6},
-    {"spr_sign_3_mmg_light_1", 1, 0, 1.6},
-    {"spr_sign_3_mmg_light", 0, 1, 1.6},
-    {"spr_carparkbybar_sign_3_light", 1, 0, 1.6},
-    {"spr_carparkbybar_sign_3_light_1", 0, 1, 1.6},
+    {"spr_newspapermachine_light_lamp", {.period = 1.2}},
+    {"spr_newspapermachine_light_line", {}},
+    {"spr_sign_3_light_add_1", {.to = 0}},
+    {"spr_sign_3_light_add", {.to = 1, .from = 0}},
+    {"spr_sign_3_mmg_light_1", {.to = 0}},
+    {"spr_sign_3_mmg_light", {.to = 1, .from = 0}},
+    {"spr_carparkbybar_sign_3_light", {.to = 0}},
+    {"spr_carparkbybar_sign_3_light_1", {.to = 1, .from = 0}},
 };
 
 }  // namespace
@@ -46,11 +44,7 @@ void CarPark::Declare() {
 }
 
 void CarPark::DeclareLights() {
-  for (const Blink& blink : LIGHTS) {
-    Object(blink.light)
-        .Animate(Property::Alpha, {{0, blink.from}, {blink.period / 2, blink.middle}, {blink.period, blink.from}},
-                 {.loop = true});
-  }
+  for (const Blink& blink : LIGHTS) Pulse(Object(blink.light), blink.flicker);
 }
 
 void CarPark::DeclareEntry() {

@@ -19,16 +19,6 @@ constexpr const char* WALLET_PLUS = "inv_wallet_3_plus";
 // The chest's lock takes its three chemical symbols in any order; the last one opens the drawer.
 constexpr int SYMBOLS[] = {1, 3, 2};
 
-Condition AllSymbolsIn() { return Done("use_chemicalsymbol_3_1", "use_chemicalsymbol_3_2", "use_chemicalsymbol_3_3"); }
-
-Condition OtherSymbolsIn(int symbol) {
-  Names others;
-  for (const int other : SYMBOLS) {
-    if (other != symbol) others.push_back(Cat("use_chemicalsymbol_3_", other));
-  }
-  return AllDone(others);
-}
-
 // The ceiling rose as it stands once both of its pieces are in: open, with the bird part free.
 Action CeilingRoseOpen() {
   return Sequence(Remove("obj_ceilingdecoration_use_triangledecoration", "anm_ceilingdecoration_xx"),
@@ -225,25 +215,27 @@ void EntranceHall::DeclareChestOfDrawers() {
   Remark("obj_chestofdrawers_use_chemicalsymbol", "bbt_chestofdrawers_use_chemicalsymbol",
          Sfx("common/audio/level1/aud_xx_drawer1"), Clip("anm_chestofdrawers_box_xx", "box_hh"));
 
-  const Action drawer_opening =
-      Sequence(Sfx("common/audio/level3/aud_open_drawer1"),
-               Transparent("obj_chestofdrawers_amulet", "anm_chestofdrawers_box_xx"),
-               Opaque("anm_chestofdrawers_box_open"), Clip("anm_chestofdrawers_box_open", "box_open"));
+  const OpenedByLast drawer{
+      .parts = {"use_chemicalsymbol_3_1", "use_chemicalsymbol_3_2", "use_chemicalsymbol_3_3"},
+      .plays = Sequence(Sfx("common/audio/level3/aud_open_drawer1"),
+                        Transparent("obj_chestofdrawers_amulet", "anm_chestofdrawers_box_xx"),
+                        Opaque("anm_chestofdrawers_box_open"), Clip("anm_chestofdrawers_box_open", "box_open")),
+      .in_location =
+          Sequence(Remove("obj_entrancehall_chestofdrawers_amulet"), Opaque("spr_entrancehall_chestofdrawers_open")),
+      .in_zone = Sequence(
+          Enable("spr_chestofdrawers_acid_3"),
+          Remove("obj_chestofdrawers_use_chemicalsymbol", "anm_chestofdrawers_box_xx", "obj_chestofdrawers_amulet"),
+          Opaque("anm_chestofdrawers_box_open"), AtFrame("anm_chestofdrawers_box_open", 400),
+          InputOn("anm_chestofdrawers_box_open"))};
   for (const int symbol : SYMBOLS) {
     const std::string item = Cat("inv_chemicalsymbol_3_", symbol);
     const std::string amulet = Cat("amulet_", symbol);
     Use(Cat("use_chemicalsymbol_3_", symbol), chest, {.item = item, .place = "obj_chestofdrawers_use_chemicalsymbol"})
         .Plays(Sfx("common/audio/level3/aud_use_chemicalsymbol_3_1_entrancehall"),
-               Clip(Cat("anm_chestofdrawers_", amulet), amulet), If(OtherSymbolsIn(symbol), drawer_opening))
-        .InLocation(Opaque(Cat("spr_entrancehall_chestofdrawers_", amulet)),
-                    If(AllSymbolsIn(), Remove("obj_entrancehall_chestofdrawers_amulet"),
-                       Opaque("spr_entrancehall_chestofdrawers_open")))
-        .InZone(Remove(Cat("anm_chestofdrawers_", amulet)), Opaque(Cat("spr_chestofdrawers_", amulet)),
-                If(AllSymbolsIn(), Enable("spr_chestofdrawers_acid_3"),
-                   Remove("obj_chestofdrawers_use_chemicalsymbol", "anm_chestofdrawers_box_xx",
-                          "obj_chestofdrawers_amulet"),
-                   Opaque("anm_chestofdrawers_box_open"), AtFrame("anm_chestofdrawers_box_open", 400),
-                   InputOn("anm_chestofdrawers_box_open")));
+               Clip(Cat("anm_chestofdrawers_", amulet), amulet))
+        .InLocation(Opaque(Cat("spr_entrancehall_chestofdrawers_", amulet)))
+        .InZone(Remove(Cat("anm_chestofdrawers_", amulet)), Opaque(Cat("spr_chestofdrawers_", amulet)))
+        .PartOf(drawer);
   }
 
   // Taking the acid offers the other games of the makers, on every platform.

@@ -1,6 +1,5 @@
 // The wall clock: its hands and its bell, in either order, open the hidden compartment with the microchip.
 
-#include "framework/rules/notes.h"
 #include "levels/level3/rm_xiaosroom/xiaos_room.h"
 
 namespace curio::level3 {
@@ -25,9 +24,7 @@ Action ClockOpen() {
 void XiaosRoom::DeclareClock() {
   Zone& clock = AddZone("zz_clock", "gzz_xiaosroom_clock",
                         {"get_glue_3", "get_microchip_3", "use_clockhands", "use_bell"}, {.coin = 17});
-  // A note left open is put back small as the zone closes.
-  clock.OnClose([this] { world.notes.NoteScaleClose("spr_clock_note"); });
-  Note("spr_clock_note", "bbt_clock_note");
+  Note("spr_clock_note", "bbt_clock_note", clock);
 
   PickUp("get_glue_3", clock, {.item = "inv_glue_3", .from = "spr_clock_glue_3"})
       .Instantly(PlusOn("inv_symbolbase_plus"))
@@ -38,20 +35,23 @@ void XiaosRoom::DeclareClock() {
       .InLocation(Remove("spr_xiaosroom_clock_micro"))
       .InZone(Remove("gfx_clock_microchip_3"));
 
-  const Action open_room_clock = Visible("spr_xiaosroom_clock_open", "spr_xiaosroom_clock_light");
+  const OpenedByLast compartment{.parts = {"use_clockhands", "use_bell"},
+                                 .plays = ClockOpening(),
+                                 .in_location = Visible("spr_xiaosroom_clock_open", "spr_xiaosroom_clock_light"),
+                                 .in_zone = ClockOpen()};
   Use("use_clockhands", clock, {.item = "inv_clockhands", .place = "obj_clock_use_clockhands"})
       .Refuses("bbt_clock_use_clockhands", Sfx("common/audio/level3/aud_xx_clock"), Clip("anm_clock_xx", "xx"))
-      .Plays(Sfx("common/audio/level3/aud_use_clockhands_xiaosroom"), Clip("anm_clock_arrow", "arrow"),
-             If(Done("use_bell"), ClockOpening()))
-      .InLocation(Visible("spr_xiaosroom_clock_clockhand"), If(Done("use_bell"), open_room_clock))
-      .InZone(If(Done("use_bell"), ClockOpen()), AtFrame("anm_clock_arrow", 300), Remove("obj_clock_use_clockhands"));
+      .Plays(Sfx("common/audio/level3/aud_use_clockhands_xiaosroom"), Clip("anm_clock_arrow", "arrow"))
+      .InLocation(Visible("spr_xiaosroom_clock_clockhand"))
+      .InZone(AtFrame("anm_clock_arrow", 300), Remove("obj_clock_use_clockhands"))
+      .PartOf(compartment);
 
   Use("use_bell", clock, {.item = "inv_bell", .place = "obj_clock_use_bell"})
       .Refuses("bbt_clock_use_bell", Sfx("common/audio/level3/aud_xx_clock"), Clip("anm_clock_xx", "xx"))
-      .Plays(Sfx("common/audio/level3/aud_use_bell_xiaosroom"), Clip("anm_clock_button", "button"),
-             If(Done("use_clockhands"), ClockOpening()))
-      .InLocation(Visible("spr_xiaosroom_clock_button"), If(Done("use_clockhands"), open_room_clock))
-      .InZone(If(Done("use_clockhands"), ClockOpen()), AtFrame("anm_clock_button", 300), Remove("obj_clock_use_bell"));
+      .Plays(Sfx("common/audio/level3/aud_use_bell_xiaosroom"), Clip("anm_clock_button", "button"))
+      .InLocation(Visible("spr_xiaosroom_clock_button"))
+      .InZone(AtFrame("anm_clock_button", 300), Remove("obj_clock_use_bell"))
+      .PartOf(compartment);
 
   Coin(17, clock, "spr_clock_collect");
 }

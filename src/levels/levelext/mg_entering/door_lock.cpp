@@ -115,7 +115,7 @@ double DoorLock::StartOfTurnHome() const {
 }
 
 void DoorLock::Reset(std::string_view how) {
-  if (IsReplay() && how == "true") {
+  if (IsFullReset(how)) {
     Piece("spr_entering_door_lock").X(BOLT_SHUT);
     lock_ = {};
     Centre().Angle(0);

@@ -18,7 +18,7 @@ class DoorLock : public MiniGame {
 
   DoorLock(World& world, std::string_view name, Variant variant) : MiniGame(world, name), variant_(variant) {}
 
-  // A replay that the selector makes playable again passes "true": the pieces go home at once, the record stays.
+  // A replay that the selector makes playable again is reset whole: the pieces go home at once, the record stays.
   void Reset(std::string_view how) override;
   void Skip(std::string_view) override;
 

@@ -85,7 +85,7 @@ void Chess::ShowStage(int stage) const {
 }
 
 void Chess::Reset(std::string_view how) {
-  if (IsReplay() && how == "true") {
+  if (IsFullReset(how)) {
     Begin();
     return ChessLoad();
   }

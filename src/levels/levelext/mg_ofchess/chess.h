@@ -32,7 +32,7 @@ class Chess : public MiniGame {
 
   void PreOpen() override;
   void PreClose() override;
-  // A replay that the selector makes playable again passes "true": whatever the stage, everything goes back to the
+  // A replay that the selector makes playable again is reset whole: whatever the stage, everything goes back to the
   // board's start at once.
   void Reset(std::string_view how) override;
   void Skip(std::string_view) override;

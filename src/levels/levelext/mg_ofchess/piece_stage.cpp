@@ -23,7 +23,7 @@ std::vector<Square> BoardSquares() { return SquaresOf(PieceBoard::SIZE, PieceBoa
 void Chess::PulseMarks() const {
   for (const Square square : BoardSquares()) {
     if (const ObjectRef mark = Piece("spr_ofchess_mmg_1_add_", square.row, "_", square.column, "_red")) {
-      mark.Animate(Property::Alpha, {{0, 1}, {0.5, 0.6}, {1.0, 1}}, Playback{.loop = true});
+      Pulse(mark, {.period = 1, .to = 0.6});
     }
   }
 }

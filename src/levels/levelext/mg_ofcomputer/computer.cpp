@@ -165,7 +165,7 @@ void Computer::Reset(std::string_view how) {
     Card(task).Scale(1);
     for (int place = 1; place <= Signs::PER_TASK; ++place) Mark(task, Signs::SignOf(task, place)).Alpha(0);
   }
-  if (IsReplay() && how == "true") return;
+  if (IsFullReset(how)) return;
   SignsAnim(board_.state);
 }
 

@@ -19,7 +19,7 @@ class Computer : public MiniGame {
   Computer(World& world, std::string_view name, Variant variant) : MiniGame(world, name), variant_(variant) {}
 
   void PreOpen() override;
-  // A replay that the selector makes playable again passes "true": the board starts afresh, and nothing is shown.
+  // A replay that the selector makes playable again is reset whole: the board starts afresh, and nothing is shown.
   void Reset(std::string_view how) override;
   void Skip(std::string_view) override;
 

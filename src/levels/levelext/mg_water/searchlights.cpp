@@ -71,7 +71,7 @@ void Searchlights::Open() {
 
 void Searchlights::Reset(std::string_view how) {
   Play(Lock(false));
-  if (IsReplay() && how == "true") {
+  if (IsFullReset(how)) {
     saved_.Save({});
     return InitMg();
   }

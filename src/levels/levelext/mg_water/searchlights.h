@@ -21,7 +21,7 @@ class Searchlights : public MiniGame {
       : MiniGame(world, name), variant_(variant) {}
 
   void Open() override;
-  // A replay that the selector makes playable again passes "true": the board starts afresh, and nothing is shown.
+  // A replay that the selector makes playable again is reset whole: the board starts afresh, and nothing is shown.
   void Reset(std::string_view how) override;
   void Skip(std::string_view) override;
 

@@ -1,4 +1,5 @@
 #include "levels/levelext/rm_cablewaystop_4/cableway_stop.h"
+#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 namespace {
@@ -14,8 +15,6 @@ void LoopsUntil(Zone& zone, const char* path, const char* silencing_step) {
   zone.OnPreOpen(If(NotDone(silencing_step), Loop(path)))
       .OnPreClose(If(NotDone(silencing_step), StopLoop(path, ZONE_FADE)));
 }
-
-Action Sound(std::string_view name) { return Sfx(Cat("common/audio/levelext/", name)); }
 
 }  // namespace
 

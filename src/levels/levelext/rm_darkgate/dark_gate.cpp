@@ -1,6 +1,7 @@
 #include "levels/levelext/rm_darkgate/dark_gate.h"
 
 #include "levels/levelext/rm_darkgate/postal_badge.h"
+#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 namespace {
@@ -8,8 +9,6 @@ namespace {
 constexpr const char* ROOM = "rm_darkgate";
 constexpr const char* AMBIENCE = "common/audio/levelext/aud_darkgate_env";
 constexpr const char* GATES = "obj_darkgate_gates";
-
-Action Sound(std::string_view name) { return Sfx(Cat("common/audio/levelext/", name)); }
 
 }  // namespace
 

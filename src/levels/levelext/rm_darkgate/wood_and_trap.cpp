@@ -2,13 +2,9 @@
 
 #include "levels/levelext/rm_darkgate/dark_gate.h"
 #include "levels/levelext/rm_darkgate/postal_badge.h"
+#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
-namespace {
-
-Action Sound(std::string_view name) { return Sfx(Cat("common/audio/levelext/", name)); }
-
-}  // namespace
 
 void DarkGate::DeclareWood() {
   const Zone& wood =

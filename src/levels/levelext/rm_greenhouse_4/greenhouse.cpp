@@ -1,4 +1,5 @@
 #include "levels/levelext/rm_greenhouse_4/greenhouse.h"
+#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 namespace {
@@ -17,8 +18,6 @@ const CountedItem STEPS{.item = "inv_step_4_1",
 const CountedItem BUTTONS{.item = "inv_compartmentbutton_4_1",
                           .counter = "txt_inv_compartmentbutton_4_1_count",
                           .parts = {"get_compartmentbutton_4_1", "get_compartmentbutton_4_2"}};
-
-Action Sound(std::string_view name) { return Sfx("common/audio/levelext/" + std::string(name)); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // fill. The last book swings the shelf aside, and the hidden door to Xiao's study opens with it.
 
 #include "levels/levelext/rm_hall_4/hall.h"
+#include "levels/levelext/sound.h"
 #include "platform/format.h"
 
 namespace curio::levelext {
@@ -21,17 +22,14 @@ constexpr Book SHELF[]{{"use_redbook", "inv_redbook", "red"},
 std::string UseClip(std::string_view colour) { return Cat("anm_bookcase_", colour, "_use"); }
 
 // Whichever book goes in last plays the shelf's move, after its own.
-Action ShelfSwingsAside() {
-  return Sequence(HallSound("aud_open_hidden_door"),
-                  Transparent(UseClip("blue"), UseClip("green"), UseClip("red"), "anm_bookcase_xx"),
-                  Opaque("anm_bookcase_all_use"), Clip("anm_bookcase_all_use", "all_use"));
-}
-
-Action ShelfStandsAside() {
-  return If(AllDone(BOOKS),
-            Remove("obj_bookcase_use_book", UseClip("red"), UseClip("blue"), UseClip("green"), "anm_bookcase_xx"),
-            Opaque("anm_bookcase_all_use"), AtFrame("anm_bookcase_all_use", 450));
-}
+const OpenedByLast SHELF_ASIDE{
+    .parts = BOOKS,
+    .plays = Sequence(Sound("aud_open_hidden_door"),
+                      Transparent(UseClip("blue"), UseClip("green"), UseClip("red"), "anm_bookcase_xx"),
+                      Opaque("anm_bookcase_all_use"), Clip("anm_bookcase_all_use", "all_use")),
+    .in_zone =
+        Sequence(Remove("obj_bookcase_use_book", UseClip("red"), UseClip("blue"), UseClip("green"), "anm_bookcase_xx"),
+                 Opaque("anm_bookcase_all_use"), AtFrame("anm_bookcase_all_use", 450))};
 
 }  // namespace
 
@@ -54,21 +52,18 @@ void Hall::DeclareBookcase() {
       .InZone(Remove("gfx_bookcase_glassycasket"));
 
   for (const Book& book : SHELF) {
-    Names others;
-    for (const std::string& step : BOOKS) {
-      if (step != book.step) others.push_back(step);
-    }
     const std::string use = UseClip(book.colour);
     const std::string colour = book.colour;
     Use(book.step, bookcase, {.item = book.item, .place = "obj_bookcase_use_book"})
-        .Plays(HallSound("aud_use_redbook_hall"), Opaque(use), Clip(use, Cat(colour, "_use")),
-               Opaque(Cat("spr_bookcase_", colour, "_book")), If(AllDone(others), ShelfSwingsAside()))
+        .Plays(Sound("aud_use_redbook_hall"), Opaque(use), Clip(use, Cat(colour, "_use")),
+               Opaque(Cat("spr_bookcase_", colour, "_book")))
         .InLocation(Opaque(Cat("spr_hall_4_bookcase_", colour, "_book")))
         .InZone(Opaque(Cat("spr_bookcase_", colour, "_book")),
-                colour == "red" ? Opaque("spr_bookcase_red_book_sh") : Action{}, Remove(use), ShelfStandsAside());
+                colour == "red" ? Opaque("spr_bookcase_red_book_sh") : Action{}, Remove(use))
+        .PartOf(SHELF_ASIDE);
   }
   // The gaps answer a press until the last book is in.
-  Remark("obj_bookcase_use_book", "bbt_bookcase_use_book", HallSound("aud_xx_bookcase"), Clip("anm_bookcase_xx", "xx"));
+  Remark("obj_bookcase_use_book", "bbt_bookcase_use_book", Sound("aud_xx_bookcase"), Clip("anm_bookcase_xx", "xx"));
 }
 
 Action Hall::OpenStudyDoor() const {

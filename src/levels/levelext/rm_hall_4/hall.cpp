@@ -16,8 +16,6 @@ Action TalkingLips(int line) { return Lips(Cat("vid_hall_4_divisionlab_", line),
 
 }  // namespace
 
-Action HallSound(std::string_view name) { return Sfx(Cat("common/audio/levelext/", name)); }
-
 void Hall::Declare() {
   DeclareEntry();
   DeclareSophie();

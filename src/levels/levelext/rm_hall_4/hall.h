@@ -39,7 +39,4 @@ inline const CountedItem COMPARTMENT_BUTTON{.item = "inv_compartmentbutton_4_1",
 // Set once the hidden door behind the bookcase has opened.
 inline const SavedField<bool> STUDY_DOOR_OPEN{"opn_hall_4", "open_door"};
 
-// The hall's effects, on the effects channel.
-Action HallSound(std::string_view name);
-
 }  // namespace curio::levelext

@@ -1,11 +1,10 @@
 #include "levels/levelext/rm_laboratoty_4/laboratory.h"
+#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 namespace {
 
 constexpr const char* AMBIENCE = "common/audio/levelext/aud_laboratoty_4_env";
-
-Action Sound(std::string_view name) { return Sfx(Cat("common/audio/levelext/", name)); }
 
 // The case as the laboratory shows it once both symbols are in: open, with the way to its search.
 Action OpenCase() {

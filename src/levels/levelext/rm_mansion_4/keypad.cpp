@@ -25,7 +25,7 @@ void ElectrolockKeypad::ElectrolockInit(Action on_opened) {
     world.cursors.HintOver(Key(digit).OnPress([this, digit] { ElectrolockKeyClick(digit); }), CURSOR_HAND);
   }
   // The lamp over the keypad breathes from the load on, for as long as it is there.
-  Object("spr_electrolock_light").Animate(Property::Alpha, {{0, 1}, {0.5, 0.6}, {1, 1}}, {.loop = true});
+  Pulse(Object("spr_electrolock_light"), {.period = 1, .to = 0.6});
 }
 
 void ElectrolockKeypad::PreOpen() const {

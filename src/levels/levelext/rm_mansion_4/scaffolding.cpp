@@ -7,14 +7,6 @@ namespace {
 const Names WELDS{"use_weldersymbol_4_1", "use_weldersymbol_4_2", "use_weldersymbol_4_3"};
 const Names WELDING{"anm_scaffolding_use_welding_1", "anm_scaffolding_use_welding_2", "anm_scaffolding_use_welding_3"};
 
-Names Others(const std::string& weld) {
-  Names others;
-  for (const std::string& it : WELDS) {
-    if (it != weld) others.push_back(it);
-  }
-  return others;
-}
-
 }  // namespace
 
 void Mansion::DeclareScaffolding() {
@@ -49,17 +41,17 @@ void Mansion::DeclareScaffolding() {
       .InZone(Remove("gfx_scaffolding_number_4_7"));
 
   // The first box takes three welder's symbols in any order, and the last of them opens it. Box 2 lay beneath it.
-  const Action box_opens =
-      Sequence(Sfx("common/audio/levelext/aud_box_open"), Transparent(WELDING[0], WELDING[1], WELDING[2]),
-               Transparent("anm_scaffolding_box_1_xx"), Opaque("anm_scaffolding_box_1_open"),
-               Clip("anm_scaffolding_box_1_open", "box_1_open"));
-  const Action box_is_open_outside =
-      If(AllDone(WELDS), Remove("spr_mansion_4_scaffolding_box_close"), Opaque("spr_mansion_4_scaffolding_box_open"));
-  const Action box_is_open_inside =
-      If(AllDone(WELDS), Remove("obj_scaffolding_use_weldersymbol", "anm_scaffolding_box_1_xx"),
-         Change(WELDING, ObjectChange::Remove),
-         Change({"anm_scaffolding_box_1_open"}, [](const ObjectRef& it) { it.Input(true).Alpha(1).Frame(750); }),
-         Enable("spr_scaffolding_weldingmachine"), Attach("obj_scaffolding_box_2", "obj_scaffolding_boxes"));
+  const OpenedByLast box{
+      .parts = WELDS,
+      .plays = Sequence(Sfx("common/audio/levelext/aud_box_open"), Transparent(WELDING[0], WELDING[1], WELDING[2]),
+                        Transparent("anm_scaffolding_box_1_xx"), Opaque("anm_scaffolding_box_1_open"),
+                        Clip("anm_scaffolding_box_1_open", "box_1_open")),
+      .in_location =
+          Sequence(Remove("spr_mansion_4_scaffolding_box_close"), Opaque("spr_mansion_4_scaffolding_box_open")),
+      .in_zone = Sequence(
+          Remove("obj_scaffolding_use_weldersymbol", "anm_scaffolding_box_1_xx"), Change(WELDING, ObjectChange::Remove),
+          Change({"anm_scaffolding_box_1_open"}, [](const ObjectRef& it) { it.Input(true).Alpha(1).Frame(750); }),
+          Enable("spr_scaffolding_weldingmachine"), Attach("obj_scaffolding_box_2", "obj_scaffolding_boxes"))};
 
   Remark("obj_scaffolding_use_weldersymbol", "bbt_scaffolding_use_weldersymbol_4_1",
          Sfx("common/audio/levelext/aud_xx_box_cover"), Clip("anm_scaffolding_box_1_xx", "box_1_xx"));
@@ -69,9 +61,9 @@ void Mansion::DeclareScaffolding() {
     Use(step, scaffolding, {.item = Cat("inv_weldersymbol_4_", symbol), .place = "obj_scaffolding_use_weldersymbol"})
         .NeedsAtPlace(Done("use_buildersymbol"))
         .Plays(Sfx("common/audio/levelext/aud_use_weldersymbol_4_1_mansion_4"), Opaque(welding),
-               Clip(welding, Cat("use_welding_", symbol)), If(AllDone(Others(step)), box_opens))
-        .InLocation(box_is_open_outside)
-        .InZone(Opaque(Cat("spr_scaffolding_box_1_part_", symbol)), Remove(welding), box_is_open_inside);
+               Clip(welding, Cat("use_welding_", symbol)))
+        .InZone(Opaque(Cat("spr_scaffolding_box_1_part_", symbol)), Remove(welding))
+        .PartOf(box);
   }
 
   PickUp("get_weldingmachine", scaffolding, {.item = "inv_weldingmachine", .from = "spr_scaffolding_weldingmachine"})

@@ -1,6 +1,5 @@
 #include "levels/levelext/rm_orderstaffoffice/office.h"
-
-#include "framework/rules/notes.h"
+#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 namespace {
@@ -16,8 +15,6 @@ const CountedItem LOCK_PIECES{.item = "inv_lockpart_4_1",
                               .flight = "assets/levels/levelext/inv_deploy/inv_cryptex_4/inv/inv_lockpart_4_1"};
 
 const Names EMBLEM_PARTS = {"use_emblemhelmet", "use_emblemgem", "use_emblemweapon"};
-
-Action Sound(std::string_view name) { return Sfx(Cat("common/audio/levelext/", name)); }
 
 // The other two of the emblem's three parts.
 Condition OthersIn(std::string_view part) {
@@ -203,9 +200,7 @@ void Office::DeclareWritingDesk() {
                        {"get_smallscrewdriver", "get_portraitpiece", "get_cryptexpart_4_2", "get_emblemweapon",
                         "get_swordssymbol", "use_comb_4", "use_warriorhead", "use_scientisthead", "clk_pen_4"},
                        {.frame = FrameKind::UnderFrame});
-  // A note left open goes back to its place with the desk.
-  desk.OnClose([this] { world.notes.NoteScaleClose("spr_writingdesk_note"); });
-  Note("spr_writingdesk_note", "bbt_writingdesk_note");
+  Note("spr_writingdesk_note", "bbt_writingdesk_note", desk);
   // The heads are not taken while the note is open before the boxes.
   const Condition note_closed = [this] {
     const ObjectRef big = Object("spr_writingdesk_note_big");

@@ -1,15 +1,13 @@
 #include "levels/levelext/rm_xiaosstudy/study.h"
 
-#include "framework/rules/notes.h"
 #include "levels/kit/cutscenes.h"
 #include "levels/kit/puzzle_actions.h"
+#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 namespace {
 
 constexpr const char* AMBIENCE = "common/audio/levelext/aud_xiaosstudy_env";
-
-Action Sound(std::string_view name) { return Sfx("common/audio/levelext/" + std::string(name)); }
 
 // The dark pictures of the desk give way to the lit ones just as the lamp comes on.
 Action LampFade(std::string object, double from, double to) {
@@ -35,10 +33,9 @@ void Study::DeclareDesk() {
       AddZone("zz_table", "gzz_xiaosstudy_table", {"get_redfolder", "get_keyboard_4", "use_bulb", "use_technosign"},
               {.frame = FrameKind::UnderFrame});
   Note("spr_table_note_dark", "bbt_table_note");
-  Note("spr_table_note", "bbt_table_note");
   // The desk never comes back with its note enlarged. A note still open as a zone starts to close is put back by the
   // zone itself, the dark one here and the code in the safe as well: left open, it would refuse every drop.
-  desk.OnClose([this] { world.notes.NoteScaleClose("spr_table_note"); });
+  Note("spr_table_note", "bbt_table_note", desk);
 
   PickUp("get_redfolder", desk, {.item = "inv_redfolder", .from = "spr_table_redfolder"})
       .InLocation(Remove("spr_xiaosstudy_table_book"))
