@@ -16,6 +16,8 @@ constexpr double LARGEST_TEXTURE = 4096;
 constexpr double LARGEST_SCALE = 3;
 constexpr double SCALE_STEP = 0.2;
 constexpr Vec2 SWATCH_SIZE{4, 4};
+// A copy stretched further than this is drawn again only whole.
+constexpr int LARGEST_STRETCH = 4;
 
 double Length(Vec2 v) { return std::hypot(v.x, v.y); }
 int Round(double value) { return static_cast<int>(std::lround(std::clamp(value, -1e6, 1e6))); }
@@ -102,6 +104,7 @@ bool Canvas::Finish(bool always) {
         SDL_UnionRect(&area, &reach, &area);
       }
     }
+    TakeInStretched(area);
   }
   shown_output_ = output_;
   shown_.swap(strokes_);
@@ -130,6 +133,23 @@ SDL_Rect Canvas::Reach(const Stroke& stroke) {
   const SDL_Rect clip{stroke.clip[0], stroke.clip[1], stroke.clip[2], stroke.clip[3]};
   SDL_Rect reach{};
   return SDL_IntersectRect(&target, &clip, &reach) ? reach : SDL_Rect{};
+}
+
+// Drawing in memory works out anew for every clip which texels of a stretched copy fall where, and a few texels
+// stretched over much of the screen (a shade) are then not drawn at all in a small part of it. Those are drawn whole.
+void Canvas::TakeInStretched(SDL_Rect& area) const {
+  for (bool grown = true; grown && !SDL_RectEmpty(&area);) {
+    grown = false;
+    for (const Stroke& stroke : strokes_) {
+      const bool stretched = stroke.target[2] > LARGEST_STRETCH * stroke.source[0] ||
+                             stroke.target[3] > LARGEST_STRETCH * stroke.source[1];
+      const SDL_Rect reach = Reach(stroke);
+      SDL_Rect both{};
+      if (!stretched || !SDL_IntersectRect(&reach, &area, &both) || SDL_RectEquals(&both, &reach)) continue;
+      SDL_UnionRect(&area, &reach, &area);
+      grown = true;
+    }
+  }
 }
 
 void Canvas::Replay(const Stroke& stroke, const SDL_Rect& area) {
@@ -284,6 +304,7 @@ void Canvas::Copy(const Pen& pen, const Texture& texture, const Rect& area, cons
       .texture = texture.handle.get(),
       .clip = box(clip_),
       .part = part ? std::optional(box(*part)) : std::nullopt,
+      .source = part ? std::array{part->w, part->h} : std::array{texture.width, texture.height},
       .color = {Level(pen.color.r), Level(pen.color.g), Level(pen.color.b),
                 static_cast<Uint8>(Round(std::clamp(pen.color.a, 0.0, 1.0) * 255))},
       .blend = pen.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,

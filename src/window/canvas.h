@@ -80,6 +80,7 @@ class Canvas {
     Box clip{};
     Box target{};
     std::optional<Box> part;
+    std::array<int, 2> source{};  // the size of what is copied, in texels
     std::optional<double> angle;  // of a turned copy, in degrees
     bool mirrored = false;
     std::array<Uint8, 4> color{};
@@ -90,6 +91,8 @@ class Canvas {
 
   // The pixels that a stroke may touch.
   static SDL_Rect Reach(const Stroke& stroke);
+  // Grows an area of the output until no stroke that is stretched far lies partly inside it.
+  void TakeInStretched(SDL_Rect& area) const;
   // Draws the stroke as far as it lies in the area.
   void Replay(const Stroke& stroke, const SDL_Rect& area);
 

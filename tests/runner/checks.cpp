@@ -100,10 +100,13 @@ Finding Overlaps(TestGame& game, Words& words) {
   return Whether(game.Object(first).Overlaps(game.Object(second)), first, "overlapping " + second);
 }
 
-// Everything on screen, in the order in which the window draws it.
+// Everything in the order in which the window draws it: the children below zero before their parent.
 void CollectDrawn(const Node& node, std::vector<const Node*>& drawn) {
+  const std::vector<Node*>& children = node.DrawOrder();
+  auto child = children.begin();
+  for (; child != children.end() && (*child)->z < 0; ++child) CollectDrawn(**child, drawn);
   drawn.push_back(&node);
-  for (const Node* child : node.DrawOrder()) CollectDrawn(*child, drawn);
+  for (; child != children.end(); ++child) CollectDrawn(**child, drawn);
 }
 
 Finding Above(TestGame& game, Words& words) {
@@ -114,6 +117,7 @@ Finding Above(TestGame& game, Words& words) {
   for (const std::string& name : {first, second}) {
     const Node* node = game.Object(name).Get();
     if (!node) throw PlayFailure(name + " does not exist");
+    if (const std::string why = WhyNotShown(game.platform(), name); !why.empty()) return {false, why};
     const auto place = std::ranges::find(drawn, node);
     if (place == drawn.end()) return {false, name + " is not on screen"};
     places.push_back(static_cast<size_t>(place - drawn.begin()));

@@ -184,19 +184,20 @@ void HintFollower::Follow(const std::vector<std::string>& targets) {
 
 // What lies over everything and closes on a press, such as an enlarged picture or note, may stand in front of what
 // the player means to press: the player presses it away first. Over a shade that covers the whole screen, that is the
-// frontmost thing on the shade. Answers whether something was pressed away; one that stays is a failure.
+// frontmost thing on the shade. Answers whether something was pressed away; one that stays is a failure. Only what
+// covers the screen or the interface counts: a thing of the scene that lies over another is left to fail the press.
 bool HintFollower::PressAwayCover(std::string_view wanted) {
   if (wanted.starts_with("inv_")) return false;  // the hand brings an item of the bar into view by its arrows
   Platform& platform = game_.platform();
   const ObjectRef cover = Cover(platform, wanted);
   if (!cover) return false;
+  const Rect area = cover->HitArea();
+  const bool covers_the_screen = cover->kind != Kind::Group && area.w >= FIELD_SIZE.x && area.h >= FIELD_SIZE.y;
+  if (!covers_the_screen && !Contains(wanted, "_int_")) return false;
   ObjectRef front = cover;
   if (!Responds(*cover)) {
-    const Rect area = cover->HitArea();
     const std::vector<ObjectRef> pressables = Pressables(platform);
-    if (cover->kind == Kind::Group || area.w < FIELD_SIZE.x || area.h < FIELD_SIZE.y || pressables.empty()) {
-      return false;
-    }
+    if (!covers_the_screen || pressables.empty()) return false;
     front = pressables.back();
   }
   const std::string name(front->name);

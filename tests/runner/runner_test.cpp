@@ -51,6 +51,19 @@ TEST(Runner, SaysWhereAndWhatStoodInTheWay) {
   for (const auto& [script, message] : cases) EXPECT_THAT([&] { game.Play(script); }, FailsWith(message)) << script;
 }
 
+// The hint follower presses away only what covers the screen or the interface; a thing of the scene that lies over
+// what the hint shows is a fault to report, not to press.
+TEST(Runner, HintsDoNotPressAThingOfTheSceneThatCoversWhatTheyShow) {
+  TestGame game;
+  game.Play(
+      "start levelext\n settle\n"
+      "if shown obj_int_tutorial_buttons_right then click obj_int_tutorial_buttons_right\n"
+      "call cmn.GotoRoom('rm_xiaosstudy')\n until room rm_xiaosstudy\n settle");
+  game.Act([&] { game.Object("gzz_xiaosstudy_table").Pos(512, 410).Z(100); });
+  EXPECT_THAT([&] { game.Play("follow-hints until get_patternpiece_4_1"); },
+              FailsWith("covered by gzz_xiaosstudy_table"));
+}
+
 TEST(Lettering, FindsWordsThatCannotBeRead) {
   TestGame game;
   game.Play("start attic\nsettle");

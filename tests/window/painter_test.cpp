@@ -40,6 +40,21 @@ class Painter : public testing::Test {
     return PixelRow(*screen, 2 * y)[100 + 2 * x] & 0xffffff;
   }
 
+  // The pixels in which the picture, drawn again where it changed, differs from one drawn whole.
+  int DifferencesFromAWholePicture() {
+    const SurfaceHandle whole = MakeSurface(screen->w, screen->h);
+    const RendererHandle whole_renderer{SDL_CreateSoftwareRenderer(whole.get())};
+    ScenePainter fresh{platform, *whole_renderer};
+    fresh.Paint();
+    SDL_RenderFlush(renderer.get());
+    SDL_RenderFlush(whole_renderer.get());
+    int count = 0;
+    for (int y = 0; y < screen->h; ++y) {
+      for (int x = 0; x < screen->w; ++x) count += PixelRow(*screen, y)[x] != PixelRow(*whole, y)[x];
+    }
+    return count;
+  }
+
   const std::string folder = Cat(testing::TempDir(), "curio-painter-", getpid());
   Platform platform{{}};
   SurfaceHandle screen = MakeSurface(2248, 1536);
@@ -127,27 +142,26 @@ TEST_F(Painter, DrawsOnlyWhatChangedAndGetsTheWholePicture) {
   const ObjectRef label = platform.scene.Create(Kind::Text, "label", LEVEL_ROOT).Pos(700, 200).FontSize(30);
   label.TextColor({1, 1, 0}).RawText("Play");
   ASSERT_TRUE(painter.Paint());
-
-  const SurfaceHandle whole = MakeSurface(screen->w, screen->h);
-  const RendererHandle whole_renderer{SDL_CreateSoftwareRenderer(whole.get())};
-  const auto differences = [&] {
-    ScenePainter fresh{platform, *whole_renderer};
-    fresh.Paint();
-    SDL_RenderFlush(renderer.get());
-    SDL_RenderFlush(whole_renderer.get());
-    int count = 0;
-    for (int y = 0; y < screen->h; ++y) {
-      for (int x = 0; x < screen->w; ++x) count += PixelRow(*screen, y)[x] != PixelRow(*whole, y)[x];
-    }
-    return count;
-  };
   // A turn in place, a move, a fade elsewhere.
   const std::tuple<double, double, double> steps[] = {{0.3, 300, 1}, {0.9, 300, 1}, {0.9, 300, 0.5}, {2, 340, 0.5}};
   for (const auto& [angle, x, alpha] : steps) {
     gear.Angle(angle).X(x);
     label.Alpha(alpha);
     ASSERT_TRUE(painter.Paint());
-    EXPECT_EQ(differences(), 0) << angle << " " << x << " " << alpha;
+    EXPECT_EQ(DifferencesFromAWholePicture(), 0) << angle << " " << x << " " << alpha;
+  }
+}
+
+// A shade is a single texel stretched over its area: the parts of it that a moving item uncovers are shaded again.
+TEST_F(Painter, ShadesAgainWhereAnItemMovedOverAShade) {
+  Box("back", {0.8, 0.6, 0.2}, {512, 384}).Size({1024, 768});
+  Box("shade", {0.04, 0.05, 0.09, 0.88}, {512, 360}).Size({1000, 700}).DrawOffset({0, 24});
+  const ObjectRef item = Box("item", {0, 0, 1}, {100, 100}).Size({60, 60});
+  ASSERT_TRUE(painter.Paint());
+  for (int step = 1; step <= 3; ++step) {
+    item.Pos(100 + step * 37.3, 100 + step * 23.1);
+    ASSERT_TRUE(painter.Paint());
+    EXPECT_EQ(DifferencesFromAWholePicture(), 0) << step;
   }
 }
 

@@ -39,8 +39,10 @@ void BackKey::AndroidBackPressed() {
   const bool locked = lock && lock->input;
   if (lock) lock.Input(false);
 
+  // A collection room lies over the zone that its toast was pressed in, so the key leaves the room and the zone waits
+  // behind it, as the room's own exit leaves it.
   auto* windows = world.interface.Find<WindowStack>();
-  if ((windows && windows->GetIntShown()) || CloseZone() || LeaveCollection(room)) return;
+  if ((windows && windows->GetIntShown()) || LeaveCollection(room) || CloseZone()) return;
   LeaveRoom(room, locked);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/rules/achievements.h"
 #include "framework/rules/audio.h"
 #include "framework/rules/control_feedback.h"
+#include "platform/device.h"
 #include "platform/format.h"
 
 namespace curio::menu {
@@ -36,6 +37,8 @@ void AchievementsRoom::Init() {
   }
   BindExit();
   SubscribePerformance(Applies::AtOnce);
+  // A finger does not hover: on a phone the medal is tapped.
+  if (platform.device.IsMobile()) Object("txt_achievements_help").Text("str_achievements_help_touch");
 }
 
 void AchievementsRoom::PreOpen() {

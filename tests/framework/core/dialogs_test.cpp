@@ -34,11 +34,21 @@ TEST_F(DialogsTest, MessagesGrowWithTheirTextAndTakeNewRows) {
                expect quit)");
 }
 
+// The back key cannot dismiss the question, which the chapter waits on; it opens the game's menu over it instead.
 TEST_F(DialogsTest, TheCompanionQuestionGoesToTheLocationAndCannotBeDismissed) {
   game.options.platform_name = "android";
   StartStory();
   for (const char* button : {"left", "right"}) {
-    game.Play("call common.DialogWindowShow('common', 'elfuse')\n settle\n key back");
+    game.Play(R"(call common.DialogWindowShow('common', 'elfuse')
+                 settle
+                 key back
+                 settle
+                 expect shown wnd_dialog_options
+                 expect not shown dialog_options_button_credits
+                 key back
+                 settle
+                 expect not shown wnd_dialog_options
+                 expect prop txt_dialog_common text str_dialog_common_elfuse)");
     game.Play(Cat("click dialog_common_button_", button, "\n settle"));
   }
   EXPECT_THAT(Journal(), ElementsAre("rm_lane.see_continue true", "rm_lane.see_continue false"));

@@ -6,6 +6,7 @@
 #include "framework/core/dialogs/new_profile_dialog.h"
 #include "framework/core/dialogs/play_choice_dialog.h"
 #include "framework/core/dialogs/profile_dialog.h"
+#include "framework/core/events.h"
 #include "framework/core/location.h"
 #include "framework/core/navigation.h"
 #include "framework/core/profiles.h"
@@ -113,7 +114,10 @@ void MessageDialog::Close() {
 }
 
 void MessageDialog::BackKeyPressed() {
-  if (!Row(current_).needs_answer) Close();
+  if (!Row(current_).needs_answer) return Close();
+  // A question that the chapter waits on stays up, so the key does what it does anywhere in a chapter: it opens the
+  // game's menu over the question, which is there again when the menu closes.
+  if (world.chapter.game) Send(msg::Event_ButtonMenu_Click{});
 }
 
 void MessageDialog::NoAudio() {

@@ -14,6 +14,7 @@
 #include "framework/core/trace.h"
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/dialog_video.h"
+#include "framework/interface/widgets/window_stack.h"
 #include "framework/rules/audio.h"
 #include "framework/rules/conversations.h"
 #include "framework/rules/cursors.h"
@@ -83,6 +84,8 @@ void OptionsDialog::Open(std::string_view sender_name, Vec2) {
   ShowLabels();
   if (sender_name != GameModeDialog::NAME) {
     in_game_ = sender_name == "game";
+    const auto* windows = world.interface.Find<WindowStack>();
+    over_window_ = windows && windows->Count() > 1;
     // The sliders and the settings file are about the player's own volumes, not a conversation's ducked ones.
     if (world.conversations.IsRunning()) world.audio.VolumeFadingOff();
     ShowForm();
@@ -90,7 +93,9 @@ void OptionsDialog::Open(std::string_view sender_name, Vec2) {
   }
   world.port.Scale(false);
   const bool video = HoldVideo(true);
-  Object("dialog_options_button_credits").Enabled(!video).Alpha(video ? 0 : 1);
+  // The credits are another room, which the window below would stay over.
+  const bool credits = !video && !over_window_;
+  Object("dialog_options_button_credits").Enabled(credits).Alpha(credits ? 1 : 0);
 }
 
 Callback OptionsDialog::DevicePage(Callback show) {

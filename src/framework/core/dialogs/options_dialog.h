@@ -66,6 +66,7 @@ class OptionsDialog : public Dialog {
   Sliders sliders_;
   std::set<std::string> is_slider_startplay_;  // the sliders whose sample is playing
   bool in_game_ = false;
+  bool over_window_ = false;  // opened over a question that waits for its answer
 };
 
 }  // namespace curio
