@@ -10,6 +10,7 @@
 #include "platform/format.h"
 #include "platform/glyph_widths.h"
 #include "platform/platform.h"
+#include "platform/pointer.h"
 #include "platform/scene.h"
 #include "platform/text_layout.h"
 #include "runner/reach.h"
@@ -183,7 +184,7 @@ struct Pen {
 
 class Survey {
  public:
-  explicit Survey(Platform& platform) : platform_(platform) {}
+  explicit Survey(Platform& platform) : platform_(platform), carried_(platform.pointer.Dragged().Get()) {}
 
   void Visit(const Node& node, const Pen& outer);
   std::vector<LetteringFinding> Findings();
@@ -204,6 +205,7 @@ class Survey {
   bool InTheWay(const Ground& ground, const Words& words) const;
 
   Platform& platform_;
+  const Node* carried_;  // goes with the pointer, which the player moves on
   std::map<std::string, bool, std::less<>> pictures_;
   mutable std::map<const Node*, bool> pressable_;
   std::vector<Words> words_;
@@ -213,6 +215,7 @@ class Survey {
 
 void Survey::Visit(const Node& node, const Pen& outer) {
   if (!(node.visible || node.hit_when_hidden) || node.scale.x == 0 || node.scale.y == 0) return;
+  if (&node == carried_) return;
   Pen pen = outer;
   pen.alpha *= node.tint.a * std::min(node.alpha, 1.0);
   if (pen.alpha < FAINTEST) return;
@@ -291,7 +294,8 @@ void Survey::AddLabel(const Node& node, const Pen& pen, const LabelSpot& spot) {
     lines.push_back(Line(pen.transform, anchor, TextWidth(line, layout.font_size), layout.font_size));
     anchor.y += text.line_height;
   }
-  if (!spot.icon.empty() && layout.icon_size > 0) {
+  // A blank icon only keeps room free above the label, for what lies over it.
+  if (!Trim(spot.icon).empty() && layout.icon_size > 0) {
     const double size = std::floor(layout.icon_size);
     lines.push_back(Line(pen.transform, layout.icon_center, TextWidth(spot.icon, size), size));
   }

@@ -11,6 +11,7 @@
 #include "framework/rules/locks.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/pointer.h"
 #include "platform/scene.h"
 #include "runner/lettering.h"
 #include "runner/test_game.h"
@@ -93,6 +94,10 @@ TEST(Lettering, FindsWordsThatCannotBeRead) {
       EXPECT_THAT(keys(), testing::Contains(key)) << pos.x << " " << pos.y;
     }
   }
+  // What the pointer carries goes on with it, wherever the player moves it next.
+  game.Act([&] { game.platform().pointer.StartDrag(game.Object("obj_attic_use_key").Pos({210, 204}).Alpha(1)); });
+  EXPECT_THAT(keys(), testing::IsEmpty());
+  game.Act([&] { game.platform().pointer.StopDrag(); });
   // With the check on, a settle fails where the words cannot be read.
   game.Act([&] { game.Object("obj_attic_use_key").Pos({1010, 300}); });
   EXPECT_THAT([&] { game.Play("lettering\nsettle"); }, FailsWith("obj_attic_use_key (\"Locked chest\") is partly off"));

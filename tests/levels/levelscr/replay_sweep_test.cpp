@@ -160,10 +160,21 @@ class ReplaySweep : public testing::Test {
     EXPECT_EQ(Counter(), Cat(shown.position, " / ", shown.length)) << replay;
   }
 
+  void Sweep();
+
   TestGame game;
 };
 
-TEST_F(ReplaySweep, EveryPuzzleIsEnteredLeftResumedWonAndWonAgain) {
+TEST_F(ReplaySweep, EveryPuzzleIsEnteredLeftResumedWonAndWonAgain) { Sweep(); }
+
+TEST_F(ReplaySweep, AsOnAPhone) {
+  game.options.platform_name = "android";
+  Sweep();
+}
+
+void ReplaySweep::Sweep() {
+  // Every word on the screen stays readable at each rest, as in the chapters' walkthroughs.
+  game.lettering = TestGame::Lettering::List;
   game.Play("start menu vantrelroom\n settle");
   std::vector<std::string> won;
   using List = std::span<const std::string_view>;
@@ -209,6 +220,7 @@ TEST_F(ReplaySweep, EveryPuzzleIsEnteredLeftResumedWonAndWonAgain) {
     }
   }
   EXPECT_EQ(won.size(), 29u);
+  for (const auto& [fault, where] : game.lettering_found) ADD_FAILURE() << "unreadable in " << where << ": " << fault;
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ void Trailer::Restore() {
   }
   for (const std::vector<std::string>& covers : couples.covers) {
     for (const std::string& cover : covers) {
-      Object(cover).Input(false).Pos(Nth(CoverTable().at(KindOf(cover)), CoverNumber(cover)).open);
+      Object(cover).Input(false).Alpha(0).Pos(Nth(CoverTable().at(KindOf(cover)), CoverNumber(cover)).open);
     }
   }
 }
@@ -252,6 +252,9 @@ void Trailer::MoveCoveringObjects(const std::string& cover, bool open, bool no_s
   const Vec2 from = open ? place.closed : place.open;
   const Vec2 to = open ? place.open : place.closed;
   Object(cover).Animate(Property::Pos, Eased(Curve::EaseInOut, {{0, from}, {SLIDE_TIME, to}}));
+  // An open cover fades as it slides aside: some open places lie past the scene's edges.
+  Object(cover).Animate(Property::Alpha,
+                        Eased(Curve::EaseInOut, {{0, open ? 1.0 : 0.0}, {SLIDE_TIME, open ? 0.0 : 1.0}}));
   if (!open && !no_sound) Play(Sfx("aud_clk_wrong"));
 }
 

@@ -34,6 +34,10 @@ constexpr const char* BOX_3 = "spr_ofcase_box_3";
 constexpr Vec2 LEVER_AT[] = {{845, 80}, {814, 207}};
 constexpr double LEVER_TIME = 0.9;
 constexpr double LEVER_END = 1.2;
+// Parked, the side compartments would still show a corner at the screen's edges, under the search list and the hint
+// button, so they fade out on the last stretch away and back in as they set off again.
+const Keys GOING_AWAY{{0, 1}, {0.7, 1}, {0.9, 0}};
+const Keys COMING_BACK{{0, 0}, {0.4, 0}, {0.6, 1}};
 
 const std::vector<std::string>& ChildsOf(int state) { return CHILDS[state == 2 ? 1 : 0]; }
 
@@ -169,7 +173,9 @@ void Case::LeverClick() {
         Meanwhile(Animate(
             Own(BOX_3), Property::Pos,
             Eased(Curve::EaseInOut, {{0, {1092, 766}}, {0.4, {1092, 766}}, {0.8, {681, 486}}, {1.2, {671, 585}}}))),
-        Meanwhile(Animate(Own(BOX_3), Property::Z, {{0, 5}, {0.8, 5}, {0.85, 3}})));
+        Meanwhile(Animate(Own(BOX_3), Property::Z, {{0, 5}, {0.8, 5}, {0.85, 3}})),
+        Meanwhile(Animate(Own(BOX_2), Property::Alpha, COMING_BACK)),
+        Meanwhile(Animate(Own(BOX_3), Property::Alpha, COMING_BACK)));
   } else {
     compartments = Sequence(
         Meanwhile(Animate(
@@ -179,7 +185,9 @@ void Case::LeverClick() {
         Meanwhile(Animate(
             Own(BOX_2), Property::Pos,
             Eased(Curve::EaseInOut, {{0, {277, 336}}, {0.1, {277, 336}}, {0.5, {277, 253}}, {0.9, {-119, 16}}}))),
-        Meanwhile(Animate(Own(BOX_1), Property::Y, {{0, 580}, {0.4, 580}, {0.8, 480}})));
+        Meanwhile(Animate(Own(BOX_1), Property::Y, {{0, 580}, {0.4, 580}, {0.8, 480}})),
+        Meanwhile(Animate(Own(BOX_2), Property::Alpha, GOING_AWAY)),
+        Meanwhile(Animate(Own(BOX_3), Property::Alpha, GOING_AWAY)));
   }
   const Vec2 to = LEVER_AT[to_first ? 0 : 1];
   const Keys lever_keys{{0, from}, {LEVER_TIME, to, Curve::EaseInOut}, {LEVER_END, to, Curve::Linear}};
@@ -201,12 +209,12 @@ void Case::ShowState(int state) {
   if (state == 2) {
     for (const char* piece : {"spr_ofcase_get_amulet", "obj_ofcase_use_amulet"}) Piece(piece).Input(true);
     for (const char* piece : {"spr_ofcase_get_button", "obj_ofcase_use_button"}) Piece(piece).Input(false);
-    Piece(BOX_3).Pos(1092, 766).Z(5).Input(false);
-    Piece(BOX_2).Pos(-119, 16).Input(false);
+    Piece(BOX_3).Pos(1092, 766).Z(5).Input(false).Alpha(0);
+    Piece(BOX_2).Pos(-119, 16).Input(false).Alpha(0);
     Piece(BOX_1).Y(480).Input(true);
   } else {
-    Piece(BOX_3).Pos(671, 585).Z(3).Input(true);
-    Piece(BOX_2).Pos(277, 336).Input(true);
+    Piece(BOX_3).Pos(671, 585).Z(3).Input(true).Alpha(1);
+    Piece(BOX_2).Pos(277, 336).Input(true).Alpha(1);
     Piece(BOX_1).Y(580).Input(false);
   }
   Piece("obj_ofcase_lever").Pos(LEVER_AT[state == 2 ? 1 : 0]);
