@@ -35,8 +35,10 @@ void BonusRooms::Init() {
 void BonusRooms::EnterBonusRm(std::string_view room) {
   if (!std::exchange(visiting_, true)) faded_.clear();
   for (const InterfaceWidget widget : GAME_ONLY_WIDGETS) {
+    // What a conversation has faded out stays visible at no alpha, without input: it is not on screen to come back.
     const Node* root = world.interface.WidgetGetParams(widget);
-    if (root && root->visible && std::ranges::find(faded_, widget) == faded_.end()) faded_.push_back(widget);
+    const bool shown = root && root->visible && (root->alpha > 0 || root->input);
+    if (shown && std::ranges::find(faded_, widget) == faded_.end()) faded_.push_back(widget);
   }
   SetWidgetsPresent(false);
   if (auto* conversation = world.interface.Find<DialogCharacter>()) conversation->HideAndPause();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/rules/achievements.h"
 #include "framework/rules/locks.h"
 #include "levels/menu/visit.h"
 #include "platform/display.h"
@@ -61,6 +62,23 @@ TEST(AchievementsRoom, ShowsEarnedMedalsWithACardThatStaysOnScreen) {
   EXPECT_NEAR(card->pos.x + frame->input_rect->w / 2, game.platform().display.IsWideScreen() ? 1195 : 1024, 0.01);
 
   game.Play("move 512 20\n wait 0.1\n expect prop obj_achievements_window alpha 0");
+}
+
+// The card lies over the medals around the one pointed at, on the wide screen too, and every word stays readable.
+TEST(AchievementsRoom, TheCardOfEachMedalLeavesEveryWordReadable) {
+  Visitor game("rm_achievements");
+  for (int position = 1; position <= 24; ++position) {
+    game.state().achievements.done[std::string(*Achievements::GetNameAchiev(position))] = true;
+  }
+  game.Enter();
+  game.lettering = TestGame::Lettering::Check;
+  for (const char* screen : {"1024 768", "1366 768"}) {
+    game.Play(Cat("screen ", screen, "\n settle"));
+    for (int position = 1; position <= 24; ++position) {
+      SCOPED_TRACE(Cat(screen, ", medal ", position));
+      game.Play(Cat("hover spr_achievements_achiev_", position, "\n wait 0.25\n settle"));
+    }
+  }
 }
 
 TEST(CollectiblesRoom, LightsOnlyWhatWasTakenInItsOwnStory) {
