@@ -1,6 +1,7 @@
 #include "levels/kit/small_search.h"
 
 #include "framework/core/events.h"
+#include "framework/core/navigation.h"
 #include "framework/core/profile_state.h"
 #include "framework/core/reactions.h"
 #include "framework/interface/game_widgets.h"
@@ -41,7 +42,8 @@ SearchInZone::SearchInZone(World& world, Zone& zone, SearchInZoneOf of)
 Action SearchInZone::Begin() {
   return [this] {
     world.searches.InitHo(of_.search);
-    ShowPanel();
+    // The zone may have been left while the step that opens the search played; its next opening shows the panel.
+    if (world.navigation.GetCurrentSubRoom() == zone_) ShowPanel();
   };
 }
 
