@@ -79,8 +79,9 @@ void Monkey::Act() {
     game_.Wait(random_.Real(0.5, 4));
   }
   if (random_.Int(0, 3) > 0) game_.Wait(random_.Real(0, 0.45));
-  // Careless play reaches screens that no walkthrough shows; with lettering checks on, read them too when at rest.
-  game_.CheckLettering(false);
+  // Careless play reaches screens that no walkthrough shows; with lettering checks on, read them too when at rest. A
+  // level paused behind a window is held wherever its motion was, and is not read.
+  if (!game_.platform().scene.IsLevelPaused()) game_.CheckLettering(false);
 }
 
 // The interface has so many buttons that an even choice would hardly ever touch the scene.
