@@ -1,6 +1,7 @@
 #include "platform/profile_store.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -85,19 +86,17 @@ std::optional<Value> ProfileStore::ReadList(const std::string& file, Value& dama
   });
 }
 
-// Offers every profile whose state is on disk: under a name that one of the lists gives it, the most trusted first and
-// each of them in its own order, and the rest by number under a numbered name. A list is read entry by entry, so that
-// a bad entry costs no more than its own name, and a file that one list gives to two names belongs to neither of them
-// there. A numbered name is no name: a list that knows a real one for the file wins.
+// Offers every profile whose state is on disk: under a name that one of the lists gives it, the most trusted first, and
+// the rest by number under a numbered name. A name that a later list adds goes after the one that it follows there, so
+// that a list that lost an entry gets it back in its place. Each list is read entry by entry, so that a bad entry costs
+// no more than its own name, and a file that one list gives to two names belongs to neither of them there. A numbered
+// name is no name: a list that knows a real one for the file wins.
 void ProfileStore::Relist(std::initializer_list<const Value*> lists, const std::set<int>& on_disk) {
-  // The names so far, as they compare: looking through the profiles for each one would take as long as the square of
-  // a long list.
+  // The names and numbers so far: looking through the profiles for each one would take as long as the square of a
+  // long list.
   std::set<std::string> taken;
-  const auto add = [&](std::string name, int number, bool numbered_name) {
-    taken.insert(ComparableName(name));
-    profiles_.push_back({std::move(name), number, numbered_name});
-  };
-  std::set<int> listed, numbered_before;
+  std::map<int, std::size_t> placed;  // number -> place in profiles_
+  std::set<int> numbered_before;
   std::string current;
   for (const Value* list : lists) {
     std::map<int, std::string> claims;
@@ -107,28 +106,38 @@ void ProfileStore::Relist(std::initializer_list<const Value*> lists, const std::
       const auto [claim, first] = claims.emplace(entry["number"].AsInt().value(), entry["name"].ToString());
       if (!first && claim->second != entry["name"].ToString()) claimed_again.insert(claim->first);
     }
+    // added[0] goes before every profile so far, added[i] after the i-th.
+    std::vector<std::vector<Profile>> added(profiles_.size() + 1);
+    std::size_t after = 0;
+    std::set<int> listed;
     for (const Value& entry : (*list)["profiles"].Items()) {
       if (!IsSoundEntry(entry)) continue;
       const int number = entry["number"].AsInt().value();
-      const std::string name = AsStored(entry["name"].ToString());
-      if (entry["numbered_name"].AsBool().value_or(false)) {
+      std::string name = AsStored(entry["name"].ToString());
+      if (const auto found = placed.find(number); found != placed.end()) {
+        after = found->second + 1;
+      } else if (entry["numbered_name"].AsBool().value_or(false)) {
         numbered_before.insert(number);
-        continue;
+      } else if (on_disk.contains(number) && !claimed_again.contains(number) && listed.insert(number).second &&
+                 taken.insert(ComparableName(name)).second) {
+        added[after].push_back({std::move(name), number});
       }
-      if (claimed_again.contains(number) || !on_disk.contains(number) || listed.contains(number) ||
-          taken.contains(ComparableName(name))) {
-        continue;
-      }
-      listed.insert(number);
-      add(name, number, false);
     }
+    std::vector<Profile> profiles = std::move(added[0]);
+    for (std::size_t i = 0; i < profiles_.size(); ++i) {
+      profiles.push_back(std::move(profiles_[i]));
+      std::ranges::move(added[i + 1], std::back_inserter(profiles));
+    }
+    profiles_ = std::move(profiles);
+    for (std::size_t i = 0; i < profiles_.size(); ++i) placed[profiles_[i].number] = i;
     if (current.empty() && Find((*list)["current"].ToString())) current = AsStored((*list)["current"].ToString());
   }
   for (const int number : on_disk) {
-    if (listed.contains(number)) continue;
+    if (placed.contains(number)) continue;
     std::string name = Cat("PLAYER ", number);
     for (int again = 2; taken.contains(ComparableName(name)); ++again) name = Cat("PLAYER ", number, "-", again);
-    add(std::move(name), number, true);
+    taken.insert(ComparableName(name));
+    profiles_.push_back({std::move(name), number, true});
     if (!numbered_before.contains(number)) names_lost_ = true;
   }
   if (profiles_.empty()) return;

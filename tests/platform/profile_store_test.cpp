@@ -303,11 +303,23 @@ TEST_F(SavedFiles, ANewProfileTakesNoNumberWhoseFileIsThere) {
   EXPECT_TRUE(folder.Read("profile-4.json"));
 }
 
+using Offers = std::vector<std::pair<std::string, int>>;  // names and the coins of their states
+
+// The entries of a list, from "Ann:1 Bob:2"; any other word stands as it is.
+std::string Entries(std::string_view names) {
+  std::vector<std::string> entries;
+  for (const std::string& word : Split(names, ' ')) {
+    const std::vector<std::string> parts = Split(word, ':');
+    entries.push_back(parts.size() == 2 ? Cat(R"({"name": ")", parts[0], R"(", "number": )", parts[1], "}") : word);
+  }
+  return Cat("[", Join(entries, ", "), "]");
+}
+
 // Four players whose coins are their numbers, and lists written by hand in place of the game's own.
 class FourPlayers : public SavedFiles {
  protected:
-  static constexpr char SOUND[] = R"([{"name": "Ann", "number": 1}, {"name": "Bob", "number": 2},
-                                      {"name": "Cy", "number": 3}, {"name": "Fay", "number": 4}])";
+  inline static const std::string SOUND = Entries("Ann:1 Bob:2 Cy:3 Fay:4");
+  inline static const Offers ALL_FOUR{{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"Fay", 4}};
 
   FourPlayers() {
     ProfileStore store = Launch();
@@ -318,9 +330,9 @@ class FourPlayers : public SavedFiles {
     if (entries.empty()) return (void)std::filesystem::remove(folder.Path(file));
     folder.Write(file, Cat(R"({"version": 1, "content": {"current": "Cy", "profiles": )", entries, "}}"));
   }
-  // Each offered profile's coins, 0 for a numbered one.
-  std::vector<std::pair<std::string, int>> Offered(ProfileStore& store) {
-    std::vector<std::pair<std::string, int>> offered;
+  // A numbered profile counts no coins.
+  static Offers Offered(ProfileStore& store) {
+    Offers offered;
     for (const std::string& name : store.List()) {
       store.Select(name);
       const std::optional<Value> state = store.Load();
@@ -330,12 +342,10 @@ class FourPlayers : public SavedFiles {
   }
 };
 
-using Offers = std::vector<std::pair<std::string, int>>;
-const Offers ALL_FOUR{{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"Fay", 4}};
-
 // The list and its copy are written together: a list that tells otherwise than its copy or the files is damaged,
 // however well it reads, and the copy and the files make up for it before anything is written.
 TEST_F(FourPlayers, AListThatReadsWellButIsWrongCostsNoProfile) {
+  const Offers numbered{{"PLAYER 1", 0}, {"PLAYER 2", 0}, {"PLAYER 3", 0}, {"PLAYER 4", 0}};
   const struct {
     const char* what;
     std::string list, copy;
@@ -343,27 +353,14 @@ TEST_F(FourPlayers, AListThatReadsWellButIsWrongCostsNoProfile) {
     bool names_lost;
   } cases[] = {
       {"an empty list", "[]", SOUND, ALL_FOUR, false},
-      {"an empty list and no copy",
-       "[]",
-       "",
-       {{"PLAYER 1", 0}, {"PLAYER 2", 0}, {"PLAYER 3", 0}, {"PLAYER 4", 0}},
-       true},
-      {"a deleted entry",
-       R"([{"name": "Ann", "number": 1}, {"name": "Cy", "number": 3}, {"name": "Fay", "number": 4}])",
-       SOUND,
-       {{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"Bob", 2}},
-       false},
-      {"a number flipped", R"([{"name": "Ann", "number": 1}, {"name": "Bob", "number": 2},
-                               {"name": "Cy", "number": 3}, {"name": "Fay", "number": 9}])",
-       SOUND, ALL_FOUR, false},
-      {"the copy's number flipped", SOUND, R"([{"name": "Ann", "number": 1}, {"name": "Bob", "number": 2},
-                                              {"name": "Cy", "number": 3}, {"name": "Fay", "number": 9}])",
-       ALL_FOUR, false},
+      {"an empty list and no copy", "[]", "", numbered, true},
+      {"a deleted entry", Entries("Ann:1 Cy:3 Fay:4"), SOUND, ALL_FOUR, false},
+      {"a number flipped", Entries("Ann:1 Bob:2 Cy:3 Fay:9"), SOUND, ALL_FOUR, false},
+      {"the copy's number flipped", SOUND, Entries("Ann:1 Bob:2 Cy:3 Fay:9"), ALL_FOUR, false},
       // A game killed between a new profile's first save and the list's.
       {"a file that neither names",
-       R"([{"name": "Ann", "number": 1}, {"name": "Bob", "number": 2},
-                                       {"name": "Cy", "number": 3}])",
-       R"([{"name": "Ann", "number": 1}, {"name": "Bob", "number": 2}, {"name": "Cy", "number": 3}])",
+       Entries("Ann:1 Bob:2 Cy:3"),
+       Entries("Ann:1 Bob:2 Cy:3"),
        {{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"PLAYER 4", 0}},
        true},
   };
@@ -375,7 +372,7 @@ TEST_F(FourPlayers, AListThatReadsWellButIsWrongCostsNoProfile) {
 
     ProfileStore store = Launch();
     const std::string current = store.Current().name;
-    EXPECT_EQ(current, names_lost && offered[0].first == "PLAYER 1" ? "PLAYER 1" : "Cy");
+    EXPECT_EQ(current, offered == numbered ? "PLAYER 1" : "Cy");
     EXPECT_EQ(Offered(store), offered);
     EXPECT_EQ(store.TakeNoticeOfLostNames(), names_lost);
     EXPECT_EQ(folder.Files(), files);  // nothing set aside
@@ -398,21 +395,16 @@ TEST_F(FourPlayers, ACopyWithABadEntryLosesNoOtherName) {
     bool names_lost;
   } cases[] = {
       {"an entry replaced by 0",
-       R"([{"name": "Ann", "number": 1}, 0, {"name": "Cy", "number": 3}, {"name": "Fay", "number": 4}])",
+       Entries("Ann:1 0 Cy:3 Fay:4"),
        {{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"PLAYER 2", 0}},
        true},
       {"a second entry for one number",
-       R"([{"name": "Ann", "number": 1}, {"name": "Bob", "number": 2}, {"name": "Cy", "number": 3},
-           {"name": "Fay", "number": 4}, {"name": "Zed", "number": 1}])",
+       Entries("Ann:1 Bob:2 Cy:3 Fay:4 Zed:1"),
        {{"Bob", 2}, {"Cy", 3}, {"Fay", 4}, {"PLAYER 1", 0}},
        true},
-      {"an entry twice",
-       R"([{"name": "Ann", "number": 1}, {"name": "Bob", "number": 2}, {"name": "Cy", "number": 3},
-           {"name": "Fay", "number": 4}, {"name": "Ann", "number": 1}])",
-       ALL_FOUR, false},
+      {"an entry twice", Entries("Ann:1 Bob:2 Cy:3 Fay:4 Ann:1"), ALL_FOUR, false},
       {"a numbered name",
-       R"([{"name": "Ann", "number": 1}, {"name": "PLAYER 2", "number": 2, "numbered_name": true},
-           {"name": "Cy", "number": 3}, {"name": "Fay", "number": 4}])",
+       Entries(R"(Ann:1 {"name":"PLAYER-2","number":2,"numbered_name":true} Cy:3 Fay:4)"),
        {{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"PLAYER 2", 0}},
        false},
   };
