@@ -1,6 +1,7 @@
 #include "platform/profile_store.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -47,17 +48,26 @@ std::string AsStored(std::string_view name) { return Utf8Encode(Utf8Decode(name)
 
 ProfileStore::ProfileStore(std::string folder, const Log& log, FolderUse use) : files_(std::move(folder), log, use) {
   const bool has_list = files_.Exists(LIST_FILE);
-  Value damaged;
-  const auto list = has_list ? files_.Read(LIST_FILE,
-                                           [&damaged](const Value& content) {
-                                             if (IsSoundList(content)) return true;
-                                             damaged = content;
-                                             return false;
-                                           })
-                             : std::nullopt;
+  Value damaged_list, damaged_copy;
+  const std::optional<Value> list = has_list ? ReadList(LIST_FILE, damaged_list) : std::nullopt;
+  // Read even while the list reads well: a damaged copy is set aside before a save can write over it.
+  const std::optional<Value> copy = ReadList(LIST_COPY, damaged_copy);
+  const Value& copy_entries = copy ? *copy : damaged_copy;
+  std::set<int> on_disk;
+  for (const std::string& file : files_.Names()) {
+    if (const int number = StateNumber(file)) on_disk.insert(number);
+  }
   if (!list) {
-    Relist(damaged);
+    Relist({&copy_entries, &damaged_list}, on_disk);
     list_damaged_ = has_list && profiles_.empty();
+    return;
+  }
+  // The list and its copy are written together, and every profile's state after it is listed: a list that tells
+  // otherwise is damaged, however well it reads. It goes first then, and the copy still names what it lacks.
+  std::set<int> listed;
+  for (const Value& entry : (*list)["profiles"].Items()) listed.insert(entry["number"].AsInt().value());
+  if ((copy && *copy != *list) || !std::ranges::includes(listed, on_disk)) {
+    Relist({&*list, &copy_entries}, on_disk);
     return;
   }
   for (const Value& entry : (*list)["profiles"].Items()) {
@@ -67,49 +77,68 @@ ProfileStore::ProfileStore(std::string folder, const Log& log, FolderUse use) : 
   if (!Select((*list)["current"].ToString()) && !profiles_.empty()) current_ = profiles_.front().name;
 }
 
-// Offers every profile whose state is on disk: under the name that the kept copy gives it, then under one that the
-// damaged list still gives, in their order, and the rest by number under a numbered name. The copy was sound when it
-// was saved, so it goes first; a file that the damaged list gives to two names belongs to neither of them.
-void ProfileStore::Relist(const Value& damaged) {
-  const std::optional<Value> copy = files_.Read(LIST_COPY, IsSoundList);
-  std::set<int> on_disk;
-  for (const std::string& file : files_.Names()) {
-    if (const int number = StateNumber(file)) on_disk.insert(number);
-  }
-  std::set<int> claimed, claimed_again;
-  for (const Value& entry : damaged["profiles"].Items()) {
-    if (!IsSoundEntry(entry)) continue;
-    const int number = entry["number"].AsInt().value();
-    if (!claimed.insert(number).second) claimed_again.insert(number);
-  }
-  // The names so far, as they compare: looking through the profiles for each one would take as long as the square of
-  // a long list.
+// A list that is not sound is set aside, and its content is left in `damaged` to be read entry by entry.
+std::optional<Value> ProfileStore::ReadList(const std::string& file, Value& damaged) {
+  return files_.Read(file, [&damaged](const Value& content) {
+    if (IsSoundList(content)) return true;
+    damaged = content;
+    return false;
+  });
+}
+
+// Offers every profile whose state is on disk: under a name that one of the lists gives it, the most trusted first, and
+// the rest by number under a numbered name. A name that a later list adds goes after the one that it follows there, so
+// that a list that lost an entry gets it back in its place. Each list is read entry by entry, so that a bad entry costs
+// no more than its own name, and a file that one list gives to two names belongs to neither of them there. A numbered
+// name is no name: a list that knows a real one for the file wins.
+void ProfileStore::Relist(std::initializer_list<const Value*> lists, const std::set<int>& on_disk) {
+  // The names and numbers so far: looking through the profiles for each one would take as long as the square of a
+  // long list.
   std::set<std::string> taken;
-  const auto add = [&](std::string name, int number, bool numbered_name) {
-    taken.insert(ComparableName(name));
-    profiles_.push_back({std::move(name), number, numbered_name});
-  };
-  std::set<int> listed;
+  std::map<int, std::size_t> placed;  // number -> place in profiles_
+  std::set<int> numbered_before;
   std::string current;
-  for (const Value* list : {copy ? &*copy : nullptr, &damaged}) {
-    if (!list) continue;
+  for (const Value* list : lists) {
+    std::map<int, std::string> claims;
+    std::set<int> claimed_again;
+    for (const Value& entry : (*list)["profiles"].Items()) {
+      if (!IsSoundEntry(entry)) continue;
+      const auto [claim, first] = claims.emplace(entry["number"].AsInt().value(), entry["name"].ToString());
+      if (!first && claim->second != entry["name"].ToString()) claimed_again.insert(claim->first);
+    }
+    // added[0] goes before every profile so far, added[i] after the i-th.
+    std::vector<std::vector<Profile>> added(profiles_.size() + 1);
+    std::size_t after = 0;
+    std::set<int> listed;
     for (const Value& entry : (*list)["profiles"].Items()) {
       if (!IsSoundEntry(entry)) continue;
       const int number = entry["number"].AsInt().value();
-      const std::string name = AsStored(entry["name"].ToString());
-      if (list == &damaged && claimed_again.contains(number)) continue;
-      if (!on_disk.contains(number) || listed.contains(number) || taken.contains(ComparableName(name))) continue;
-      listed.insert(number);
-      add(name, number, false);
+      std::string name = AsStored(entry["name"].ToString());
+      if (const auto found = placed.find(number); found != placed.end()) {
+        after = found->second + 1;
+      } else if (entry["numbered_name"].AsBool().value_or(false)) {
+        numbered_before.insert(number);
+      } else if (on_disk.contains(number) && !claimed_again.contains(number) && listed.insert(number).second &&
+                 taken.insert(ComparableName(name)).second) {
+        added[after].push_back({std::move(name), number});
+      }
     }
+    std::vector<Profile> profiles = std::move(added[0]);
+    for (std::size_t i = 0; i < profiles_.size(); ++i) {
+      profiles.push_back(std::move(profiles_[i]));
+      std::ranges::move(added[i + 1], std::back_inserter(profiles));
+    }
+    profiles_ = std::move(profiles);
+    for (std::size_t i = 0; i < profiles_.size(); ++i) placed[profiles_[i].number] = i;
     if (current.empty() && Find((*list)["current"].ToString())) current = AsStored((*list)["current"].ToString());
   }
   for (const int number : on_disk) {
-    if (listed.contains(number)) continue;
+    if (placed.contains(number)) continue;
     std::string name = Cat("PLAYER ", number);
     for (int again = 2; taken.contains(ComparableName(name)); ++again) name = Cat("PLAYER ", number, "-", again);
-    add(std::move(name), number, true);
-    names_lost_ = true;
+    taken.insert(ComparableName(name));
+    profiles_.push_back({std::move(name), number, true});
+    if (!numbered_before.contains(number)) names_lost_ = true;
   }
   if (profiles_.empty()) return;
   current_ = current.empty() ? profiles_.front().name : current;

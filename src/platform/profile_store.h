@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +28,10 @@ class ProfileStore {
   // Another game holds the folder: what is saved lasts only until this game closes.
   bool IsShared() const { return files_.IsShared(); }
 
-  // An unreadable list is replaced by the copy kept of it, and failing that by the profiles whose files are there, each
-  // under the name that a readable copy gives it or else under a numbered one. With no profile to offer it lists as
-  // empty and is reported as damaged until a profile is added.
+  // An unreadable list is replaced by the copy kept of it, and a list that tells otherwise than its copy or the files
+  // there is mended from them: every profile whose file is there is offered, under the name that the list or its copy
+  // gives it or else under a numbered one. With no profile to offer, an unreadable list lists as empty and is reported
+  // as damaged until a profile is added.
   std::vector<std::string> List() const;
   CurrentProfile Current() const;
 
@@ -71,7 +74,8 @@ class ProfileStore {
     bool numbered_name = false;
   };
 
-  void Relist(const Value& damaged);
+  std::optional<Value> ReadList(const std::string& file, Value& damaged);
+  void Relist(std::initializer_list<const Value*> lists, const std::set<int>& on_disk);
   const Profile* Find(std::string_view name) const;
   bool IsFreeName(std::string_view name, const Profile* renamed) const;
   bool IsTaken(std::string_view name, const Profile* renamed) const;

@@ -314,6 +314,29 @@ const Intrusion INTRUSIONS[] = {
        list[list.find('"', list.find(name) + name.size())] = '#';
        std::ofstream{path} << list;
      }},
+    // A list that reads well but lost entries, or gives Fay a number whose file is not there.
+    {"an empty list", "profiles.json",
+     [](const std::string& path) { Rewrite(path, [](Value& content) { content.Set("profiles", Value::List{}); }); },
+     false},
+    {"a flipped digit in the list", "profiles.json",
+     [](const std::string& path) {
+       Rewrite(path, [](Value& content) {
+         Value::List profiles = content["profiles"].Items();
+         for (Value& entry : profiles) {
+           if (entry["name"] == "Fay") entry.Set("number", 9);
+         }
+         content.Set("profiles", std::move(profiles));
+       });
+     },
+     false},
+    {"a copy with one bad entry while the list reads well", "profiles-copy.json",
+     [](const std::string& path) {
+       Rewrite(path, [](Value& content) {
+         Value::List profiles = content["profiles"].Items();
+         profiles.at(1) = 0;
+         content.Set("profiles", std::move(profiles));
+       });
+     }},
     {"a current profile with 200,000 keys of no meaning", CURRENT_FILE,
      [](const std::string& path) {
        Rewrite(path, [](Value& content) {

@@ -303,6 +303,142 @@ TEST_F(SavedFiles, ANewProfileTakesNoNumberWhoseFileIsThere) {
   EXPECT_TRUE(folder.Read("profile-4.json"));
 }
 
+using Offers = std::vector<std::pair<std::string, int>>;  // names and the coins of their states
+
+// The entries of a list, from "Ann:1 Bob:2"; any other word stands as it is.
+std::string Entries(std::string_view names) {
+  std::vector<std::string> entries;
+  for (const std::string& word : Split(names, ' ')) {
+    const std::vector<std::string> parts = Split(word, ':');
+    entries.push_back(parts.size() == 2 ? Cat(R"({"name": ")", parts[0], R"(", "number": )", parts[1], "}") : word);
+  }
+  return Cat("[", Join(entries, ", "), "]");
+}
+
+// Four players whose coins are their numbers, and lists written by hand in place of the game's own.
+class FourPlayers : public SavedFiles {
+ protected:
+  inline static const std::string SOUND = Entries("Ann:1 Bob:2 Cy:3 Fay:4");
+  inline static const Offers ALL_FOUR{{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"Fay", 4}};
+
+  FourPlayers() {
+    ProfileStore store = Launch();
+    for (const char* name : {"Ann", "Bob", "Cy", "Fay"}) Create(store, name, 1 + static_cast<int>(store.List().size()));
+  }
+  // Without entries the file is not there.
+  void WriteList(const char* file, std::string_view entries) {
+    if (entries.empty()) return (void)std::filesystem::remove(folder.Path(file));
+    folder.Write(file, Cat(R"({"version": 1, "content": {"current": "Cy", "profiles": )", entries, "}}"));
+  }
+  // A numbered profile counts no coins.
+  static Offers Offered(ProfileStore& store) {
+    Offers offered;
+    for (const std::string& name : store.List()) {
+      store.Select(name);
+      const std::optional<Value> state = store.Load();
+      offered.emplace_back(name, store.HasNumberedName(name) || !state ? 0 : (*state)["coins"].AsInt().value_or(-1));
+    }
+    return offered;
+  }
+};
+
+// The list and its copy are written together: a list that tells otherwise than its copy or the files is damaged,
+// however well it reads, and the copy and the files make up for it before anything is written.
+TEST_F(FourPlayers, AListThatReadsWellButIsWrongCostsNoProfile) {
+  const Offers numbered{{"PLAYER 1", 0}, {"PLAYER 2", 0}, {"PLAYER 3", 0}, {"PLAYER 4", 0}};
+  const struct {
+    const char* what;
+    std::string list, copy;
+    Offers offered;
+    bool names_lost;
+  } cases[] = {
+      {"an empty list", "[]", SOUND, ALL_FOUR, false},
+      {"an empty list and no copy", "[]", "", numbered, true},
+      {"a deleted entry", Entries("Ann:1 Cy:3 Fay:4"), SOUND, ALL_FOUR, false},
+      {"a number flipped", Entries("Ann:1 Bob:2 Cy:3 Fay:9"), SOUND, ALL_FOUR, false},
+      {"the copy's number flipped", SOUND, Entries("Ann:1 Bob:2 Cy:3 Fay:9"), ALL_FOUR, false},
+      // A game killed between a new profile's first save and the list's.
+      {"a file that neither names",
+       Entries("Ann:1 Bob:2 Cy:3"),
+       Entries("Ann:1 Bob:2 Cy:3"),
+       {{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"PLAYER 4", 0}},
+       true},
+  };
+  for (const auto& [what, list, copy, offered, names_lost] : cases) {
+    SCOPED_TRACE(what);
+    WriteList("profiles.json", list);
+    WriteList("profiles-copy.json", copy);
+    const auto files = folder.Files();
+
+    ProfileStore store = Launch();
+    const std::string current = store.Current().name;
+    EXPECT_EQ(current, offered == numbered ? "PLAYER 1" : "Cy");
+    EXPECT_EQ(Offered(store), offered);
+    EXPECT_EQ(store.TakeNoticeOfLostNames(), names_lost);
+    EXPECT_EQ(folder.Files(), files);  // nothing set aside
+    store.Select(current);
+    EXPECT_TRUE(store.Save(store.Load().value()));
+
+    ProfileStore again = Launch();
+    EXPECT_EQ(Offered(again), offered);
+    EXPECT_FALSE(again.TakeNoticeOfLostNames());
+  }
+}
+
+// The list unreadable, the copy is read entry by entry: one bad entry costs no more than the name of one file. A
+// profile that was listed under a number stays so, to be named when chosen, and that tells of no name lost now.
+TEST_F(FourPlayers, ACopyWithABadEntryLosesNoOtherName) {
+  const struct {
+    const char* what;
+    std::string copy;
+    Offers offered;
+    bool names_lost;
+  } cases[] = {
+      {"an entry replaced by 0",
+       Entries("Ann:1 0 Cy:3 Fay:4"),
+       {{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"PLAYER 2", 0}},
+       true},
+      {"a second entry for one number",
+       Entries("Ann:1 Bob:2 Cy:3 Fay:4 Zed:1"),
+       {{"Bob", 2}, {"Cy", 3}, {"Fay", 4}, {"PLAYER 1", 0}},
+       true},
+      {"an entry twice", Entries("Ann:1 Bob:2 Cy:3 Fay:4 Ann:1"), ALL_FOUR, false},
+      {"a numbered name",
+       Entries(R"(Ann:1 {"name":"PLAYER-2","number":2,"numbered_name":true} Cy:3 Fay:4)"),
+       {{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"PLAYER 2", 0}},
+       false},
+  };
+  for (const auto& [what, copy, offered, names_lost] : cases) {
+    SCOPED_TRACE(what);
+    folder.Write("profiles.json", "{");
+    WriteList("profiles-copy.json", copy);
+    const std::string copy_file = folder.Read("profiles-copy.json").value();
+    ProfileStore store = Launch();
+    EXPECT_EQ(store.Current().name, "Cy");
+    EXPECT_EQ(Offered(store), offered);
+    EXPECT_EQ(store.TakeNoticeOfLostNames(), names_lost);
+    const bool sound_copy = what == std::string_view("a numbered name");
+    EXPECT_EQ(folder.Read("profiles-copy.json.damaged-1"), sound_copy ? std::nullopt : std::optional(copy_file));
+    std::filesystem::remove(folder.Path("profiles-copy.json.damaged-1"));
+    std::filesystem::remove(folder.Path("profiles.json.damaged-1"));
+  }
+}
+
+// A damaged copy is set aside as any damaged file is, even while the list reads well.
+TEST_F(FourPlayers, ADamagedCopyIsSetAsideBeforeItIsWrittenOver) {
+  for (const std::string damage : {"[", R"({"version": 1, "content": {"profiles": [0]}})"}) {
+    SCOPED_TRACE(damage);
+    WriteList("profiles.json", SOUND);
+    folder.Write("profiles-copy.json", damage);
+    ProfileStore store = Launch();
+    EXPECT_EQ(Offered(store), ALL_FOUR);
+    EXPECT_TRUE(store.Select("Cy") && store.Save(State(3)));
+    EXPECT_EQ(folder.Read("profiles-copy.json.damaged-1"), damage);
+    EXPECT_EQ(folder.Read("profiles-copy.json"), folder.Read("profiles.json"));
+    std::filesystem::remove(folder.Path("profiles-copy.json.damaged-1"));
+  }
+}
+
 TEST_F(SavedFiles, ADamagedListWithNothingToOfferIsReported) {
   const std::string damage = R"({"version": 1, "content": {"profiles": [{"name": "Ann", "number": "../x"}]}})";
   folder.Write("profiles.json", damage);

@@ -109,6 +109,48 @@ TEST_F(ProfilesTest, DeletingTakesTheSelectedProfile) {
   game.Play("click dialog_addprofile_button_center\n expect prop txt_dialog_profile_names_1 shown PLAYER");
 }
 
+// More profiles than slots, as a list rebuilt from the files can hold: the arrows beside the slots reach every one.
+TEST_F(ProfilesTest, EveryProfileIsReachedWhenTheyOutnumberTheSlots) {
+  OpenMenuWith({"A", "B", "C", "D", "E", "F", "G", "H"});
+  game.Play(R"(click btn_profile
+               settle
+               expect prop txt_dialog_profile_names_1 shown C
+               expect prop txt_dialog_profile_names_6 shown H
+               expect prop spr_dialog_profile_current_name y 110
+               expect not shown dialog_profile_button_down
+               click dialog_profile_button_up
+               click dialog_profile_button_up
+               expect not shown dialog_profile_button_up
+               expect not shown spr_dialog_profile_current_name
+               expect prop txt_dialog_profile_names_1 shown A
+               click txt_dialog_profile_names_2
+               click dialog_profile_button_left
+               settle)");
+  EXPECT_EQ(platform().profiles.Current().name, "B");
+  game.Play(R"(click btn_profile
+               settle
+               expect prop spr_dialog_profile_current_name y -90
+               click dialog_profile_button_down
+               click dialog_profile_button_down
+               expect prop txt_dialog_profile_names_5 shown G
+               click txt_dialog_profile_names_5
+               click dialog_profile_button_right
+               click dialog_common_button_left
+               settle
+               expect prop txt_dialog_profile_names_1 shown B
+               expect not shown dialog_profile_button_down
+               expect prop txt_dialog_profile_names_6 shown H
+               click txt_dialog_profile_names_6
+               click dialog_profile_button_right
+               click dialog_common_button_left
+               settle
+               expect not shown dialog_profile_button_up
+               expect not shown dialog_profile_button_down
+               expect prop txt_dialog_profile_names_6 shown F)");
+  EXPECT_THAT(platform().profiles.List(), ElementsAre("A", "B", "C", "D", "E", "F"));
+  EXPECT_EQ(platform().profiles.Current().name, "B");
+}
+
 TEST_F(ProfilesTest, AnUnreadableProfileIsSetAsideForTheDefaults) {
   SaveHardcoreProfile();
   Overwrite("profile-1.json", "{ not json");

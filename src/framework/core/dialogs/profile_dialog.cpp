@@ -11,12 +11,9 @@
 namespace curio {
 
 void ProfileDialog::Refresh() {
-  for (int slot = 1; slot <= PROFILES_COUNT; ++slot) {
-    const std::string profile = NameIn(slot);
-    Object(Cat("txt_dialog_profile_names_", slot)).RawText(profile).Input(!profile.empty());
-  }
   SelectCurrentProfile();
-  NameDown(current);
+  scrolled_ = std::clamp(scrolled_, current - PROFILES_COUNT, current - 1);
+  ShowSlots();
   const bool has_room = NameIn(PROFILES_COUNT).empty();
   Object("dialog_profile_button_center").Input(has_room).Tint(has_room ? Color{} : Color{0.5, 0.5, 0.5});
 }
@@ -27,23 +24,46 @@ void ProfileDialog::SelectCurrentProfile() {
   if (found != profiles.end()) current = static_cast<int>(found - profiles.begin()) + 1;
 }
 
-std::string ProfileDialog::NameIn(int slot) const {
+std::string ProfileDialog::NameIn(int place) const {
   const std::vector<std::string> profiles = platform.profiles.List();
-  return slot >= 1 && slot <= std::ssize(profiles) ? profiles[static_cast<size_t>(slot - 1)] : "";
+  return place >= 1 && place <= std::ssize(profiles) ? profiles[static_cast<size_t>(place - 1)] : "";
+}
+
+void ProfileDialog::ShowSlots() {
+  const int below = static_cast<int>(platform.profiles.List().size()) - PROFILES_COUNT;
+  scrolled_ = std::clamp(scrolled_, 0, std::max(below, 0));
+  for (int slot = 1; slot <= PROFILES_COUNT; ++slot) {
+    const std::string profile = NameIn(scrolled_ + slot);
+    Object(Cat("txt_dialog_profile_names_", slot)).RawText(profile).Input(!profile.empty());
+  }
+  Object("dialog_profile_button_up").Visible(scrolled_ > 0).Input(scrolled_ > 0);
+  Object("dialog_profile_button_down").Visible(scrolled_ < below).Input(scrolled_ < below);
+  // The highlight stays on a slot beyond the list, as when no profile is current yet, but not on a place scrolled away.
+  const int slot = current - scrolled_;
+  const bool in_view = slot >= 1 && (slot <= PROFILES_COUNT || below <= 0);
+  const ObjectRef highlight = Object("spr_dialog_profile_current_name").Visible(in_view);
+  if (const ObjectRef anchor = Object(Cat("obj_dialog_profile_names_", slot)); in_view && anchor) {
+    highlight.Pos(anchor->pos);
+  }
+}
+
+void ProfileDialog::Scroll(int by) {
+  scrolled_ += by;
+  ShowSlots();
 }
 
 void ProfileDialog::ButtonMouseDown(std::string_view button, std::string_view param) {
   if (button == "name") NameDown(ParseInt(param).value());
+  if (button == "up") Scroll(-1);
+  if (button == "down") Scroll(1);
   if (button == "left") OkDown();
   if (button == "center") NewDown();
   if (button == "right") DeleteDown();
 }
 
-void ProfileDialog::NameDown(int place_number) {
-  current = place_number;
-  if (const ObjectRef slot = Object(Cat("obj_dialog_profile_names_", current))) {
-    Object("spr_dialog_profile_current_name").Pos(slot->pos);
-  }
+void ProfileDialog::NameDown(int slot) {
+  current = scrolled_ + slot;
+  ShowSlots();
 }
 
 void ProfileDialog::OkDown() {

@@ -7,7 +7,7 @@
 
 namespace curio {
 
-// Lists the profiles, to choose, add or delete one.
+// Lists the profiles, to choose, add or delete one. A list longer than the slots scrolls by the arrows beside them.
 class ProfileDialog : public Dialog {
  public:
   static constexpr std::string_view NAME = "profile";
@@ -18,20 +18,24 @@ class ProfileDialog : public Dialog {
   void Open(std::string_view, Vec2) override { Refresh(); }
   void ButtonMouseDown(std::string_view button, std::string_view param) override;
 
-  // Fills the slots and selects the current profile's.
+  // Fills the slots and selects the current profile's, scrolled into view.
   void Refresh();
   void SelectCurrentProfile();
-  // Empty when the selected slot is.
+  // Empty when the selected place is.
   std::string SelectedName() const { return NameIn(current); }
 
-  int current = 1;  // the selected slot, from 1
+  int current = 1;  // the selected profile's place in the list, from 1; its slot while the list fits the slots
 
  private:
-  std::string NameIn(int slot) const;
-  void NameDown(int place_number);
+  std::string NameIn(int place) const;
+  void ShowSlots();
+  void Scroll(int by);
+  void NameDown(int slot);
   void OkDown();
   void NewDown();
   void DeleteDown();
+
+  int scrolled_ = 0;  // the profiles above the first slot
 };
 
 }  // namespace curio
