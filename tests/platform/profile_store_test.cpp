@@ -378,7 +378,7 @@ TEST_F(SavedFiles, WhatIsNoPlainSaveIsSetAsideUnread) {
 // Whatever stands where the lock belongs, one game holds the folder and a second finds it held; nothing is followed.
 TEST_F(SavedFiles, OneGameHoldsTheFolderWhateverStandsInPlaceOfItsLock) {
   namespace fs = std::filesystem;
-  const std::string lock = folder.Path(FolderLock::FILE_NAME);
+  const std::string lock = folder.Path("lock");  // where games once kept a file to lock
   const std::pair<const char*, std::function<void()>> intruders[] = {
       {"nothing", [] {}},
       {"a link to a file elsewhere", [&] { fs::create_symlink(folder.Path("elsewhere"), lock); }},
@@ -397,6 +397,32 @@ TEST_F(SavedFiles, OneGameHoldsTheFolderWhateverStandsInPlaceOfItsLock) {
     EXPECT_FALSE(FolderLock(folder.Path()).HeldElsewhere());
     EXPECT_FALSE(fs::exists(folder.Path("elsewhere")));
     fs::remove_all(lock);
+  }
+}
+
+// A game holds the folder, not a file in it: however the files change meanwhile, a second game finds the folder held.
+TEST_F(SavedFiles, AFolderStaysHeldWhateverBecomesOfItsFiles) {
+  namespace fs = std::filesystem;
+  const std::pair<const char*, std::function<void(const std::string& path)>> changes[] = {
+      {"removed", [](const std::string&) {}},
+      {"each replaced by a file that no one may open",
+       [](const std::string& path) {
+         std::ofstream{path} << "{}";
+         fs::permissions(path, fs::perms::none);
+       }},
+  };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    LaunchWithAnnAndBob();
+    const FolderLock first(folder.Path());
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) files.push_back(entry.path());
+    for (const std::string& file : files) {
+      fs::remove_all(file);
+      make(file);
+    }
+    EXPECT_TRUE(FolderLock(folder.Path()).HeldElsewhere());
+    for (const std::string& file : files) fs::remove_all(file);
   }
 }
 
