@@ -125,6 +125,30 @@ TEST_F(SavedFiles, AFailedWriteIsReportedAndLosesNothing) {
   EXPECT_EQ(Launch().Load(), State(2));
 }
 
+// What is saved is read back at the next launch: a state too large for the indented form is saved compact, and one
+// too large even so is not saved, which keeps the last one and is told as any failed save.
+TEST_F(SavedFiles, WhatIsSavedCanBeReadBack) {
+  // Deep down, where the indented form spends most of its size on indents.
+  Value large = Value::List(250'000, 0);
+  for (int depth = 0; depth < 40; ++depth) {
+    Value::List outer;
+    outer.push_back(std::move(large));
+    large = std::move(outer);
+  }
+  large = Value::Table{{"deep", std::move(large)}};
+  ASSERT_GT(ToJson(large, JsonStyle::Indented).size(), UserFiles::MAX_FILE_SIZE);
+  ProfileStore store = LaunchWithAnnAndBob();
+  EXPECT_TRUE(store.Save(large));
+  EXPECT_EQ(Launch().Load(), large);
+
+  const Value huge = Value::Table{{"text", std::string(UserFiles::MAX_FILE_SIZE, 'x')}};
+  EXPECT_FALSE(store.Save(huge));
+  EXPECT_TRUE(store.TakeNoticeOfFailedSave());
+  EXPECT_FALSE(store.Save(huge) || store.TakeNoticeOfFailedSave());
+  EXPECT_EQ(Launch().Load(), large);
+  EXPECT_EQ(errors, 2);  // the failed saves, and nothing set aside
+}
+
 TEST_F(SavedFiles, AnUnreadableStateIsSetAsideBeforeItIsSavedOver) {
   ProfileStore store = LaunchWithAnnAndBob();
   const std::vector<std::string> damages{"", R"({"version": 1, "cont)", R"({"version": 2, "content": {}})",
