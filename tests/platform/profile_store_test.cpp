@@ -78,14 +78,15 @@ TEST_F(SavedFiles, NamesAreComparedAsTheyLook) {
   ProfileStore store = Launch();
   Create(store, "Ann", 1);
   Create(store, "Zo\u00EB", 2);  // with the letter e-diaeresis as one character
-  const char* const refused[] = {"A\x01nn",   "Bel\a",     "Esc\x1B",   "Del\x7F",   "Tab\tX",    "Cr\rX",
-                                 "\u202Enna", "An\u200Bn", "A\u200Fnn", "Zoe\u0308", "ZOE\u0308", "zo\u00CB"};
+  const char* const refused[] = {"A\x01nn",   "Bel\a",     "Esc\x1B",   "Del\x7F",   "Tab\tX",
+                                 "Cr\rX",     "Ann\u2028", "\u2029Bo",  "\u202Enna", "An\u200Bn",
+                                 "A\u200Fnn", "Zoe\u0308", "ZOE\u0308", "zo\u00CB"};
   for (const char* name : refused) EXPECT_FALSE(store.Add(name)) << name;
   for (const char* name : {"Zoe", "Ann Lee", "\u0401lka"}) EXPECT_TRUE(store.Add(name)) << name;
   EXPECT_FALSE(store.Add("\u0415\u0308LKA"));
-  // Spaces of every kind look alike, and invisible fillers show nothing.
-  for (const char* name :
-       {"Ann\u00A0", " Ann", "Ann  Lee", "Ann\u3000Lee", "An\uFE0Fn", "\u3164", "\u00A0", "\u3000 "}) {
+  // Spaces of every kind look alike, and invisible fillers and accents on nothing show nothing.
+  for (const char* name : {"Ann\u00A0", " Ann", "Ann  Lee", "Ann\u3000Lee", "Ann\u2800Lee", "An\uFE0Fn", "\u3164",
+                           "\u00A0", "\u3000 ", "\u2800", "\u0301", "\u0308\u20DD \u3099"}) {
     EXPECT_FALSE(store.Add(name)) << name;
   }
   EXPECT_THAT(store.List(), ElementsAre("Ann", "Zo\u00EB", "Zoe", "Ann Lee", "\u0401lka"));

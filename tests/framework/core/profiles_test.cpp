@@ -223,9 +223,10 @@ TEST_F(ProfilesTest, NamesAreTakenAsTheyLook) {
   const struct {
     const char* typed;
     const char* message;
-  } cases[] = {{"An\u200Bn", "badname"},           {"Bel\a", "badname"},
-               {"\u202Eyrev", "badname"},          {"ZOE\u0308", "existprofile"},
-               {"Zo\u00EB\u00A0", "existprofile"}, {"\u3000\u00A0", "emptyfield"}};
+  } cases[] = {{"An\u200Bn", "badname"},           {"Bel\a", "badname"},           {"\u202Eyrev", "badname"},
+               {"Ann\u2028Lee", "badname"},        {"\u2029", "badname"},          {"ZOE\u0308", "existprofile"},
+               {"Zo\u00EB\u00A0", "existprofile"}, {"\u3000\u00A0", "emptyfield"}, {"\u2800", "emptyfield"},
+               {"\u0301\u0308", "emptyfield"}};
   game.Play("click btn_profile\n click dialog_profile_button_center");
   for (const auto& [typed, message] : cases) {
     SCOPED_TRACE(typed);
