@@ -70,6 +70,29 @@ TEST_F(ProfilesTest, PhonesOfferANameInTheirLanguageAndReportTheCreation) {
   EXPECT_EQ(events[1].at(1), "SPIELER");
 }
 
+// The first key replaces the name offered, from whichever keyboard it comes; the keys after it add to the name.
+TEST_F(ProfilesTest, TheFirstKeyReplacesTheNameOffered) {
+  OpenMenuWith({"Ann"});
+  const struct {
+    const char* keys;
+    const char* name;
+  } cases[] = {
+      {"type Ada", "Ada"},
+      {"key backspace\n type Bo", "Bo"},
+      {"click ted_dialog_addprofile\n type Bo", "Bo"},
+      {"type B\n click wnd_dialog_addprofile_o", "Bo"},
+      {"click wnd_dialog_addprofile_b\n type o", "Bo"},
+  };
+  for (const auto& [keys, name] : cases) {
+    SCOPED_TRACE(keys);
+    game.Play("click btn_profile\n click dialog_profile_button_center\n settle");
+    game.Play(keys);
+    game.Play(
+        Cat("expect prop ted_dialog_addprofile shown ", name, "\n click dialog_addprofile_button_right\n settle"));
+    game.Play("click dialog_profile_button_left\n settle");
+  }
+}
+
 TEST_F(ProfilesTest, EachProfileKeepsItsOwnState) {
   SaveHardcoreProfile();
   OpenMenu();
