@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/device_bridge.h"
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/profile_store.h"
 #include "platform/sound.h"
 
@@ -173,7 +174,8 @@ TEST_F(ProfilesTest, ADamagedListLeadsToANewProfile) {
   OpenMenu();
   game.Play(R"(expect prop txt_dialog_common text str_dialog_common_corrupt
                key back
-               click dialog_common_button_center
+               settle
+               expect not shown txt_dialog_common
                key back
                click dialog_addprofile_button_center)");
   EXPECT_EQ(platform().profiles.Current().name, "PLAYER");
@@ -258,6 +260,35 @@ TEST_F(ProfilesTest, NamesAreTakenAsTheyLook) {
                   message, "\n click dialog_common_button_center"));
   }
   EXPECT_THAT(platform().profiles.List(), ElementsAre("Zo\u00EB"));
+}
+
+// On a phone the back key answers the menu's own notices as their first buttons do.
+TEST_F(ProfilesTest, OnAPhoneTheBackKeyAnswersTheMenusNotices) {
+  game.options.platform_name = "android";
+  SaveHardcoreProfile();
+  {
+    const FolderLock other_game(game.options.profiles_folder);
+    OpenMenu();
+    game.Play("expect prop txt_dialog_common text str_dialog_common_folderinuse\n key back\n expect quit");
+  }
+  Overwrite("profiles.json", "[");
+  Overwrite("profiles-copy.json", "[");
+  OpenMenu();
+  game.Play(R"(expect prop txt_dialog_common text str_dialog_common_lostnames
+               key back
+               settle
+               expect not shown txt_dialog_common
+               expect pressable btn_play)");
+
+  Overwrite("plain", "not a folder");
+  game.options.profiles_folder += "/plain";
+  OpenMenu();
+  game.Play(R"(click dialog_addprofile_button_center
+               expect prop txt_dialog_common text str_dialog_common_cannotsave
+               key back
+               settle
+               expect not shown txt_dialog_common
+               expect pressable btn_play)");
 }
 
 TEST_F(ProfilesTest, TheProfileLoadsOnceTheStartNoticesAreClosedInAnyWay) {
