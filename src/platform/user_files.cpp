@@ -77,7 +77,6 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
     hidden_.erase(name);
     return true;
   }
-  // Most saves repeat the list of profiles, and some the state.
   const Value version = VERSION;
   const auto document = [&](JsonStyle style) { return ToJson({{"version", &version}, {"content", &content}}, style); };
   // A file too large to be read back would be set aside at the next launch. Where the indented form is too large the
@@ -90,6 +89,7 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
   }
   if (still_to_set_aside_.contains(name) && !SetAside(name, "it is in the way of a save")) return false;
   try {
+    // Most saves repeat the list of profiles, and some the state.
     UpdateFile(Path(name), text);
     return true;
   } catch (const std::system_error& error) {

@@ -119,7 +119,7 @@ void MessageDialog::BackKeyPressed() {
   // A question that the chapter waits on stays up, so the key does what it does anywhere in a chapter: it opens the
   // game's menu over the question, which is there again when the menu closes.
   if (world.chapter.game) return Send(msg::Event_ButtonMenu_Click{});
-  // The menu has no such menu to open, and the key answers as the first button does.
+  // Outside a chapter there is no game menu to open: the key answers as the first button does.
   for (const char* position : {"left", "center", "right"}) {
     if (const DialogButton* first = row.At(position)) return Call(first->func);
   }
