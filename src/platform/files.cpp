@@ -140,14 +140,9 @@ FolderLock::FolderLock(const std::string& folder) {
   if (folder.empty()) return;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  // A folder that this user may only read can still be locked by a file that is there already.
-  const std::string path = Cat(folder, '/', FILE_NAME);
-  const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  descriptor_ = open(path.c_str(), O_RDWR | O_CREAT | flags, 0666);
-  if (descriptor_ < 0) descriptor_ = open(path.c_str(), O_RDONLY | flags);
-  // What stands there and cannot be opened, such as a symbolic link, would leave every game free to write: the
-  // folder itself is locked instead, as every game that meets the same thing there does.
-  if (descriptor_ < 0) descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // The folder itself, which no one can take away from under a running game as they could a file in it. Reading is
+  // all that opening it needs, so a folder that this user may only read is held as well.
+  descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor_ < 0) return;
   if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
   held_elsewhere_ = errno == EWOULDBLOCK;

@@ -22,13 +22,11 @@ void ReplaceFile(const std::string& path, std::string_view content);
 // that a broken-off save left behind is cleared away.
 void UpdateFile(const std::string& path, std::string_view content);
 
-// Holds a folder for as long as it lives, so that only one running game writes there: a lock on a file in the
-// folder, taken without waiting. The system lets go of it however the process ends, so a game that was killed leaves
-// nothing stale behind.
+// Holds a folder for as long as it lives, so that only one running game writes there: a lock on the folder itself,
+// taken without waiting. The system lets go of it however the process ends, so a game that was killed leaves nothing
+// stale behind.
 class FolderLock {
  public:
-  static constexpr char FILE_NAME[] = "lock";
-
   // No folder holds nothing. A folder that cannot be made or opened counts as free: writing there fails on its own.
   explicit FolderLock(const std::string& folder);
   FolderLock(const FolderLock&) = delete;

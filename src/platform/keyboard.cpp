@@ -17,7 +17,7 @@ void Keyboard::PressKey(int code, bool alt) {
   if (const ObjectRef field = Focused(); field && !is_function_key) {
     if (code == KEY_ENTER) platform_.Dispatch(field.Handler(On::Submit));
     if (code == KEY_BACKSPACE) {
-      std::string text = field->text.text;
+      std::string text = EditedText(field);
       Utf8PopBack(text);
       field.RawText(text);
     }
@@ -33,10 +33,22 @@ void Keyboard::PressKey(int code, bool alt) {
 void Keyboard::Type(std::string_view text) {
   const ObjectRef field = Focused();
   if (!field) return;
-  const std::string typed = Cat(field->text.text, text);
+  const std::string typed = Cat(EditedText(field), text);
   const int limit = static_cast<int>(field->text.max_length);
   field.RawText(limit > 0 ? Utf8Prefix(typed, limit) : typed);
 }
+
+void Keyboard::Focus(const ObjectRef& field) {
+  if (field != field_) suggested_ = false;
+  field_ = field;
+}
+
+void Keyboard::Suggest(const ObjectRef& field) {
+  field_ = field;
+  suggested_ = true;
+}
+
+std::string Keyboard::EditedText(const ObjectRef& field) { return TakeSuggestion() ? "" : field->text.text; }
 
 ObjectRef Keyboard::Focused() const {
   for (const Node* node = field_.Get(); node; node = node->parent) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/object.h"
 
@@ -49,12 +51,21 @@ class Keyboard {
   void Type(std::string_view text);
 
   // A press on a text field focuses it too. A field counts as focused only while it is on screen and takes input.
-  void Focus(const ObjectRef& field) { field_ = field; }
+  void Focus(const ObjectRef& field);
+  // Focuses a field whose text is only a suggestion: the first key that edits it, typed or a backspace, replaces it
+  // whole. A press on the field leaves the suggestion standing.
+  void Suggest(const ObjectRef& field);
+  // For a key of the game's own that edits the field: true when the suggestion still stood, which it no longer does.
+  bool TakeSuggestion() { return std::exchange(suggested_, false); }
   ObjectRef Focused() const;
 
  private:
+  // The text to edit: none while a suggestion stands, which the edit then ends.
+  std::string EditedText(const ObjectRef& field);
+
   Platform& platform_;
   ObjectRef field_;
+  bool suggested_ = false;
 };
 
 }  // namespace curio

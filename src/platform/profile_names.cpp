@@ -22,10 +22,17 @@ constexpr std::pair<char32_t, char32_t> INVISIBLE_CHARACTERS[] = {
     {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFFA0, 0xFFA0}, {0xE0100, 0xE01EF},
 };
 
-// The spaces, which all look alike.
+// The spaces, which all look alike, and the blank braille pattern, which looks like one of them.
 constexpr std::pair<char32_t, char32_t> SPACES[] = {
     {0x20, 0x20},     {0xA0, 0xA0},     {0x1680, 0x1680}, {0x2000, 0x200A},
-    {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
+    {0x202F, 0x202F}, {0x205F, 0x205F}, {0x2800, 0x2800}, {0x3000, 0x3000},
+};
+
+// Marks that are drawn over a letter, and over nothing show next to nothing: those of no one script, the Cyrillic
+// ones and the kana voicing marks.
+constexpr std::pair<char32_t, char32_t> COMBINING_MARKS[] = {
+    {0x300, 0x36F},   {0x483, 0x489},   {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},
+    {0x20D0, 0x20FF}, {0x3099, 0x309A}, {0xFE20, 0xFE2F},
 };
 
 // The accented letters that the game's fonts draw, by accent: each letter of `bases` takes the accent to become the
@@ -52,7 +59,10 @@ constexpr Accent ACCENTS[] = {
     {0x0328, U"AaEeIiUu", U"ĄąĘęĮįŲų"},                                          // ogonek
 };
 
-bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+// With the line and paragraph separators, which break a line as a control character does.
+bool IsControl(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
+}
 
 template <std::size_t N>
 bool IsIn(const std::pair<char32_t, char32_t> (&ranges)[N], char32_t code) {
@@ -93,6 +103,10 @@ std::string ComparableName(std::string_view name) {
     letters += code;
   }
   if (!letters.empty() && letters.back() == ' ') letters.pop_back();
+  // Marks with no letter to sit on show nothing that a player could tell apart.
+  if (std::ranges::all_of(letters, [](char32_t code) { return code == ' ' || IsIn(COMBINING_MARKS, code); })) {
+    return "";
+  }
   return ToUpper(Utf8Encode(letters));
 }
 

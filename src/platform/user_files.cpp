@@ -77,11 +77,20 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
     hidden_.erase(name);
     return true;
   }
+  const Value version = VERSION;
+  const auto document = [&](JsonStyle style) { return ToJson({{"version", &version}, {"content", &content}}, style); };
+  // A file too large to be read back would be set aside at the next launch. Where the indented form is too large the
+  // compact one may do, and where that is too large as well the file that was saved last stays.
+  std::string text = document(JsonStyle::Indented);
+  if (text.size() > MAX_FILE_SIZE) text = document(JsonStyle::Compact);
+  if (text.size() > MAX_FILE_SIZE) {
+    log_.Error("cannot save ", Path(name), ": it would be larger than ", MAX_FILE_SIZE, " bytes");
+    return false;
+  }
   if (still_to_set_aside_.contains(name) && !SetAside(name, "it is in the way of a save")) return false;
   try {
     // Most saves repeat the list of profiles, and some the state.
-    const Value version = VERSION;
-    UpdateFile(Path(name), ToJson({{"version", &version}, {"content", &content}}, JsonStyle::Indented));
+    UpdateFile(Path(name), text);
     return true;
   } catch (const std::system_error& error) {
     log_.Error("cannot save ", error.what());

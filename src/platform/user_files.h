@@ -25,7 +25,7 @@ class UserFiles {
   using Check = std::function<bool(const Value&)>;
 
   // Far above any real save, which is under 100 kB. A larger file is not read at all: read, it could take many times
-  // its size in memory.
+  // its size in memory. Nor is one written, so that whatever is saved can be read back.
   static constexpr std::size_t MAX_FILE_SIZE = 8 << 20;
 
   UserFiles(std::string folder, const Log& log, FolderUse use = FolderUse::Own);
@@ -40,7 +40,7 @@ class UserFiles {
   std::optional<Value> Read(const std::string& name, const Check& is_sound);
   // The content as the file holds it now, changing nothing: empty for a missing file, LoadError for a bad one.
   std::optional<Value> Peek(const std::string& name) const;
-  // A failure is logged.
+  // A failure is logged. What would be too large indented is written compact, and failing that not at all.
   bool Write(const std::string& name, const Value& content);
   void Remove(const std::string& name);
   // Renames the file to NAME.damaged-N.

@@ -276,12 +276,13 @@ void PrintTo(const Intrusion& intrusion, std::ostream* out) { *out << intrusion.
 void LinkTo(const std::string& target, const std::string& path) { fs::create_symlink(target, path); }
 
 // The file as it was, changed as a table and written back.
-void Rewrite(const std::string& path, const std::function<void(Value& content)>& change) {
+void Rewrite(const std::string& path, const std::function<void(Value& content)>& change,
+             JsonStyle style = JsonStyle::Indented) {
   Value file = ParseJson(ReadFile(path + ".kept").value());
   Value content = file["content"];
   change(content);
   file.Set("content", std::move(content));
-  std::ofstream{path} << ToJson(file, JsonStyle::Indented);
+  std::ofstream{path} << ToJson(file, style);
 }
 
 const Intrusion INTRUSIONS[] = {
@@ -344,6 +345,27 @@ const Intrusion INTRUSIONS[] = {
          for (int key = 0; key < 200'000; ++key) fields.emplace_back(Cat("key_", key), key);
          content = std::move(fields);
        });
+     },
+     false},
+    {"a current profile that is small enough to be read only as it is written compact", CURRENT_FILE,
+     [](const std::string& path) {
+       Rewrite(
+           path,
+           [](Value& content) {
+             Value progress = content["progress"];
+             Value::Table story = Value(progress["std"]).TakeFields();
+             // In a step record, which keeps what it does not know, deep down where indents take the most room.
+             const auto step = std::ranges::find_if(story, [](const auto& field) { return field.first != "common"; });
+             Value::Table fields = step->second.TakeFields();
+             for (int key = 0; key < 130'000; ++key) fields.emplace_back(Cat("key_", key), std::string(44, 'x'));
+             step->second = std::move(fields);
+             progress.Set("std", std::move(story));
+             content.Set("progress", std::move(progress));
+           },
+           JsonStyle::Compact);
+       const Value written = ParseJson(ReadFile(path).value());
+       EXPECT_LE(ToJson(written).size(), UserFiles::MAX_FILE_SIZE);
+       EXPECT_GT(ToJson(written, JsonStyle::Indented).size(), UserFiles::MAX_FILE_SIZE);
      },
      false},
 };

@@ -78,14 +78,15 @@ TEST_F(SavedFiles, NamesAreComparedAsTheyLook) {
   ProfileStore store = Launch();
   Create(store, "Ann", 1);
   Create(store, "Zo\u00EB", 2);  // with the letter e-diaeresis as one character
-  const char* const refused[] = {"A\x01nn",   "Bel\a",     "Esc\x1B",   "Del\x7F",   "Tab\tX",    "Cr\rX",
-                                 "\u202Enna", "An\u200Bn", "A\u200Fnn", "Zoe\u0308", "ZOE\u0308", "zo\u00CB"};
+  const char* const refused[] = {"A\x01nn",   "Bel\a",     "Esc\x1B",   "Del\x7F",   "Tab\tX",
+                                 "Cr\rX",     "Ann\u2028", "\u2029Bo",  "\u202Enna", "An\u200Bn",
+                                 "A\u200Fnn", "Zoe\u0308", "ZOE\u0308", "zo\u00CB"};
   for (const char* name : refused) EXPECT_FALSE(store.Add(name)) << name;
   for (const char* name : {"Zoe", "Ann Lee", "\u0401lka"}) EXPECT_TRUE(store.Add(name)) << name;
   EXPECT_FALSE(store.Add("\u0415\u0308LKA"));
-  // Spaces of every kind look alike, and invisible fillers show nothing.
-  for (const char* name :
-       {"Ann\u00A0", " Ann", "Ann  Lee", "Ann\u3000Lee", "An\uFE0Fn", "\u3164", "\u00A0", "\u3000 "}) {
+  // Spaces of every kind look alike, and invisible fillers and accents on nothing show nothing.
+  for (const char* name : {"Ann\u00A0", " Ann", "Ann  Lee", "Ann\u3000Lee", "Ann\u2800Lee", "An\uFE0Fn", "\u3164",
+                           "\u00A0", "\u3000 ", "\u2800", "\u0301", "\u0308\u20DD \u3099"}) {
     EXPECT_FALSE(store.Add(name)) << name;
   }
   EXPECT_THAT(store.List(), ElementsAre("Ann", "Zo\u00EB", "Zoe", "Ann Lee", "\u0401lka"));
@@ -123,6 +124,30 @@ TEST_F(SavedFiles, AFailedWriteIsReportedAndLosesNothing) {
   EXPECT_EQ(folder.Files(), files);
   EXPECT_THAT(store.List(), ElementsAre("Ann", "Bob"));
   EXPECT_EQ(Launch().Load(), State(2));
+}
+
+// What is saved is read back at the next launch: a state too large for the indented form is saved compact, and one
+// too large even so is not saved, which keeps the last one and is told as any failed save.
+TEST_F(SavedFiles, WhatIsSavedCanBeReadBack) {
+  // Deep down, where the indented form spends most of its size on indents.
+  Value large = Value::List(250'000, 0);
+  for (int depth = 0; depth < 40; ++depth) {
+    Value::List outer;
+    outer.push_back(std::move(large));
+    large = std::move(outer);
+  }
+  large = Value::Table{{"deep", std::move(large)}};
+  ASSERT_GT(ToJson(large, JsonStyle::Indented).size(), UserFiles::MAX_FILE_SIZE);
+  ProfileStore store = LaunchWithAnnAndBob();
+  EXPECT_TRUE(store.Save(large));
+  EXPECT_EQ(Launch().Load(), large);
+
+  const Value huge = Value::Table{{"text", std::string(UserFiles::MAX_FILE_SIZE, 'x')}};
+  EXPECT_FALSE(store.Save(huge));
+  EXPECT_TRUE(store.TakeNoticeOfFailedSave());
+  EXPECT_FALSE(store.Save(huge) || store.TakeNoticeOfFailedSave());
+  EXPECT_EQ(Launch().Load(), large);
+  EXPECT_EQ(errors, 2);  // the failed saves, and nothing set aside
 }
 
 TEST_F(SavedFiles, AnUnreadableStateIsSetAsideBeforeItIsSavedOver) {
@@ -514,7 +539,7 @@ TEST_F(SavedFiles, WhatIsNoPlainSaveIsSetAsideUnread) {
 // Whatever stands where the lock belongs, one game holds the folder and a second finds it held; nothing is followed.
 TEST_F(SavedFiles, OneGameHoldsTheFolderWhateverStandsInPlaceOfItsLock) {
   namespace fs = std::filesystem;
-  const std::string lock = folder.Path(FolderLock::FILE_NAME);
+  const std::string lock = folder.Path("lock");  // where games once kept a file to lock
   const std::pair<const char*, std::function<void()>> intruders[] = {
       {"nothing", [] {}},
       {"a link to a file elsewhere", [&] { fs::create_symlink(folder.Path("elsewhere"), lock); }},
@@ -533,6 +558,32 @@ TEST_F(SavedFiles, OneGameHoldsTheFolderWhateverStandsInPlaceOfItsLock) {
     EXPECT_FALSE(FolderLock(folder.Path()).HeldElsewhere());
     EXPECT_FALSE(fs::exists(folder.Path("elsewhere")));
     fs::remove_all(lock);
+  }
+}
+
+// A game holds the folder, not a file in it: however the files change meanwhile, a second game finds the folder held.
+TEST_F(SavedFiles, AFolderStaysHeldWhateverBecomesOfItsFiles) {
+  namespace fs = std::filesystem;
+  const std::pair<const char*, std::function<void(const std::string& path)>> changes[] = {
+      {"removed", [](const std::string&) {}},
+      {"each replaced by a file that no one may open",
+       [](const std::string& path) {
+         std::ofstream{path} << "{}";
+         fs::permissions(path, fs::perms::none);
+       }},
+  };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    LaunchWithAnnAndBob();
+    const FolderLock first(folder.Path());
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) files.push_back(entry.path());
+    for (const std::string& file : files) {
+      fs::remove_all(file);
+      make(file);
+    }
+    EXPECT_TRUE(FolderLock(folder.Path()).HeldElsewhere());
+    for (const std::string& file : files) fs::remove_all(file);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/device_bridge.h"
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/profile_store.h"
 #include "platform/sound.h"
 
@@ -68,6 +69,29 @@ TEST_F(ProfilesTest, PhonesOfferANameInTheirLanguageAndReportTheCreation) {
   EXPECT_EQ(events[0].at(0), 4);
   EXPECT_EQ(events[1].at(0), 5);
   EXPECT_EQ(events[1].at(1), "SPIELER");
+}
+
+// The first key replaces the name offered, from whichever keyboard it comes; the keys after it add to the name.
+TEST_F(ProfilesTest, TheFirstKeyReplacesTheNameOffered) {
+  OpenMenuWith({"Ann"});
+  const struct {
+    const char* keys;
+    const char* name;
+  } cases[] = {
+      {"type Ada", "Ada"},
+      {"key backspace\n type Bo", "Bo"},
+      {"click ted_dialog_addprofile\n type Bo", "Bo"},
+      {"type B\n click wnd_dialog_addprofile_o", "Bo"},
+      {"click wnd_dialog_addprofile_b\n type o", "Bo"},
+  };
+  for (const auto& [keys, name] : cases) {
+    SCOPED_TRACE(keys);
+    game.Play("click btn_profile\n click dialog_profile_button_center\n settle");
+    game.Play(keys);
+    game.Play(
+        Cat("expect prop ted_dialog_addprofile shown ", name, "\n click dialog_addprofile_button_right\n settle"));
+    game.Play("click dialog_profile_button_left\n settle");
+  }
 }
 
 TEST_F(ProfilesTest, EachProfileKeepsItsOwnState) {
@@ -192,7 +216,8 @@ TEST_F(ProfilesTest, ADamagedListLeadsToANewProfile) {
   OpenMenu();
   game.Play(R"(expect prop txt_dialog_common text str_dialog_common_corrupt
                key back
-               click dialog_common_button_center
+               settle
+               expect not shown txt_dialog_common
                key back
                click dialog_addprofile_button_center)");
   EXPECT_EQ(platform().profiles.Current().name, "PLAYER");
@@ -265,9 +290,10 @@ TEST_F(ProfilesTest, NamesAreTakenAsTheyLook) {
   const struct {
     const char* typed;
     const char* message;
-  } cases[] = {{"An\u200Bn", "badname"},           {"Bel\a", "badname"},
-               {"\u202Eyrev", "badname"},          {"ZOE\u0308", "existprofile"},
-               {"Zo\u00EB\u00A0", "existprofile"}, {"\u3000\u00A0", "emptyfield"}};
+  } cases[] = {{"An\u200Bn", "badname"},           {"Bel\a", "badname"},           {"\u202Eyrev", "badname"},
+               {"Ann\u2028Lee", "badname"},        {"\u2029", "badname"},          {"ZOE\u0308", "existprofile"},
+               {"Zo\u00EB\u00A0", "existprofile"}, {"\u3000\u00A0", "emptyfield"}, {"\u2800", "emptyfield"},
+               {"\u0301\u0308", "emptyfield"}};
   game.Play("click btn_profile\n click dialog_profile_button_center");
   for (const auto& [typed, message] : cases) {
     SCOPED_TRACE(typed);
@@ -276,6 +302,35 @@ TEST_F(ProfilesTest, NamesAreTakenAsTheyLook) {
                   message, "\n click dialog_common_button_center"));
   }
   EXPECT_THAT(platform().profiles.List(), ElementsAre("Zo\u00EB"));
+}
+
+// On a phone the back key answers the menu's own notices as their first buttons do.
+TEST_F(ProfilesTest, OnAPhoneTheBackKeyAnswersTheMenusNotices) {
+  game.options.platform_name = "android";
+  SaveHardcoreProfile();
+  {
+    const FolderLock other_game(game.options.profiles_folder);
+    OpenMenu();
+    game.Play("expect prop txt_dialog_common text str_dialog_common_folderinuse\n key back\n expect quit");
+  }
+  Overwrite("profiles.json", "[");
+  Overwrite("profiles-copy.json", "[");
+  OpenMenu();
+  game.Play(R"(expect prop txt_dialog_common text str_dialog_common_lostnames
+               key back
+               settle
+               expect not shown txt_dialog_common
+               expect pressable btn_play)");
+
+  Overwrite("plain", "not a folder");
+  game.options.profiles_folder += "/plain";
+  OpenMenu();
+  game.Play(R"(click dialog_addprofile_button_center
+               expect prop txt_dialog_common text str_dialog_common_cannotsave
+               key back
+               settle
+               expect not shown txt_dialog_common
+               expect pressable btn_play)");
 }
 
 TEST_F(ProfilesTest, TheProfileLoadsOnceTheStartNoticesAreClosedInAnyWay) {

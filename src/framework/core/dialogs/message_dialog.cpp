@@ -114,10 +114,15 @@ void MessageDialog::Close() {
 }
 
 void MessageDialog::BackKeyPressed() {
-  if (!Row(current_).needs_answer) return Close();
+  const DialogButtonRow& row = Row(current_);
+  if (!row.needs_answer) return Close();
   // A question that the chapter waits on stays up, so the key does what it does anywhere in a chapter: it opens the
   // game's menu over the question, which is there again when the menu closes.
-  if (world.chapter.game) Send(msg::Event_ButtonMenu_Click{});
+  if (world.chapter.game) return Send(msg::Event_ButtonMenu_Click{});
+  // Outside a chapter there is no game menu to open: the key answers as the first button does.
+  for (const char* position : {"left", "center", "right"}) {
+    if (const DialogButton* first = row.At(position)) return Call(first->func);
+  }
 }
 
 void MessageDialog::NoAudio() {

@@ -20,7 +20,7 @@ struct DialogButtonRow {
   std::optional<DialogButton> left = {};
   std::optional<DialogButton> center = {};
   std::optional<DialogButton> right = {};
-  bool needs_answer = false;  // the game waits for a button, so the back key leaves the message up
+  bool needs_answer = false;  // the game waits for a button, so the back key does not simply close the message
 
   // "left", "center" or "right"; null for a hidden one.
   const DialogButton* At(std::string_view position) const;

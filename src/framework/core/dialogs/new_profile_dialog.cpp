@@ -33,9 +33,8 @@ void NewProfileDialog::Open(std::string_view command, Vec2) {
   Object("wnd_dialog_addprofile_keyboard").Enabled(true).Alpha(1);
   // A profile found again under a numbered name gets its name in this dialog too, from the profile dialog's OK.
   renamed_ = command == "rename" ? platform.profiles.Current().name : "";
-  first_text_ = renamed_.empty() ? DefaultName() : renamed_;
-  platform.keyboard.Focus(Object(FIELD).RawText(first_text_).Visible(true));
-  newprofileclick_ = true;
+  // Until the first key, from the keyboard on screen or a real one, which replaces it.
+  platform.keyboard.Suggest(Object(FIELD).RawText(renamed_.empty() ? DefaultName() : renamed_).Visible(true));
   if (world.port.inDevices()) platform.bridge.ReportEvent(EVENT_DIALOG_OPENED);
   can_cancel_ = command == "add" || command == "rename";
   world.dialogs.ButtonsSet(name, {.left = can_cancel_, .center = !can_cancel_, .right = can_cancel_});
@@ -90,8 +89,7 @@ void NewProfileDialog::BackspaceTap() {
 std::string NewProfileDialog::PressKey(std::string_view key) {
   world.dialogs.button_click_sound();
   ButtonFadeOn(Cat("wnd_dialog_addprofile_", key));
-  // The first key replaces the default name, but not what a real keyboard has made of it.
-  return std::exchange(newprofileclick_, false) && Typed() == first_text_ ? "" : Typed();
+  return platform.keyboard.TakeSuggestion() ? "" : Typed();
 }
 
 void NewProfileDialog::ButtonFadeOn(std::string_view key_object) {

@@ -39,8 +39,6 @@ class NewProfileDialog : public Dialog {
 
   bool can_cancel_ = false;
   std::string renamed_;  // in the form "rename": the profile whose numbered name is being replaced
-  std::string first_text_;
-  bool newprofileclick_ = false;  // no key on screen has been pressed yet
 };
 
 }  // namespace curio
