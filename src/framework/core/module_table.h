@@ -75,6 +75,10 @@ struct ChapterEntry {
   std::optional<FirstHint> first_hint = {};  // of the story's progress
   bool keeps_map_cover = false;              // the cloud cover over the map's first screen stays
 
+  // Its pages of the strategy guide and their contents entries: the document's path without language and extension
+  // (guide_document.h), read as the guide's own is. The book holds them in the order of the chapters in the table.
+  std::string guide_pages = {};
+
   const LocationEntry* FindLocation(std::string_view location) const;
 };
 

@@ -79,6 +79,7 @@ ChapterEntry Entry() {
               {"rm_street", "grm_street_shop_focus", DARK},
           },
       .keeps_map_cover = true,
+      .guide_pages = "assets/levels/level1/guide",
   };
 }
 

@@ -85,6 +85,7 @@ ChapterEntry Entry() {
           },
       // Once Marta has been sent away, the scene at the settlement gate comes before anything else.
       .first_hint = FirstHint{.step = "see_glad_sam", .after = "clk_marta_2"},
+      .guide_pages = "assets/levels/level2/guide",
   };
 }
 

@@ -74,6 +74,7 @@ ChapterEntry Entry() {
               {"rm_workshop_3", "grm_workshop_3_entrancehall_focus"},
               {"rm_xiaosroom", "grm_xiaosroom_backyard_3_focus", DARK},
           },
+      .guide_pages = "assets/levels/level3/guide",
   };
 }
 

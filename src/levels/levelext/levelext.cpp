@@ -82,6 +82,7 @@ ChapterEntry Entry() {
               {"rm_mansion_4", "grm_mansion_4_greenhouse_4_focus", DARK},
               {"rm_xiaosstudy", "grm_xiaosstudy_hall_focus"},
           },
+      .guide_pages = "assets/levels/levelext/guide",
   };
 }
 

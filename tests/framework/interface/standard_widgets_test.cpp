@@ -107,7 +107,46 @@ TEST(StrategyGuide, EveryPageFitsAndShowsItsScreenshots) {
     }
     game.Play("click btn_int_strategy_guide_button_next\n settle");
   } while (!number->text.shown.empty());
-  EXPECT_EQ(pages, 68);  // all four chapters
+  EXPECT_EQ(pages, 69);  // all four chapters and the island's page
+}
+
+// A chapter of guide pages alone, after the island: its two contents entries find no place left.
+void AddSequel(TestGame& game, const std::string& guide_pages) {
+  game.setup.push_back(
+      [](Platform& platform) { platform.assets.Mount("assets/levels/sequel", "tests/framework/interface/sequel"); });
+  game.chapters.push_back({.name = "sequel", .guide_pages = guide_pages});
+}
+
+// The contents show the entries that find a place; the pages of the others still follow in the book.
+TEST(StrategyGuide, AChapterPastTheLastPlaceOfTheContentsStaysInTheBook) {
+  TestGame game;
+  AddSequel(game, "assets/levels/sequel/guide");
+  game.Play(R"(start town
+               settle
+               click obj_int_button_guide
+               settle
+               expect prop txt_int_strategy_guide_toc_chapter_10 shown Island: The Cove
+               click btn_int_strategy_guide_button_prev
+               settle
+               expect prop txt_int_strategy_guide_title shown Sequel: Puzzle Solutions
+               expect prop txt_int_strategy_guide_count shown 71/71
+               click btn_int_strategy_guide_button_prev
+               settle
+               expect prop txt_int_strategy_guide_title shown Sequel: The Pier)");
+}
+
+// As when the entry gives the file's extension. The rest of the book stays whole.
+TEST(StrategyGuide, AChapterWhosePagesCannotBeReadIsLogged) {
+  TestGame game;
+  AddSequel(game, "assets/levels/sequel/guide.xml");
+  game.Play(R"(start town
+               settle
+               click obj_int_button_guide
+               expect log error: the guide pages of sequel cannot be read: assets/levels/sequel/guide.xml.xml
+               settle
+               click btn_int_strategy_guide_button_prev
+               settle
+               expect prop txt_int_strategy_guide_title shown Island: The Cove)");
 }
 
 TEST(Loading, TurnsOnceInTwoSeconds) {

@@ -1,13 +1,16 @@
 #include "framework/interface/widgets/strategy_guide.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "framework/core/game.h"
 #include "framework/core/profile_state.h"
 #include "framework/interface/hud.h"
 #include "framework/rules/touch.h"
 #include "platform/device.h"
 #include "platform/format.h"
 #include "platform/guide_document.h"
+#include "platform/log.h"
 #include "platform/strings.h"
 
 namespace curio {
@@ -16,6 +19,13 @@ namespace {
 constexpr std::string_view CONTENTS_VIEW = "obj_int_strategy_guide_toc";
 constexpr std::string_view PAGE_VIEW = "obj_int_strategy_guide_page";
 constexpr std::string_view EMPTY_VIEW = "obj_int_strategy_guide_empty";
+
+// In the player's language, else the plain one.
+std::optional<GuideDocument> Read(const Platform& platform, std::string_view language, std::string_view resource) {
+  std::optional<GuideDocument> document =
+      ReadGuideDocument(platform.assets, platform.log, Cat(resource, "_", language, ".xml"));
+  return document ? document : ReadGuideDocument(platform.assets, platform.log, Cat(resource, ".xml"));
+}
 
 }  // namespace
 
@@ -54,14 +64,24 @@ void StrategyGuide::ImageShow(int res_id) {
 
 void StrategyGuide::ImageHide() { world.hud.WindowHide(StrategyGuideSkin::IMAGE_WINDOW); }
 
-// Without a readable document the book is empty.
+// The guide's own document, then the pages of each chapter. Without a readable document of its own the book holds
+// only the chapters' pages.
 const GuideBook& StrategyGuide::Book() {
   if (book_) return *book_;
   const std::string resource = Root()->resource;
-  const auto read = [this](const std::string& file) { return ReadGuideDocument(platform.assets, platform.log, file); };
-  std::optional<GuideDocument> document = read(Cat(resource, "_", world.port.ios_lang(), ".xml"));
-  if (!document) document = read(Cat(resource, ".xml"));
-  return book_.emplace(GuideBook::From(document.value_or(GuideDocument{}), resource));
+  const std::string language = world.port.ios_lang();
+  GuideDocument document = Read(platform, language, resource).value_or(GuideDocument{});
+  for (const ChapterEntry& chapter : world.game.modules.chapters) {
+    if (chapter.guide_pages.empty()) continue;
+    std::optional<GuideDocument> pages = Read(platform, language, chapter.guide_pages);
+    if (!pages) {
+      platform.log.Error("the guide pages of ", chapter.name, " cannot be read: ", chapter.guide_pages, ".xml");
+      continue;
+    }
+    std::ranges::move(pages->toc.chapters, std::back_inserter(document.toc.chapters));
+    std::ranges::move(pages->chapters, std::back_inserter(document.chapters));
+  }
+  return book_.emplace(GuideBook::From(document, resource));
 }
 
 void StrategyGuide::GoTo(int page) {
