@@ -75,6 +75,9 @@ struct ChapterEntry {
   std::optional<FirstHint> first_hint = {};  // of the story's progress
   bool keeps_map_cover = false;              // the cloud cover over the map's first screen stays
 
+  // The replays: its puzzles under their replay names, which the replay chapter loads and the selector offers.
+  std::vector<LocationEntry> replays = {};
+
   const LocationEntry* FindLocation(std::string_view location) const;
 };
 
@@ -97,8 +100,16 @@ struct ModuleTable {
   // The state of a player who has played nothing yet: each kind of progress at its first chapter.
   ProfileState BlankProfile() const;
 
+  // The names of the replays of the game's chapters, also of one that the build was made without, in alphabetical
+  // order, which is the selector's.
+  const std::vector<std::string>& ReplayNames() const { return game_replays_; }
+  // Gives the chapter where the replays' progress begins the replays of the chapters in the table, as its locations
+  // after its own and in the table's order. A replay whose name it has already is left out.
+  void GatherReplays();
+
  private:
   std::vector<std::string> game_chapters_;
+  std::vector<std::string> game_replays_;
   std::array<std::string, PROGRESS_TYPES.size()> first_chapters_;
 };
 
