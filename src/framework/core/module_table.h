@@ -90,7 +90,8 @@ struct ModuleTable {
   Factory<CheatPanel> cheater;  // only in the developer build
 
   // Replaces a chapter of the same name. Every chapter but the menu that was ever added counts as one of the game's,
-  // and the first chapter added for a kind of progress is where that kind begins, also once its entry is taken out.
+  // with its replays, and the first chapter added for a kind of progress is where that kind begins, also once its
+  // entry is taken out.
   void Add(ChapterEntry chapter);
   const ChapterEntry* FindChapter(std::string_view name) const;
   // Whether it is one of the game's chapters that this build was made without.
