@@ -43,8 +43,8 @@ curio_tests(runner-tests tests/runner/*_test.cpp runner SDL2::SDL2 SDL2_image::S
 file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*.play)
 # A walkthrough's subfolder holds its puzzles' solutions, which start in the middle of a game.
 list(FILTER play_scripts EXCLUDE REGEX "^tests/walkthroughs/.*/")
-# The walkthroughs also check at every rest that the words on the screen can be read, and the chapters' walkthroughs
-# do so again as on a phone.
+# The walkthroughs also check at every rest that the words on the screen can be read, and each of them does so again as
+# on a phone.
 set(lettering --lettering)
 foreach(script IN LISTS play_scripts)
   if(script MATCHES "^tests/walkthroughs/")
@@ -53,7 +53,7 @@ foreach(script IN LISTS play_scripts)
     add_test(NAME ${script} COMMAND curio-run ${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   endif()
   set_tests_properties(${script} PROPERTIES LABELS play)
-  if(script MATCHES "^tests/walkthroughs/level[^/]*[.]play$")
+  if(script MATCHES "^tests/walkthroughs/[^/]*[.]play$")
     add_test(NAME ${script}@android COMMAND curio-run --platform android ${lettering} ${script}
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${script}@android PROPERTIES LABELS play)

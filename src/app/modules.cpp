@@ -1,20 +1,15 @@
 #include "app/modules.h"
 
 #include "levels/level1/level1.h"
-#include "levels/level1/replays.h"
 #include "levels/level2/level2.h"
-#include "levels/level2/replays.h"
 #include "levels/level3/level3.h"
-#include "levels/level3/replays.h"
 #include "levels/levelext/levelext.h"
-#include "levels/levelext/replays.h"
 #include "levels/levelscr/levelscr.h"
 #include "levels/menu/menu.h"
 #include "port/layer.h"
 
 namespace curio {
 
-// A chapter's replays may be listed before the chapter itself is: the replay chapter takes them from here.
 ModuleTable GameModules() {
   ModuleTable modules;
   modules.Add(MenuEntry());
@@ -22,7 +17,7 @@ ModuleTable GameModules() {
   modules.Add(level2::Entry());
   modules.Add(level3::Entry());
   modules.Add(levelext::Entry());
-  modules.Add(LevelScrEntry({level1::Replays(), level2::Replays(), level3::Replays(), levelext::Replays()}));
+  modules.Add(LevelScrEntry());
   modules.port = FactoryOf<port::Layer>();
   return modules;
 }

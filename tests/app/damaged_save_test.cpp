@@ -178,7 +178,7 @@ TEST_P(DamagedSave, WrongEntries) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, DamagedSave, testing::ValuesIn(SAVED_CHAPTERS));
+INSTANTIATE_TEST_SUITE_P(Chapters, DamagedSave, testing::ValuesIn(SavedChapters()));
 INSTANTIATE_TEST_SUITE_P(AllKindsOfProgress, DamagedSave, testing::Values(ALL_KINDS_OF_PROGRESS));
 
 }  // namespace

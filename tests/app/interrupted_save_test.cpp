@@ -112,7 +112,7 @@ TEST_P(InterruptedSave, AReadOnlyFolderLosesNothingAndTheGameGoesOn) {
   ExpectNothingLostBy([this] { return std::make_shared<ReadOnlyFolder>(folder.Path()); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, InterruptedSave, testing::ValuesIn(SAVED_CHAPTERS));
+INSTANTIATE_TEST_SUITE_P(Chapters, InterruptedSave, testing::ValuesIn(SavedChapters()));
 INSTANTIATE_TEST_SUITE_P(AllKindsOfProgress, InterruptedSave, testing::Values(ALL_KINDS_OF_PROGRESS));
 
 }  // namespace

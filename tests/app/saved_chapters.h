@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "runner/played_chapters.h"
+
 namespace curio {
 
 struct SavedChapter {
@@ -18,10 +23,22 @@ struct SavedChapter {
   bool HasAllKinds() const { return walk != nullptr; }
 };
 
-inline constexpr SavedChapter SAVED_CHAPTERS[] = {{"level1", "get_knife", "use_goblet"},
-                                                  {"level2", "get_mitten", "use_hexagon_2"},
-                                                  {"level3", "win_picture", "win_entrancedoor"},
-                                                  {"levelext", "win_electrolock", "win_signplate"}};
+// The two moments of each chapter at which its saves are taken.
+inline constexpr SavedChapter SAVED_MOMENTS[] = {{"level1", "get_knife", "use_goblet"},
+                                                 {"level2", "get_mitten", "use_hexagon_2"},
+                                                 {"level3", "win_picture", "win_entrancedoor"},
+                                                 {"levelext", "win_electrolock", "win_signplate"}};
+
+// Every chapter of the game whose moments are given; a test names any chapter that lacks them.
+inline std::vector<SavedChapter> SavedChapters() {
+  std::vector<SavedChapter> chapters;
+  for (const std::string& level : PlayedChapters()) {
+    for (const SavedChapter& moments : SAVED_MOMENTS) {
+      if (moments.level == level) chapters.push_back(moments);
+    }
+  }
+  return chapters;
+}
 
 // The story in the middle of chapter 3, replays won and the bonus chapter begun again, by play. The moments are the
 // bonus chapter's, with the other two kinds of progress in the file.

@@ -1,3 +1,4 @@
+#include <map>
 #include <regex>
 
 #include "devtools/bot_fixture.h"
@@ -11,6 +12,7 @@
 #include "platform/format.h"
 #include "platform/pointer.h"
 #include "platform/profile_store.h"
+#include "runner/played_chapters.h"
 
 namespace curio {
 namespace {
@@ -19,28 +21,37 @@ constexpr int MOST_SECONDS = 600;
 
 using Names = std::vector<std::pair<std::string, std::string>>;
 
-// A chapter, where the story goes on after it ("" when it ends in the credits), the puzzles that the bot gives up, each
-// with the solution that the test plays for it, and the gates that are not named after the places that they join,
-// each with the name that the bot looks for.
-struct ChapterRun {
-  std::string_view level;
-  std::string_view next;
+// What the bot is told of a chapter: the puzzles that it gives up, each with the solution that the test plays for it,
+// and the gates that are not named after the places that they join, each with the name that the bot looks for.
+struct Help {
   Names solutions;
   Names gates = {};
 };
 
+const std::map<std::string, Help, std::less<>> HELP = {
+    // The safe has no skip button, and its dials must be turned.
+    {"level1", {{{"win_shedsafe", "level1/shedsafe"}}}},
+    {"levelext",
+     {{{"win_safe_4", "levelext/safe_4"}},
+      {{"grm_mansion_4_hall", "grm_mansion_4_hall_4"}, {"grm_xiaosstudy_hall", "grm_xiaosstudy_hall_4"}}}},
+};
+
+struct ChapterRun {
+  std::string level;
+  Help help;
+};
+
 void PrintTo(const ChapterRun& run, std::ostream* out) { *out << run.level; }
 
-const ChapterRun CHAPTERS[] = {
-    // The safe has no skip button, and its dials must be turned.
-    {"level1", "level2", {{"win_shedsafe", "level1/shedsafe"}}},
-    {"level2", "level3", {}},
-    {"level3", "", {}},
-    {"levelext",
-     "",
-     {{"win_safe_4", "levelext/safe_4"}},
-     {{"grm_mansion_4_hall", "grm_mansion_4_hall_4"}, {"grm_xiaosstudy_hall", "grm_xiaosstudy_hall_4"}}},
-};
+// Every chapter of the game, with what the bot is told of it.
+std::vector<ChapterRun> Chapters() {
+  std::vector<ChapterRun> runs;
+  for (const std::string& level : PlayedChapters()) {
+    const auto help = HELP.find(level);
+    runs.push_back({level, help == HELP.end() ? Help{} : help->second});
+  }
+  return runs;
+}
 
 class BotChapterTest : public BotFixture {
  protected:
@@ -79,7 +90,7 @@ class BotChapterTest : public BotFixture {
     }
     bot.handlers.AddForceHandler("see_continue", [press] { return press("dialog_common_button_left") || true; });
     // The bot's own name for such a gate lies on it and leads where it leads, whenever it takes input.
-    for (const auto& [gate, name] : run.gates) {
+    for (const auto& [gate, name] : run.help.gates) {
       const ObjectRef real = game.Object(gate);
       game.platform().scene.Create(Kind::Group, name, gate).InputRect(real->input_rect).OnPress([real] {
         Call(real.Handler(On::Press));
@@ -87,9 +98,10 @@ class BotChapterTest : public BotFixture {
     }
   }
 
+  // It ends in the credits, or hands the story over to the next chapter.
   bool IsOver(const ChapterRun& run) {
-    if (run.next.empty()) return game.world().room.GetCurrent() == "rm_credits";
-    return game.game().profile_state.Progress(ProgressType::Std).common.chapter == run.next;
+    return game.world().room.GetCurrent() == "rm_credits" ||
+           game.game().profile_state.Progress().common.chapter != run.level;
   }
 
   void PlayUntilItStops(Bot& bot, const ChapterRun& run) {
@@ -143,22 +155,23 @@ TEST_P(EveryChapter, TheBotPlaysItToItsEndWithoutCompletingAStepDirectly) {
   std::vector<std::string> solved;
   for (PlayUntilItStops(bot, run); !IsOver(run); PlayUntilItStops(bot, run)) {
     const std::string step = GivenUp();
-    const auto solution = std::ranges::find(run.solutions, step, &Names::value_type::first);
-    ASSERT_NE(solution, run.solutions.end()) << "given up: '" << step << "'\n" << Story();
+    const auto solution = std::ranges::find(run.help.solutions, step, &Names::value_type::first);
+    ASSERT_NE(solution, run.help.solutions.end()) << "given up: '" << step << "'\n" << Story();
     ASSERT_EQ(std::ranges::count(solved, step), 0) << step << " again\n" << Story();
     solved.push_back(step);
     game.Play(Cat("walk ", solution->second, "\n settle"));
   }
-  EXPECT_EQ(solved.size(), run.solutions.size()) << Story();
+  EXPECT_EQ(solved.size(), run.help.solutions.size()) << Story();
   EXPECT_EQ(Logged("програмное выполнение"), 0) << Story();
 
-  game.Play(run.next.empty() ? "until level menu" : Cat("until not level ", run.level));
+  const bool in_the_credits = game.world().room.GetCurrent() == "rm_credits";
+  game.Play(in_the_credits ? "until level menu" : Cat("until not level ", run.level));
   EXPECT_EQ(game.platform().Speed(), 1);
   EXPECT_FALSE(game.platform().pointer.start_drag_override);
 }
 
-INSTANTIATE_TEST_SUITE_P(BotChapterTest, EveryChapter, testing::ValuesIn(CHAPTERS),
-                         [](const auto& info) { return std::string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(BotChapterTest, EveryChapter, testing::ValuesIn(Chapters()),
+                         [](const auto& info) { return info.param.level; });
 
 TEST_F(BotChapterTest, FollowingTheHintAloneWinsAHiddenObjectScene) {
   game.Play("walk level1 until opn_pantry");

@@ -8,6 +8,7 @@
 #include "framework/core/profile_format.h"
 #include "framework/core/room_switcher.h"
 #include "framework/interface/inventory.h"
+#include "platform/device.h"
 #include "platform/display.h"
 #include "platform/format.h"
 #include "platform/platform.h"
@@ -182,6 +183,10 @@ Finding Cursor(TestGame& game, Words& words) {
   return Compare("the pointer image", game.platform().display.CurrentCursorImage().path, words);
 }
 
+Finding Phone(TestGame& game, Words&) {
+  return Whether(game.platform().device.IsMobile(), "the device", "a phone or a tablet");
+}
+
 Finding Quit(TestGame& game, Words&) {
   return Whether(game.platform().display.IsQuitRequested(), "the application", "asked to quit");
 }
@@ -227,6 +232,7 @@ constexpr std::pair<std::string_view, Finding (*)(TestGame&, Words&)> CHECKS[] =
     {"playing", Playing},
     {"cursor", Cursor},
     {"quit", Quit},
+    {"phone", Phone},
     {"prop", Prop},
     {"saved", Saved},
     {"stored", Stored},

@@ -12,6 +12,7 @@
 #include "framework/core/module_table.h"
 #include "framework/core/profile_state.h"
 #include "framework/core/world.h"
+#include "levels/kit/plain_items.h"
 #include "levels/kit/story_chapter.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -38,17 +39,10 @@ class FixtureChapter : public Chapter {
   Plan plan_;
 };
 
-// A location or an item module that is its scene file and no more.
+// A location that is its scene file and no more. An item module of that kind is the kit's PlainItems.
 class PlainLocation : public Location {
  public:
   using Location::Location;
-
-  void Init() override {}
-};
-
-class PlainItems : public ItemModule {
- public:
-  using ItemModule::ItemModule;
 
   void Init() override {}
 };

@@ -25,10 +25,17 @@ namespace {
 
 constexpr std::array STRING_TABLES{"assets/strings", "assets/strings_ce", "assets/strings_scr"};
 
+ModuleTable WithReplaysGathered(ModuleTable modules) {
+  modules.GatherReplays();
+  return modules;
+}
+
 }  // namespace
 
 Game::Game(Platform& platform, ModuleTable modules)
-    : modules(std::move(modules)), profile_state(this->modules.BlankProfile()), platform_(platform) {
+    : modules(WithReplaysGathered(std::move(modules))),
+      profile_state(this->modules.BlankProfile()),
+      platform_(platform) {
   platform_.on_level_end = [this] { EndLevel(); };
   platform_.scripts.Define(
       "common.Start",

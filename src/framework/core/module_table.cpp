@@ -21,6 +21,10 @@ void ModuleTable::Add(ChapterEntry chapter) {
   if (chapter.name != MENU_CHAPTER && std::ranges::count(game_chapters_, chapter.name) == 0) {
     game_chapters_.push_back(chapter.name);
   }
+  for (const LocationEntry& replay : chapter.replays) {
+    const auto at = std::ranges::lower_bound(game_replays_, replay.name);
+    if (at == game_replays_.end() || *at != replay.name) game_replays_.insert(at, replay.name);
+  }
   if (chapter.starts) {
     std::string& first = first_chapters_.at(static_cast<size_t>(*chapter.starts));
     if (first.empty()) first = chapter.name;
@@ -45,6 +49,16 @@ ProfileState ModuleTable::BlankProfile() const {
     state.Progress(type).common.chapter = FirstChapter(type);
   }
   return state;
+}
+
+void ModuleTable::GatherReplays() {
+  const auto replay_chapter = std::ranges::find(chapters, FirstChapter(ProgressType::Scr), &ChapterEntry::name);
+  if (replay_chapter == chapters.end()) return;
+  for (const ChapterEntry& chapter : chapters) {
+    for (const LocationEntry& replay : chapter.replays) {
+      if (!replay_chapter->FindLocation(replay.name)) replay_chapter->locations.push_back(replay);
+    }
+  }
 }
 
 }  // namespace curio

@@ -75,6 +75,8 @@ struct ChapterEntry {
   std::optional<FirstHint> first_hint = {};  // of the story's progress
   bool keeps_map_cover = false;              // the cloud cover over the map's first screen stays
 
+  // The replays: its puzzles under their replay names, which the replay chapter loads and the selector offers.
+  std::vector<LocationEntry> replays = {};
   // Its pages of the strategy guide and their contents entries: the document's path without language and extension
   // (guide_document.h), read as the guide's own is. The book holds them in the order of the chapters in the table.
   std::string guide_pages = {};
@@ -91,7 +93,8 @@ struct ModuleTable {
   Factory<CheatPanel> cheater;  // only in the developer build
 
   // Replaces a chapter of the same name. Every chapter but the menu that was ever added counts as one of the game's,
-  // and the first chapter added for a kind of progress is where that kind begins, also once its entry is taken out.
+  // with its replays, and the first chapter added for a kind of progress is where that kind begins, also once its
+  // entry is taken out.
   void Add(ChapterEntry chapter);
   const ChapterEntry* FindChapter(std::string_view name) const;
   // Whether it is one of the game's chapters that this build was made without.
@@ -101,8 +104,16 @@ struct ModuleTable {
   // The state of a player who has played nothing yet: each kind of progress at its first chapter.
   ProfileState BlankProfile() const;
 
+  // The names of the replays of the game's chapters, also of one that the build was made without, in alphabetical
+  // order, which is the selector's.
+  const std::vector<std::string>& ReplayNames() const { return game_replays_; }
+  // Gives the chapter where the replays' progress begins the replays of the chapters in the table, as its locations
+  // after its own and in the table's order. A replay whose name it has already is left out.
+  void GatherReplays();
+
  private:
   std::vector<std::string> game_chapters_;
+  std::vector<std::string> game_replays_;
   std::array<std::string, PROGRESS_TYPES.size()> first_chapters_;
 };
 

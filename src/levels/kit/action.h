@@ -96,7 +96,7 @@ Condition WithCompanion();
 template <class... Actions>
 Action Sequence(const Actions&... actions) {
   Action sequence;
-  (sequence += ... += actions);
+  ((sequence += actions), ...);  // also with none
   return sequence;
 }
 

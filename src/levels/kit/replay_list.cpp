@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/core/module_table.h"
+#include "framework/core/object_names.h"
+
 namespace curio {
 namespace {
 
@@ -11,7 +14,18 @@ bool IsNumber(std::string_view word) {
   return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+std::vector<std::string> ReplaysOfKind(const ModuleTable& modules, std::string_view kind) {
+  std::vector<std::string> replays;
+  for (const std::string& replay : modules.ReplayNames()) {
+    if (HasPrefix(replay, kind)) replays.push_back(replay);
+  }
+  return replays;
+}
+
 }  // namespace
+
+std::vector<std::string> SearchReplays(const ModuleTable& modules) { return ReplaysOfKind(modules, "ho"); }
+std::vector<std::string> MiniGameReplays(const ModuleTable& modules) { return ReplaysOfKind(modules, "mg"); }
 
 std::string ReplayName(std::string_view story_name) {
   std::string name(story_name);

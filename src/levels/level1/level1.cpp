@@ -10,6 +10,7 @@
 #include "levels/level1/mg_activation/activation.h"
 #include "levels/level1/mg_stashroom/stash_room.h"
 #include "levels/level1/mg_switchboardroom/switchboard_room.h"
+#include "levels/level1/replays.h"
 #include "levels/level1/rm_cablewaystop/cableway_stop.h"
 #include "levels/level1/rm_greenhouse/greenhouse.h"
 #include "levels/level1/rm_hall/hall.h"
@@ -79,6 +80,7 @@ ChapterEntry Entry() {
               {"rm_street", "grm_street_shop_focus", DARK},
           },
       .keeps_map_cover = true,
+      .replays = Replays(),
       .guide_pages = "assets/levels/level1/guide",
   };
 }

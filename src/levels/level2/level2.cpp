@@ -9,6 +9,7 @@
 #include "levels/level2/mg_bossfight/boss_fight.h"
 #include "levels/level2/mg_ofbarrier/barrier.h"
 #include "levels/level2/mg_screen/screen_painting.h"
+#include "levels/level2/replays.h"
 #include "levels/level2/rm_greenhouse_2/greenhouse_2.h"
 #include "levels/level2/rm_grimglade/grimglade.h"
 #include "levels/level2/rm_hall_2/hall_2.h"
@@ -85,6 +86,7 @@ ChapterEntry Entry() {
           },
       // Once Marta has been sent away, the scene at the settlement gate comes before anything else.
       .first_hint = FirstHint{.step = "see_glad_sam", .after = "clk_marta_2"},
+      .replays = Replays(),
       .guide_pages = "assets/levels/level2/guide",
   };
 }

@@ -9,6 +9,7 @@
 #include "levels/level3/mg_fieldremoval/field_removal.h"
 #include "levels/level3/mg_fightwithvillain/villain_fight.h"
 #include "levels/level3/mg_navigation/navigation.h"
+#include "levels/level3/replays.h"
 #include "levels/level3/rm_backyard_3/backyard.h"
 #include "levels/level3/rm_carparkbybar/car_park.h"
 #include "levels/level3/rm_entrancehall/entrance_hall.h"
@@ -74,6 +75,7 @@ ChapterEntry Entry() {
               {"rm_workshop_3", "grm_workshop_3_entrancehall_focus"},
               {"rm_xiaosroom", "grm_xiaosroom_backyard_3_focus", DARK},
           },
+      .replays = Replays(),
       .guide_pages = "assets/levels/level3/guide",
   };
 }

@@ -10,6 +10,7 @@
 #include "levels/levelext/mg_ofchess/chess.h"
 #include "levels/levelext/mg_ofcomputer/computer.h"
 #include "levels/levelext/mg_water/searchlights.h"
+#include "levels/levelext/replays.h"
 #include "levels/levelext/rm_cablewaystop_4/cableway_stop.h"
 #include "levels/levelext/rm_darkgate/dark_gate.h"
 #include "levels/levelext/rm_greenhouse_4/greenhouse.h"
@@ -82,6 +83,7 @@ ChapterEntry Entry() {
               {"rm_mansion_4", "grm_mansion_4_greenhouse_4_focus", DARK},
               {"rm_xiaosstudy", "grm_xiaosstudy_hall_focus"},
           },
+      .replays = Replays(),
       .guide_pages = "assets/levels/levelext/guide",
   };
 }

@@ -1,6 +1,7 @@
 #include "levels/levelscr/levelscr.h"
 
 #include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
 #include "framework/core/object_names.h"
 #include "framework/interface/game_widgets.h"
 #include "framework/interface/hud.h"
@@ -13,11 +14,13 @@
 namespace curio {
 namespace {
 
-std::vector<WalkthroughRow> Walkthrough() {
+// The steps of every replay of the game, also of one that the build lacks.
+std::vector<WalkthroughRow> Walkthrough(const ModuleTable& modules) {
   std::vector<WalkthroughRow> rows;
-  for (const std::string_view search : SEARCH_REPLAYS) rows.push_back({"opn_" + BareName(search)});
-  for (const std::string_view search : SEARCH_REPLAYS) rows.push_back({"win_" + BareName(search)});
-  for (const std::string_view mini_game : MINI_GAME_REPLAYS) rows.push_back({"win_" + BareName(mini_game)});
+  const std::vector<std::string> searches = SearchReplays(modules);
+  for (const std::string& search : searches) rows.push_back({"opn_" + BareName(search)});
+  for (const std::string& search : searches) rows.push_back({"win_" + BareName(search)});
+  for (const std::string& mini_game : MiniGameReplays(modules)) rows.push_back({"win_" + BareName(mini_game)});
   return rows;
 }
 
@@ -29,7 +32,7 @@ class ReplayChapter : public Chapter {
 
   void Start(const std::optional<std::string>& param) override {
     AddWidgets();
-    world.chapter.SetWalkthrough(Walkthrough());
+    world.chapter.SetWalkthrough(Walkthrough(world.game.modules));
     world.chapter.LevelLoad(ProgressType::Scr, "rm_vantrelroom", param, {"rm_credits", "rm_vantrelroom"});
     world.rules.UpdatePerformanceMode();
     if (OffersHints(world.profile_state.Progress().common.currentroom.value_or(""))) {
@@ -63,15 +66,11 @@ class ReplayChapter : public Chapter {
 
 }  // namespace
 
-ChapterEntry LevelScrEntry(const std::vector<std::vector<LocationEntry>>& replays_of_each_chapter) {
-  ChapterEntry chapter{.name = std::string(REPLAY_CHAPTER),
-                       .make = FactoryOf<ReplayChapter>(),
-                       .starts = ProgressType::Scr,
-                       .music_tracks = 11};
-  for (const std::vector<LocationEntry>& replays : replays_of_each_chapter) {
-    chapter.locations.insert(chapter.locations.end(), replays.begin(), replays.end());
-  }
-  return chapter;
+ChapterEntry LevelScrEntry() {
+  return {.name = std::string(REPLAY_CHAPTER),
+          .make = FactoryOf<ReplayChapter>(),
+          .starts = ProgressType::Scr,
+          .music_tracks = 11};
 }
 
 }  // namespace curio

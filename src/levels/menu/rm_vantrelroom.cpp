@@ -1,7 +1,6 @@
 #include "levels/menu/rm_vantrelroom.h"
 
 #include <algorithm>
-#include <span>
 
 #include "framework/core/chapter_loader.h"
 #include "framework/core/dialogs.h"
@@ -27,15 +26,6 @@ constexpr double AMBIENCE_FADE_OUT_TIME = 0.5;
 constexpr double FADE_TIME = 0.3;
 constexpr std::string_view MISSING_NOTICE = "noreplay";
 
-std::span<const std::string_view> Replays(List list) {
-  if (list == List::MiniGames) return MINI_GAME_REPLAYS;
-  return SEARCH_REPLAYS;
-}
-
-int Length(List list) { return static_cast<int>(Replays(list).size()); }
-
-std::string_view ReplayAt(List list, int position) { return Replays(list)[static_cast<size_t>(position - 1)]; }
-
 std::string PictureOf(std::string_view replay) {
   return Cat("assets/levels/menu/rm_vantrelroom/layers/screens/", replay);
 }
@@ -59,6 +49,8 @@ bool ReopenIfWon(ProgressRecord& progress, std::string_view replay) {
 }  // namespace
 
 void ReplaySelector::Init() {
+  mini_games_ = MiniGameReplays(world.game.modules);
+  searches_ = SearchReplays(world.game.modules);
   const auto bind = [this](std::string_view button, std::string_view glow, Callback on_press) {
     BindButton(button, glow, std::move(on_press), {.chimes = true});
   };
@@ -96,6 +88,16 @@ void ReplaySelector::ExitRoom() {
   // The replay chapter borrows this room but not the extras room.
   if (!world.chapter.is_inmenunow) return world.chapter.LevelSwitch("menu", "game");
   world.navigation.GotoRoom("rm_extra");
+}
+
+const std::vector<std::string>& ReplaySelector::Replays(List list) const {
+  return list == List::MiniGames ? mini_games_ : searches_;
+}
+
+int ReplaySelector::Length(List list) const { return static_cast<int>(Replays(list).size()); }
+
+std::string_view ReplaySelector::ReplayAt(List list, int position) const {
+  return Replays(list).at(static_cast<size_t>(position - 1));
 }
 
 ReplaySelectorRecord& ReplaySelector::Record() {

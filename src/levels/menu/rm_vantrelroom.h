@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "framework/core/profile_state.h"
 #include "levels/menu/menu_room.h"
 
@@ -21,6 +25,10 @@ class ReplaySelector : public MenuRoom {
  private:
   using List = ReplaySelectorRecord::List;
 
+  // The replays that the game's chapters declare, in the selector's order.
+  const std::vector<std::string>& Replays(List list) const;
+  int Length(List list) const;
+  std::string_view ReplayAt(List list, int position) const;
   ReplaySelectorRecord& Record();
   int& Position(List list);
   void CheckForWinnings();
@@ -29,6 +37,9 @@ class ReplaySelector : public MenuRoom {
   void ButtonDown(List list);
   void ButtonArrowDown(int step);
   void ButtonPlayDown();
+
+  std::vector<std::string> mini_games_;
+  std::vector<std::string> searches_;
 };
 
 }  // namespace curio::menu

@@ -1,4 +1,4 @@
-// Each chapter lists its own replays, and the module table hands them to the replay chapter.
+// Each chapter declares its own replays in its entry, and the game hands them to the replay chapter.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include "fixtures/encore/replays.h"
 #include "framework/core/game.h"
 #include "levels/kit/replay_list.h"
-#include "levels/levelscr/levelscr.h"
 #include "platform/assets.h"
 #include "platform/platform.h"
 #include "runner/test_game.h"
@@ -31,31 +30,39 @@ TEST(KitReplays, AReplayNameHasScrAfterTheStemInThePlaceOfItsChapterNumber) {
   for (const auto& [story, replay] : cases) EXPECT_EQ(ReplayName(story), replay) << story;
 }
 
-TEST(KitReplays, TheGameTakesTheChaptersReplaysFromTheirOwnLists) {
+// A profile keeps the position shown in each list, so the order is the game's for good.
+TEST(KitReplays, TheSelectorOffersEveryChaptersReplaysInAlphabeticalOrder) {
   const ModuleTable modules = GameModules();
-  const ChapterEntry* replays = modules.FindChapter(REPLAY_CHAPTER);
-  ASSERT_NE(replays, nullptr);
-  std::vector<std::string> names;
-  for (const LocationEntry& entry : replays->locations) names.push_back(entry.name);
-  ASSERT_GE(names.size(), 7u);
-  EXPECT_EQ(std::vector(names.begin(), names.begin() + 7),
-            (std::vector<std::string>{"ho_appetizing_scr", "ho_backseat_scr", "ho_nest_scr", "ho_pantry_scr",
-                                      "mg_activation_scr", "mg_stashroom_scr", "mg_switchboardroom_scr"}));
-  // Chapter 2's come after them, before the chapter itself is part of the build.
-  for (const char* replay : {"ho_ofcarriage_scr", "ho_ofsmallcabinet_scr", "ho_oftrailer_scr", "ho_squirrel_scr",
-                             "mg_bossfight_scr", "mg_ofbarrier_scr", "mg_screen_scr"}) {
-    EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
+  EXPECT_EQ(SearchReplays(modules),
+            (std::vector<std::string>{"ho_appetizing_scr", "ho_backseat_scr", "ho_nest_scr", "ho_ofbarn_scr",
+                                      "ho_ofcarriage_scr", "ho_ofcase_scr", "ho_ofminibus_scr", "ho_ofsmallcabinet_scr",
+                                      "ho_oftrailer_scr", "ho_ofvan_scr", "ho_pantry_scr", "ho_pickuptruck_scr",
+                                      "ho_reasonofinvasion_scr", "ho_squirrel_scr", "ho_underground_scr",
+                                      "ho_wonderpond_scr"}));
+  EXPECT_EQ(MiniGameReplays(modules),
+            (std::vector<std::string>{"mg_activation_scr", "mg_bossfight_scr", "mg_entering_scr", "mg_fieldremoval_scr",
+                                      "mg_fightwithvillain_scr", "mg_navigation_scr", "mg_ofbarrier_scr",
+                                      "mg_ofchess_scr", "mg_ofcomputer_scr", "mg_screen_scr", "mg_stashroom_scr",
+                                      "mg_switchboardroom_scr", "mg_water_scr"}));
+}
+
+TEST(KitReplays, TheReplayChapterLoadsTheReplaysThatEachChapterDeclaresInItsEntry) {
+  ModuleTable modules = GameModules();
+  std::vector<std::string> declared;
+  for (const ChapterEntry& chapter : modules.chapters) {
+    for (const LocationEntry& replay : chapter.replays) declared.push_back(replay.name);
   }
-  // And chapter 3's.
-  for (const char* replay : {"ho_ofbarn_scr", "ho_pickuptruck_scr", "ho_reasonofinvasion_scr", "ho_wonderpond_scr",
-                             "mg_fieldremoval_scr", "mg_fightwithvillain_scr", "mg_navigation_scr"}) {
-    EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
-  }
-  // And the bonus chapter's.
-  for (const char* replay : {"ho_ofcase_scr", "ho_ofminibus_scr", "ho_ofvan_scr", "ho_underground_scr",
-                             "mg_entering_scr", "mg_ofchess_scr", "mg_ofcomputer_scr", "mg_water_scr"}) {
-    EXPECT_NE(std::ranges::find(names, replay), names.end()) << replay;
-  }
+  ASSERT_EQ(declared.size(), 29u);
+  const auto names = [&modules] {
+    std::vector<std::string> loaded;
+    for (const LocationEntry& entry : modules.FindChapter(REPLAY_CHAPTER)->locations) loaded.push_back(entry.name);
+    return loaded;
+  };
+  EXPECT_EQ(names(), std::vector<std::string>{});
+  modules.GatherReplays();
+  EXPECT_EQ(names(), declared);
+  modules.GatherReplays();
+  EXPECT_EQ(names(), declared) << "gathered twice";
 }
 
 TEST(KitReplays, OnePuzzleServesTheStoryAndTheReplayWithItsOwnNames) {
@@ -63,27 +70,31 @@ TEST(KitReplays, OnePuzzleServesTheStoryAndTheReplayWithItsOwnNames) {
   game.Play("start encore\n settle\n click obj_water_4_valve\n settle\n expect done win_water_4");
 }
 
-// As the game's table can list a chapter's replays before the chapter itself is part of the build.
-TEST(KitReplays, TheSelectorOffersTheReplaysThatTheTableHoldsAndNoOthers) {
+// The selector offers the replays of the chapters that the build lacks too, and says that they are not part of it.
+TEST(KitReplays, TheSelectorOffersTheGamesReplaysAndPlaysThoseThatTheTableHolds) {
   TestGame game;
-  game.without = {"levelext"};
-  game.chapters.push_back(LevelScrEntry({fixture::EncoreReplays()}));
+  game.without = {"level1", "levelext"};
+  game.chapters.push_back(fixture::EncoreWithItsReplay());
   game.setup.push_back([](Platform& platform) {
     platform.assets.Mount("assets/levels/levelscr/mg_water_scr", "tests/fixtures/encore/mg_water_scr");
   });
   game.Play(R"(start menu vantrelroom
                settle
+               expect prop txt_vantrelroom_button_count shown 1 / 13
                click obj_vantrelroom_button_play
                settle
                expect prop txt_dialog_common text str_dialog_common_noreplay
                click dialog_common_button_center
                click obj_vantrelroom_button_arrow_down
+               settle
+               expect prop txt_vantrelroom_button_count shown 13 / 13
                click obj_vantrelroom_button_play
                until room mg_water_scr
                settle
                click obj_water_scr_valve
                settle
                expect done win_water_scr)");
+  EXPECT_TRUE(game.game().modules.Lacks("level1"));
   EXPECT_TRUE(game.game().modules.Lacks("levelext"));
 }
 

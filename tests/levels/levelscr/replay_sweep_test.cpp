@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <span>
 #include <sstream>
 
 #include "framework/core/game.h"
+#include "framework/core/module_table.h"
 #include "framework/core/object_names.h"
 #include "framework/core/profile_format.h"
 #include "levels/kit/replay_list.h"
@@ -19,8 +19,6 @@
 namespace curio {
 namespace {
 
-constexpr const char* STORY_CHAPTERS[] = {"level1", "level2", "level3", "levelext"};
-
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path);
   std::stringstream text;
@@ -28,10 +26,19 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// A replay's own solution, in tests/walkthroughs/levelscr, or its story puzzle's under the replay's names. The story's
-// waits for its win and the notes that come up in the story, and ends with the completion dialog, which a replay shows
-// only where it has more to say than the win.
-std::vector<std::string> Solution(std::string_view replay) {
+// The chapter that declares the replay.
+std::string_view ChapterOf(const ModuleTable& modules, std::string_view replay) {
+  for (const ChapterEntry& chapter : modules.chapters) {
+    if (std::ranges::find(chapter.replays, replay, &LocationEntry::name) != chapter.replays.end()) return chapter.name;
+  }
+  ADD_FAILURE() << "no chapter declares " << replay;
+  return "";
+}
+
+// A replay's own solution, in tests/walkthroughs/levelscr, or its story puzzle's under the replay's names, from the
+// walkthrough of the chapter that declares it. The story's waits for its win and the notes that come up in the story,
+// and ends with the completion dialog, which a replay shows only where it has more to say than the win.
+std::vector<std::string> Solution(std::string_view replay, std::string_view chapter) {
   const std::filesystem::path own = Cat("tests/walkthroughs/levelscr/", replay, ".play");
   if (std::filesystem::exists(own)) {
     std::vector<std::string> lines;
@@ -41,37 +48,35 @@ std::vector<std::string> Solution(std::string_view replay) {
   }
   const std::string stem(replay.substr(0, replay.size() - 4));  // without "_scr"
   const std::string bare = stem.substr(stem.find('_') + 1);
-  for (const char* chapter : STORY_CHAPTERS) {
-    for (const std::string& story : {stem, stem + "_4"}) {
-      const std::filesystem::path path = Cat("tests/walkthroughs/", chapter, "/", story, ".play");
-      if (!std::filesystem::exists(path)) continue;
-      // A name of the puzzle's own has its stem as its second word.
-      const std::regex own_name(Cat("\\b[a-z]+_", bare, "(_[a-z0-9_]+)?\\b"));
-      std::vector<std::string> lines;
-      std::istringstream text(ReadFile(path));
-      for (std::string line; std::getline(text, line);) {
-        if (line.starts_with("until done win_") || line.starts_with("until room ") || line.starts_with("walk ")) {
-          continue;
-        }
-        std::string renamed;
-        auto last = line.cbegin();
-        for (std::sregex_iterator match(line.begin(), line.end(), own_name), end; match != end; ++match) {
-          renamed.append(last, (*match)[0].first).append(ReplayName((*match)[0].str()));
-          last = (*match)[0].second;
-        }
-        renamed.append(last, line.cend());
-        if (const size_t saved = renamed.find("progress.std."); saved != std::string::npos) {
-          renamed.replace(saved, 13, "progress.scr.");
-        }
-        lines.push_back(renamed);
+  for (const std::string& story : {stem, stem + "_4"}) {
+    const std::filesystem::path path = Cat("tests/walkthroughs/", chapter, "/", story, ".play");
+    if (!std::filesystem::exists(path)) continue;
+    // A name of the puzzle's own has its stem as its second word.
+    const std::regex own_name(Cat("\\b[a-z]+_", bare, "(_[a-z0-9_]+)?\\b"));
+    std::vector<std::string> lines;
+    std::istringstream text(ReadFile(path));
+    for (std::string line; std::getline(text, line);) {
+      if (line.starts_with("until done win_") || line.starts_with("until room ") || line.starts_with("walk ")) {
+        continue;
       }
-      while (!lines.empty() && lines.back().empty()) lines.pop_back();
-      if (!lines.empty() && lines.back() == "click obj_int_dialog_ho_button") {
-        lines.back() = "settle";
-        lines.emplace_back("if pressable obj_int_dialog_ho_button then click obj_int_dialog_ho_button");
+      std::string renamed;
+      auto last = line.cbegin();
+      for (std::sregex_iterator match(line.begin(), line.end(), own_name), end; match != end; ++match) {
+        renamed.append(last, (*match)[0].first).append(ReplayName((*match)[0].str()));
+        last = (*match)[0].second;
       }
-      return lines;
+      renamed.append(last, line.cend());
+      if (const size_t saved = renamed.find("progress.std."); saved != std::string::npos) {
+        renamed.replace(saved, 13, "progress.scr.");
+      }
+      lines.push_back(renamed);
     }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    if (!lines.empty() && lines.back() == "click obj_int_dialog_ho_button") {
+      lines.back() = "settle";
+      lines.emplace_back("if pressable obj_int_dialog_ho_button then click obj_int_dialog_ho_button");
+    }
+    return lines;
   }
   ADD_FAILURE() << "no solution for " << replay;
   return {};
@@ -109,10 +114,9 @@ struct Shown {
   int length;
 };
 
-Shown Where(std::string_view replay) {
-  for (const auto& [tab, list] :
-       {std::pair<std::string_view, std::span<const std::string_view>>{"mg", MINI_GAME_REPLAYS},
-        {"ho", SEARCH_REPLAYS}}) {
+Shown Where(const ModuleTable& modules, std::string_view replay) {
+  for (const auto& [tab, list] : {std::pair<std::string_view, std::vector<std::string>>{"mg", MiniGameReplays(modules)},
+                                  {"ho", SearchReplays(modules)}}) {
     if (const auto found = std::ranges::find(list, replay); found != list.end()) {
       return {tab, static_cast<int>(found - list.begin()) + 1, static_cast<int>(list.size())};
     }
@@ -130,7 +134,7 @@ class ReplaySweep : public testing::Test {
 
   // Chooses the replay with its tab and the arrows, the shorter way round.
   void Choose(std::string_view replay) {
-    const Shown wanted = Where(replay);
+    const Shown wanted = Where(game.game().modules, replay);
     game.Play(Cat("click obj_vantrelroom_button_", wanted.tab, "\n settle"));
     for (int presses = 0; Counter() != Cat(wanted.position, " / ", wanted.length); ++presses) {
       ASSERT_LT(presses, wanted.length) << "the selector never shows " << replay << ": " << Counter();
@@ -155,7 +159,7 @@ class ReplaySweep : public testing::Test {
 
   // The counter names the list's length, so the lists hold the puzzles that the game lists, and no others.
   void BackInTheSelector(std::string_view replay) {
-    const Shown shown = Where(replay);
+    const Shown shown = Where(game.game().modules, replay);
     game.Play("until level menu\n settle\n expect room rm_vantrelroom");
     EXPECT_EQ(Counter(), Cat(shown.position, " / ", shown.length)) << replay;
   }
@@ -177,12 +181,11 @@ void ReplaySweep::Sweep() {
   game.lettering = TestGame::Lettering::List;
   game.Play("start menu vantrelroom\n settle");
   std::vector<std::string> won;
-  using List = std::span<const std::string_view>;
-  for (const List list : {List(MINI_GAME_REPLAYS), List(SEARCH_REPLAYS)}) {
-    for (const std::string_view replay_name : list) {
-      const std::string replay(replay_name);
+  const ModuleTable& modules = game.game().modules;
+  for (const std::vector<std::string>& list : {MiniGameReplays(modules), SearchReplays(modules)}) {
+    for (const std::string& replay : list) {
       SCOPED_TRACE(replay);
-      const std::vector<std::string> solution = Solution(replay);
+      const std::vector<std::string> solution = Solution(replay, ChapterOf(modules, replay));
       const size_t half_way = HalfWay(solution);
       try {
         Choose(replay);
@@ -219,7 +222,7 @@ void ReplaySweep::Sweep() {
       }
     }
   }
-  EXPECT_EQ(won.size(), 29u);
+  EXPECT_EQ(won.size(), modules.ReplayNames().size());
   for (const auto& [fault, where] : game.lettering_found) ADD_FAILURE() << "unreadable in " << where << ": " << fault;
 }
 

@@ -56,8 +56,9 @@ TEST(ReplaySelector, MakesWonReplaysFreshAndMendsABadPosition) {
   game.Play(Shows("mg_activation_scr", "1 / 13"));
 }
 
-TEST(ReplaySelector, PlaysTheShownPuzzleUnlessTheBuildLacksIt) {
-  Visitor game("rm_vantrelroom", {{std::string(REPLAY_CHAPTER), FactoryOf<IdleChapter>(), {{"mg_bossfight_scr", {}}}}});
+TEST(ReplaySelector, PlaysTheShownPuzzleUnlessTheBuildLacksItsChapter) {
+  // The first mini-game is chapter 1's, the second chapter 2's.
+  Visitor game("rm_vantrelroom", {{std::string(REPLAY_CHAPTER), FactoryOf<IdleChapter>()}}, {"level1"});
   game.Enter();
   const Value before = WriteProfileState(game.state());
   game.Play(

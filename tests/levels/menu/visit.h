@@ -12,8 +12,11 @@ namespace curio {
 // A game in the middle of a chapter that borrows one of the menu's rooms.
 class Visitor : public TestGame {
  public:
-  explicit Visitor(std::string room, std::vector<ChapterEntry> own_chapters = {}) : room_(std::move(room)) {
+  explicit Visitor(std::string room, std::vector<ChapterEntry> own_chapters = {},
+                   std::vector<std::string> left_out = {})
+      : room_(std::move(room)) {
     chapters = std::move(own_chapters);
+    without = std::move(left_out);
     Play("start attic\n settle");
     Act([this] { world().chapter.InitLevelModules(MENU_CHAPTER, {room_}); });
   }
