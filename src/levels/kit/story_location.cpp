@@ -62,7 +62,9 @@ Zone& StoryLocation::AddLastingZone(std::string zone, std::string gate, ZoneTrai
   return zones_.emplace_back(world, std::move(zone), std::move(gate), traits);
 }
 
-void StoryLocation::PuzzleIn(Zone& zone, PlacedPuzzle puzzle) {
+void StoryLocation::PuzzleIn(Zone& zone, PlacedPuzzle& puzzle) {
+  puzzle.place_open =
+      Condition([name = zone.name](World& world) { return world.navigation.GetCurrentSubRoom() == name; });
   const std::string win_step = puzzle.WinStep();
   if (puzzle.buttons) {
     zone.OnPreOpen(puzzle.save_start, If(UnderWay(win_step), ShowPuzzle(puzzle.name)))
