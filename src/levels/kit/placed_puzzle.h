@@ -45,10 +45,9 @@ class PuzzleRoutes {
   // Each does nothing for a step that no listed puzzle wins.
   void Skip(World& world, std::string_view step) const;
   void Reset(World& world, std::string_view step) const;
-
- private:
   const PlacedPuzzle* Find(std::string_view step) const;
 
+ private:
   std::vector<PlacedPuzzle> puzzles_;
 };
 

@@ -84,6 +84,8 @@ class StoryLocation : public Location {
   // Event of the zone. It tells `puzzle` where it is played, so its Enter comes after.
   void PuzzleIn(Zone& zone, PlacedPuzzle& puzzle);
   void PuzzleIn(Zone& zone, PlacedPuzzle&& puzzle) { PuzzleIn(zone, puzzle); }
+  // The Enter of a puzzle listed with PuzzleIn, for a step declared before it.
+  Action EnterPuzzle(std::string name) const;
 
   // A press on the gate marks the step done and goes on in the next chapter.
   Step& ChapterExit(std::string_view step, std::string_view gate, NextChapter next);

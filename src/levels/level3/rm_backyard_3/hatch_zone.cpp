@@ -85,7 +85,7 @@ void Backyard::DeclareHatchPuzzle(Zone& hatch) {
       .InZone(Remove("anm_hatch_3_activate_mmg"), Opaque(COVER),
               Remove("obj_hatch_3_use_hatchpiece", "anm_hatch_3_click_cup"), Set(HatchCage::BOARD, Property::Scale, 1),
               InputOn(HatchCage::BOARD))
-      .Then(puzzle.Enter(), DragGesture(false), [this] { cage_.SetCage(); });
+      .Then(puzzle.Enter(), If(puzzle.PlayedNow(), DragGesture(false)), [this] { cage_.SetCage(); });
 
   // The snow slides off the board, the board shrinks away and the cover flies off the battery. The zone stays open
   // until the battery is taken.
