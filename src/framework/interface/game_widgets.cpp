@@ -71,6 +71,11 @@ std::string GameWidgets::GetCurrentInv() const {
   return view && view->IsOnScreen() ? view->GetCurrentName() : "";
 }
 
+std::string GameWidgets::GetOpenOrOpeningInv() const {
+  const auto* view = world.interface.Find<DeployInv>();
+  return view && view->IsOpenOrOpening() ? view->GetCurrentName() : "";
+}
+
 void GameWidgets::DialogHintAdd() { world.interface.CustomWidgetAdd<DialogHint>(InterfaceWidget::DialogHint); }
 
 void GameWidgets::DialogHintShow(std::string_view room) {

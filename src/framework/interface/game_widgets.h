@@ -43,6 +43,8 @@ class GameWidgets : public Module {
   void DeployInvHide();
   // "deploy_inv_keycase" while that view is fully on screen, otherwise "".
   std::string GetCurrentInv() const;
+  // The same, and also while it fades in; "" once its closing has begun.
+  std::string GetOpenOrOpeningInv() const;
 
   void DialogHintAdd();
   void DialogHintShow(std::string_view room);

@@ -2,6 +2,7 @@
 
 #include "framework/core/profile_state.h"
 #include "framework/core/reactions.h"
+#include "framework/interface/game_widgets.h"
 #include "framework/rules/effects.h"
 #include "framework/rules/touch.h"
 #include "platform/format.h"
@@ -22,7 +23,9 @@ ItemView& CompositeItems::AddView(const std::string& item, std::string icon_fold
   return views_.emplace_back(world, *this, chapter_ + "_inv", item, std::move(icon_folder));
 }
 
-void CompositeItems::PuzzleIn(const ItemView& view, PlacedPuzzle puzzle) {
+void CompositeItems::PuzzleIn(const ItemView& view, PlacedPuzzle& puzzle) {
+  puzzle.place_open =
+      Condition([view = view.Name()](World& world) { return world.game_widgets.GetOpenOrOpeningInv() == view; });
   const Action restore = puzzle.RestoreUnlessWon();
   const auto react = [this, restore] { restore.Run(world); };
   world.reactions.AddSubscriber(puzzle.WinStep(), react);

@@ -25,8 +25,9 @@ class CompositeItems : public ItemModule {
   // The icons lie in the item's own folder unless another is named.
   ItemView& AddView(const std::string& item, std::string icon_folder = {});
   // A puzzle played in a view: its board restored at a load, at once and again in the view, and the skip and reset
-  // buttons sent to it. The view's opener shows its buttons with `puzzle.Enter`; closing the view hides them.
-  void PuzzleIn(const ItemView& view, PlacedPuzzle puzzle);
+  // buttons sent to it. The view's opener shows its buttons with `puzzle.Enter`; closing the view hides them. It tells
+  // `puzzle` where it is played, so its Enter comes after.
+  void PuzzleIn(const ItemView& view, PlacedPuzzle& puzzle);
   // Whether the sparkles in the views show. The custom mode has no switch of their own, so by default they are off
   // there; a chapter may follow the switch of the sparkles in its places instead.
   virtual bool ShowsSparkles() const;

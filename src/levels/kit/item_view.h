@@ -53,6 +53,8 @@ class ItemView {
 
   // "inv_keycase", under which the view's own reactions are bound.
   const std::string& InventoryItem() const { return inventory_item_; }
+  // "deploy_inv_keycase".
+  const std::string& Name() const { return view_; }
 
  private:
   Step& Animated(std::string_view step);

@@ -1,6 +1,7 @@
 #include "levels/kit/placed_puzzle.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "framework/rules/steps.h"
 #include "levels/kit/puzzle_actions.h"
@@ -9,10 +10,17 @@ namespace curio {
 
 Action PlacedPuzzle::Enter(Condition ready) const {
   const std::string step = WinStep();
-  const Action start = buttons ? ShowPuzzle(name) : Action::Instant([step](World& world) {
+  const Action mark_started = Action::Instant([step](World& world) {
     if (!world.steps.IsEventStart(step)) world.steps.SetEventStart(step);
   });
+  const Action start = buttons ? IfElse(PlayedNow(), ShowPuzzle(name), mark_started) : mark_started;
   return If(std::move(ready) && NotDone(step), start);
+}
+
+Condition PlacedPuzzle::PlayedNow() const {
+  // Declared before its owner's PuzzleIn, the puzzle could not tell where it is played.
+  if (!place_open) throw std::logic_error("the puzzle " + name + " is entered before it is placed");
+  return *place_open;
 }
 
 Action PlacedPuzzle::RestoreUnlessWon() const { return If(NotDone(WinStep()), restore); }

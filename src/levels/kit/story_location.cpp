@@ -1,5 +1,7 @@
 #include "levels/kit/story_location.h"
 
+#include <stdexcept>
+
 #include "framework/core/navigation.h"
 #include "framework/core/object_names.h"
 #include "framework/core/reactions.h"
@@ -62,7 +64,9 @@ Zone& StoryLocation::AddLastingZone(std::string zone, std::string gate, ZoneTrai
   return zones_.emplace_back(world, std::move(zone), std::move(gate), traits);
 }
 
-void StoryLocation::PuzzleIn(Zone& zone, PlacedPuzzle puzzle) {
+void StoryLocation::PuzzleIn(Zone& zone, PlacedPuzzle& puzzle) {
+  puzzle.place_open =
+      Condition([name = zone.name](World& world) { return world.navigation.GetCurrentSubRoom() == name; });
   const std::string win_step = puzzle.WinStep();
   if (puzzle.buttons) {
     zone.OnPreOpen(puzzle.save_start, If(UnderWay(win_step), ShowPuzzle(puzzle.name)))
@@ -74,6 +78,14 @@ void StoryLocation::PuzzleIn(Zone& zone, PlacedPuzzle puzzle) {
   world.reactions.AddSubscriber(
       win_step, [this, restore] { restore.Run(world); }, puzzle.restore_in.empty() ? zone.name : puzzle.restore_in);
   puzzles_.Add(puzzle);
+}
+
+Action StoryLocation::EnterPuzzle(std::string name) const {
+  return Action::Instant([this, name](World&) {
+    const PlacedPuzzle* puzzle = puzzles_.Find("win_" + name);
+    if (!puzzle) throw std::logic_error("no puzzle " + name + " lies in " + this->name);
+    puzzle->Enter().Run(world);
+  });
 }
 
 Step& StoryLocation::Event(std::string_view step_name, Where where) {

@@ -81,8 +81,11 @@ class StoryLocation : public Location {
   Step& PuzzleBehind(std::string_view step, std::string puzzle, std::string gate);
   // A puzzle played in a zone: its start position saved and its buttons shown at each opening while its step is under
   // way, hidden at each closing, its board restored at a load, and the skip and reset buttons sent to it. Its win is an
-  // Event of the zone.
-  void PuzzleIn(Zone& zone, PlacedPuzzle puzzle);
+  // Event of the zone. It tells `puzzle` where it is played, so its Enter comes after.
+  void PuzzleIn(Zone& zone, PlacedPuzzle& puzzle);
+  void PuzzleIn(Zone& zone, PlacedPuzzle&& puzzle) { PuzzleIn(zone, puzzle); }
+  // The Enter of a puzzle listed with PuzzleIn, for a step declared before it.
+  Action EnterPuzzle(std::string name) const;
 
   // A press on the gate marks the step done and goes on in the next chapter.
   Step& ChapterExit(std::string_view step, std::string_view gate, NextChapter next);

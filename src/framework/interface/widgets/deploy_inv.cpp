@@ -82,6 +82,7 @@ void DeployInv::Hide() {
   if (!show_) return;
   world.interface.RemoveIntFromList(Name());
   show_ = false;
+  closing_ = true;
   RunHook(&CloseUpHooks::PreClose);
   world.notes.CloseNoteInside(show_obj_);
   Fade(1, 0, [this] { Closed(); });
@@ -110,6 +111,7 @@ void DeployInv::StowCloseUp() {
   Object(VIEW).Enabled(false);
   Object(show_obj_).AttachTo(world.profile_state.Progress().common.chapter + "_inv_deploy").Input(false).Active(false);
   show_obj_.clear();
+  closing_ = false;
 }
 
 CloseUpHooks& DeployInv::Define(std::string_view item) { return hooks_[std::string(item)] = {}; }

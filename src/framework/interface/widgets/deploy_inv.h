@@ -41,6 +41,8 @@ class DeployInv : public Widget {
   const std::string& GetCurrentName() const { return show_obj_; }
   // Only between the fades.
   bool IsOnScreen() const { return show_; }
+  // From the start of the opening until the closing begins.
+  bool IsOpenOrOpening() const { return !show_obj_.empty() && !closing_; }
 
   // Gives an item ("keycase") an empty set of hooks to fill.
   CloseUpHooks& Define(std::string_view item);
@@ -56,6 +58,7 @@ class DeployInv : public Widget {
   void RunHook(Callback CloseUpHooks::*hook) const;
 
   bool show_ = false;
+  bool closing_ = false;
   std::string show_obj_;
   std::map<std::string, CloseUpHooks, std::less<>> hooks_;
 };

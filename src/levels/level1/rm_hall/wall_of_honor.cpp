@@ -38,7 +38,7 @@ void Hall::DeclareWallOfHonor() {
                    AtFrame("anm_wallofhonor_open", 350), InputOn("obj_wallofhonor_mmg"),
                    Set("obj_wallofhonor_mmg", Property::Scale, 1),
                    InputOff("spr_wallofhonor_note", "obj_wallofhonor_clk_bbt", "spr_wallofhonor_devicedetail_1_2")),
-      .then = ShowPuzzle("wallofhonor")};
+      .then = EnterPuzzle("wallofhonor")};
   for (const Award& award : AWARDS) {
     const std::string clip = Cat("anm_wallofhonor_use_", award.name);
     Use(Cat("use_", award.name), wall, {.item = Cat("inv_", award.name), .place = "obj_wallofhonor_use_symbol"})

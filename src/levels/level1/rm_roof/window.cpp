@@ -48,17 +48,19 @@ void Roof::DeclareCasket(Zone& window) {
   AfterVisit([this] { casket_.Begin(); });
 
   const Action lay_out = [this] { casket_.CasketSetState(); };
-  const Action take_up = Sequence(DragGesture(false), ShowPuzzle("casket"));
   const Action put_down = Sequence(DragGesture(true), HidePuzzle("casket"));
   casket
       .OnPreOpen(lay_out, InputOff("pnt_int_frame_subroom_rgt_top_zz_window_mmg"),
                  If(UnderWay("win_casket"), DragGesture(false)))
       .OnPreClose(If(UnderWay("win_casket"), DragGesture(true)));
-  PuzzleIn(casket, {.name = "casket",
-                    .restore = [this] { casket_.Restore(); },
-                    .skip = [this] { casket_.CasketSkip(); },
-                    .reset = [this] { casket_.CasketReset(); },
-                    .restore_in = "zz_window"});
+  PlacedPuzzle puzzle{.name = "casket",
+                      .restore = [this] { casket_.Restore(); },
+                      .skip = [this] { casket_.CasketSkip(); },
+                      .reset = [this] { casket_.CasketReset(); },
+                      .restore_in = "zz_window"};
+  PuzzleIn(casket, puzzle);
+  // The pieces are dragged, so a touch screen's own drag gesture is off while the puzzle is shown.
+  const Action take_up = Sequence(If(puzzle.PlayedNow(), DragGesture(false)), puzzle.Enter());
 
   Use("use_boxelement_1_1", casket, {.item = "inv_boxelement_1_1", .place = "obj_window_use_boxelement_1_1"})
       .Needs(Done("get_boxelement_1_1", "get_boxelement_1_2"))

@@ -50,6 +50,7 @@ void Items::DeclareToy() {
           .restore = [this] { toy_panel_.Toy_2_Load(); },
           .skip = [this] { toy_panel_.Toy_2_Skip(); },
           .reset = [this] { toy_panel_.Toy_2_Reset(); }};
+  PuzzleIn(toy, toy_);
   for (int part = 1; part <= 3; ++part) DeclareToyPart(toy, part);
 
   const Action solved = Sequence(Enable("spr_toy_2_scissors_2"), Visible("anm_toy_2_head", "anm_toy_2_free_scissors"),
@@ -65,7 +66,6 @@ void Items::DeclareToy() {
       .InView(If(Done("win_toy_2"), solved))
       .Instantly(If(Done("win_toy_2"), solved))
       .Then(CountWin("toy_2"));
-  PuzzleIn(toy, toy_);
 
   toy.Opener("Open_Toy_2",
              {.before = [this] { toy_panel_.CreateUnlessSaved(); }, .opened = toy_.Enter(AllDone(PARTS_USED))});

@@ -51,7 +51,7 @@ void HidingPlace::DeclareSignPlateParts(const Zone& plate) {
         .Refuses("", Say(Cat("bbt_signplate_2_use_signplatepart_2_", part)), Sfx("common/audio/level2/aud_xx_panel"),
                  Clip("anm_signplate_2_hh"))
         .Plays(Sfx("common/audio/level2/aud_use_signplatepart_2_1_hidingplace"), FadeIn(fragment, 0.3),
-               If(completes, ShowPuzzle(PUZZLE), FadeIn(BOARD, 0.3)))
+               If(completes, EnterPuzzle(PUZZLE), FadeIn(BOARD, 0.3)))
         .RaisesInstead(Raise(step + "_loc"), Raise(step + "_end"))
         .InLocation(Opaque(Cat("spr_hidingplace_singnplate_2_element_", part)))
         .When(step + "_end")

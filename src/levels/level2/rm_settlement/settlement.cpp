@@ -213,7 +213,7 @@ void Settlement::DeclareCamper() {
                               Opaque("anm_camper_open_door")),
       .in_zone = Sequence(Remove("obj_camper_use_campingsymbol"), Set("obj_camper_mmg", Property::Scale, 1),
                           InputOn("obj_camper_mmg")),
-      .then = ShowPuzzle("camping")};
+      .then = EnterPuzzle("camping")};
   for (int symbol = 1; symbol <= 2; ++symbol) {
     Use(Cat("use_campingsymbol_2_", symbol), camper,
         {.item = Cat("inv_campingsymbol_2_", symbol), .place = "obj_camper_use_campingsymbol"})

@@ -65,11 +65,11 @@ void Backyard::DeclareHatch() {
 // The piece closes the cover, which lifts away and lets the cage grow out of the hatch. The piece counts only once
 // the trolley has been pumped up; dropped on the gate, it opens the zone as any item does.
 void Backyard::DeclareHatchPuzzle(Zone& hatch) {
-  const PlacedPuzzle puzzle{.name = PUZZLE,
-                            .restore = [this] { cage_.Hatch_3_Load(); },
-                            .skip = Start(WIN),
-                            .reset = [this] { cage_.Hatch_3_Reset(); },
-                            .save_start = [this] { cage_.Begin(); }};
+  PlacedPuzzle puzzle{.name = PUZZLE,
+                      .restore = [this] { cage_.Hatch_3_Load(); },
+                      .skip = Start(WIN),
+                      .reset = [this] { cage_.Hatch_3_Reset(); },
+                      .save_start = [this] { cage_.Begin(); }};
   cage_.InitMmgHatch_3(Start(WIN));
   PuzzleIn(hatch, puzzle);
   // The snow is dragged, so a touch screen's own drag gesture is off while the puzzle is shown.
@@ -85,7 +85,7 @@ void Backyard::DeclareHatchPuzzle(Zone& hatch) {
       .InZone(Remove("anm_hatch_3_activate_mmg"), Opaque(COVER),
               Remove("obj_hatch_3_use_hatchpiece", "anm_hatch_3_click_cup"), Set(HatchCage::BOARD, Property::Scale, 1),
               InputOn(HatchCage::BOARD))
-      .Then(puzzle.Enter(), DragGesture(false), [this] { cage_.SetCage(); });
+      .Then(puzzle.Enter(), If(puzzle.PlayedNow(), DragGesture(false)), [this] { cage_.SetCage(); });
 
   // The snow slides off the board, the board shrinks away and the cover flies off the battery. The zone stays open
   // until the battery is taken.

@@ -64,11 +64,11 @@ void CarPark::DeclareSign() {
 }
 
 void CarPark::DeclareSignPuzzle(Zone& sign) {
-  const PlacedPuzzle picture{.name = "picture",
-                             .restore = [this] { tiles_.Restore(); },
-                             .skip = Start(WIN),
-                             .reset = [this] { tiles_.PictureDefault(); },
-                             .save_start = [this] { tiles_.Begin(); }};
+  PlacedPuzzle picture{.name = "picture",
+                       .restore = [this] { tiles_.Restore(); },
+                       .skip = Start(WIN),
+                       .reset = [this] { tiles_.PictureDefault(); },
+                       .save_start = [this] { tiles_.Begin(); }};
   tiles_.InitPicture(Start(WIN));
   PuzzleIn(sign, picture);
 

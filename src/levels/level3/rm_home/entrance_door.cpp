@@ -27,7 +27,7 @@ void Home::DeclareEntranceDoor() {
           InputOn(BOARD), Set(BOARD, Property::Scale, 1),
           Remove("obj_entrancedoor_3_use_cardkey_3", "anm_entrancedoor_3_card", "anm_entrancedoor_3_xx", READER_IDLE),
           Opaque("anm_entrancedoor_3_open"))
-      .Then(ShowPuzzle("entrancedoor"));
+      .Then(EnterPuzzle("entrancedoor"));
 
   // Without the card the reader only blinks its refusal, and then goes back to its idle light.
   const auto idle = [](bool playing) {

@@ -46,7 +46,7 @@ void DarkGate::DeclareSignPlate() {
                     .InLocation(Opaque(Cat("spr_darkgate_signplate_amulet_", part)))
                     .InZone(Opaque(Cat("spr_signplate_part_", part)),
                             If(completes, Remove(PLACE), Set(BOARD, Property::Scale, 1), InputOn(BOARD)))
-                    .Then(If(completes, ShowPuzzle(PUZZLE)));
+                    .Then(If(completes, EnterPuzzle(PUZZLE)));
     if (part == 2) use.Needs(Done("get_emblemhelmet"));
   }
   Remark(PLACE, "bbt_signplate_use_signplatepart_4_1", Sfx("common/audio/level3/aud_xx_hide1"),
