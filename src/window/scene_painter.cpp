@@ -47,6 +47,14 @@ Insets InsetsOf(const Node& node) {
   return {first(xs), first(ys), last(xs), last(ys)};
 }
 
+// A twinkle's stars follow its object's name, so that they stay where they were however many objects were made
+// before it.
+uint32_t NameSeed(std::string_view name) {
+  uint32_t hash = 2166136261u;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
 // How much of a length lies before the point that is aligned.
 double Share(Align align) { return align == Align::Start ? 0 : align == Align::Center ? 0.5 : 1; }
 
@@ -160,7 +168,7 @@ void ScenePainter::PaintParticles(const Node& node, const Pen& pen) {
     area = Rect::Around(node.draw_offset, mask->size);
   }
   if (area.IsEmpty()) area = Rect::Around(node.draw_offset, TWINKLE_SIZE);
-  DrawTwinkle(canvas_, light, area, node.slot, platform_.clock.Now());
+  DrawTwinkle(canvas_, light, area, NameSeed(node.name), platform_.clock.Now());
 }
 
 }  // namespace curio
