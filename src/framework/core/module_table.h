@@ -59,6 +59,22 @@ struct FirstHint {
   std::string after;
 };
 
+// A control of a map screen that turns it to another of its views.
+struct MapArrow {
+  std::string object;
+  int view = 1;  // the screen's "part1" to "part3"
+};
+
+// A chapter's screen on the map. Its objects are named after its number (obj_map_screen_1_street_marker); the screen
+// obj_map_screen_<number> is a top object of the chapter's assets/levels/<chapter>/mod_<chapter>_map.xml.
+struct MapScreenEntry {
+  int number = 0;
+  std::vector<std::string> places;  // its locations' names without "rm_"
+  bool scrolls = false;             // the player's place is marked by its scroll turning gold, not by a silhouette
+  bool still_marker = false;        // the player's marker stands still
+  std::vector<MapArrow> arrows = {};
+};
+
 inline constexpr int DEFAULT_MUSIC_TRACKS = 8;
 
 struct ChapterEntry {
@@ -73,7 +89,10 @@ struct ChapterEntry {
   int music_tracks = DEFAULT_MUSIC_TRACKS;  // the background rotation draws from tracks 1 to this
   std::vector<GlowingExit> glowing_exits = {};
   std::optional<FirstHint> first_hint = {};  // of the story's progress
-  bool keeps_map_cover = false;              // the cloud cover over the map's first screen stays
+  bool keeps_map_cover = false;              // the cloud cover over its map screen stays
+
+  // The map.
+  std::vector<MapScreenEntry> map_screens = {};  // its own, usually one; the map shows the one of the player's place
 
   // The replays: its puzzles under their replay names, which the replay chapter loads and the selector offers.
   std::vector<LocationEntry> replays = {};

@@ -80,6 +80,9 @@ ChapterEntry Entry() {
               {"rm_street", "grm_street_shop_focus", DARK},
           },
       .keeps_map_cover = true,
+      .map_screens = {{.number = 1,
+                       .places = {"street", "shop", "roof", "cablewaystop", "mansion", "hall", "greenhouse"},
+                       .scrolls = true}},
       .replays = Replays(),
       .guide_pages = "assets/levels/level1/guide",
   };

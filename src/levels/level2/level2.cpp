@@ -86,6 +86,9 @@ ChapterEntry Entry() {
           },
       // Once Marta has been sent away, the scene at the settlement gate comes before anything else.
       .first_hint = FirstHint{.step = "see_glad_sam", .after = "clk_marta_2"},
+      .map_screens = {{.number = 2,
+                       .places = {"greenhouse_2", "riverside", "settlementgate", "grimglade", "settlement",
+                                  "hidingplace", "hall_2", "mansion_2"}}},
       .replays = Replays(),
       .guide_pages = "assets/levels/level2/guide",
   };

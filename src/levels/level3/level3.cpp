@@ -75,6 +75,11 @@ ChapterEntry Entry() {
               {"rm_workshop_3", "grm_workshop_3_entrancehall_focus"},
               {"rm_xiaosroom", "grm_xiaosroom_backyard_3_focus", DARK},
           },
+      // The city lies on two views of its screen.
+      .map_screens = {{.number = 3,
+                       .places = {"xiaosroom", "backyard_3", "carparkbybar", "home", "entrancehall", "workshop_3",
+                                  "xiaosnewroom"},
+                       .arrows = {{"spr_map_screen_3_arrow_1", 2}, {"spr_map_screen_3_arrow_2", 1}}}},
       .replays = Replays(),
       .guide_pages = "assets/levels/level3/guide",
   };

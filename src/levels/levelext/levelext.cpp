@@ -83,6 +83,10 @@ ChapterEntry Entry() {
               {"rm_mansion_4", "grm_mansion_4_greenhouse_4_focus", DARK},
               {"rm_xiaosstudy", "grm_xiaosstudy_hall_focus"},
           },
+      .map_screens = {{.number = 4,
+                       .places = {"cablewaystop_4", "mansion_4", "greenhouse_4", "hall_4", "xiaosstudy", "darkgate",
+                                  "orderstaffoffice", "laboratoty_4"},
+                       .still_marker = true}},
       .replays = Replays(),
       .guide_pages = "assets/levels/levelext/guide",
   };

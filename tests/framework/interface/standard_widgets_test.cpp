@@ -4,6 +4,7 @@
 #include <array>
 
 #include "framework/core/events.h"
+#include "framework/core/game.h"
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/loading.h"
 #include "framework/interface/widgets/map_locations.h"
@@ -33,15 +34,31 @@ TEST(Popup, KeepsOnScreenAndClearOfThePointer) {
   }
 }
 
+// Each chapter's own screens, in its own game. A place on another view than the first is looked at on its view.
 TEST(MapScreen, EveryLocationHasATitleAndAMarkerThatCanBePressed) {
   TestGame game;
-  game.Play("start town\n settle");
-  for (const MapLocation& location : MapLocations()) {
-    EXPECT_TRUE(game.platform().strings.Has(Cat("pop_", location.key))) << location.key;
-    game.Play(Cat("call town.Reach('", location.key, "')"));
-    if (location.key == "home") game.Play("call common_impl.UpdateMapTime('part2')");
-    game.Play(Cat("call interface.MapShow()\n settle\n expect pressable ", location.Name("obj", "_marker")));
-    game.Play("click obj_map_btn_close\n settle");
+  game.Launch();
+  const std::vector<ChapterEntry> chapters = game.game().modules.chapters;
+  for (const ChapterEntry& chapter : chapters) {
+    if (chapter.map_screens.empty()) continue;
+    game.Play(Cat("start ", chapter.name, "\n settle"));
+    // A question that a chapter opens on stands over the map.
+    for (int open = 0; open < 3 && !game.world().interface.GetIntShown().empty(); ++open) {
+      game.world().interface.HideInt();
+      game.Settle();
+    }
+    for (const MapLocation& location : MapLocations(chapter.map_screens)) {
+      EXPECT_TRUE(game.platform().strings.Has(Cat("pop_", location.key))) << location.key;
+      const std::string marker = location.Name("obj", "_marker");
+      game.Play(Cat("call common_impl.VisitMapRoom('", location.key, "')"));
+      for (const std::string_view part : {"part2", "part3"}) {
+        const ObjectRef view = game.Object(Cat("obj_map_screen_", location.screen->number, "_", part));
+        if (view && game.Object(marker).Get()->IsInside(*view.Get()))
+          game.Play(Cat("call common_impl.UpdateMapTime('", part, "')"));
+      }
+      game.Play(Cat("call interface.MapShow()\n settle\n expect pressable ", marker));
+      game.Play("click obj_map_btn_close\n settle");
+    }
   }
 }
 

@@ -1,28 +1,23 @@
 #include "framework/interface/widgets/map_locations.h"
 
+#include "framework/core/module_table.h"
 #include "platform/format.h"
 
 namespace curio {
 
 std::string MapLocation::Name(std::string_view prefix, std::string_view suffix) const {
-  return Cat(prefix, "_map_screen_", screen, "_", key, suffix);
+  return Cat(prefix, "_map_screen_", screen->number, "_", key, suffix);
 }
 
 std::string MapLocation::PictureName(std::string_view suffix) const {
-  return Cat("spr_map_screen_", screen, "_in_", key, suffix);
+  return Cat("spr_map_screen_", screen->number, "_in_", key, suffix);
 }
 
-std::vector<MapLocation> MapLocations() {
+std::vector<MapLocation> MapLocations(const std::vector<MapScreenEntry>& screens) {
   std::vector<MapLocation> locations;
-  const auto add = [&](int screen, std::initializer_list<std::string_view> keys) {
-    for (const std::string_view key : keys) locations.push_back({.key = key, .screen = screen});
-  };
-  add(1, {"street", "shop", "roof", "cablewaystop", "mansion", "hall", "greenhouse"});
-  add(2,
-      {"greenhouse_2", "riverside", "settlementgate", "grimglade", "settlement", "hidingplace", "hall_2", "mansion_2"});
-  add(3, {"xiaosroom", "backyard_3", "carparkbybar", "home", "entrancehall", "workshop_3", "xiaosnewroom"});
-  add(4, {"cablewaystop_4", "mansion_4", "greenhouse_4", "hall_4", "xiaosstudy", "darkgate", "orderstaffoffice",
-          "laboratoty_4"});
+  for (const MapScreenEntry& screen : screens) {
+    for (const std::string& key : screen.places) locations.push_back({.key = key, .screen = &screen});
+  }
   return locations;
 }
 

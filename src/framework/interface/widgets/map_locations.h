@@ -8,7 +8,7 @@
 
 namespace curio {
 
-inline constexpr int MAP_SCREEN_COUNT = 4;
+struct MapScreenEntry;
 
 struct MapLocation {
   // The name of one of its objects: Name("spr", "_marker") is "spr_map_screen_1_street_marker".
@@ -16,15 +16,15 @@ struct MapLocation {
   // Its picture, "spr_map_screen_1_in_street", and what belongs to that.
   std::string PictureName(std::string_view suffix = {}) const;
 
-  std::string_view key;  // the location's name without "rm_"
-  int screen = 1;        // a screen for each chapter
+  std::string_view key;                    // the location's name without "rm_"
+  const MapScreenEntry* screen = nullptr;  // the one that it is on
   bool visit = false;
   bool lock = false;
   bool activ = false;     // there is something to do
   bool collect2 = false;  // there is a coin to find
 };
 
-// All of them, none visited.
-std::vector<MapLocation> MapLocations();
+// The places of the screens, none visited. The screens must outlive them.
+std::vector<MapLocation> MapLocations(const std::vector<MapScreenEntry>& screens);
 
 }  // namespace curio

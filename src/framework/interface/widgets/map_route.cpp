@@ -24,7 +24,8 @@ void MapRoute::AnmRouteRoom(int screen) {
     if (clouds) UpdateClouds(clouds, *step);
   }
   const ChapterEntry* chapter = world.game.modules.FindChapter(world.profile_state.Progress().common.chapter);
-  if (!chapter || !chapter->keeps_map_cover) Object("obj_map_screen_1_clouds").Alpha(0);
+  const ObjectRef cover = Object(Cat("obj_map_screen_", screen, "_clouds"));
+  if (cover && (!chapter || !chapter->keeps_map_cover)) cover.Alpha(0);
 }
 
 void MapRoute::UpdateClouds(const ObjectRef& clouds, std::string_view step) {

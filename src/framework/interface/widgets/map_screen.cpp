@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/core/chapter_loader.h"
 #include "framework/core/events.h"
+#include "framework/core/game.h"
 #include "framework/core/room_switcher.h"
 #include "framework/rules/bonus_rooms.h"
 #include "framework/rules/cursors.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr std::string_view CONTENT = MapScreenSkin::CONTENT;
 constexpr std::string_view CONTENT_ROOT = "obj_int_map_impl_root";
 constexpr std::string_view CATCHER = "int_map_input";  // takes the presses during the fades
+constexpr std::string_view SCREENS = "obj_map_screens";
 
 struct BonusButton {
   std::string_view object;
@@ -37,6 +40,7 @@ MapScreen::MapScreen(World& world)
     : Widget(world, "int_map"), skin_(world), route_(world), travel_(world, [this] { Close(); }) {}
 
 void MapScreen::Init(double z) {
+  LoadScreens();
   LoadImplementation(skin_);
   BindControls();
   travel_.Init(locations_);
@@ -53,8 +57,8 @@ void MapScreen::Show() {
   Object(CATCHER).Input(true);
   skin_.ShowAnim([this] { Object(CATCHER).Input(false); });
 
-  if (pos_player_) current_screen_ = pos_player_->screen;
-  skin_.SelectScreen(current_screen_);
+  if (pos_player_) current_screen_ = pos_player_->screen->number;
+  skin_.SelectScreen(screens_, current_screen_);
   route_.AnmRouteRoom(current_screen_);
   skin_.PlacePlayer(pos_player_);
   close_pos_player_ = pos_player_;
@@ -91,7 +95,8 @@ void MapScreen::ActiveCollectRoom(std::string_view key, bool active) {
 }
 
 void MapScreen::UpdateMapTime(std::string_view part) {
-  skin_.SelectView(pos_player_ ? pos_player_->screen : current_screen_, part);
+  if (screens_.empty()) return;
+  skin_.SelectView(pos_player_ ? pos_player_->screen->number : current_screen_, part);
 }
 
 MapLocation* MapScreen::Find(std::string_view key) {
@@ -99,12 +104,28 @@ MapLocation* MapScreen::Find(std::string_view key) {
   return found == locations_.end() ? nullptr : &*found;
 }
 
+// Each screen goes in its place among the map's layers, in the order of the entry.
+void MapScreen::LoadScreens() {
+  const std::string& chapter = world.chapter.Level();
+  const ChapterEntry* entry = world.game.modules.FindChapter(chapter);
+  if (!entry || entry->map_screens.empty()) return;
+  screens_ = entry->map_screens;
+  locations_ = MapLocations(screens_);
+  current_screen_ = screens_.front().number;
+  scene.Load(Cat("assets/levels/", chapter, "/mod_", chapter, "_map"));
+  for (const MapScreenEntry& screen : screens_) Object(Cat("obj_map_screen_", screen.number)).AttachTo(SCREENS);
+}
+
 void MapScreen::BindControls() {
   const auto close = [this] { Close(); };
   BindDialogButton("obj_map_btn_close", close, "map_btn_close");
   world.cursors.ShowOver(Object("obj_map_back_empty_clk").OnPress(close), CURSOR_DOWN);
-  world.cursors.HintOver(Object("spr_map_screen_3_arrow_1").OnPress([this] { ArrowMDown(2); }), CURSOR_HAND);
-  world.cursors.HintOver(Object("spr_map_screen_3_arrow_2").OnPress([this] { ArrowMDown(1); }), CURSOR_HAND);
+  for (const MapScreenEntry& screen : screens_) {
+    for (const MapArrow& arrow : screen.arrows) {
+      world.cursors.HintOver(Object(arrow.object).OnPress([this, view = arrow.view] { ArrowMDown(view); }),
+                             CURSOR_HAND);
+    }
+  }
   for (const BonusButton& button : BONUS_BUTTONS) {
     Object(button.object).Visible(true).Input(true);
     BindDialogButton(

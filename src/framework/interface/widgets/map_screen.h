@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/module_table.h"
 #include "framework/interface/widgets/map_locations.h"
 #include "framework/interface/widgets/map_route.h"
 #include "framework/interface/widgets/map_screen_skin.h"
@@ -12,7 +13,7 @@
 namespace curio {
 
 // The map: where the player has been, where work or coins wait, and the way to travel there. Nothing of it is saved;
-// the locations report themselves again as a chapter loads.
+// the locations report themselves again as a chapter loads. It has the screens of the running chapter's entry.
 class MapScreen : public Widget {
  public:
   explicit MapScreen(World& world);
@@ -34,6 +35,7 @@ class MapScreen : public Widget {
 
  private:
   MapLocation* Find(std::string_view key);
+  void LoadScreens();
   void BindControls();
   void ButtonDown(std::string_view bonus_room);
   void ArrowMDown(int view);
@@ -42,10 +44,11 @@ class MapScreen : public Widget {
   MapScreenSkin skin_;
   MapRoute route_;
   MapTravel travel_;
-  std::vector<MapLocation> locations_ = MapLocations();
+  std::vector<MapScreenEntry> screens_;
+  std::vector<MapLocation> locations_;
   const MapLocation* pos_player_ = nullptr;
   const MapLocation* close_pos_player_ = nullptr;  // where the player was marked at the opening
-  int current_screen_ = 1;
+  int current_screen_ = 0;                         // its number; none without screens
 };
 
 }  // namespace curio

@@ -1,5 +1,6 @@
 #include "framework/interface/widgets/map_screen_skin.h"
 
+#include "framework/core/module_table.h"
 #include "framework/core/profile_state.h"
 #include "framework/interface/interface.h"
 #include "platform/format.h"
@@ -9,7 +10,6 @@ namespace curio {
 namespace {
 
 constexpr double FADE_TIME = 0.3;
-constexpr int BONUS_SCREEN = 4;
 constexpr std::string_view SCROLLS = "assets/interface/resources/map/anims/anm_scrolls_";
 constexpr int SCROLLS_FRAME_COUNT = 54;
 constexpr Rect LEGEND_WITHOUT_TASKS{-204, -126, 403, 126};
@@ -42,9 +42,9 @@ void MapScreenSkin::HideAnim(Callback on_end) const {
   FadeBaked(1, 0, std::move(on_end));
 }
 
-void MapScreenSkin::SelectScreen(int screen) const {
-  for (int other = 1; other <= MAP_SCREEN_COUNT; ++other) {
-    Object(Cat("obj_map_screen_", other)).Enabled(other == screen).Alpha(1);
+void MapScreenSkin::SelectScreen(const std::vector<MapScreenEntry>& screens, int screen) const {
+  for (const MapScreenEntry& other : screens) {
+    Object(Cat("obj_map_screen_", other.number)).Enabled(other.number == screen).Alpha(1);
   }
 }
 
@@ -85,7 +85,7 @@ void MapScreenSkin::PlacePlayer(const MapLocation* location) const {
   const ObjectRef marker = Object("obj_map_marker_player_here").Visible(location != nullptr);
   if (!location) return;
   marker.AttachTo(location->Name("obj", "_marker"));
-  if (location->screen == BONUS_SCREEN) {
+  if (location->screen->still_marker) {
     Object("spr_map_marker_player_here").Visible(true);
     Object("anm_map_marker_player_here").Visible(false);
   }
@@ -93,7 +93,7 @@ void MapScreenSkin::PlacePlayer(const MapLocation* location) const {
 }
 
 void MapScreenSkin::MarkPlayer(const MapLocation& location, bool here) const {
-  if (location.screen == 1) {
+  if (location.screen->scrolls) {
     Object(location.Name("anm", "_scrolls"))
         .Resource(Cat(SCROLLS, here ? "yellow" : "blue"))
         .SelectTrack("DoAnim")

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/interface/widget.h"
 #include "framework/interface/widgets/map_locations.h"
@@ -20,7 +21,8 @@ class MapScreenSkin : public WidgetSkin {
   void ShowAnim(Callback on_end) const;
   void HideAnim(Callback on_end) const;
 
-  void SelectScreen(int screen) const;
+  // Shows the one of that number.
+  void SelectScreen(const std::vector<MapScreenEntry>& screens, int screen) const;
   // A screen has the alternative views "part1" to "part3".
   void SelectView(int screen, std::string_view part);
   void FadeToView(int screen, const std::string& part, Callback on_end) const;

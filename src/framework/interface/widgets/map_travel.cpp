@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/module_table.h"
 #include "framework/core/navigation.h"
 #include "framework/core/room_switcher.h"
 #include "framework/rules/cursors.h"
@@ -53,7 +54,8 @@ void MapTravel::ShowPopup(const MapLocation& location) {
   const Vec2 marker = Object(location.Name("obj", "_marker")).PosIn(Object("obj_map_general"));
   Object("txt_map_popup_window_title").Text(Cat("pop_", location.key));
   Object("spr_map_popup_window_ico")
-      .Resource(Cat("assets/interface/resources/map/layers/screen_", location.screen, "/miniback/", location.key));
+      .Resource(
+          Cat("assets/interface/resources/map/layers/screen_", location.screen->number, "/miniback/", location.key));
   Object(POPUP)
       .Pos(std::max(marker.x, POPUP_MIN_POS.x), std::max(marker.y - POPUP_LIFT, POPUP_MIN_POS.y))
       .Animate(Property::Alpha, {{0, 0}, {POPUP_FADE_IN_TIME, 1}});
