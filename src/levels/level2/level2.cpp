@@ -85,6 +85,20 @@ ChapterEntry Entry() {
           },
       // Once Marta has been sent away, the scene at the settlement gate comes before anything else.
       .first_hint = FirstHint{.step = "see_glad_sam", .after = "clk_marta_2"},
+      .films =
+          {
+              {"level2_inv", "vid_bettylamp_2_match"},
+              {"rm_greenhouse_2", "vid_greenhouse_2_intro", STRETCHED_FILM},
+              {"rm_grimglade", "vid_grimglade_marta", STRETCHED_FILM},
+              {"rm_grimglade", "vid_grimglade_attack_arachnid", STRETCHED_FILM},
+              {"rm_grimglade", "vid_grimglade_turn_back", STRETCHED_FILM},
+              {"rm_grimglade", "vid_bankofsnow_use_elf"},
+              {"rm_riverside", "vid_riverside_videodiary", STRETCHED_FILM},
+              {"rm_riverside", "vid_riverside_swim", STRETCHED_FILM},
+              {"rm_riverside", "vid_coil_2_nipers"},
+              {"rm_riverside", "vid_coil_2_sachet"},
+              {"rm_settlementgate", "vid_settlementgate_glad_sam", STRETCHED_FILM},
+          },
   };
 }
 

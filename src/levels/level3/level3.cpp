@@ -74,6 +74,21 @@ ChapterEntry Entry() {
               {"rm_workshop_3", "grm_workshop_3_entrancehall_focus"},
               {"rm_xiaosroom", "grm_xiaosroom_backyard_3_focus", DARK},
           },
+      .ending = ChapterEnding{.step = "see_outro_3", .placement = "after_outro_std"},
+      .films =
+          {
+              {"ho_wonderpond", "vid_wonderpond_water"},
+              {"rm_backyard_3", "vid_pieceofice_ice_shining"},
+              {"rm_carparkbybar", "vid_carparkbybar_triptohouse", STRETCHED_FILM},
+              {"rm_carparkbybar", "vid_carparkbybar_spacetime_movement", STRETCHED_FILM},
+              {"rm_home", "vid_tembrol_3_workingelectropruner"},
+              {"rm_workshop_3", "vid_workshop_3_meeting", STRETCHED_FILM},
+              {"rm_xiaosnewroom", "vid_xiaosnewroom_outro", STRETCHED_FILM},
+              {"rm_xiaosnewroom", "vid_xiaosnewroom_thanks", STRETCHED_FILM},
+              {"rm_xiaosroom", "vid_xiaosroom_enterroom", STRETCHED_FILM},
+              {"ho_wonderpond_scr", "vid_wonderpond_scr_water"},  // its replay
+          },
+      .item_hums = {{"electropruner", ELECTROPRUNER_HUM}},
   };
 }
 

@@ -82,6 +82,22 @@ ChapterEntry Entry() {
               {"rm_mansion_4", "grm_mansion_4_greenhouse_4_focus", DARK},
               {"rm_xiaosstudy", "grm_xiaosstudy_hall_focus"},
           },
+      .ending = ChapterEnding{.step = "see_outro_4", .progress = ProgressType::Ext, .placement = "after_outro_ext"},
+      .films =
+          {
+              {"rm_cablewaystop_4", "vid_cablewaystop_4_intro", STRETCHED_FILM},
+              {"rm_cablewaystop_4", "vid_burnt_use_bucket_4"},
+              {"rm_cablewaystop_4", "vid_thicket_birds_loop"},
+              {"rm_cablewaystop_4", "vid_thicket_birds_clk"},
+              {"rm_cablewaystop_4", "vid_thicket_birds_use_elf"},
+              {"rm_darkgate", "vid_darkgate_displacement", STRETCHED_FILM},
+              {"rm_hall_4", "vid_hall_4_teleportation", STRETCHED_FILM},
+              {"rm_mansion_4", "vid_mansion_4_mansiontrip", STRETCHED_FILM},
+              {"rm_orderstaffoffice", "vid_orderstaffoffice_isolation", STRETCHED_FILM},
+              {"rm_orderstaffoffice", "vid_orderstaffoffice_outro", STRETCHED_FILM},
+              {"rm_xiaosstudy", "vid_xiaosstudy_videomessage", STRETCHED_FILM},
+          },
+      .voice_folder = "levelext",
   };
 }
 
