@@ -102,7 +102,7 @@ struct ChapterEntry {
 
   // The step after which the credits end the chapter's kind of progress.
   std::optional<ChapterEnding> ending = {};
-  // Its films that a phone shows at full size.
+  // Its films that ship at half their size.
   std::vector<FilmToEnlarge> films = {};
   // The folder under common/audio that its conversations' voices come from while its progress is in play.
   std::string voice_folder = {};
