@@ -29,6 +29,7 @@ void ModuleTable::Add(ChapterEntry chapter) {
     std::string& first = first_chapters_.at(static_cast<size_t>(*chapter.starts));
     if (first.empty()) first = chapter.name;
   }
+  if (companion_choice_.empty()) companion_choice_ = chapter.companion_choice;
   std::erase_if(chapters, [&](const ChapterEntry& entry) { return entry.name == chapter.name; });
   chapters.push_back(std::move(chapter));
 }

@@ -77,6 +77,31 @@ struct MapScreenEntry {
 
 inline constexpr int DEFAULT_MUSIC_TRACKS = 8;
 
+// The step that ends a kind of progress. Once it is done the credits count that progress as won, save it and lead to
+// the main menu, and the phone is told of the placement, if there is one.
+struct ChapterEnding {
+  std::string step;
+  ProgressType progress = ProgressType::Std;
+  std::string placement = {};
+};
+
+// A film that ships at half its size and is shown at twice its scale when its owner opens: a location, or an item
+// module ("level1_inv"). Only a film that still has the scale its scene file gives it is enlarged, so only once.
+struct FilmToEnlarge {
+  std::string owner;
+  std::string video;
+  double scale = 1;
+};
+
+// The scale that scene files give a film stretched across the screen.
+inline constexpr double STRETCHED_FILM = 1.333;
+
+// A loop that an item's close-up view may play. It fades out as the view closes.
+struct ItemHum {
+  std::string item;  // the view's item, without "inv_"
+  std::string sound;
+};
+
 struct ChapterEntry {
   std::string name;  // also its folder under assets/levels
   Factory<Chapter> make;
@@ -93,6 +118,17 @@ struct ChapterEntry {
 
   // The map.
   std::vector<MapScreenEntry> map_screens = {};  // its own, usually one; the map shows the one of the player's place
+
+  // The step after which the credits end the chapter's kind of progress.
+  std::optional<ChapterEnding> ending = {};
+  // Its films that ship at half their size.
+  std::vector<FilmToEnlarge> films = {};
+  // The folder under common/audio that its conversations' voices come from while its progress is in play.
+  std::string voice_folder = {};
+  // The step whose record keeps whether the player took the companion along; the later chapters go by it too.
+  std::string companion_choice = {};
+  // The loops of its items' close-up views.
+  std::vector<ItemHum> item_hums = {};
 
   // The replays: its puzzles under their replay names, which the replay chapter loads and the selector offers.
   std::vector<LocationEntry> replays = {};
@@ -120,6 +156,8 @@ struct ModuleTable {
   bool Lacks(std::string_view name) const;
   // Where a kind of progress begins; empty when no chapter has said.
   std::string_view FirstChapter(ProgressType type) const;
+  // The step of the first chapter added that names one, also once its entry is taken out; empty when none has.
+  std::string_view CompanionChoice() const { return companion_choice_; }
   // The state of a player who has played nothing yet: each kind of progress at its first chapter.
   ProfileState BlankProfile() const;
 
@@ -134,6 +172,7 @@ struct ModuleTable {
   std::vector<std::string> game_chapters_;
   std::vector<std::string> game_replays_;
   std::array<std::string, PROGRESS_TYPES.size()> first_chapters_;
+  std::string companion_choice_;
 };
 
 }  // namespace curio

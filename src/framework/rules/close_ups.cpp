@@ -1,6 +1,7 @@
 #include "framework/rules/close_ups.h"
 
 #include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
 #include "framework/core/item_module.h"
 #include "framework/core/navigation.h"
 #include "framework/core/object_names.h"
@@ -51,9 +52,7 @@ void CloseUps::HideDeployInv() {
   // The back key frees the input while a finished search's win comes; that win is given in the view, and closes it.
   if (const auto* list = world.interface.Find<DeployMiniHo>(); list && list->IsEnding()) return;
 
-  if (item == "electropruner") {
-    world.audio.StopAudio(AudioType::Env, "common/audio/level3/aud_electropruners_zz_env", HUM_FADE_TIME);
-  }
+  StopHums(item);
   // From here on the view counts as closed, so a reward that closes it again does nothing.
   world.game_widgets.DeployInvHide();
 
@@ -65,6 +64,15 @@ void CloseUps::HideDeployInv() {
   }
   if (!is_puzzle) LeavePuzzlesNamedAfter(item);
   HandOutRewards(item);
+}
+
+// As with films, whichever chapter lists the hum: an item module may be played outside its own chapter.
+void CloseUps::StopHums(std::string_view item) {
+  for (const ChapterEntry& chapter : world.game.modules.chapters) {
+    for (const ItemHum& hum : chapter.item_hums) {
+      if (hum.item == item) world.audio.StopAudio(AudioType::Env, hum.sound, HUM_FADE_TIME);
+    }
+  }
 }
 
 void CloseUps::LeavePuzzlesNamedAfter(std::string_view item) {

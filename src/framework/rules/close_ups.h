@@ -23,6 +23,8 @@ class CloseUps : public Module {
   std::string ShownItem() const;
 
  private:
+  // The loops that a chapter's entry lists for the item's view.
+  void StopHums(std::string_view item);
   void LeavePuzzlesNamedAfter(std::string_view item);
   void HandOutRewards(std::string_view item);
 };

@@ -2,6 +2,7 @@
 
 #include "framework/rules/conversations.h"
 
+#include "framework/core/game.h"
 #include "framework/core/object_names.h"
 #include "framework/core/profile_state.h"
 #include "framework/core/room_switcher.h"
@@ -158,10 +159,12 @@ ObjectRef Conversations::Stage() const { return Object("dlg_" + stem_); }
 
 ObjectRef Conversations::Part(std::string_view tail) const { return Object(Cat("obj_", stem_, "_", tail)); }
 
-// Voice files leave out the first word of the location's name.
+// Voice files leave out the first word of the location's name. They lie in the folder that the chapter of the
+// progress in play names, if it names one.
 std::string Conversations::Voice(int number) const {
-  const bool bonus = world.profile_state.currentprogress == ProgressType::Ext;
-  return Cat("common/audio/", bonus ? "levelext/" : "", "aud_", BareName(stem_), "_", number, "_voc");
+  const ChapterEntry* chapter = world.game.modules.FindChapter(world.profile_state.Progress().common.chapter);
+  const std::string folder = chapter && !chapter->voice_folder.empty() ? chapter->voice_folder + "/" : "";
+  return Cat("common/audio/", folder, "aud_", BareName(stem_), "_", number, "_voc");
 }
 
 void Conversations::FadeLocked(const ObjectRef& object, double from, double to, Callback then) {

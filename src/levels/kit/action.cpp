@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/game.h"
 #include "framework/core/navigation.h"
 #include "framework/core/profile_state.h"
 #include "framework/interface/interface.h"
@@ -86,9 +87,11 @@ Condition InAnyZone() {
   return Condition([](World& world) { return world.navigation.IsInSubRoom(); });
 }
 
+// The choice is the story's, whichever progress is in play.
 Condition WithCompanion() {
   return Condition([](World& world) {
-    const StepRecord* choice = world.profile_state.Progress(ProgressType::Std).Find("get_elf_1");
+    const std::string_view step = world.game.modules.CompanionChoice();
+    const StepRecord* choice = step.empty() ? nullptr : world.profile_state.Progress(ProgressType::Std).Find(step);
     return choice && choice->use;
   });
 }

@@ -90,7 +90,7 @@ Condition NotDone(std::string step);
 // Started and not yet done.
 Condition UnderWay(std::string step);
 Condition InAnyZone();
-// The player took the elf along.
+// The player took the elf along, as the step that a chapter names for the choice records it.
 Condition WithCompanion();
 
 template <class... Actions>

@@ -1,7 +1,9 @@
 #include "levels/kit/story_location.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "framework/core/game.h"
 #include "framework/core/navigation.h"
 #include "framework/core/object_names.h"
 #include "framework/core/reactions.h"
@@ -109,6 +111,13 @@ Step& StoryLocation::ChapterExit(std::string_view step, std::string_view gate, N
 }
 
 Step& StoryLocation::Ending(std::string_view step_name) {
+  // The credits end the progress only at a step that an entry names; after any other they would lead back here.
+  const auto names_it = [&](const ChapterEntry& chapter) {
+    return chapter.ending && chapter.ending->step == step_name;
+  };
+  if (std::ranges::none_of(world.game.modules.chapters, names_it)) {
+    platform.ReportError(Cat("no chapter's entry names '", step_name, "' as its ending"));
+  }
   OnOpen(If(Done(std::string(step_name)), EnterCredits()));
   return Event(step_name).Then(EnterCredits());
 }

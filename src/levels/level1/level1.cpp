@@ -83,6 +83,26 @@ ChapterEntry Entry() {
       .map_screens = {{.number = 1,
                        .places = {"street", "shop", "roof", "cablewaystop", "mansion", "hall", "greenhouse"},
                        .scrolls = true}},
+      .films =
+          {
+              {"level1_inv", "vid_petards_use_lighter"},
+              {"level1_inv", "vid_lantern_use_hex"},
+              {"rm_cablewaystop", "vid_cablewaystop_giantcreature", STRETCHED_FILM},
+              {"rm_demo", "vid_demo_water"},
+              {"rm_demo", "vid_demo_light"},
+              {"rm_greenhouse", "vid_greenhouse_outro", STRETCHED_FILM},
+              {"rm_mansion", "vid_mansion_triptomansion", STRETCHED_FILM},
+              {"rm_mansion", "vid_mansion_exile", STRETCHED_FILM},
+              {"rm_mansion", "vid_mansion_dishonest_attack", STRETCHED_FILM},
+              {"rm_shop", "vid_shop_expulsion", STRETCHED_FILM},
+              {"rm_street", "vid_intro_elf"},
+              {"rm_street", "vid_street_attack", STRETCHED_FILM},
+              {"rm_street", "vid_street_intro", STRETCHED_FILM},
+              {"rm_street", "vid_street_continue", STRETCHED_FILM},
+              {"rm_street", "vid_phonebooth_use_screwdriver"},
+          },
+      // Asked in the street; the elf's places in every chapter after it go by the answer.
+      .companion_choice = "get_elf_1",
       .replays = Replays(),
       .guide_pages = "assets/levels/level1/guide",
   };

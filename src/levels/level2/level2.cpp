@@ -89,6 +89,20 @@ ChapterEntry Entry() {
       .map_screens = {{.number = 2,
                        .places = {"greenhouse_2", "riverside", "settlementgate", "grimglade", "settlement",
                                   "hidingplace", "hall_2", "mansion_2"}}},
+      .films =
+          {
+              {"level2_inv", "vid_bettylamp_2_match"},
+              {"rm_greenhouse_2", "vid_greenhouse_2_intro", STRETCHED_FILM},
+              {"rm_grimglade", "vid_grimglade_marta", STRETCHED_FILM},
+              {"rm_grimglade", "vid_grimglade_attack_arachnid", STRETCHED_FILM},
+              {"rm_grimglade", "vid_grimglade_turn_back", STRETCHED_FILM},
+              {"rm_grimglade", "vid_bankofsnow_use_elf"},
+              {"rm_riverside", "vid_riverside_videodiary", STRETCHED_FILM},
+              {"rm_riverside", "vid_riverside_swim", STRETCHED_FILM},
+              {"rm_riverside", "vid_coil_2_nipers"},
+              {"rm_riverside", "vid_coil_2_sachet"},
+              {"rm_settlementgate", "vid_settlementgate_glad_sam", STRETCHED_FILM},
+          },
       .replays = Replays(),
       .guide_pages = "assets/levels/level2/guide",
   };

@@ -80,6 +80,21 @@ ChapterEntry Entry() {
                        .places = {"xiaosroom", "backyard_3", "carparkbybar", "home", "entrancehall", "workshop_3",
                                   "xiaosnewroom"},
                        .arrows = {{"spr_map_screen_3_arrow_1", 2}, {"spr_map_screen_3_arrow_2", 1}}}},
+      .ending = ChapterEnding{.step = "see_outro_3", .placement = "after_outro_std"},
+      .films =
+          {
+              {"ho_wonderpond", "vid_wonderpond_water"},
+              {"rm_backyard_3", "vid_pieceofice_ice_shining"},
+              {"rm_carparkbybar", "vid_carparkbybar_triptohouse", STRETCHED_FILM},
+              {"rm_carparkbybar", "vid_carparkbybar_spacetime_movement", STRETCHED_FILM},
+              {"rm_home", "vid_tembrol_3_workingelectropruner"},
+              {"rm_workshop_3", "vid_workshop_3_meeting", STRETCHED_FILM},
+              {"rm_xiaosnewroom", "vid_xiaosnewroom_outro", STRETCHED_FILM},
+              {"rm_xiaosnewroom", "vid_xiaosnewroom_thanks", STRETCHED_FILM},
+              {"rm_xiaosroom", "vid_xiaosroom_enterroom", STRETCHED_FILM},
+              {"ho_wonderpond_scr", "vid_wonderpond_scr_water"},  // its replay
+          },
+      .item_hums = {{"electropruner", ELECTROPRUNER_HUM}},
       .replays = Replays(),
       .guide_pages = "assets/levels/level3/guide",
   };

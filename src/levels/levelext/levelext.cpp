@@ -87,6 +87,22 @@ ChapterEntry Entry() {
                        .places = {"cablewaystop_4", "mansion_4", "greenhouse_4", "hall_4", "xiaosstudy", "darkgate",
                                   "orderstaffoffice", "laboratoty_4"},
                        .still_marker = true}},
+      .ending = ChapterEnding{.step = "see_outro_4", .progress = ProgressType::Ext, .placement = "after_outro_ext"},
+      .films =
+          {
+              {"rm_cablewaystop_4", "vid_cablewaystop_4_intro", STRETCHED_FILM},
+              {"rm_cablewaystop_4", "vid_burnt_use_bucket_4"},
+              {"rm_cablewaystop_4", "vid_thicket_birds_loop"},
+              {"rm_cablewaystop_4", "vid_thicket_birds_clk"},
+              {"rm_cablewaystop_4", "vid_thicket_birds_use_elf"},
+              {"rm_darkgate", "vid_darkgate_displacement", STRETCHED_FILM},
+              {"rm_hall_4", "vid_hall_4_teleportation", STRETCHED_FILM},
+              {"rm_mansion_4", "vid_mansion_4_mansiontrip", STRETCHED_FILM},
+              {"rm_orderstaffoffice", "vid_orderstaffoffice_isolation", STRETCHED_FILM},
+              {"rm_orderstaffoffice", "vid_orderstaffoffice_outro", STRETCHED_FILM},
+              {"rm_xiaosstudy", "vid_xiaosstudy_videomessage", STRETCHED_FILM},
+          },
+      .voice_folder = "levelext",
       .replays = Replays(),
       .guide_pages = "assets/levels/levelext/guide",
   };

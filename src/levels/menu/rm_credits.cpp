@@ -1,6 +1,7 @@
 #include "levels/menu/rm_credits.h"
 
 #include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
 #include "framework/core/navigation.h"
 #include "framework/core/profiles.h"
 #include "framework/rules/audio.h"
@@ -15,22 +16,14 @@ constexpr std::string_view QUIT_BUTTON = "obj_credits_btn_quit";
 constexpr double AMBIENCE_FADE_TIME = 1;
 constexpr double CLOSING_FADE_TIME = 2;
 
-struct Ending {
-  ProgressType type;
-  std::string_view step;
-  std::string_view placement;
-};
-
-constexpr Ending ENDINGS[] = {
-    {ProgressType::Std, "see_outro_3", "after_outro_std"},
-    {ProgressType::Ext, "see_outro_4", "after_outro_ext"},
-};
-
-// Null unless the progress in play has reached its last step.
-const Ending* ReachedEnding(const ProfileState& state) {
-  for (const Ending& ending : ENDINGS) {
-    const StepRecord* step = state.Progress().Find(ending.step);
-    if (ending.type == state.currentprogress && step && step->done) return &ending;
+// Null unless the progress in play has reached the end that a chapter gives it.
+const ChapterEnding* ReachedEnding(const World& world) {
+  const ProfileState& state = world.profile_state;
+  for (const ChapterEntry& chapter : world.game.modules.chapters) {
+    const std::optional<ChapterEnding>& ending = chapter.ending;
+    if (!ending || ending->progress != state.currentprogress) continue;
+    const StepRecord* step = state.Progress().Find(ending->step);
+    if (step && step->done) return &*ending;
   }
   return nullptr;
 }
@@ -76,13 +69,13 @@ void Credits::Close() {
 
 // Saved at once: the player may well quit the game while the credits run.
 void Credits::RecordWin() {
-  const Ending* ending = ReachedEnding(world.profile_state);
+  const ChapterEnding* ending = ReachedEnding(world);
   if (!ending) return;
   CommonRecord& common = world.profile_state.Progress().common;
   common.gamewin = true;
   common.gamestart = false;
   world.profiles.Save();
-  platform.bridge.ShowPlacement(ending->placement);
+  if (!ending->placement.empty()) platform.bridge.ShowPlacement(ending->placement);
 }
 
 void Credits::QuitClk() {
@@ -95,7 +88,7 @@ void Credits::QuitClk() {
 void Credits::Leave() {
   if (std::exchange(left_, true)) return;
   world.audio.StopAllMus();
-  if (ReachedEnding(world.profile_state)) return Skip();
+  if (ReachedEnding(world)) return Skip();
   world.navigation.GotoRoom(world.navigation.GetCurrentRoom().value_or("rm_menu"));
 }
 

@@ -74,5 +74,13 @@ TEST_F(KitCompanion, WithTheCompanionThePlacesKeepTheirOwnPressAndTakeHimAsAnIte
                expect holds inv_elf)");
 }
 
+// The chapter that asks keeps the choice for every chapter, also in a build that lacks it.
+TEST_F(KitCompanion, TheChoiceHoldsInABuildWithoutTheChapterThatAsks) {
+  game.without = {"level1"};
+  game.Play("start trail\n settle");
+  Choose(true);
+  game.Play("expect holds inv_elf");
+}
+
 }  // namespace
 }  // namespace curio

@@ -4,8 +4,6 @@
 namespace curio::level3 {
 namespace {
 
-// It hums while it runs, between the two presses, and only while its view is open.
-constexpr const char* HUM = "common/audio/level3/aud_electropruners_zz_env";
 constexpr double HUM_FADE = 1;
 constexpr double SWITCHED_OFF = 600;
 constexpr const char* BLADES = "anm_electropruner_finish";
@@ -20,9 +18,10 @@ Action BladesTurning(bool turning) {
 }  // namespace
 
 void Items::DeclareElectropruner() {
+  // It hums from the first press to the second while its view is open; the entry's hum stops it as the view closes.
   ItemView& pruner = AddView("electropruner");
   pruner.Opener("Open_Electropruner",
-                {.opened = If(Done("clk_electropruner_1") && NotDone("clk_electropruner_2"), Loop(HUM))});
+                {.opened = If(Done("clk_electropruner_1") && NotDone("clk_electropruner_2"), Loop(ELECTROPRUNER_HUM))});
 
   pruner
       .Take("get_workingelectropruner",
@@ -45,14 +44,14 @@ void Items::DeclareElectropruner() {
       .InView(Remove("obj_electropruner_clk_electropruner_1"), BladesTurning(true),
               Remove("anm_electropruner_button_on"), Opaque("anm_electropruner_button_off"),
               InputOn("obj_electropruner_clk_electropruner_2"))
-      .Then(Loop(HUM));
+      .Then(Loop(ELECTROPRUNER_HUM));
 
   pruner.Click("clk_electropruner_2", "obj_electropruner_clk_electropruner_2")
       .Plays(Sfx("common/audio/level1/aud_remove_cylinder"), Clip("anm_electropruner_button_off", "button_off"))
       .InView(Remove("obj_electropruner_clk_electropruner_2"), Enable("spr_electropruner_workingelectropruner"),
               Activate("gfx_electropruner_workingelectropruner"), BladesTurning(false),
               Opaque("anm_electropruner_button_off"), AtFrame("anm_electropruner_button_off", SWITCHED_OFF))
-      .Then(StopLoop(HUM, HUM_FADE));
+      .Then(StopLoop(ELECTROPRUNER_HUM, HUM_FADE));
 }
 
 }  // namespace curio::level3

@@ -4,6 +4,9 @@
 
 namespace curio::level3 {
 
+// The electropruner hums while it runs, only while its view is open.
+inline constexpr const char* ELECTROPRUNER_HUM = "common/audio/level3/aud_electropruners_zz_env";
+
 // The seven composite items of the chapter: the tube, the fanny bag with its small search, the symbol base, the box
 // for screwdrivers, the electropruner, the wallet and the bottle.
 class Items : public CompositeItems {
