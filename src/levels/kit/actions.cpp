@@ -234,6 +234,10 @@ Action Animate(std::string object, Property property, Keys keys, Playback playba
                 [=](const ObjectRef& it, Callback done) { it.Animate(property, keys, playback, done); });
 }
 
+Action Fly(std::string object, Vec2 from, Vec2 to, double seconds) {
+  return Animate(std::move(object), Property::Pos, {{0, from}, {seconds, to}});
+}
+
 Action FadeIn(std::string object, double seconds) {
   return Animate(std::move(object), Property::Alpha, {{0, 0}, {seconds, 1}});
 }

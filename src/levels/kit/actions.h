@@ -128,6 +128,8 @@ Action GlowOff(std::string glow);
 Action Clip(std::string clip, std::string track = "DoAnim");
 Action Video(std::string video);
 Action Animate(std::string object, Property property, Keys keys, Playback playback = {});
+// In a straight line at an even pace.
+Action Fly(std::string object, Vec2 from, Vec2 to, double seconds);
 Action FadeIn(std::string object, double seconds = 0.3);
 Action FadeOut(std::string object, double seconds = 0.3);
 // From nothing to its full size.

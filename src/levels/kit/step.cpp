@@ -75,6 +75,14 @@ Step& Step::PartOf(const OpenedByLast& whole) {
   return *this;
 }
 
+Step& Step::Opens(const Shut& shut) {
+  const std::string& open = shut.opens.clip;
+  return Refuses(shut.text_id, Sfx(shut.sound), Clip(shut.shakes.clip, shut.shakes.track))
+      .Plays(Transparent(shut.shakes.clip), Opaque(open), Clip(open, shut.opens.track))
+      .InZone(Remove(place_, shut.shakes.clip),
+              shut.open_frame ? Sequence(Opaque(open), AtFrame(open, *shut.open_frame)) : Action{});
+}
+
 Step& Step::WithoutZoneCheck() {
   in_location_.first = {};
   return *this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,23 @@ struct OpenedByLast {
   Action in_location = {};  // the opened state, once every part is in
   Action in_zone = {};
   Action then = {};  // once, after the last part is done
+};
+
+// A clip and the track that it plays.
+struct ClipTrack {
+  std::string clip;
+  std::string track;
+};
+
+// Something shut, such as a lid or a latch, that shakes at a press until its item comes and then opens where it shook:
+// the shaking clip gives way to the opening one. The use's step says Opens(it) after its own play.
+struct Shut {
+  std::string text_id;  // said after the shaking
+  std::string sound;    // of the shaking
+  ClipTrack shakes;
+  ClipTrack opens;
+  // The frame at which the zone then shows the opening clip for good. Without it the step says what becomes of it.
+  std::optional<double> open_frame = {};
 };
 
 // A reaction of a step under a sub-event of its own (see Step::When).
@@ -117,6 +135,9 @@ class Step {
 
   // One of the parts: the last of them plays the opening, and each part's reactions leave it open once all are in.
   Step& PartOf(const OpenedByLast& whole);
+  // The use that opens it: its refusal until then, the opening after the step's own play, and in the zone the place
+  // and the shaking clip gone, and the opening clip shown open if it has an open frame.
+  Step& Opens(const Shut& shut);
 
   // A drop counts, or a press starts the step, only while this holds.
   Step& Needs(Condition condition);

@@ -3,6 +3,7 @@
 #include "framework/core/navigation.h"
 #include "framework/rules/control_feedback.h"
 #include "framework/rules/cursors.h"
+#include "levels/kit/dragged_piece.h"
 #include "levels/level1/mg_stashroom/stash_room.h"
 #include "platform/pointer.h"
 #include "platform/random.h"
@@ -19,15 +20,8 @@ constexpr std::array<Vec2, ChipTrack::POINTS> PATH{{
 constexpr std::array<Vec2, ChipTrack::CHIPS> SLOTS{
     {{336, 548}, {396, 594}, {472, 618}, {559, 614}, {634, 590}, {696, 542}}};
 
-constexpr double CARRIED_Z = 5;
-constexpr double EXCHANGE_SECONDS = 0.3;
-constexpr double SETTLE_SECONDS = 0.4;
 constexpr double TOKEN_SECONDS_PER_UNIT = 0.005;
 constexpr int RATCHET_SOUNDS = 6;
-
-Action Fly(std::string object, Vec2 from, Vec2 to, double seconds) {
-  return Animate(std::move(object), Property::Pos, {{0, from}, {seconds, to}});
-}
 
 }  // namespace
 
@@ -67,7 +61,7 @@ void StashRoom::PlaceChips() const {
 
 void StashRoom::StartDragButtonMMg1(int chip) {
   if (!std::exchange(handing_over_, false)) Play(Sfx("common/audio/level1/aud_clk_chip2"));
-  Object(Chip(chip)).Z(CARRIED_Z);
+  Object(Chip(chip)).Z(DraggedPiece::CARRIED_Z);
   Object(Chip(chip) + "_light").Alpha(0);
 }
 
@@ -90,10 +84,10 @@ void StashRoom::ExchangeChips(int chip, int displaced) {
   const Vec2 free_slot = Nth(SLOTS, lock_.track.SlotOf(chip));
   const Vec2 taken_slot = Nth(SLOTS, lock_.track.SlotOf(displaced));
   lock_.track.Exchange(chip, displaced);
-  Object(Chip(displaced)).Z(CARRIED_Z);
+  Object(Chip(displaced)).Z(DraggedPiece::CARRIED_Z);
   Object(Chip(chip)).Z(0);
-  Play(Locked(Meanwhile(Fly(Chip(displaced), taken_slot, pointer, EXCHANGE_SECONDS)),
-              Fly(Chip(chip), pointer, taken_slot, EXCHANGE_SECONDS)),
+  Play(Locked(Meanwhile(Fly(Chip(displaced), taken_slot, pointer, DraggedPiece::LANDING_SECONDS)),
+              Fly(Chip(chip), pointer, taken_slot, DraggedPiece::LANDING_SECONDS)),
        StopAnimating(Chip(displaced), Property::Pos), [this, displaced, free_slot] {
          world.cursors.SetCursor(CURSOR_HAND);
          if (variant_.hands_over_displaced_chip) return HandOver(displaced);
@@ -109,7 +103,7 @@ void StashRoom::HandOver(int chip) {
 
 void StashRoom::SettleChip(int chip) {
   const Vec2 slot = Nth(SLOTS, lock_.track.SlotOf(chip));
-  Play(Locked(Fly(Chip(chip), platform.pointer.Pos(), slot, SETTLE_SECONDS)), [this, chip] {
+  Play(Locked(Fly(Chip(chip), platform.pointer.Pos(), slot, DraggedPiece::RETURN_SECONDS)), [this, chip] {
     Object(Chip(chip)).Z(0);
     world.cursors.SetCursor(CURSOR_DEFAULT);
     saved_.Save(lock_);

@@ -215,16 +215,18 @@ void CablewayStop::DeclareCabin() {
       .InZone(Remove("gfx_cabin_cablewaysign_1_4"));
 
   Use("use_divider", cabin, {.item = "inv_divider", .place = "obj_cabin_use_divider"})
-      .Refuses("bbt_cabin_use_divider", Sfx("common/audio/level1/aud_xx_metal_door"), Clip("anm_cabin_door_xx", "xx"))
-      .Plays(Sfx("common/audio/level1/aud_use_divider_cablewaystop"), Transparent("anm_cabin_door_xx"),
-             Opaque("anm_cabin_use_divider"), Clip("anm_cabin_use_divider", "divider"))
+      .Plays(Sfx("common/audio/level1/aud_use_divider_cablewaystop"))
+      .Opens({.text_id = "bbt_cabin_use_divider",
+              .sound = "common/audio/level1/aud_xx_metal_door",
+              .shakes = {"anm_cabin_door_xx", "xx"},
+              .opens = {"anm_cabin_use_divider", "divider"},
+              .open_frame = 350})
       .InLocation(Remove("spr_cablewaystop_cabin_door_1", "spr_cablewaystop_cabin_door_1_zoom",
                          "spr_cablewaystop_cabin_door_2", "spr_cablewaystop_cabin_door_2_zoom"),
                   Visible("spr_cablewaystop_cabin_door_3", "spr_cablewaystop_cabin_door_3_zoom",
                           "spr_cablewaystop_cabin_door_4", "spr_cablewaystop_cabin_door_4_zoom"))
       .InZone(InputOn("spr_cabin_note", "obj_cabin_use_cookingtongs"),
-              Enable("spr_cabin_publiccateringsymbol", "spr_cabin_cablewaysign_3_4"), Opaque("anm_cabin_use_divider"),
-              AtFrame("anm_cabin_use_divider", 350), Remove("obj_cabin_use_divider", "anm_cabin_door_xx"));
+              Enable("spr_cabin_publiccateringsymbol", "spr_cabin_cablewaysign_3_4"));
 
   PickUp("get_publiccateringsymbol", cabin,
          {.item = "inv_publiccateringsymbol", .from = "spr_cabin_publiccateringsymbol"})
@@ -235,14 +237,15 @@ void CablewayStop::DeclareCabin() {
       .InLocation(Remove("spr_cablewaystop_cabin_sign_2", "spr_cablewaystop_cabin_sign_3_zoom"))
       .InZone(Remove("gfx_cabin_cablewaysign_3_4"));
 
+  // The tongs pull the key out, and the clip that did it goes with the key.
   Use("use_cookingtongs", cabin, {.item = "inv_cookingtongs", .place = "obj_cabin_use_cookingtongs"})
-      .Refuses("bbt_cabin_use_cookingtongs", Sfx("common/audio/level1/aud_xx_metal_stress_tin"),
-               Clip("anm_cabin_key_xx", "key_xx"))
-      .Plays(Sfx("common/audio/level1/aud_use_cookingtongs_cablewaystop"), Transparent("anm_cabin_key_xx"),
-             Opaque("anm_cabin_use_key"), Clip("anm_cabin_use_key", "key_xx1"))
+      .Plays(Sfx("common/audio/level1/aud_use_cookingtongs_cablewaystop"))
+      .Opens({.text_id = "bbt_cabin_use_cookingtongs",
+              .sound = "common/audio/level1/aud_xx_metal_stress_tin",
+              .shakes = {"anm_cabin_key_xx", "key_xx"},
+              .opens = {"anm_cabin_use_key", "key_xx1"}})
       .InLocation(Remove("spr_cablewaystop_cabin_key", "spr_cablewaystop_cabin_key_zoom"))
-      .InZone(Transparent("anm_cabin_use_key"), Enable("spr_cabin_kioskkey"),
-              Remove("obj_cabin_use_cookingtongs", "anm_cabin_key_xx"))
+      .InZone(Transparent("anm_cabin_use_key"), Enable("spr_cabin_kioskkey"))
       .Then(Start("get_kioskkey"));
 
   PickUp("get_kioskkey", cabin, {.item = "inv_kioskkey", .from = "spr_cabin_kioskkey"})

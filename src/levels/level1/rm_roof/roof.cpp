@@ -79,13 +79,13 @@ void Roof::DeclareBirdhouse() {
       .InZone(Remove("gfx_birdhouse_trinket"));
 
   Use("use_brush", birdhouse, {.item = "inv_brush", .place = "obj_birdhouse_use_brush", .kept = true})
-      .Refuses("bbt_birdhouse_use_brush", Sfx("common/audio/level1/aud_xx_net"),
-               Clip("anm_birdhouse_xx_dirt", "xx_dirt"))
-      .Plays(Sfx("common/audio/level1/aud_use_brush_roof"), Transparent("anm_birdhouse_xx_dirt"),
-             Opaque("anm_birdhouse_use_brush"), Clip("anm_birdhouse_use_brush", "brush"))
+      .Plays(Sfx("common/audio/level1/aud_use_brush_roof"))
+      .Opens({.text_id = "bbt_birdhouse_use_brush",
+              .sound = "common/audio/level1/aud_xx_net",
+              .shakes = {"anm_birdhouse_xx_dirt", "xx_dirt"},
+              .opens = {"anm_birdhouse_use_brush", "brush"}})
       .InLocation(Remove("spr_roof_birdhouse_web"))
-      .InZone(InputOn("obj_birdhouse_use_symbol"),
-              Remove("obj_birdhouse_use_brush", "anm_birdhouse_xx_dirt", "anm_birdhouse_use_brush"));
+      .InZone(InputOn("obj_birdhouse_use_symbol"), Remove("anm_birdhouse_use_brush"));
 
   for (const BirdSymbol& bird : BIRD_SYMBOLS) {
     Use(bird.step, birdhouse, {.item = bird.item, .place = "obj_birdhouse_use_symbol"})

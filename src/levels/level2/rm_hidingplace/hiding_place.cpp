@@ -188,14 +188,13 @@ void HidingPlace::DeclareSmallCabinet() {
                                 {.frame = FrameKind::UnderFrame});
 
   Use("use_ruler_2", cabinet, {.item = "inv_ruler_2", .place = "obj_smallcabinet_2_use_ruler_2"})
-      .Refuses("bbt_smallcabinet_2_use_ruler_2", Sfx("common/audio/level2/aud_xx_cabinet_door1"),
-               Clip("anm_smallcabinet_2_xx", "xx"))
-      .Plays(Sfx("common/audio/level2/aud_use_ruler_2_hidingplace"), Transparent("anm_smallcabinet_2_xx"),
-             Set("anm_smallcabinet_2_rules", Property::Z, 51), Opaque("anm_smallcabinet_2_rules"),
-             Clip("anm_smallcabinet_2_rules", "rules"))
+      .Plays(Sfx("common/audio/level2/aud_use_ruler_2_hidingplace"), Set("anm_smallcabinet_2_rules", Property::Z, 51))
+      .Opens({.text_id = "bbt_smallcabinet_2_use_ruler_2",
+              .sound = "common/audio/level2/aud_xx_cabinet_door1",
+              .shakes = {"anm_smallcabinet_2_xx", "xx"},
+              .opens = {"anm_smallcabinet_2_rules", "rules"}})
       .InLocation(Opaque("anm_smallcabinet_2_rules"), AtFrame("anm_smallcabinet_2_rules", 99999))
-      .InZone(Remove("obj_smallcabinet_2_use_ruler_2", "anm_smallcabinet_2_xx"),
-              InputOn("obj_smallcabinet_2_clk_rules"));
+      .InZone(InputOn("obj_smallcabinet_2_clk_rules"));
 
   // The ruler serves as a handle: pulled, it opens the cabinet's door.
   Event("clk_rules", cabinet)

@@ -129,12 +129,13 @@ void Settlement::DeclarePorch() {
 
   // The crowbar lifts the stone plate, and the search among the porch's things begins.
   Use("use_crowbar_2", porch, {.item = "inv_crowbar_2", .place = "obj_porch_use_crowbar_2"})
-      .Refuses("bbt_porch_use_crowbar_2", Sfx("common/audio/level2/aud_xx_stone_plate"), Clip("anm_porch_xx", "xx"))
-      .Plays(Sfx("common/audio/level2/aud_use_crowbar_2_settlement"), Transparent("anm_porch_xx"),
-             Opaque("anm_porch_scrap"), Clip("anm_porch_scrap", "scrap"))
+      .Plays(Sfx("common/audio/level2/aud_use_crowbar_2_settlement"))
+      .Opens({.text_id = "bbt_porch_use_crowbar_2",
+              .sound = "common/audio/level2/aud_xx_stone_plate",
+              .shakes = {"anm_porch_xx", "xx"},
+              .opens = {"anm_porch_scrap", "scrap"}})
       .InLocation(Remove("spr_settlement_porch_cap"))
-      .InZone(Enable("spr_porch_signet_2", "obj_porch_ho"), Visible("obj_porch_ho"),
-              Remove("obj_porch_use_crowbar_2", "anm_porch_xx", "anm_porch_scrap"))
+      .InZone(Enable("spr_porch_signet_2", "obj_porch_ho"), Visible("obj_porch_ho"), Remove("anm_porch_scrap"))
       .Then(search.Begin());
 
   Event("win_porch", porch)

@@ -1,6 +1,7 @@
 #include "levels/level3/mg_fieldremoval/field_removal.h"
 
 #include "framework/core/navigation.h"
+#include "levels/kit/dragged_piece.h"
 #include "platform/pointer.h"
 
 namespace curio::level3 {
@@ -11,15 +12,8 @@ using Board = FieldBoard;
 constexpr Color NEUTRAL{1, 1, 1};
 constexpr Color RIGHT{0, 1, 1};
 constexpr Color WRONG{1, 0, 0};
-constexpr double CARRIED_Z = 5;
-constexpr double LANDING_SECONDS = 0.3;
-constexpr double RETURN_SECONDS = 0.4;
 constexpr double SKIP_FLIGHT_SECONDS = 0.3;
 constexpr double SKIP_WIN_DELAY = 0.5;
-
-Action Fly(std::string object, Vec2 from, Vec2 to, double seconds) {
-  return Animate(std::move(object), Property::Pos, {{0, from}, {seconds, to}});
-}
 
 }  // namespace
 
@@ -86,7 +80,7 @@ void FieldRemoval::ItemStartDrag(int part) {
   number_ = Board::SlotAt(sprite->pos);
   if (number_ == 0) return platform.pointer.CancelDrag();
   Play(Sfx("common/audio/level3/aud_clk_chip4"));
-  sprite.Z(CARRIED_Z).Tint(NEUTRAL);
+  sprite.Z(DraggedPiece::CARRIED_Z).Tint(NEUTRAL);
   Nth(board_.state, number_) = 0;
   Object(SlotArea(number_)).Input(true);
 }
@@ -106,7 +100,7 @@ void FieldRemoval::Land(int part, int slot) {
   const Vec2 place = area->pos;
   Nth(board_.state, Board::SlotAt(place)) = part;
   area.Input(false);
-  Play(Lock(true), Fly(Part(part), platform.pointer.Pos(), place, LANDING_SECONDS), [this, slot] {
+  Play(Lock(true), Fly(Part(part), platform.pointer.Pos(), place, DraggedPiece::LANDING_SECONDS), [this, slot] {
     if (CheckWin(slot)) return Win();
     Play(Lock(false));
     saved_.Save(board_);
@@ -116,7 +110,7 @@ void FieldRemoval::Land(int part, int slot) {
 // The slot that it came from still counts as empty during the check.
 void FieldRemoval::GoBack(int part) {
   const int home = number_;
-  Play(Lock(true), Fly(Part(part), platform.pointer.Pos(), Nth(Board::COORDS, home), RETURN_SECONDS),
+  Play(Lock(true), Fly(Part(part), platform.pointer.Pos(), Nth(Board::COORDS, home), DraggedPiece::RETURN_SECONDS),
        [this, part, home] {
          if (CheckWin(home)) return Win();
          Play(Lock(false));

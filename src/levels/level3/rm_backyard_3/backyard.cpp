@@ -50,13 +50,13 @@ void Backyard::DeclareLatch() {
       .InZone(Remove("gfx_latch_3_drawersymbol_3_1"));
 
   Use("use_lightning", latch, {.item = "inv_lightning", .place = "obj_latch_3_use_lightning"})
-      .Refuses("bbt_latch_3_use_lightning", Sfx("common/audio/level3/aud_xx_lock"),
-               Clip("anm_latch_3_lock_xx", "lock_hh"))
-      .Plays(Sfx("common/audio/level3/aud_use_lightning_backyard_3"), Transparent("anm_latch_3_lock_xx"),
-             Opaque("anm_latch_3_lock_open"), Clip("anm_latch_3_lock_open", "lock_open1"))
+      .Plays(Sfx("common/audio/level3/aud_use_lightning_backyard_3"))
+      .Opens({.text_id = "bbt_latch_3_use_lightning",
+              .sound = "common/audio/level3/aud_xx_lock",
+              .shakes = {"anm_latch_3_lock_xx", "lock_hh"},
+              .opens = {"anm_latch_3_lock_open", "lock_open1"}})
       .InLocation(Remove("spr_backyard_3_latch_3_vave", "spr_backyard_3_latch_3_lock"))
-      .InZone(Remove("obj_latch_3_use_lightning", "anm_latch_3_lock_xx", "anm_latch_3_lock_open"),
-              Enable("obj_latch_3_clk_latch_3"));
+      .InZone(Remove("anm_latch_3_lock_open"), Enable("obj_latch_3_clk_latch_3"));
 
   Click("clk_latch_3", latch, "obj_latch_3_clk_latch_3")
       .Plays(Sfx("common/audio/level3/aud_clk_lightning_backyard_3"), Clip("anm_latch_3_door_open", "door_open"))
@@ -79,15 +79,16 @@ void Backyard::DeclareLadder() {
       .InZone(Remove("gfx_ladder_3_fannybag"));
 
   Use("use_umbrella", ladder, {.item = "inv_umbrella", .place = "obj_ladder_3_use_umbrella"})
-      .Refuses("bbt_ladder_3_use_umbrella", Sfx("common/audio/level3/aud_xx_metal_slide_squeak"),
-               Clip("anm_ladder_3_xx", "xx"))
-      .Plays(Sfx("common/audio/level3/aud_use_umbrella_backyard_3"), Transparent("anm_ladder_3_xx"),
-             Opaque("anm_ladder_3_umbrella"), Clip("anm_ladder_3_umbrella", "umbrella"))
+      .Plays(Sfx("common/audio/level3/aud_use_umbrella_backyard_3"))
+      .Opens({.text_id = "bbt_ladder_3_use_umbrella",
+              .sound = "common/audio/level3/aud_xx_metal_slide_squeak",
+              .shakes = {"anm_ladder_3_xx", "xx"},
+              .opens = {"anm_ladder_3_umbrella", "umbrella"},
+              .open_frame = 450})
       .InLocation(Opaque("spr_backyard_3_ladder_3_open"), Remove("spr_backyard_3_ladder_3_closed"))
       .InZone(Enable("spr_ladder_3_fannybag"),
               Change({"inv_fannybag"}, [](const ObjectRef& bag) { bag.Draggable(false); }),
-              Remove("obj_ladder_3_use_umbrella"), Opaque("anm_ladder_3_umbrella"),
-              AtFrame("anm_ladder_3_umbrella", 450), InputOn("anm_ladder_3_umbrella"), Remove("anm_ladder_3_xx"));
+              InputOn("anm_ladder_3_umbrella"));
 }
 
 }  // namespace curio::level3

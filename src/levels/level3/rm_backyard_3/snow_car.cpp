@@ -18,14 +18,15 @@ void Backyard::DeclareSnowCar() {
       .InZone(Remove("gfx_snowcar_pot"));
 
   Use("use_snowcarpendant", car, {.item = "inv_snowcarpendant", .place = "obj_snowcar_use_snowcarpendant"})
-      .Refuses("bbt_snowcar_use_snowcarpendant", Sfx("common/audio/level3/aud_xx_trunk"),
-               Clip("anm_snowcar_door_xx", "door_hh"))
-      .Plays(Sfx("common/audio/level3/aud_use_snowcarpendant_backyard_3"), Transparent("anm_snowcar_door_xx"),
-             Opaque("anm_snowcar_door_open"), Clip("anm_snowcar_door_open", "door_open"))
+      .Plays(Sfx("common/audio/level3/aud_use_snowcarpendant_backyard_3"))
+      .Opens({.text_id = "bbt_snowcar_use_snowcarpendant",
+              .sound = "common/audio/level3/aud_xx_trunk",
+              .shakes = {"anm_snowcar_door_xx", "door_hh"},
+              .opens = {"anm_snowcar_door_open", "door_open"},
+              .open_frame = 350})
       .InLocation(Remove("spr_backyard_3_snowcar_cap_close"), Opaque("spr_backyard_3_snowcar_cap_op"),
                   Remove("spr_backyard_3_snowcar_add_red"), Opaque("spr_backyard_3_snowcar_add_green"))
-      .InZone(Enable("spr_snowcar_stashemblem"), Remove("obj_snowcar_use_snowcarpendant"),
-              Opaque("anm_snowcar_door_open"), AtFrame("anm_snowcar_door_open", 350), Remove("anm_snowcar_door_xx"));
+      .InZone(Enable("spr_snowcar_stashemblem"));
 
   // The bell only rings.
   Remark("obj_snowcar_clk_bell", "bbt_snowcar_clk_bell", Sfx("common/audio/level3/aud_xx_snowcar_bell"),

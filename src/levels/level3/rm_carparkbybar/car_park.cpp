@@ -95,15 +95,15 @@ void CarPark::DeclareNewspaperMachine() {
 
   // The banknote buys a paper, and the machine's flap opens on the symbol piece.
   Use("use_note_3", machine, {.item = "inv_note_3", .place = "obj_newspapermachine_use_note_3"})
-      .Refuses("bbt_newspapermachine_use_note_3", Sfx("common/audio/level3/aud_xx_showcase"),
-               Clip("anm_newspapermachine_xx", "xx"))
-      .Plays(Sfx("common/audio/level3/aud_use_note_3_carparkbybar"), Transparent("anm_newspapermachine_xx"),
-             Opaque("anm_newspapermachine_use_dollar"), Clip("anm_newspapermachine_use_dollar", "open"))
+      .Plays(Sfx("common/audio/level3/aud_use_note_3_carparkbybar"))
+      .Opens({.text_id = "bbt_newspapermachine_use_note_3",
+              .sound = "common/audio/level3/aud_xx_showcase",
+              .shakes = {"anm_newspapermachine_xx", "xx"},
+              .opens = {"anm_newspapermachine_use_dollar", "open"},
+              .open_frame = 300})
       .InLocation(Remove("spr_carparkbybar_newspapermachine_glass"),
                   Visible("spr_carparkbybar_newspapermachine_glass_open"))
-      .InZone(Enable("spr_newspapermachine_symbolpiece_3_3"),
-              Remove("obj_newspapermachine_use_note_3", "anm_newspapermachine_xx"),
-              Opaque("anm_newspapermachine_use_dollar"), AtFrame("anm_newspapermachine_use_dollar", 300));
+      .InZone(Enable("spr_newspapermachine_symbolpiece_3_3"));
 
   PickUp("get_symbolpiece_3_3", machine,
          {.item = "inv_symbolpiece_3_3", .from = "spr_newspapermachine_symbolpiece_3_3"})

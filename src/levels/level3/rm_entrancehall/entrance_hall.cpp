@@ -184,13 +184,14 @@ void EntranceHall::DeclareSlidingDoor() {
       .InZone(Remove("gfx_slidingdoor_3_walletpart_3_3"));
 
   Use("use_acid_3", door, {.item = "inv_acid_3", .place = "obj_slidingdoor_3_use_acid_3"})
-      .Refuses("bbt_slidingdoor_3_use_acid_3", Sfx("common/audio/level3/aud_xx_door_slide1"),
-               Clip("anm_slidingdoor_3_xx", "xx"))
-      .Plays(Sfx("common/audio/level3/aud_use_acid_3_entrancehall"), Transparent("anm_slidingdoor_3_xx"),
-             Opaque("anm_slidingdoor_3_acid"), Clip("anm_slidingdoor_3_acid", "acid"))
+      .Plays(Sfx("common/audio/level3/aud_use_acid_3_entrancehall"))
+      .Opens({.text_id = "bbt_slidingdoor_3_use_acid_3",
+              .sound = "common/audio/level3/aud_xx_door_slide1",
+              .shakes = {"anm_slidingdoor_3_xx", "xx"},
+              .opens = {"anm_slidingdoor_3_acid", "acid"}})
       .InLocation(Remove("spr_entrancehall_slidingdoor_3_valve"))
-      .InZone(Remove("obj_slidingdoor_3_use_acid_3", "anm_slidingdoor_3_xx", "anm_slidingdoor_3_acid"),
-              Opaque("anm_slidingdoor_3_open"), InputOn("obj_slidingdoor_3_clk_slidingdoor"));
+      .InZone(Remove("anm_slidingdoor_3_acid"), Opaque("anm_slidingdoor_3_open"),
+              InputOn("obj_slidingdoor_3_clk_slidingdoor"));
 
   Click("clk_slidingdoor", door, "obj_slidingdoor_3_clk_slidingdoor")
       .Plays(Sfx("common/audio/level3/aud_door_slide"), Clip("anm_slidingdoor_3_open", "open"))

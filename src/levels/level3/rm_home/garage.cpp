@@ -59,14 +59,14 @@ void Home::DeclareGarage() {
 
   // The emblem goes onto the pickup truck inside, whose scene it opens.
   Use("use_caremblem", garage, {.item = "inv_caremblem", .place = "obj_garage_3_use_caremblem"})
-      .Refuses("bbt_garage_3_use_caremblem", Sfx("common/audio/level3/aud_xx_trunk1"),
-               Clip("anm_garage_3_amulet_xx", "door_xx"))
-      .Plays(Sfx("common/audio/level3/aud_use_caremblem_home"), Transparent("anm_garage_3_amulet_xx"),
-             Opaque("anm_garage_3_amulet"), Clip("anm_garage_3_amulet", "amulet"))
+      .Plays(Sfx("common/audio/level3/aud_use_caremblem_home"))
+      .Opens({.text_id = "bbt_garage_3_use_caremblem",
+              .sound = "common/audio/level3/aud_xx_trunk1",
+              .shakes = {"anm_garage_3_amulet_xx", "door_xx"},
+              .opens = {"anm_garage_3_amulet", "amulet"},
+              .open_frame = 350})
       .InLocation(Enable("gho_home_pickuptruck"), Remove("spr_home_entrancedoor_3_garage_3_car_cover"),
-                  Opaque("spr_home_entrancedoor_3_garage_3_ho"))
-      .InZone(Remove("obj_garage_3_use_caremblem", "anm_garage_3_amulet_xx"), Opaque("anm_garage_3_amulet"),
-              AtFrame("anm_garage_3_amulet", 350));
+                  Opaque("spr_home_entrancedoor_3_garage_3_ho"));
 
   PuzzleBehind("win_pickuptruck", "ho_pickuptruck", "gho_home_pickuptruck");
 }

@@ -30,14 +30,14 @@ void Home::DeclarePond() {
 
   // The shard cuts the cords that hold the cover down over the pond.
   Use("use_shard", pond, {.item = "inv_shard", .place = "obj_decorativepond_use_shard"})
-      .Refuses("bbt_decorativepond_use_shard", Sfx("common/audio/level3/aud_xx_tent1"),
-               Clip("anm_decorativepond_verves_xx", "click"))
-      .Plays(Sfx("common/audio/level3/aud_use_shard_home"), Transparent("anm_decorativepond_verves_xx"),
-             Opaque("anm_decorativepond_verves_off"), Clip("anm_decorativepond_verves_off", "verves_off"))
+      .Plays(Sfx("common/audio/level3/aud_use_shard_home"))
+      .Opens({.text_id = "bbt_decorativepond_use_shard",
+              .sound = "common/audio/level3/aud_xx_tent1",
+              .shakes = {"anm_decorativepond_verves_xx", "click"},
+              .opens = {"anm_decorativepond_verves_off", "verves_off"},
+              .open_frame = 350})
       .InLocation(Enable("gho_home_wonderpond"), Remove("spr_home_entrancedoor_3_decorativepond_cover_1"),
-                  Opaque("spr_home_entrancedoor_3_decorativepond_cover_2"))
-      .InZone(Remove("obj_decorativepond_use_shard", "anm_decorativepond_verves_xx"),
-              Opaque("anm_decorativepond_verves_off"), AtFrame("anm_decorativepond_verves_off", 350));
+                  Opaque("spr_home_entrancedoor_3_decorativepond_cover_2"));
 
   PuzzleBehind("win_wonderpond", "ho_wonderpond", "gho_home_wonderpond");
 }
@@ -49,14 +49,14 @@ void Home::DeclareFence() {
               {.coin = 22});
 
   Use("use_fishpiece", fence, {.item = "inv_fishpiece", .place = "obj_fence_3_use_fishpiece"})
-      .Refuses("bbt_fence_3_use_fishpiece", Sfx("common/audio/level3/aud_xx_brick"),
-               Clip("anm_fence_3_close_2", "xx_2"))
-      .Plays(Sfx("common/audio/level3/aud_use_fishpiece_home"), Transparent("anm_fence_3_close_2"),
-             Opaque("anm_fence_3_open_2"), Clip("anm_fence_3_open_2", "open2"))
+      .Plays(Sfx("common/audio/level3/aud_use_fishpiece_home"))
+      .Opens({.text_id = "bbt_fence_3_use_fishpiece",
+              .sound = "common/audio/level3/aud_xx_brick",
+              .shakes = {"anm_fence_3_close_2", "xx_2"},
+              .opens = {"anm_fence_3_open_2", "open2"},
+              .open_frame = 350})
       .InLocation(Remove("spr_home_entrancedoor_3_fence_3_slot_f"))
-      .InZone(Enable("spr_fence_3_tembrolsymbol", "spr_fence_3_walletpart_3_1"),
-              Remove("obj_fence_3_use_fishpiece", "anm_fence_3_close_2"), Opaque("anm_fence_3_open_2"),
-              AtFrame("anm_fence_3_open_2", 350));
+      .InZone(Enable("spr_fence_3_tembrolsymbol", "spr_fence_3_walletpart_3_1"));
 
   PickUp("get_tembrolsymbol", fence, {.item = "inv_tembrolsymbol", .from = "spr_fence_3_tembrolsymbol"})
       .InLocation(Remove("spr_home_entrancedoor_3_fence_3_tembrolsymbol"))
@@ -67,12 +67,14 @@ void Home::DeclareFence() {
       .InZone(Remove("gfx_fence_3_walletpart_3_1"));
 
   Use("use_birdpart", fence, {.item = "inv_birdpart", .place = "obj_fence_3_use_birdpart"})
-      .Refuses("bbt_fence_3_use_birdpart", Sfx("common/audio/level3/aud_xx_brick"), Clip("anm_fence_3_close_1", "xx_1"))
-      .Plays(Sfx("common/audio/level3/aud_use_birdpart_home"), Transparent("anm_fence_3_close_1"),
-             Opaque("anm_fence_3_open_1"), Clip("anm_fence_3_open_1", "open1"))
+      .Plays(Sfx("common/audio/level3/aud_use_birdpart_home"))
+      .Opens({.text_id = "bbt_fence_3_use_birdpart",
+              .sound = "common/audio/level3/aud_xx_brick",
+              .shakes = {"anm_fence_3_close_1", "xx_1"},
+              .opens = {"anm_fence_3_open_1", "open1"},
+              .open_frame = 350})
       .InLocation(Remove("spr_home_entrancedoor_3_fence_3_slot_b"))
-      .InZone(Enable("spr_fence_3_chemicalsymbol_3_1"), Remove("obj_fence_3_use_birdpart", "anm_fence_3_close_1"),
-              Opaque("anm_fence_3_open_1"), AtFrame("anm_fence_3_open_1", 350));
+      .InZone(Enable("spr_fence_3_chemicalsymbol_3_1"));
 
   PickUp("get_chemicalsymbol_3_1", fence, {.item = "inv_chemicalsymbol_3_1", .from = "spr_fence_3_chemicalsymbol_3_1"})
       .InLocation(Remove("spr_home_entrancedoor_3_fence_3_chemicalsymbol"))

@@ -1,5 +1,4 @@
 #include "levels/levelext/rm_cablewaystop_4/cableway_stop.h"
-#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 namespace {
@@ -69,7 +68,7 @@ void CablewayStop::DeclareGap() {
       .InZone(Remove("gfx_gap_toolbox_4"));
 
   Use("use_electromagnet", gap, {.item = "inv_electromagnet", .place = "obj_gap_use_electromagnet"})
-      .Plays(Sound("aud_use_electromagnet_cablewaystop_4"), Clip("anm_gap_bucket", "bucket"))
+      .Plays(Sfx("common/audio/levelext/aud_use_electromagnet_cablewaystop_4"), Clip("anm_gap_bucket", "bucket"))
       .InZone(Remove("anm_gap_bucket", "obj_gap_use_electromagnet"), Enable("spr_gap_bucket_4"),
               Opaque("spr_gap_bucket_4"))
       .Then(Start("get_bucket_4"));
@@ -80,7 +79,7 @@ void CablewayStop::DeclareGap() {
       .InZone(Remove("gfx_gap_bucket_4"));
 
   Use("use_plank_4", gap, {.item = "inv_plank_4", .place = "obj_gap_use_plank_4"})
-      .Plays(Sound("aud_use_plank_4_cablewaystop_4"), Clip("anm_gap_board", "board"))
+      .Plays(Sfx("common/audio/levelext/aud_use_plank_4_cablewaystop_4"), Clip("anm_gap_board", "board"))
       .InLocation(Opaque("spr_cablewaystop_4_gap_bar"), Enable("grm_cablewaystop_4_mansion_4"),
                   GlowOn("grm_cablewaystop_4_mansion_4_focus"))
       .InZone(Opaque("anm_gap_board"), AtFrame("anm_gap_board", 450), Remove("obj_gap_use_plank_4"));
@@ -98,9 +97,10 @@ void CablewayStop::DeclareTruck() {
       .Then(StopLoop(ELF_NOISE, ZONE_FADE));
 
   Use("use_wrench_4", truck, {.item = "inv_wrench_4", .place = "obj_truck_4_use_wrench_4"})
-      .Refuses("bbt_truck_4_use_wrench_4", Sound("aud_xx_metal_panel"), Clip("anm_truck_4_cover", "xx_cower"))
-      .Plays(Sound("aud_use_wrench_4_cablewaystop_4"), Remove("anm_truck_4_cover"), Opaque("anm_truck_4_box_open"),
-             Clip("anm_truck_4_box_open", "open_2"))
+      .Refuses("bbt_truck_4_use_wrench_4", Sfx("common/audio/levelext/aud_xx_metal_panel"),
+               Clip("anm_truck_4_cover", "xx_cower"))
+      .Plays(Sfx("common/audio/levelext/aud_use_wrench_4_cablewaystop_4"), Remove("anm_truck_4_cover"),
+             Opaque("anm_truck_4_box_open"), Clip("anm_truck_4_box_open", "open_2"))
       .InLocation(Remove("spr_cablewaystop_4_truck_4_cover"))
       .InZone(Enable("spr_truck_4_filtermask", "spr_truck_4_mitten_4"),
               Remove("obj_truck_4_use_wrench_4", "anm_truck_4_cover", "anm_truck_4_box_open"));
@@ -120,14 +120,15 @@ void CablewayStop::DeclareTruck() {
       .InZone(Remove("gfx_truck_4_electromagnet"));
 
   Use("use_vanhandle", truck, {.item = "inv_vanhandle", .place = "obj_truck_4_use_vanhandle"})
-      .Refuses("bbt_truck_4_use_vanhandle", Sound("aud_xx_metal_clang"), Clip("anm_truck_4_xx", "xx_handle"))
-      .Plays(Sound("aud_use_vanhandle_cablewaystop_4"), Transparent("anm_truck_4_xx"), Opaque("anm_truck_4_handle"),
-             Clip("anm_truck_4_handle", "handle"))
+      .Refuses("bbt_truck_4_use_vanhandle", Sfx("common/audio/levelext/aud_xx_metal_clang"),
+               Clip("anm_truck_4_xx", "xx_handle"))
+      .Plays(Sfx("common/audio/levelext/aud_use_vanhandle_cablewaystop_4"), Transparent("anm_truck_4_xx"),
+             Opaque("anm_truck_4_handle"), Clip("anm_truck_4_handle", "handle"))
       .InZone(Transparent("anm_truck_4_xx"), Opaque("anm_truck_4_handle"), Enable("obj_truck_4_clk_vanhandlext"),
               Remove("obj_truck_4_use_vanhandle"));
 
   Click("clk_vanhandlext", truck, "obj_truck_4_clk_vanhandlext")
-      .Plays(Sound("aud_open_truck"), Transparent("anm_truck_4_handle"), Opaque("anm_truck_4_open"),
+      .Plays(Sfx("common/audio/levelext/aud_open_truck"), Transparent("anm_truck_4_handle"), Opaque("anm_truck_4_open"),
              Clip("anm_truck_4_open", "open"))
       .InZone(Opaque("anm_truck_4_open"), AtFrame("anm_truck_4_open", 450),
               Remove("anm_truck_4_handle", "obj_truck_4_clk_vanhandlext"))
@@ -149,8 +150,9 @@ void CablewayStop::DeclareBurnt() {
 
   // The bucket and the valve go on in either order; the second of them lets the water run.
   Use("use_bucket_4", burnt, {.item = "inv_bucket_4", .place = "obj_burnt_use_bucket_4"})
-      .Refuses("bbt_burnt_use_bucket_4", Sound("aud_xx_sizzle"), Clip("anm_burnt_burnt_xx", "xx_fire"))
-      .Plays(Sound("aud_use_bucket_4_cablewaystop_4"),
+      .Refuses("bbt_burnt_use_bucket_4", Sfx("common/audio/levelext/aud_xx_sizzle"),
+               Clip("anm_burnt_burnt_xx", "xx_fire"))
+      .Plays(Sfx("common/audio/levelext/aud_use_bucket_4_cablewaystop_4"),
              Animate("spr_burnt_bucket_4", Property::Alpha, {{0, 0}, {0.3, 1}}))
       .InZone(If(Done("use_valve_4"), Enable("obj_burnt_clk_valve_4")), Opaque("spr_burnt_bucket_4"),
               Remove("obj_burnt_use_bucket_4"));
@@ -159,18 +161,19 @@ void CablewayStop::DeclareBurnt() {
       .Refuses("bbt_burnt_use_valve_4",
                Animate("spr_burnt_add_tap", Property::Alpha, Eased(Curve::EaseInOut, {{0, 0}, {0.4, 1}, {0.8, 0}})))
       .Instantly(Remove("spr_burnt_add_tap"))
-      .Plays(Sound("aud_use_valve_4_cablewaystop_4"), Animate("spr_burnt_valve_4", Property::Alpha, {{0, 0}, {0.3, 1}}))
+      .Plays(Sfx("common/audio/levelext/aud_use_valve_4_cablewaystop_4"),
+             Animate("spr_burnt_valve_4", Property::Alpha, {{0, 0}, {0.3, 1}}))
       .InZone(If(Done("use_bucket_4"), Enable("obj_burnt_clk_valve_4")), Remove("obj_burnt_use_valve_4"),
               Opaque("spr_burnt_valve_4"));
 
   Click("clk_valve_4", burnt, "obj_burnt_clk_valve_4")
-      .Plays(Sound("aud_pour_water_bucket"), Transparent("spr_burnt_valve_4", "spr_burnt_bucket_4"),
+      .Plays(Sfx("common/audio/levelext/aud_pour_water_bucket"), Transparent("spr_burnt_valve_4", "spr_burnt_bucket_4"),
              Opaque("vid_burnt_use_valve"), Video("vid_burnt_use_valve"))
       .InZone(Remove("obj_burnt_clk_valve_4", "vid_burnt_use_valve", "spr_burnt_bucket_4", "spr_burnt_valve_4"),
               Opaque("spr_burnt_valve_4_2", "vid_burnt_use_bucket_4"), Enable("obj_burnt_clk_bucket_4"));
 
   Click("clk_bucket_4", burnt, "obj_burnt_clk_bucket_4")
-      .Plays(Sound("aud_water_burst"),
+      .Plays(Sfx("common/audio/levelext/aud_water_burst"),
              Meanwhile(Animate("anm_burnt_burnt", Property::Alpha, {{0, 1}, {1.4, 1}, {1.7, 0}})),
              Video("vid_burnt_use_bucket_4"))
       .InZone(Remove("obj_burnt_clk_bucket_4", "anm_burnt_burnt", "vid_burnt_use_bucket_4"),
@@ -179,7 +182,7 @@ void CablewayStop::DeclareBurnt() {
       .Then(StopLoop(SIZZLE, ZONE_FADE));
 
   Click("clk_burnt", burnt, "obj_burnt_clk_burnt")
-      .Plays(Sound("aud_move_log"), Clip("anm_burnt_coals_away", "coals_away"))
+      .Plays(Sfx("common/audio/levelext/aud_move_log"), Clip("anm_burnt_coals_away", "coals_away"))
       .InZone(Remove("obj_burnt_clk_burnt"), Opaque("anm_burnt_coals_away"), AtFrame("anm_burnt_coals_away", 450),
               Enable("spr_burnt_vanhandle"))
       .InLocation(Remove("spr_cablewaystop_4_burnt_firewood"));
@@ -199,7 +202,8 @@ void CablewayStop::DeclareThicket() {
       .Refuses("", StopLoop(CROWS, ZONE_FADE), Say("bbt_thicket_use_elf_4"), Sfx("common/audio/level2/aud_xx_crows"),
                Transparent("vid_thicket_birds_loop"), Opaque("vid_thicket_birds_clk"), Video("vid_thicket_birds_clk"),
                Transparent("vid_thicket_birds_clk"), Opaque("vid_thicket_birds_loop"), Loop(CROWS))
-      .Plays(TakeAway("inv_elf_4"), StopLoop(CROWS, ZONE_FADE), Sound("aud_use_elf_4_cablewaystop_4"),
+      .Plays(TakeAway("inv_elf_4"), StopLoop(CROWS, ZONE_FADE),
+             Sfx("common/audio/levelext/aud_use_elf_4_cablewaystop_4"),
              Transparent("vid_thicket_birds_loop", "vid_thicket_birds_clk"), Opaque("vid_thicket_birds_use_elf"),
              Video("vid_thicket_birds_use_elf"))
       .InLocation(Remove("vid_cablewaystop_4_birds_loop"))
@@ -218,10 +222,10 @@ void CablewayStop::DeclareThicket() {
   // With the crows gone the mitten clears the thorns; it stays in the bar for the greenhouse.
   Use("use_mitten_4_1", thicket, {.item = "inv_mitten_4", .place = "obj_thicket_use_mitten_4", .kept = true})
       .Needs(Done("use_elf_4_1"))
-      .Refuses("bbt_thicket_use_mitten_4", Sound("aud_xx_bush"), Meanwhile(Clip("anm_thicket_xx1", "xx1")),
-               Clip("anm_thicket_xx", "xx"))
-      .Plays(Sound("aud_use_mitten_4_cablewaystop_4"), Transparent("obj_thicket_anims"), Opaque("anm_thicket_glove"),
-             Clip("anm_thicket_glove", "glove"))
+      .Refuses("bbt_thicket_use_mitten_4", Sfx("common/audio/levelext/aud_xx_bush"),
+               Meanwhile(Clip("anm_thicket_xx1", "xx1")), Clip("anm_thicket_xx", "xx"))
+      .Plays(Sfx("common/audio/levelext/aud_use_mitten_4_cablewaystop_4"), Transparent("obj_thicket_anims"),
+             Opaque("anm_thicket_glove"), Clip("anm_thicket_glove", "glove"))
       .InLocation(Remove("spr_cablewaystop_4_thicket_leafs"))
       .InZone(Remove("obj_thicket_use_mitten_4", "obj_thicket_anims"), Opaque("anm_thicket_glove"),
               AtFrame("anm_thicket_glove", 450), Enable("spr_thicket_jackknife"));

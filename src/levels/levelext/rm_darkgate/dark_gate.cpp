@@ -1,7 +1,6 @@
 #include "levels/levelext/rm_darkgate/dark_gate.h"
 
 #include "levels/levelext/rm_darkgate/postal_badge.h"
-#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 namespace {
@@ -59,8 +58,9 @@ void DarkGate::DeclarePostbox() {
 
   Use("use_postalbadge_4_2", HERE, {.item = PostalBadge().item, .place = "obj_darkgate_postbox_use_postalbadge_4_2"})
       .Needs(PostalBadge().AllTaken())
-      .Refuses("bbt_postbox_use_postalbadge", Sound("aud_xx_mail_box"), Clip("anm_darkgate_postbox_xx", "xx_az"))
-      .Plays(Sound("aud_use_postalbadge_4_2_darkgate"), FadeIn("spr_darkgate_postbox_pigeon"),
+      .Refuses("bbt_postbox_use_postalbadge", Sfx("common/audio/levelext/aud_xx_mail_box"),
+               Clip("anm_darkgate_postbox_xx", "xx_az"))
+      .Plays(Sfx("common/audio/levelext/aud_use_postalbadge_4_2_darkgate"), FadeIn("spr_darkgate_postbox_pigeon"),
              Remove("anm_darkgate_postbox_xx"), Opaque("anm_darkgate_postbox_az"),
              Clip("anm_darkgate_postbox_az", "az"))
       .InLocation(Opaque("spr_darkgate_postbox_pigeon", "anm_darkgate_postbox_az"),
@@ -90,10 +90,11 @@ void DarkGate::DeclareMinibus() {
   // The part is stuck in the door's lock: the wire goes in once it is out.
   Use("use_pieceofwire_4", minibus, {.item = "inv_pieceofwire_4", .place = "obj_minibus_use_pieceofwire_4"})
       .NeedsAtPlace(Done("get_signplatepart_4_2"))
-      .Refuses("bbt_minibus_use_pieceofwire_4", Sound("aud_xx_car_door"), Clip("anm_minibus_хх", "хх"))
-      .Plays(Sound("aud_use_pieceofwire_4_darkgate"), Opaque("anm_minibus_wire"), Clip("anm_minibus_wire", "wire"),
-             Transparent("anm_minibus_wire", "anm_minibus_хх"), Opaque("anm_minibus_open"),
-             Clip("anm_minibus_open", "open"))
+      .Refuses("bbt_minibus_use_pieceofwire_4", Sfx("common/audio/levelext/aud_xx_car_door"),
+               Clip("anm_minibus_хх", "хх"))
+      .Plays(Sfx("common/audio/levelext/aud_use_pieceofwire_4_darkgate"), Opaque("anm_minibus_wire"),
+             Clip("anm_minibus_wire", "wire"), Transparent("anm_minibus_wire", "anm_minibus_хх"),
+             Opaque("anm_minibus_open"), Clip("anm_minibus_open", "open"))
       .InLocation(Remove("spr_darkgate_minibus_close"), Opaque("spr_darkgate_minibus_open"),
                   Enable("gho_darkgate_ofminibus"))
       .InZone(Remove("anm_minibus_wire", "anm_minibus_хх"), Opaque("anm_minibus_open"),
@@ -117,9 +118,9 @@ void DarkGate::DeclareHead() {
     });
   };
   Use("use_cardkey_4", head, {.item = "inv_cardkey_4", .place = "obj_head_use_cardkey_4"})
-      .Refuses("", light(false), Opaque("anm_head_xx"), Sound("aud_metal_slide_latch"), Clip("anm_head_xx", "xx"),
-               Say("bbt_head_use_cardkey_4"), light(true), Transparent("anm_head_xx"))
-      .Plays(Sound("aud_use_cardkey_4_darkgate"), Remove("anm_head_light"), Opaque("anm_head_card"),
+      .Refuses("", light(false), Opaque("anm_head_xx"), Sfx("common/audio/levelext/aud_metal_slide_latch"),
+               Clip("anm_head_xx", "xx"), Say("bbt_head_use_cardkey_4"), light(true), Transparent("anm_head_xx"))
+      .Plays(Sfx("common/audio/levelext/aud_use_cardkey_4_darkgate"), Remove("anm_head_light"), Opaque("anm_head_card"),
              Clip("anm_head_card", "anm_cart"))
       .InLocation(Opaque("spr_darkgate_eyes"))
       .InZone(Opaque("anm_head_card"), AtFrame("anm_head_card", 300),

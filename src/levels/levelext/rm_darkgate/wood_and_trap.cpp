@@ -2,7 +2,6 @@
 
 #include "levels/levelext/rm_darkgate/dark_gate.h"
 #include "levels/levelext/rm_darkgate/postal_badge.h"
-#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 
@@ -14,10 +13,11 @@ void DarkGate::DeclareWood() {
   // The vacuum cleaner came along from the hall; here it is used up.
   Use("use_portablevacuumcleaner_2", wood,
       {.item = "inv_portablevacuumcleaner", .place = "obj_wood_use_portablevacuumcleaner"})
-      .Refuses("bbt_wood_use_portablevacuumcleaner", Opaque("anm_wood_add"), Sound("aud_xx_broken_glass"),
-               Clip("anm_wood_add", "add"))
-      .Plays(Sound("aud_use_portablevacuumcleaner_darkgate"), Remove("anm_wood_xx_needles", "anm_wood_add"),
-             Opaque("anm_wood_vacuum_cleaner"), Clip("anm_wood_vacuum_cleaner", "vacuum_cleaner"))
+      .Refuses("bbt_wood_use_portablevacuumcleaner", Opaque("anm_wood_add"),
+               Sfx("common/audio/levelext/aud_xx_broken_glass"), Clip("anm_wood_add", "add"))
+      .Plays(Sfx("common/audio/levelext/aud_use_portablevacuumcleaner_darkgate"),
+             Remove("anm_wood_xx_needles", "anm_wood_add"), Opaque("anm_wood_vacuum_cleaner"),
+             Clip("anm_wood_vacuum_cleaner", "vacuum_cleaner"))
       .InZone(Enable("obj_wood_use_elf_4"), Remove("obj_wood_use_portablevacuumcleaner", "anm_wood_vacuum_cleaner",
                                                    "anm_wood_xx_needles", "anm_wood_add"));
 
@@ -25,7 +25,7 @@ void DarkGate::DeclareWood() {
   // dug, also after a load, so that the wood looks the same whenever it is opened.
   Use("use_elf_4_3", wood, {.item = "inv_elf_4", .place = "obj_wood_use_elf_4", .kept = true})
       .NeedsAtPlace(Done("use_portablevacuumcleaner_2"))
-      .Plays(TakeAway("inv_elf_4"), Sound("aud_use_elf_4_darkgate"), Video("vid_wood_use_elf"))
+      .Plays(TakeAway("inv_elf_4"), Sfx("common/audio/levelext/aud_use_elf_4_darkgate"), Video("vid_wood_use_elf"))
       .InZone(Remove("vid_wood_use_elf"), Enable("spr_wood_postalbadge_4_1"), Opaque("spr_wood_postalbadge_4_1"),
               Remove("obj_wood_use_elf_4"), Opaque("spr_wood_elf"))
       .Then(Give("inv_elf_4"));
@@ -38,10 +38,10 @@ void DarkGate::DeclareWood() {
   // The sawn-off branch is taken at once.
   Use("use_fretsaw", wood, {.item = "inv_fretsaw", .place = "obj_wood_use_fretsaw"})
       .Refuses("", Transparent("spr_wood_branch", "spr_wood_branch_sh"), Opaque("anm_wood_xx_branch"),
-               Sound("aud_wood_creak_branch"), Clip("anm_wood_xx_branch", "xx_branch"),
+               Sfx("common/audio/levelext/aud_wood_creak_branch"), Clip("anm_wood_xx_branch", "xx_branch"),
                Opaque("spr_wood_branch", "spr_wood_branch_sh"), Transparent("anm_wood_xx_branch"),
                Say("bbt_wood_use_fretsaw"))
-      .Plays(Sound("aud_use_fretsaw_darkgate"),
+      .Plays(Sfx("common/audio/levelext/aud_use_fretsaw_darkgate"),
              Transparent("anm_wood_xx_branch", "spr_wood_branch", "spr_wood_branch_sh"), Opaque("anm_wood_fretsaw"),
              Clip("anm_wood_fretsaw", "fretsaw"))
       .InZone(Enable("spr_wood_branch_4"), Opaque("spr_wood_branch_4"),
@@ -60,8 +60,8 @@ void DarkGate::DeclareTrap() {
 
   // The branch springs the trap from a safe distance, and the wire that held it comes free.
   Use("use_branch_4", trap, {.item = "inv_branch_4", .place = "obj_trap_use_branch_4"})
-      .Refuses("bbt_trap_use_branch_4", Sound("aud_metal_creak_smal"), Clip("anm_trap_xx", "xx"))
-      .Plays(Sound("aud_use_branch_4_darkgate"), Remove("anm_trap_xx"), Opaque("anm_trap_trap"),
+      .Refuses("bbt_trap_use_branch_4", Sfx("common/audio/levelext/aud_metal_creak_smal"), Clip("anm_trap_xx", "xx"))
+      .Plays(Sfx("common/audio/levelext/aud_use_branch_4_darkgate"), Remove("anm_trap_xx"), Opaque("anm_trap_trap"),
              Clip("anm_trap_trap", "anm_trap"))
       .InLocation(Remove("spr_darkgate_trap_trap"), Opaque("spr_darkgate_trap_open"))
       .InZone(Opaque("anm_trap_trap"), AtFrame("anm_trap_trap", 750), Enable("spr_trap_pieceofwire_4"),

@@ -1,5 +1,4 @@
 #include "levels/levelext/rm_greenhouse_4/greenhouse.h"
-#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 namespace {
@@ -52,8 +51,9 @@ void Greenhouse::DeclareCart() {
 
   // The garden sign fits the lid's slot like a key, and the lid comes up.
   Use("use_gardensign_4", cart, {.item = "inv_gardensign_4", .place = "obj_cart_4_use_gardensign_4"})
-      .Refuses("bbt_cart_4_use_gardensign_4", Sound("aud_xx_chest"), Clip("anm_cart_4_xx", "xx_cap"))
-      .Plays(Sound("aud_use_gardensign_4_greenhouse_4"), Visible("anm_cart_4_use_amulet"),
+      .Refuses("bbt_cart_4_use_gardensign_4", Sfx("common/audio/levelext/aud_xx_chest"),
+               Clip("anm_cart_4_xx", "xx_cap"))
+      .Plays(Sfx("common/audio/levelext/aud_use_gardensign_4_greenhouse_4"), Visible("anm_cart_4_use_amulet"),
              Clip("anm_cart_4_use_amulet", "amulet_f"), Visible("anm_cart_4_open_cap"),
              Invisible("anm_cart_4_xx", "anm_cart_4_use_amulet"), Clip("anm_cart_4_open_cap", "open_cap"))
       .InLocation(Visible("spr_greenhouse_4_cart_4_slot_part"), Remove("spr_greenhouse_4_cart_4_close"),
@@ -83,8 +83,8 @@ void Greenhouse::DeclareFlowerbed() {
   // The elf creeps under the overgrowth for the welder symbol and comes back to the bar, without a flight; he has
   // more to do in the chapter.
   Use("use_elf_4_2", bed, {.item = "inv_elf_4", .place = "obj_flowerbed_4_use_elf_4", .kept = true})
-      .Plays(TakeAway("inv_elf_4"), Sound("aud_use_elf_4_greenhouse_4"), Visible("vid_flowerbed_4_use_elf"),
-             Video("vid_flowerbed_4_use_elf"))
+      .Plays(TakeAway("inv_elf_4"), Sfx("common/audio/levelext/aud_use_elf_4_greenhouse_4"),
+             Visible("vid_flowerbed_4_use_elf"), Video("vid_flowerbed_4_use_elf"))
       .InLocation(Remove("spr_greenhouse_4_flowerbed_4_over"))
       .InZone(Enable("spr_flowerbed_4_weldersymbol_4_3"),
               Remove("obj_flowerbed_4_use_elf_4", "vid_flowerbed_4_use_elf"))
@@ -94,9 +94,11 @@ void Greenhouse::DeclareFlowerbed() {
   // good. The gate opens the flowerbed for either.
   Use("use_patternpiece_4_1", bed, {.item = "inv_patternpiece_4_1", .place = "obj_flowerbed_4_use_patternpiece"})
       .NeedsAtPlace(Done("get_patternpiece_4_1", "get_patternpiece_4_2"))
-      .Refuses("bbt_flowerbed_4_use_patternpiece", Sound("aud_xx_rock"), Clip("anm_flowerbed_4_xx", "stone_xx"))
-      .Plays(Sound("aud_use_patternpiece_4_1_greenhouse_4"), Meanwhile(FadeIn("spr_flowerbed_4_flower_2")),
-             FadeIn("spr_flowerbed_4_flower_1"), Sound("aud_remove_rock"), Visible("anm_flowerbed_4_open"),
+      .Refuses("bbt_flowerbed_4_use_patternpiece", Sfx("common/audio/levelext/aud_xx_rock"),
+               Clip("anm_flowerbed_4_xx", "stone_xx"))
+      .Plays(Sfx("common/audio/levelext/aud_use_patternpiece_4_1_greenhouse_4"),
+             Meanwhile(FadeIn("spr_flowerbed_4_flower_2")), FadeIn("spr_flowerbed_4_flower_1"),
+             Sfx("common/audio/levelext/aud_remove_rock"), Visible("anm_flowerbed_4_open"),
              Invisible("anm_flowerbed_4_xx"), Clip("anm_flowerbed_4_open", "stone_open"))
       .InLocation(Visible("spr_greenhouse_4_flowerbed_4_amulet_1"), Remove("spr_greenhouse_4_flowerbed_4_slot"))
       .InZone(Opaque("spr_flowerbed_4_flower_1", "spr_flowerbed_4_flower_2"),
@@ -121,9 +123,9 @@ void Greenhouse::DeclareFigurine() {
       .InZone(Remove("gfx_decorativefigurine_queen", "obj_decorativefigurine_get"));
 
   Use("use_mechanismpart", figurine, {.item = "inv_mechanismpart", .place = "obj_decorativefigurine_use_mechanismpart"})
-      .Refuses("bbt_decorativefigurine_use_mechanismpart", Sound("aud_xx_mechan"),
+      .Refuses("bbt_decorativefigurine_use_mechanismpart", Sfx("common/audio/levelext/aud_xx_mechan"),
                Clip("anm_decorativefigurine_xx", "xx"))
-      .Plays(Sound("aud_use_mechanismpart_greenhouse_4"), Invisible("anm_decorativefigurine_xx"),
+      .Plays(Sfx("common/audio/levelext/aud_use_mechanismpart_greenhouse_4"), Invisible("anm_decorativefigurine_xx"),
              Visible("anm_decorativefigurine_use_gear"), Clip("anm_decorativefigurine_use_gear", "pinion"))
       .InLocation(Remove("spr_greenhouse_4_decorativefigurine_giraffe"),
                   Visible("spr_greenhouse_4_decorativefigurine_giraffe_1", "spr_greenhouse_4_decorativefigurine_gear"))
@@ -149,9 +151,10 @@ void Greenhouse::DeclareLamp() {
 
   // The laser cuts the lamp's cage open; the bulb inside is too hot to hold without the mitten.
   Use("use_lasercutter", lamp, {.item = "inv_lasercutter", .place = "obj_lamp_4_use_lasercutter"})
-      .Refuses("bbt_lamp_4_use_lasercutter", Sound("aud_xx_lantern"), Clip("anm_lamp_4_xx", "xx"))
-      .Plays(Sound("aud_use_lasercutter_greenhouse_4"), Transparent("anm_lamp_4_flies", "anm_lamp_4_xx"),
-             Opaque("anm_lamp_4_laser"), Clip("anm_lamp_4_laser", "laser"))
+      .Refuses("bbt_lamp_4_use_lasercutter", Sfx("common/audio/levelext/aud_xx_lantern"), Clip("anm_lamp_4_xx", "xx"))
+      .Plays(Sfx("common/audio/levelext/aud_use_lasercutter_greenhouse_4"),
+             Transparent("anm_lamp_4_flies", "anm_lamp_4_xx"), Opaque("anm_lamp_4_laser"),
+             Clip("anm_lamp_4_laser", "laser"))
       .InLocation(Remove("spr_greenhouse_4_lamp_4_frame"))
       .InZone(InputOn("obj_lamp_4_use_mitten_4"),
               Remove("obj_lamp_4_use_lasercutter", "anm_lamp_4_laser", "anm_lamp_4_xx", "anm_lamp_4_flies"),
@@ -159,7 +162,7 @@ void Greenhouse::DeclareLamp() {
 
   Use("use_mitten_4_2", lamp, {.item = "inv_mitten_4", .place = "obj_lamp_4_use_mitten_4"})
       .Needs(Done("use_lasercutter"))
-      .Plays(Sound("aud_use_mitten_4_greenhouse_4"), Clip("anm_lamp_4_use_glove", "glove"))
+      .Plays(Sfx("common/audio/levelext/aud_use_mitten_4_greenhouse_4"), Clip("anm_lamp_4_use_glove", "glove"))
       .InZone(Enable("spr_lamp_4_bulb"), Remove("obj_lamp_4_use_mitten_4", "spr_lamp_4_lamp_add"),
               Opaque("anm_lamp_4_use_glove"), AtFrame("anm_lamp_4_use_glove", EMPTIED))
       .Then(Start("get_bulb"));

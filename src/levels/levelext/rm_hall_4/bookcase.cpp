@@ -2,7 +2,6 @@
 // fill. The last book swings the shelf aside, and the hidden door to Xiao's study opens with it.
 
 #include "levels/levelext/rm_hall_4/hall.h"
-#include "levels/levelext/sound.h"
 #include "platform/format.h"
 
 namespace curio::levelext {
@@ -24,7 +23,7 @@ std::string UseClip(std::string_view colour) { return Cat("anm_bookcase_", colou
 // Whichever book goes in last plays the shelf's move, after its own.
 const OpenedByLast SHELF_ASIDE{
     .parts = BOOKS,
-    .plays = Sequence(Sound("aud_open_hidden_door"),
+    .plays = Sequence(Sfx("common/audio/levelext/aud_open_hidden_door"),
                       Transparent(UseClip("blue"), UseClip("green"), UseClip("red"), "anm_bookcase_xx"),
                       Opaque("anm_bookcase_all_use"), Clip("anm_bookcase_all_use", "all_use")),
     .in_zone =
@@ -55,7 +54,7 @@ void Hall::DeclareBookcase() {
     const std::string use = UseClip(book.colour);
     const std::string colour = book.colour;
     Use(book.step, bookcase, {.item = book.item, .place = "obj_bookcase_use_book"})
-        .Plays(Sound("aud_use_redbook_hall"), Opaque(use), Clip(use, Cat(colour, "_use")),
+        .Plays(Sfx("common/audio/levelext/aud_use_redbook_hall"), Opaque(use), Clip(use, Cat(colour, "_use")),
                Opaque(Cat("spr_bookcase_", colour, "_book")))
         .InLocation(Opaque(Cat("spr_hall_4_bookcase_", colour, "_book")))
         .InZone(Opaque(Cat("spr_bookcase_", colour, "_book")),
@@ -63,7 +62,8 @@ void Hall::DeclareBookcase() {
         .PartOf(SHELF_ASIDE);
   }
   // The gaps answer a press until the last book is in.
-  Remark("obj_bookcase_use_book", "bbt_bookcase_use_book", Sound("aud_xx_bookcase"), Clip("anm_bookcase_xx", "xx"));
+  Remark("obj_bookcase_use_book", "bbt_bookcase_use_book", Sfx("common/audio/levelext/aud_xx_bookcase"),
+         Clip("anm_bookcase_xx", "xx"));
 }
 
 Action Hall::OpenStudyDoor() const {

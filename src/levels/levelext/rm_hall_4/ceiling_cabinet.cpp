@@ -3,7 +3,6 @@
 
 #include "levels/kit/small_search.h"
 #include "levels/levelext/rm_hall_4/hall.h"
-#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 
@@ -21,9 +20,9 @@ void Hall::DeclareCeilingCabinet() {
 
   // The search objects wait behind the doors, and take no press until these have opened.
   Use("use_chinesedragon", cabinet, {.item = "inv_chinesedragon", .place = "obj_ceilingcabinet_use_chinesedragon"})
-      .Refuses("bbt_ceilingcabinet_use_chinesedragon", Sound("aud_xx_cabinet_door3"),
+      .Refuses("bbt_ceilingcabinet_use_chinesedragon", Sfx("common/audio/levelext/aud_xx_cabinet_door3"),
                Clip("anm_ceilingcabinet_doors_hh", "doors_hh"))
-      .Plays(Sound("aud_use_chinesedragon_hall"), Transparent("anm_ceilingcabinet_doors_hh"),
+      .Plays(Sfx("common/audio/levelext/aud_use_chinesedragon_hall"), Transparent("anm_ceilingcabinet_doors_hh"),
              Opaque("anm_ceilingcabinet_doors_open"), Clip("anm_ceilingcabinet_doors_open", "doors_open"))
       .InLocation(Opaque("obj_hall_4_ceilingcabinet_open"), Remove("spr_hall_4_ceilingcabinet_door_close"))
       .InZone(Opaque("anm_ceilingcabinet_doors_open"), AtFrame("anm_ceilingcabinet_doors_open", 450),

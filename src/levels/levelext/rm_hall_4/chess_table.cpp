@@ -3,7 +3,6 @@
 // board opens by itself on the blue book.
 
 #include "levels/levelext/rm_hall_4/hall.h"
-#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 namespace {
@@ -41,11 +40,12 @@ void Hall::DeclareChessTable() {
                            .then = CloseZone("zz_chess")};
   for (const Piece& piece : SET) {
     Use(piece.step, chess, {.item = piece.item, .place = "obj_chess_use_piece_4"})
-        .Plays(Sound("aud_use_piece_4_hall"), Animate(piece.sprite, Property::Alpha, {{0, 0}, {0.3, 1}}))
+        .Plays(Sfx("common/audio/levelext/aud_use_piece_4_hall"), FadeIn(piece.sprite))
         .InZone(Opaque(piece.sprite))
         .PartOf(board);
   }
-  Remark("obj_chess_use_piece_4", "bbt_chess_use_piece_4", Sound("aud_xx_drawer2"), Clip("anm_chess_xx_box", "xx_box"));
+  Remark("obj_chess_use_piece_4", "bbt_chess_use_piece_4", Sfx("common/audio/levelext/aud_xx_drawer2"),
+         Clip("anm_chess_xx_box", "xx_box"));
 
   PuzzleBehind("win_ofchess", "mg_ofchess", "gmg_hall_4_ofchess")
       .InLocation(If(Done("win_ofchess"), Enable("gzz_hall_4_chess"), Opaque("spr_hall_4_chess_mg"),
@@ -53,7 +53,7 @@ void Hall::DeclareChessTable() {
 
   // The box opens by itself, and so has no hint.
   Event("see_chess", chess)
-      .Plays(Locked(Sound("aud_open_drawer2"), Transparent("obj_chess_cap", "anm_chess_xx_box"),
+      .Plays(Locked(Sfx("common/audio/levelext/aud_open_drawer2"), Transparent("obj_chess_cap", "anm_chess_xx_box"),
                     Opaque("anm_chess_open_box"), Clip("anm_chess_open_box", "open_box")))
       .InLocation(Opaque("spr_hall_4_chess_box", "anm_chess_open_box"), Remove("anm_chess_xx_box", "obj_chess_cap"),
                   AtFrame("anm_chess_open_box", 450), InputOn("anm_chess_open_box"), Enable("spr_chess_bluebook"),

@@ -2,7 +2,6 @@
 // computer mouse and the safe's turning knob.
 
 #include "levels/levelext/rm_hall_4/hall.h"
-#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 
@@ -23,7 +22,7 @@ void Hall::DeclareCompartment() {
       .NeedsAtPlace(COMPARTMENT_BUTTON.AllTaken())
       .Refuses("bbt_compartmentinwall_use_compartmentbutton_4_1", Sfx("common/audio/level1/aud_xx_safe1"),
                Clip("anm_compartmentinwall_door_xx", "anm_door_hh"))
-      .Plays(Sound("aud_use_compartmentbutton_4_1_hall"),
+      .Plays(Sfx("common/audio/levelext/aud_use_compartmentbutton_4_1_hall"),
              Opaque("anm_compartmentinwall_amulet_2", "anm_compartmentinwall_amulet_1"),
              Meanwhile(Clip("anm_compartmentinwall_amulet_1", "anm_amulet")),
              Clip("anm_compartmentinwall_amulet_2", "anm_amulet_2"),

@@ -2,7 +2,6 @@
 // glass, and the greenhouse's turning amulet opens the hatch to the search beneath the hall.
 
 #include "levels/levelext/rm_hall_4/hall.h"
-#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 
@@ -16,7 +15,7 @@ void Hall::DeclareRug() {
 
   // The book lies on the carpet, and comes along when that is pulled back.
   Click("clk_carket_4", rug, "obj_rug_clk_carket_4")
-      .Plays(Sound("aud_clk_carpet"), Clip("anm_rug_carpet", "anm_carpet"))
+      .Plays(Sfx("common/audio/levelext/aud_clk_carpet"), Clip("anm_rug_carpet", "anm_carpet"))
       .InLocation(Opaque("spr_hall_4_rug_carpet_2"), Remove("spr_hall_4_rug_carpet_1"))
       .InZone(Remove("obj_rug_clk_carket_4"), InputOn("obj_rug_use_portablevacuumcleaner"),
               AtFrame("anm_rug_carpet", 300))
@@ -26,19 +25,21 @@ void Hall::DeclareRug() {
   Use("use_portablevacuumcleaner", rug,
       {.item = "inv_portablevacuumcleaner", .place = "obj_rug_use_portablevacuumcleaner", .kept = true})
       .Needs(Done("clk_carket_4"))
-      .Refuses("bbt_rug_use_portablevacuumcleaner", Sound("aud_xx_broken_glass"),
+      .Refuses("bbt_rug_use_portablevacuumcleaner", Sfx("common/audio/levelext/aud_xx_broken_glass"),
                Clip("anm_rug_glass_xx", "anm_glass_hh"))
-      .Plays(Sound("aud_use_portablevacuumcleaner_hall"), Remove("anm_rug_glass_xx"), Opaque("anm_rug_use_cleaner"),
-             Clip("anm_rug_use_cleaner", "anm_cleaner"), Transparent("anm_rug_use_cleaner"))
+      .Plays(Sfx("common/audio/levelext/aud_use_portablevacuumcleaner_hall"), Remove("anm_rug_glass_xx"),
+             Opaque("anm_rug_use_cleaner"), Clip("anm_rug_use_cleaner", "anm_cleaner"),
+             Transparent("anm_rug_use_cleaner"))
       .InLocation(Remove("spr_hall_4_rug_glass"))
       .InZone(InputOn("obj_rug_use_turningamulet"), Remove("obj_rug_use_portablevacuumcleaner", "obj_rug_glass"));
 
   Use("use_turningamulet", rug, {.item = "inv_turningamulet", .place = "obj_rug_use_turningamulet"})
       .Needs(Done("use_portablevacuumcleaner"))
-      .Refuses("bbt_rug_use_turningamulet", Sound("aud_xx_latch_hatch"), Clip("anm_rug_door_hh", "anm_door_hh"))
-      .Plays(Sound("aud_use_turningamulet_hall"), Visible("anm_rug_use_handle"), Invisible("anm_rug_door_hh"),
-             Clip("anm_rug_use_handle", "anm_key_hatch"), Invisible("anm_rug_use_handle"), Visible("anm_rug_door_open"),
-             Clip("anm_rug_door_open", "anm_door_open"))
+      .Refuses("bbt_rug_use_turningamulet", Sfx("common/audio/levelext/aud_xx_latch_hatch"),
+               Clip("anm_rug_door_hh", "anm_door_hh"))
+      .Plays(Sfx("common/audio/levelext/aud_use_turningamulet_hall"), Visible("anm_rug_use_handle"),
+             Invisible("anm_rug_door_hh"), Clip("anm_rug_use_handle", "anm_key_hatch"), Invisible("anm_rug_use_handle"),
+             Visible("anm_rug_door_open"), Clip("anm_rug_door_open", "anm_door_open"))
       .InLocation(Opaque("spr_hall_4_rug_open"), Remove("spr_hall_4_rug_close"), Enable("gho_hall_4_underground"))
       .InZone(Visible("anm_rug_door_open"), AtFrame("anm_rug_door_open", 300),
               Remove("obj_rug_use_turningamulet", "anm_rug_door_hh", "anm_rug_use_handle"));

@@ -1,5 +1,4 @@
 #include "levels/levelext/rm_laboratoty_4/laboratory.h"
-#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 namespace {
@@ -41,9 +40,10 @@ void Laboratory::DeclareCase() {
   // until then, whichever symbol came first.
   OnPress("obj_case_4_use_symbol",
           If(!Done("use_swordssymbol", "use_wingssymbol"),
-             Locked(Sound("aud_xx_case1"), Clip("anm_case_4_xx", "anm_hh")), Say("bbt_case_4_use_symbol_4_1")));
+             Locked(Sfx("common/audio/levelext/aud_xx_case1"), Clip("anm_case_4_xx", "anm_hh")),
+             Say("bbt_case_4_use_symbol_4_1")));
   Use("use_swordssymbol", box, {.item = "inv_swordssymbol", .place = "obj_case_4_use_symbol"})
-      .Plays(Sound("aud_use_swordssymbol_laboratoty_4"), Clip("anm_case_4_swards", "anm_swords"),
+      .Plays(Sfx("common/audio/levelext/aud_use_swordssymbol_laboratoty_4"), Clip("anm_case_4_swards", "anm_swords"),
              If(Done("use_wingssymbol"), Transparent("anm_case_4_swards"), LidLifts()))
       .InLocation(If(Done("use_wingssymbol"), OpenCase()))
       .InZone(Opaque("spr_case_4_swordssymbol", "spr_case_4_swords_sh"), Remove("anm_case_4_swards"),
@@ -51,7 +51,7 @@ void Laboratory::DeclareCase() {
               If(Done("use_wingssymbol"), Transparent("anm_case_4_wings_add")));
 
   Use("use_wingssymbol", box, {.item = "inv_wingssymbol", .place = "obj_case_4_use_symbol"})
-      .Plays(Sound("aud_use_swordssymbol_laboratoty_4"), Clip("anm_case_4_wings", "anm_wings"),
+      .Plays(Sfx("common/audio/levelext/aud_use_swordssymbol_laboratoty_4"), Clip("anm_case_4_wings", "anm_wings"),
              If(Done("use_swordssymbol"), Transparent("anm_case_4_wings"), LidLifts()))
       .InLocation(If(Done("use_swordssymbol"), OpenCase()))
       .InZone(Opaque("spr_case_4_wingssymbol", "spr_case_4_wings_sh"), Remove("anm_case_4_wings"),
@@ -75,9 +75,9 @@ void Laboratory::DeclarePortrait() {
 
   // The signature is the glass door's key; behind the glass the portrait lacks a piece.
   Use("use_signature", portrait, {.item = "inv_signature", .place = "obj_portrait_4_use_signature"})
-      .Refuses("bbt_portrait_4_use_signature", Sound("aud_xx_glass_picture"),
+      .Refuses("bbt_portrait_4_use_signature", Sfx("common/audio/levelext/aud_xx_glass_picture"),
                Clip("anm_portrait_4_door_glass_hh", "door_glass_hh"))
-      .Plays(Sound("aud_use_signature_laboratoty_4"), Transparent("anm_portrait_4_door_glass_hh"),
+      .Plays(Sfx("common/audio/levelext/aud_use_signature_laboratoty_4"), Transparent("anm_portrait_4_door_glass_hh"),
              Opaque("anm_portrait_4_door_glass_open"), Clip("anm_portrait_4_door_glass_open", "door_glass_open"))
       .InLocation(Remove("spr_laboratoty_4_portrait_4_glass"), Opaque("spr_laboratoty_4_portrait_4_signature"))
       .InZone(Remove("anm_portrait_4_door_glass_hh", "anm_portrait_4_door_glass_open"),
@@ -86,8 +86,9 @@ void Laboratory::DeclarePortrait() {
 
   Use("use_portraitpiece", portrait, {.item = "inv_portraitpiece", .place = "obj_portrait_4_use_portraitpiece"})
       .Needs(Done("use_signature"))
-      .Refuses("bbt_portrait_4_use_portraitpiece", Sound("aud_xx_portrait"), Clip("anm_portrait_4_door_hh", "door_hh"))
-      .Plays(Sound("aud_use_portraitpiece_laboratoty_4"), Transparent("anm_portrait_4_door_hh"),
+      .Refuses("bbt_portrait_4_use_portraitpiece", Sfx("common/audio/levelext/aud_xx_portrait"),
+               Clip("anm_portrait_4_door_hh", "door_hh"))
+      .Plays(Sfx("common/audio/levelext/aud_use_portraitpiece_laboratoty_4"), Transparent("anm_portrait_4_door_hh"),
              Opaque("anm_portrait_4_door_open"), Clip("anm_portrait_4_door_open", "door_open1"))
       .InLocation(Opaque("spr_laboratoty_4_portrait_4_part"),
                   Set("spr_laboratoty_4_portrait_4_picture", Property::Pos, Vec2{230, 334}))

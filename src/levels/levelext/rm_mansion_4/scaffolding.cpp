@@ -73,14 +73,14 @@ void Mansion::DeclareScaffolding() {
   // Sophie's fireman's badge opens the second box, which holds the extinguisher.
   Use("use_firemanbadge", scaffolding, {.item = "inv_firemanbadge", .place = "obj_scaffolding_use_firemanbadge"})
       .NeedsAtPlace(Done("use_buildersymbol"))
-      .Refuses("bbt_scaffolding_use_firemanbadge", Sfx("common/audio/level2/aud_xx_cabinet_door"),
-               Clip("anm_scaffolding_box_2_xx", "fire_xx"))
-      .Plays(Sfx("common/audio/levelext/aud_use_firemanbadge_mansion_4"), Transparent("anm_scaffolding_box_2_xx"),
-             Opaque("anm_scaffolding_box_2_open"), Clip("anm_scaffolding_box_2_open", "fire_open"))
+      .Plays(Sfx("common/audio/levelext/aud_use_firemanbadge_mansion_4"))
+      .Opens({.text_id = "bbt_scaffolding_use_firemanbadge",
+              .sound = "common/audio/level2/aud_xx_cabinet_door",
+              .shakes = {"anm_scaffolding_box_2_xx", "fire_xx"},
+              .opens = {"anm_scaffolding_box_2_open", "fire_open"},
+              .open_frame = 750})
       .InLocation(Remove("spr_mansion_4_scaffolding_fire_off"))
-      .InZone(Enable("spr_scaffolding_fireextinguisher"),
-              Remove("obj_scaffolding_use_firemanbadge", "anm_scaffolding_box_2_xx"),
-              Opaque("anm_scaffolding_box_2_open"), AtFrame("anm_scaffolding_box_2_open", 750));
+      .InZone(Enable("spr_scaffolding_fireextinguisher"));
 
   PickUp("get_fireextinguisher", scaffolding,
          {.item = "inv_fireextinguisher", .from = "spr_scaffolding_fireextinguisher"})

@@ -1,5 +1,5 @@
 #include "levels/levelext/rm_orderstaffoffice/office.h"
-#include "levels/levelext/sound.h"
+#include "platform/format.h"
 
 namespace curio::levelext {
 namespace {
@@ -75,10 +75,10 @@ void Office::DeclareSitting() {
       .InZone(Remove("gfx_sitting_comb_4"));
 
   Use("use_handcuffskey", sitting, {.item = "inv_handcuffskey", .place = "obj_sitting_use_handcuffskey"})
-      .Refuses("bbt_sitting_use_handcuffskey", Sound("aud_xx_metal_junk_chain"), Visible("anm_sitting_xx"),
-               Invisible("anm_sitting_back"), Clip("anm_sitting_xx", "xx"), Invisible("anm_sitting_xx"),
-               Visible("anm_sitting_back"))
-      .Plays(Sound("aud_use_handcuffskey_orderstaffoffice"), Visible("anm_sitting_use_key"),
+      .Refuses("bbt_sitting_use_handcuffskey", Sfx("common/audio/levelext/aud_xx_metal_junk_chain"),
+               Visible("anm_sitting_xx"), Invisible("anm_sitting_back"), Clip("anm_sitting_xx", "xx"),
+               Invisible("anm_sitting_xx"), Visible("anm_sitting_back"))
+      .Plays(Sfx("common/audio/levelext/aud_use_handcuffskey_orderstaffoffice"), Visible("anm_sitting_use_key"),
              Invisible("anm_sitting_back", "anm_sitting_back_head"), Clip("anm_sitting_use_key", "key_use"))
       .InZone(Enable("obj_sitting_clk_handcuffskey"),
               Remove("anm_sitting_xx", "anm_sitting_back", "anm_sitting_back_head", "anm_sitting_use_key"),
@@ -86,7 +86,7 @@ void Office::DeclareSitting() {
       .Then(ObjectiveDone("see_chainedxiao"));
 
   Click("clk_handcuffskey", sitting, "obj_sitting_clk_handcuffskey")
-      .Plays(Sound("aud_open_handcuffskey"), Clip("anm_sitting_clk", "clk"))
+      .Plays(Sfx("common/audio/levelext/aud_open_handcuffskey"), Clip("anm_sitting_clk", "clk"))
       .InLocation(Remove("anm_orderstaffoffice_man_sit"), Visible("anm_orderstaffoffice_man"),
                   InputOn("obj_orderstaffoffice_use_teleportator"))
       .InZone(Remove("obj_sitting_clk_handcuffskey"));
@@ -109,10 +109,11 @@ void Office::DeclareForceField() {
       .InZone(Remove("gfx_forcefield_signature"));
 
   Use("use_spiralamulet", field, {.item = "inv_spiralamulet", .place = "obj_forcefield_use_spiralamulet"})
-      .Refuses("bbt_forcefield_use_spiralamulet", Sound("aud_xx_forcefield"), Visible("anm_forcefield_static_xx"),
-               Invisible("anm_forcefield_static"), Clip("anm_forcefield_static_xx", "pole_hh"),
-               Invisible("anm_forcefield_static_xx"), Visible("anm_forcefield_static"))
-      .Plays(Sound("aud_use_spiralamulet_orderstaffoffice"),
+      .Refuses("bbt_forcefield_use_spiralamulet", Sfx("common/audio/levelext/aud_xx_forcefield"),
+               Visible("anm_forcefield_static_xx"), Invisible("anm_forcefield_static"),
+               Clip("anm_forcefield_static_xx", "pole_hh"), Invisible("anm_forcefield_static_xx"),
+               Visible("anm_forcefield_static"))
+      .Plays(Sfx("common/audio/levelext/aud_use_spiralamulet_orderstaffoffice"),
              Invisible("anm_forcefield_static_xx", "obj_forcefield_slot", "anm_forcefield_static"),
              Visible("anm_forcefield_static_off"), Clip("anm_forcefield_static_off", "pole_amulet"))
       .InLocation(Remove("anm_orderstaffoffice_zz"), Visible("spr_orderstaffoffice_forcefield_spiral"))
@@ -135,13 +136,14 @@ void Office::DeclareIronDoor() {
       .Needs(LOCK_PIECES.AllTaken())
       .Refuses("bbt_irondoor_4_use_lockpart", Sfx("common/audio/level2/aud_xx_metal_door_large"),
                Clip("anm_irondoor_4_xx", "door_hh1"))
-      .Plays(Sound("aud_use_lockpart_4_1_orderstaffoffice"), Clip("anm_irondoor_4_use_part_1", "use_lockpart"))
+      .Plays(Sfx("common/audio/levelext/aud_use_lockpart_4_1_orderstaffoffice"),
+             Clip("anm_irondoor_4_use_part_1", "use_lockpart"))
       .InLocation(Visible("spr_orderstaffoffice_irondoor_4_door_part"))
       .InZone(Enable("obj_irondoor_4_clk_irondoor_4"), AtFrame("anm_irondoor_4_use_part_1", OPENED),
               Remove("obj_irondoor_4_use_lockpart"));
 
   Click("clk_irondoor_4", door, "obj_irondoor_4_clk_irondoor_4")
-      .Plays(Sound("aud_open_metal_door"), Visible("anm_irondoor_4_open"),
+      .Plays(Sfx("common/audio/levelext/aud_open_metal_door"), Visible("anm_irondoor_4_open"),
              Invisible("anm_irondoor_4_xx", "anm_irondoor_4_use_part_1"), Clip("anm_irondoor_4_open", "door_open"))
       .InLocation(Remove("spr_orderstaffoffice_irondoor_4_door"), Enable("grm_orderstaffoffice_laboratoty_4"),
                   GlowOn("grm_orderstaffoffice_laboratoty_4_focus"))
@@ -167,8 +169,9 @@ void Office::DeclareWindow() {
       .InZone(Remove("gfx_window_4_cryptexpart_4_3"));
 
   Use("use_smallscrewdriver", window, {.item = "inv_smallscrewdriver", .place = "obj_window_4_use_smallscrewdriver"})
-      .Refuses("bbt_window_4_use_smallscrewdriver", Sound("aud_xx_window"), Clip("anm_window_4_xx_window", "xx_window"))
-      .Plays(Sound("aud_use_smallscrewdriver_orderstaffoffice"), Visible("vid_window_screew"),
+      .Refuses("bbt_window_4_use_smallscrewdriver", Sfx("common/audio/levelext/aud_xx_window"),
+               Clip("anm_window_4_xx_window", "xx_window"))
+      .Plays(Sfx("common/audio/levelext/aud_use_smallscrewdriver_orderstaffoffice"), Visible("vid_window_screew"),
              Video("vid_window_screew"), Transparent("vid_window_screew", "anm_window_4_xx_window"),
              Opaque("anm_window_4_window_open"), Clip("anm_window_4_window_open", "open_window"))
       .InLocation(Remove("spr_orderstaffoffice_window"))
@@ -179,7 +182,7 @@ void Office::DeclareWindow() {
   // The elf climbs out through the open window for the cryptex part on the ledge and comes back to the bar.
   Use("use_elf_4_4", window, {.item = "inv_elf_4", .place = "obj_window_4_use_elf_4", .kept = true})
       .NeedsAtPlace(Done("use_smallscrewdriver"))
-      .Plays(TakeAway("inv_elf_4"), Meanwhile(Sound("aud_use_elf_4_orderstaffoffice")),
+      .Plays(TakeAway("inv_elf_4"), Meanwhile(Sfx("common/audio/levelext/aud_use_elf_4_orderstaffoffice")),
              Visible("vid_window_4_window_use_elf"), Video("vid_window_4_window_use_elf"))
       .InZone(Opaque("spr_window_4_cryptexpart_4_3"), Enable("spr_window_4_cryptexpart_4_3"),
               Remove("obj_window_4_use_elf_4", "vid_window_4_window_use_elf"))
@@ -188,7 +191,7 @@ void Office::DeclareWindow() {
   Use("use_chisel", window, {.item = "inv_chisel", .place = "obj_window_4_use_chisel"})
       .Refuses("bbt_window_4_use_chisel", Sfx("common/audio/level2/aud_xx_stone_plate_smal"),
                Clip("anm_window_4_xx_cap", "xx_cap"))
-      .Plays(Sound("aud_use_chisel_orderstaffoffice"), Opaque("anm_window_4_cap_open"),
+      .Plays(Sfx("common/audio/levelext/aud_use_chisel_orderstaffoffice"), Opaque("anm_window_4_cap_open"),
              Transparent("anm_window_4_xx_cap"), Clip("anm_window_4_cap_open", "cap_open"))
       .InLocation(Opaque("spr_orderstaffoffice_window_4_brick_open", "spr_orderstaffoffice_window_4_emblemgem_take"))
       .InZone(Opaque("anm_window_4_cap_open"), AtFrame("anm_window_4_cap_open", OPENED), Remove("anm_window_4_xx_cap"),
@@ -208,7 +211,7 @@ void Office::DeclareWritingDesk() {
   };
 
   Click("clk_pen_4", desk, "obj_writingdesk_clk_pen_4")
-      .Plays(Sound("aud_drop_wood_tin"), Clip("anm_writingdesk_clk_pen", "pen_click"))
+      .Plays(Sfx("common/audio/levelext/aud_drop_wood_tin"), Clip("anm_writingdesk_clk_pen", "pen_click"))
       .InZone(InputOn("obj_writingdesk_use_comb_4"), Remove("obj_writingdesk_clk_pen_4", "anm_writingdesk_clk_pen"));
 
   // The pen's click lets the comb into the lock of the big drawer.
@@ -216,7 +219,7 @@ void Office::DeclareWritingDesk() {
       .NeedsAtPlace(Done("clk_pen_4"))
       .Refuses("bbt_writingdesk_use_comb_4", Sfx("common/audio/level1/aud_xx_drawer1"),
                Clip("anm_writingdesk_xx_big", "xx_door"))
-      .Plays(Sound("aud_use_comb_4_orderstaffoffice"), Visible("anm_writingdesk_use_comb"),
+      .Plays(Sfx("common/audio/levelext/aud_use_comb_4_orderstaffoffice"), Visible("anm_writingdesk_use_comb"),
              Invisible("anm_writingdesk_xx_big"), Clip("anm_writingdesk_use_comb", "comb"),
              Visible("anm_writingdesk_open_big"), Invisible("anm_writingdesk_use_comb"),
              Clip("anm_writingdesk_open_big", "open"))
@@ -239,10 +242,11 @@ void Office::DeclareWritingDesk() {
   // Each small box opens to its head; the refusal on a box goes quiet once the box is open, since its rattle is gone.
   Use("use_warriorhead", desk, {.item = "inv_warriorhead", .place = "obj_writingdesk_use_warriorhead"})
       .NeedsAtPlace(note_closed)
-      .Refuses("bbt_writingdesk_use_warriorhead", Sound("aud_xx_drawer_smal"), Clip("anm_writingdesk_xx_2", "box_2xx"))
-      .RefusesAt("obj_writingdesk_clk_box2", "bbt_writingdesk_use_warriorhead", Sound("aud_xx_drawer_smal"),
-                 Clip("anm_writingdesk_xx_2", "box_2xx"))
-      .Plays(Sound("aud_use_warriorhead_orderstaffoffice"), Remove("anm_writingdesk_head_2_add1"),
+      .Refuses("bbt_writingdesk_use_warriorhead", Sfx("common/audio/levelext/aud_xx_drawer_smal"),
+               Clip("anm_writingdesk_xx_2", "box_2xx"))
+      .RefusesAt("obj_writingdesk_clk_box2", "bbt_writingdesk_use_warriorhead",
+                 Sfx("common/audio/levelext/aud_xx_drawer_smal"), Clip("anm_writingdesk_xx_2", "box_2xx"))
+      .Plays(Sfx("common/audio/levelext/aud_use_warriorhead_orderstaffoffice"), Remove("anm_writingdesk_head_2_add1"),
              FadeIn("spr_writingdesk_head_warrior"), Visible("anm_writingdesk_open_2"),
              Invisible("anm_writingdesk_xx_2"), Clip("anm_writingdesk_open_2", "open_box_2"))
       .InLocation(Visible("spr_orderstaffoffice_writingdesk_head_1", "spr_orderstaffoffice_writingdesk_open_2"))
@@ -252,11 +256,11 @@ void Office::DeclareWritingDesk() {
 
   Use("use_scientisthead", desk, {.item = "inv_scientisthead", .place = "obj_writingdesk_use_scientisthead"})
       .NeedsAtPlace(note_closed)
-      .Refuses("bbt_writingdesk_use_scientisthead", Sound("aud_xx_drawer_smal"),
+      .Refuses("bbt_writingdesk_use_scientisthead", Sfx("common/audio/levelext/aud_xx_drawer_smal"),
                Clip("anm_writingdesk_xx_1", "box_1xx"))
-      .RefusesAt("obj_writingdesk_clk_box1", "bbt_writingdesk_use_scientisthead", Sound("aud_xx_drawer_smal"),
-                 Clip("anm_writingdesk_xx_1", "box_1xx"))
-      .Plays(Sound("aud_use_scientisthead_orderstaffoffice"), Remove("anm_writingdesk_head_1_add"),
+      .RefusesAt("obj_writingdesk_clk_box1", "bbt_writingdesk_use_scientisthead",
+                 Sfx("common/audio/levelext/aud_xx_drawer_smal"), Clip("anm_writingdesk_xx_1", "box_1xx"))
+      .Plays(Sfx("common/audio/levelext/aud_use_scientisthead_orderstaffoffice"), Remove("anm_writingdesk_head_1_add"),
              FadeIn("spr_writingdesk_head_science"), Visible("anm_writingdesk_open_1"),
              Invisible("anm_writingdesk_xx_1"), Clip("anm_writingdesk_open_1", "open_box_1"))
       .InLocation(Visible("spr_orderstaffoffice_writingdesk_head", "spr_orderstaffoffice_writingdesk_open_1"))
@@ -294,15 +298,16 @@ void Office::DeclareEmblem() {
        "spr_orderstaffoffice_emblem_part_weapon", "anm_emblem_use_weapon", "weapon"},
   };
   // One answer for all three empty places.
-  const Action refusal = Sequence(Sound("aud_xx_metal_slide1"), Clip("anm_emblem_xx", "door_hh"));
+  const Action refusal = Sequence(Sfx("common/audio/levelext/aud_xx_metal_slide1"), Clip("anm_emblem_xx", "door_hh"));
   for (const Part& part : PARTS) {
     const Condition complete = OthersIn(part.step);
     Step& use =
         Use(part.step, emblem, {.item = part.item, .place = part.place})
-            .Plays(Sound(Cat("aud_", part.step, "_orderstaffoffice")), Opaque(part.clip), Clip(part.clip, part.track),
+            .Plays(Sfx(Cat("common/audio/levelext/aud_", part.step, "_orderstaffoffice")), Opaque(part.clip),
+                   Clip(part.clip, part.track),
                    // The last of the three slides the shield open.
-                   If(complete, Sound("aud_slide_shield"), Invisible(part.clip), Visible("anm_emblem_open"),
-                      Invisible("anm_emblem_xx"), Clip("anm_emblem_open", "door_open")))
+                   If(complete, Sfx("common/audio/levelext/aud_slide_shield"), Invisible(part.clip),
+                      Visible("anm_emblem_open"), Invisible("anm_emblem_xx"), Clip("anm_emblem_open", "door_open")))
             .InLocation(Visible(part.pictured),
                         If(complete, Set("spr_orderstaffoffice_emblem_cap", Property::Pos, Vec2{422, 290})))
             .InZone(Opaque(part.shown), Remove(part.clip, part.place),
@@ -320,7 +325,7 @@ void Office::DeclareEnding() {
   // Once Xiao is free, the teleportator takes everybody home.
   Use("use_teleportator", HERE, {.item = "inv_teleportator", .place = "obj_orderstaffoffice_use_teleportator"})
       .Needs(Done("clk_handcuffskey"))
-      .Then(Start("see_outro_4"), Sound("aud_use_teleportator_orderstaffoffice"));
+      .Then(Start("see_outro_4"), Sfx("common/audio/levelext/aud_use_teleportator_orderstaffoffice"));
 
   // The door goes on shaking under the film. A player who quits during it sees it again at the next entry.
   CutScene("see_outro_4", Done("use_teleportator"), Resume::AfterVisit)

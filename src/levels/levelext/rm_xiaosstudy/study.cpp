@@ -2,7 +2,6 @@
 
 #include "levels/kit/cutscenes.h"
 #include "levels/kit/puzzle_actions.h"
-#include "levels/levelext/sound.h"
 
 namespace curio::levelext {
 namespace {
@@ -49,8 +48,9 @@ void Study::DeclareDesk() {
   OnPress("spr_table_keyboard_4_dark", Start("get_keyboard_4"));
 
   Use("use_bulb", desk, {.item = "inv_bulb", .place = "obj_table_use_bulb"})
-      .Refuses("bbt_table_use_bulb", Sound("aud_xx_metal_creak"), Clip("anm_table_xx_darklamp", "xx_dark"))
-      .Plays(Sound("aud_use_bulb_xiaosstudy"), LampFade("spr_table_keyboard_4_dark_2", 1, 0),
+      .Refuses("bbt_table_use_bulb", Sfx("common/audio/levelext/aud_xx_metal_creak"),
+               Clip("anm_table_xx_darklamp", "xx_dark"))
+      .Plays(Sfx("common/audio/levelext/aud_use_bulb_xiaosstudy"), LampFade("spr_table_keyboard_4_dark_2", 1, 0),
              LampFade("spr_table_note_dark_2", 1, 0), LampFade("spr_table_keyboard_4", 0, 1),
              LampFade("spr_table_note", 0, 1), Transparent("anm_table_xx_darklamp"), Opaque("anm_table_use_bulb"),
              Clip("anm_table_use_bulb", "lamp_use"))
@@ -65,9 +65,9 @@ void Study::DeclareDesk() {
   // Without light the drawer's slot cannot be seen, so the sign goes nowhere, also not by the desk's gate.
   Use("use_technosign", desk, {.item = "inv_technosign", .place = "obj_table_use_technosign"})
       .Needs(Done("use_bulb"))
-      .Refuses("bbt_table_use_technosign", Sound("aud_xx_drawer3"), Clip("anm_table_xx", "xx"))
-      .Plays(Sound("aud_use_technosign_xiaosstudy"), Opaque("anm_table_open"), Transparent("anm_table_xx"),
-             Clip("anm_table_open", "box_open"))
+      .Refuses("bbt_table_use_technosign", Sfx("common/audio/levelext/aud_xx_drawer3"), Clip("anm_table_xx", "xx"))
+      .Plays(Sfx("common/audio/levelext/aud_use_technosign_xiaosstudy"), Opaque("anm_table_open"),
+             Transparent("anm_table_xx"), Clip("anm_table_open", "box_open"))
       .InLocation(Visible("spr_xiaosstudy_table_open"))
       .InZone(InputOn("anm_table_open"), Opaque("anm_table_open"), AtFrame("anm_table_open", 600),
               Enable("spr_table_redfolder"), Remove("obj_table_use_technosign"))
@@ -93,12 +93,12 @@ void Study::DeclareComputer() {
   const Action on_in_zone = Sequence(Remove("spr_computer_add_1"), AtFrame("anm_computer_mg", 500),
                                      Opaque("anm_computer_off", "anm_computer_on"));
   const Action power_on =
-      Sequence(Sound("aud_computer_poweron"),
+      Sequence(Sfx("common/audio/levelext/aud_computer_poweron"),
                Meanwhile(FadeIn("anm_computer_off"), FadeOut("spr_computer_add_1"), FadeIn("anm_computer_on")),
                Clip("anm_computer_mg", "screen_on"));
 
   Use("use_mouse", computer, {.item = "inv_mouse", .place = "obj_computer_use_mouse"})
-      .Plays(Sound("aud_use_mouse_xiaosstudy"), FadeIn("anm_computer_use_mouse"),
+      .Plays(Sfx("common/audio/levelext/aud_use_mouse_xiaosstudy"), FadeIn("anm_computer_use_mouse"),
              Clip("anm_computer_use_mouse", "use_mouse"), If(Done("use_keyboard_4"), power_on))
       .InLocation(Visible("spr_xiaosstudy_computer_mouse"), If(Done("use_keyboard_4"), on_in_location))
       .InZone(Remove("anm_computer_use_mouse", "obj_computer_use_mouse"), Opaque("anm_computer_add_mouse"),
@@ -106,8 +106,8 @@ void Study::DeclareComputer() {
       .Then(If(set_up, CloseZone("zz_computer")));
 
   Use("use_keyboard_4", computer, {.item = "inv_keyboard_4", .place = "obj_computer_use_keyboard_4"})
-      .Plays(Sound("aud_use_keyboard_4_xiaosstudy"), Clip("anm_computer_use_keyboard", "use_keyboard"),
-             If(Done("use_mouse"), power_on))
+      .Plays(Sfx("common/audio/levelext/aud_use_keyboard_4_xiaosstudy"),
+             Clip("anm_computer_use_keyboard", "use_keyboard"), If(Done("use_mouse"), power_on))
       .InLocation(Visible("spr_xiaosstudy_computer_keyboard"), If(Done("use_mouse"), on_in_location))
       .InZone(AtFrame("anm_computer_use_keyboard", 300), Remove("obj_computer_use_keyboard_4"),
               If(Done("use_mouse"), on_in_zone))
@@ -129,7 +129,7 @@ void Study::DeclareComputer() {
                             AtFrame("anm_computer_printer", 300));
   Event("print_list", computer)
       .WithoutHint()
-      .Plays(Sound("aud_print"), Clip("anm_computer_printer", "printer"))
+      .Plays(Sfx("common/audio/levelext/aud_print"), Clip("anm_computer_printer", "printer"))
       .InLocation(printed)
       .InZone(printed);
   computer.OnOpen(If(Done("see_videomessage") && NotDone("print_list"), Start("print_list")));
@@ -164,15 +164,15 @@ void Study::DeclareSafe() {
 
   Use("use_safeturningknob", safe, {.item = "inv_safeturningknob", .place = "obj_safe_4_use_safeturningknob"})
       .Refuses("bbt_safe_4_use_safeturningknob", refusal())
-      .Plays(Sound("aud_use_safeturningknob_xiaosstudy"), Clip("anm_safe_4_use_turn", "twister_use"),
-             If(Done("use_diagram"), dial_comes_up))
+      .Plays(Sfx("common/audio/levelext/aud_use_safeturningknob_xiaosstudy"),
+             Clip("anm_safe_4_use_turn", "twister_use"), If(Done("use_diagram"), dial_comes_up))
       .InLocation(Visible("spr_xiaosstudy_safe_4_close_turn"))
       .InZone(Opaque("spr_safe_4_door_twister", "spr_safe_4_door_twister_sh"),
               Remove("anm_safe_4_use_turn", "obj_safe_4_use_safeturningknob"), dial_is_up);
 
   Use("use_diagram", safe, {.item = "inv_diagram", .place = "obj_safe_4_use_diagram"})
       .Refuses("bbt_safe_4_use_diagram", refusal())
-      .Plays(Sound("aud_use_diagram_xiaosstudy"), Clip("anm_safe_4_use_code", "paper_use"),
+      .Plays(Sfx("common/audio/levelext/aud_use_diagram_xiaosstudy"), Clip("anm_safe_4_use_code", "paper_use"),
              If(Done("use_safeturningknob"), dial_comes_up))
       .InLocation(Opaque("spr_xiaosstudy_safe_4_code"))
       .InZone(Opaque("spr_safe_4_note"), Remove("anm_safe_4_use_code", "obj_safe_4_use_diagram"), dial_is_up);
