@@ -539,7 +539,7 @@ TEST_F(SavedFiles, WhatIsNoPlainSaveIsSetAsideUnread) {
 // Whatever stands where the lock belongs, one game holds the folder and a second finds it held; nothing is followed.
 TEST_F(SavedFiles, OneGameHoldsTheFolderWhateverStandsInPlaceOfItsLock) {
   namespace fs = std::filesystem;
-  const std::string lock = folder.Path("lock");  // where games once kept a file to lock
+  const std::string lock = folder.Path(FolderLock::FILE_NAME);
   const std::pair<const char*, std::function<void()>> intruders[] = {
       {"nothing", [] {}},
       {"a link to a file elsewhere", [&] { fs::create_symlink(folder.Path("elsewhere"), lock); }},
@@ -585,6 +585,19 @@ TEST_F(SavedFiles, AFolderStaysHeldWhateverBecomesOfItsFiles) {
     EXPECT_TRUE(FolderLock(folder.Path()).HeldElsewhere());
     for (const std::string& file : files) fs::remove_all(file);
   }
+}
+
+// Where the folder itself cannot be locked, such as one that this user may write to but not list, a file in it is.
+TEST_F(SavedFiles, AFolderThatCannotBeOpenedIsHeldAllTheSame) {
+  ProfileStore store = LaunchWithAnnAndBob();
+  const RestrictedFolder unlisted(folder.Path(), S_IWUSR | S_IXUSR);
+  {
+    const FolderLock first(folder.Path());
+    EXPECT_FALSE(first.HeldElsewhere());
+    EXPECT_TRUE(FolderLock(folder.Path()).HeldElsewhere());
+    EXPECT_TRUE(store.Save(State(3)));
+  }
+  EXPECT_FALSE(FolderLock(folder.Path()).HeldElsewhere());
 }
 
 TEST_F(SavedFiles, APipeInTheWayOfASaveCannotHoldItUp) {
