@@ -464,6 +464,29 @@ TEST_F(FourPlayers, ADamagedCopyIsSetAsideBeforeItIsWrittenOver) {
   }
 }
 
+// A player who plays on under a number is still the current one once the list has been mended, rather than the first.
+TEST_F(FourPlayers, ACurrentProfileUnderANumberStaysCurrent) {
+  const std::string list =
+      Cat(R"({"version": 1, "content": {"current": "PLAYER 4", "profiles": [)",
+          R"({"name": "Ann", "number": 1}, {"name": "PLAYER 4", "number": 4, "numbered_name": true})", "]}}");
+  const struct {
+    const char* what;
+    std::string list, copy;
+  } cases[] = {
+      {"a file that neither names", list, list},
+      {"the list unreadable", "{", list},
+  };
+  for (const auto& [what, list, copy] : cases) {
+    SCOPED_TRACE(what);
+    folder.Write("profiles.json", list);
+    folder.Write("profiles-copy.json", copy);
+    ProfileStore store = Launch();
+    EXPECT_EQ(store.Current().name, "PLAYER 4");
+    EXPECT_EQ(store.Load(), State(4));
+    std::filesystem::remove(folder.Path("profiles.json.damaged-1"));
+  }
+}
+
 TEST_F(SavedFiles, ADamagedListWithNothingToOfferIsReported) {
   const std::string damage = R"({"version": 1, "content": {"profiles": [{"name": "Ann", "number": "../x"}]}})";
   folder.Write("profiles.json", damage);
