@@ -142,11 +142,25 @@ FolderLock::FolderLock(const std::string& folder) {
   std::filesystem::create_directories(folder, error);
   // The folder itself, which no one can take away from under a running game as they could a file in it. Reading is
   // all that opening it needs, so a folder that this user may only read is held as well.
-  descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor_ < 0) return;
-  if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+  if (Take(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))) return;
+  // A folder that this user may write to but not list cannot be opened, and a network file system locks only what is
+  // open for writing, which a folder never is: there a file in it is locked, as every game that meets the same does.
+  const std::string path = Cat(folder, '/', FILE_NAME);
+  const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int file = open(path.c_str(), O_RDWR | O_CREAT | flags, 0666);
+  if (file < 0) file = open(path.c_str(), O_RDONLY | flags);
+  Take(file);
+}
+
+bool FolderLock::Take(int descriptor) {
+  if (descriptor < 0) return false;
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+    descriptor_ = descriptor;
+    return true;
+  }
   held_elsewhere_ = errno == EWOULDBLOCK;
-  close(std::exchange(descriptor_, -1));
+  close(descriptor);
+  return held_elsewhere_;
 }
 
 FolderLock::~FolderLock() {

@@ -23,11 +23,13 @@ void ReplaceFile(const std::string& path, std::string_view content);
 void UpdateFile(const std::string& path, std::string_view content);
 
 // Holds a folder for as long as it lives, so that only one running game writes there: a lock on the folder itself,
-// taken without waiting. The system lets go of it however the process ends, so a game that was killed leaves nothing
-// stale behind.
+// or on a file in it where the folder cannot be locked, taken without waiting. The system lets go of it however the
+// process ends, so a game that was killed leaves nothing stale behind.
 class FolderLock {
  public:
-  // No folder holds nothing. A folder that cannot be made or opened counts as free: writing there fails on its own.
+  static constexpr char FILE_NAME[] = "lock";
+
+  // No folder holds nothing. A folder where neither can be locked counts as free.
   explicit FolderLock(const std::string& folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
@@ -37,6 +39,9 @@ class FolderLock {
   bool HeldElsewhere() const { return held_elsewhere_; }
 
  private:
+  // Locks what the descriptor opens, or closes it: true when it is locked here or elsewhere.
+  bool Take(int descriptor);
+
   int descriptor_ = -1;
   bool held_elsewhere_ = false;
 };

@@ -97,7 +97,7 @@ void ProfileStore::Relist(std::initializer_list<const Value*> lists, const std::
   std::set<std::string> taken;
   std::map<int, std::size_t> placed;  // number -> place in profiles_
   std::set<int> numbered_before;
-  std::string current;
+  std::vector<std::string> currents;  // by trust, looked up once the numbered profiles are listed too
   for (const Value* list : lists) {
     std::map<int, std::string> claims;
     std::set<int> claimed_again;
@@ -130,7 +130,7 @@ void ProfileStore::Relist(std::initializer_list<const Value*> lists, const std::
     }
     profiles_ = std::move(profiles);
     for (std::size_t i = 0; i < profiles_.size(); ++i) placed[profiles_[i].number] = i;
-    if (current.empty() && Find((*list)["current"].ToString())) current = AsStored((*list)["current"].ToString());
+    currents.push_back(AsStored((*list)["current"].ToString()));
   }
   for (const int number : on_disk) {
     if (placed.contains(number)) continue;
@@ -141,7 +141,8 @@ void ProfileStore::Relist(std::initializer_list<const Value*> lists, const std::
     if (!numbered_before.contains(number)) names_lost_ = true;
   }
   if (profiles_.empty()) return;
-  current_ = current.empty() ? profiles_.front().name : current;
+  const auto current = std::ranges::find_if(currents, [this](const std::string& name) { return Find(name); });
+  current_ = current == currents.end() ? profiles_.front().name : *current;
 }
 
 std::vector<std::string> ProfileStore::List() const {

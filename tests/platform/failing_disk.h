@@ -34,18 +34,18 @@ class FullDisk {
   sighandler_t former_handler_;
 };
 
-// While it lives, nothing can be made or renamed in the folder: root's right to ignore permissions is laid aside.
-class ReadOnlyFolder {
+// While it lives, the folder has only the given rights for its owner, and root's right to ignore them is laid aside.
+class RestrictedFolder {
  public:
-  explicit ReadOnlyFolder(std::string path) : path_(std::move(path)) {
-    chmod(path_.c_str(), S_IRUSR | S_IXUSR);
+  RestrictedFolder(std::string path, mode_t mode) : path_(std::move(path)) {
+    chmod(path_.c_str(), mode);
     syscall(SYS_capget, &header_, former_.data());
     Rights fewer = former_;
-    fewer[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    fewer[0].effective &= ~(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
     syscall(SYS_capset, &header_, fewer.data());
   }
-  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-  ~ReadOnlyFolder() {
+  RestrictedFolder(const RestrictedFolder&) = delete;
+  ~RestrictedFolder() {
     syscall(SYS_capset, &header_, former_.data());
     chmod(path_.c_str(), S_IRWXU);
   }
@@ -56,6 +56,12 @@ class ReadOnlyFolder {
   std::string path_;
   __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
   Rights former_{};
+};
+
+// While it lives, nothing can be made or renamed in the folder.
+class ReadOnlyFolder : public RestrictedFolder {
+ public:
+  explicit ReadOnlyFolder(std::string path) : RestrictedFolder(std::move(path), S_IRUSR | S_IXUSR) {}
 };
 
 }  // namespace curio

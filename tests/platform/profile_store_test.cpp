@@ -464,6 +464,29 @@ TEST_F(FourPlayers, ADamagedCopyIsSetAsideBeforeItIsWrittenOver) {
   }
 }
 
+// A player who plays on under a number is still the current one once the list has been mended, rather than the first.
+TEST_F(FourPlayers, ACurrentProfileUnderANumberStaysCurrent) {
+  const std::string list =
+      Cat(R"({"version": 1, "content": {"current": "PLAYER 4", "profiles": [)",
+          R"({"name": "Ann", "number": 1}, {"name": "PLAYER 4", "number": 4, "numbered_name": true})", "]}}");
+  const struct {
+    const char* what;
+    std::string list, copy;
+  } cases[] = {
+      {"a file that neither names", list, list},
+      {"the list unreadable", "{", list},
+  };
+  for (const auto& [what, list, copy] : cases) {
+    SCOPED_TRACE(what);
+    folder.Write("profiles.json", list);
+    folder.Write("profiles-copy.json", copy);
+    ProfileStore store = Launch();
+    EXPECT_EQ(store.Current().name, "PLAYER 4");
+    EXPECT_EQ(store.Load(), State(4));
+    std::filesystem::remove(folder.Path("profiles.json.damaged-1"));
+  }
+}
+
 TEST_F(SavedFiles, ADamagedListWithNothingToOfferIsReported) {
   const std::string damage = R"({"version": 1, "content": {"profiles": [{"name": "Ann", "number": "../x"}]}})";
   folder.Write("profiles.json", damage);
@@ -539,7 +562,7 @@ TEST_F(SavedFiles, WhatIsNoPlainSaveIsSetAsideUnread) {
 // Whatever stands where the lock belongs, one game holds the folder and a second finds it held; nothing is followed.
 TEST_F(SavedFiles, OneGameHoldsTheFolderWhateverStandsInPlaceOfItsLock) {
   namespace fs = std::filesystem;
-  const std::string lock = folder.Path("lock");  // where games once kept a file to lock
+  const std::string lock = folder.Path(FolderLock::FILE_NAME);
   const std::pair<const char*, std::function<void()>> intruders[] = {
       {"nothing", [] {}},
       {"a link to a file elsewhere", [&] { fs::create_symlink(folder.Path("elsewhere"), lock); }},
@@ -585,6 +608,19 @@ TEST_F(SavedFiles, AFolderStaysHeldWhateverBecomesOfItsFiles) {
     EXPECT_TRUE(FolderLock(folder.Path()).HeldElsewhere());
     for (const std::string& file : files) fs::remove_all(file);
   }
+}
+
+// Where the folder itself cannot be locked, such as one that this user may write to but not list, a file in it is.
+TEST_F(SavedFiles, AFolderThatCannotBeOpenedIsHeldAllTheSame) {
+  ProfileStore store = LaunchWithAnnAndBob();
+  const RestrictedFolder unlisted(folder.Path(), S_IWUSR | S_IXUSR);
+  {
+    const FolderLock first(folder.Path());
+    EXPECT_FALSE(first.HeldElsewhere());
+    EXPECT_TRUE(FolderLock(folder.Path()).HeldElsewhere());
+    EXPECT_TRUE(store.Save(State(3)));
+  }
+  EXPECT_FALSE(FolderLock(folder.Path()).HeldElsewhere());
 }
 
 TEST_F(SavedFiles, APipeInTheWayOfASaveCannotHoldItUp) {
