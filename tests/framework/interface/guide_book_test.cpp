@@ -9,21 +9,32 @@ namespace {
 
 using testing::ElementsAre;
 
+// The guide's own document and a chapter's, each leading to the other's chapters.
 GuideBook ThreePages() {
-  const GuideDocument document{
-      .toc = {"Contents", {"Two", "Unwritten", "Blank", "One"}},
-      .chapters = {{"One", {{"a&nl&b", {{"shot.v2.jpg"}, {"plain"}}}, {"c"}}}, {"Blank"}, {"Two", {{"d"}}}}};
-  return GuideBook::From(document, "assets/book/guide");
+  const GuideBook::Source sources[] = {
+      {.document = {.toc = {"Contents", {"Two", "Unwritten", "Blank"}},
+                    .chapters = {{"One", {{"a&nl&b", {{"shot.v2.jpg"}, {"plain"}}}, {"c"}}}, {"Blank"}}},
+       .resource = "assets/book/guide"},
+      {.document = {.toc = {"Sequel", {"One"}}, .chapters = {{"Two", {{"d", {{"pier.jpg"}}}}}}},
+       .resource = "assets/levels/sequel/guide"}};
+  return GuideBook::From(sources);
 }
 
 TEST(GuideBook, NumbersThePagesOverAllChapters) {
   const GuideBook book = ThreePages();
+  EXPECT_EQ(book.toc_header, "Contents");
   std::vector<int> targets;
   for (const GuideBook::Entry& entry : book.toc_data) targets.push_back(entry.page);
   EXPECT_THAT(targets, ElementsAre(3, GuideBook::EMPTY_PAGE, 3, 1));
   EXPECT_EQ(book.pages_data.at(0).text, "- a\n- b");
-  EXPECT_THAT(book.pages_data.at(0).images, ElementsAre("assets/book/screens/shot.v2", "assets/book/screens/plain"));
   EXPECT_EQ(book.pages_data.at(2).header, "Two");
+}
+
+// Each document's screenshots lie beside it.
+TEST(GuideBook, FindsTheScreenshotsBesideTheirDocument) {
+  const GuideBook book = ThreePages();
+  EXPECT_THAT(book.pages_data.at(0).images, ElementsAre("assets/book/screens/shot.v2", "assets/book/screens/plain"));
+  EXPECT_THAT(book.pages_data.at(2).images, ElementsAre("assets/levels/sequel/screens/pier"));
 }
 
 TEST(GuideBook, LeafsRoundThroughTheContents) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/format.h"
-#include "platform/guide_document.h"
 
 namespace curio {
 namespace {
@@ -14,21 +13,30 @@ std::string_view BeforeLast(std::string_view text, char character) { return text
 GuideBook::Page MakePage(const GuideDocument::Page& source, const std::string& header, std::string_view resource) {
   GuideBook::Page page{.header = header, .text = Cat("- ", Replace(source.text, "&nl&", "\n- "))};
   for (const GuideDocument::Image& image : source.images) {
-    page.images.push_back(Cat(BeforeLast(resource, '/'), "/screens/", BeforeLast(image.src, '.')));
+    page.images.push_back(Cat(GuideBook::ScreenshotFolder(resource), "/", BeforeLast(image.src, '.')));
   }
   return page;
 }
 
 }  // namespace
 
-GuideBook GuideBook::From(const GuideDocument& document, std::string_view resource) {
-  GuideBook book{.toc_header = document.toc.header};
-  for (const std::string& text : document.toc.chapters) book.toc_data.push_back({text});
-  for (const GuideDocument::Chapter& chapter : document.chapters) {
-    const auto entry = std::ranges::find(book.toc_data, chapter.header, &Entry::text);
-    if (entry != book.toc_data.end()) entry->page = book.PageCount() + 1;
-    for (const GuideDocument::Page& page : chapter.pages)
-      book.pages_data.push_back(MakePage(page, chapter.header, resource));
+std::string GuideBook::ScreenshotFolder(std::string_view resource) {
+  return Cat(BeforeLast(resource, '/'), "/screens");
+}
+
+GuideBook GuideBook::From(std::span<const Source> sources) {
+  GuideBook book;
+  if (!sources.empty()) book.toc_header = sources.front().document.toc.header;
+  for (const Source& source : sources) {
+    for (const std::string& text : source.document.toc.chapters) book.toc_data.push_back({text});
+  }
+  for (const auto& [document, resource] : sources) {
+    for (const GuideDocument::Chapter& chapter : document.chapters) {
+      const auto entry = std::ranges::find(book.toc_data, chapter.header, &Entry::text);
+      if (entry != book.toc_data.end()) entry->page = book.PageCount() + 1;
+      for (const GuideDocument::Page& page : chapter.pages)
+        book.pages_data.push_back(MakePage(page, chapter.header, resource));
+    }
   }
   return book;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace curio {
+#include "platform/guide_document.h"
 
-struct GuideDocument;
+namespace curio {
 
 // The strategy guide as it is leafed through: its pages numbered from 1 over all chapters.
 struct GuideBook {
@@ -23,8 +24,17 @@ struct GuideBook {
     std::vector<std::string> images;
   };
 
-  // `resource` is the document's path without language and extension; the screenshots lie beside it in "screens".
-  static GuideBook From(const GuideDocument& document, std::string_view resource);
+  // A document with its path without language and extension; its screenshots lie beside it in "screens".
+  struct Source {
+    GuideDocument document;
+    std::string resource;
+  };
+
+  // The contents entries of all documents, then their chapters, in order. A chapter of one document may be the
+  // target of another's contents entry.
+  static GuideBook From(std::span<const Source> sources);
+  // Where the screenshots of the document at `resource` lie: "screens" beside it.
+  static std::string ScreenshotFolder(std::string_view resource);
 
   int PageCount() const { return static_cast<int>(pages_data.size()); }
   // Leafing goes round, through the contents.

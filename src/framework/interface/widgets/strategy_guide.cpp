@@ -1,12 +1,12 @@
 #include "framework/interface/widgets/strategy_guide.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "framework/core/game.h"
 #include "framework/core/profile_state.h"
 #include "framework/interface/hud.h"
 #include "framework/rules/touch.h"
+#include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/format.h"
 #include "platform/guide_document.h"
@@ -68,9 +68,9 @@ void StrategyGuide::ImageHide() { world.hud.WindowHide(StrategyGuideSkin::IMAGE_
 // only the chapters' pages.
 const GuideBook& StrategyGuide::Book() {
   if (book_) return *book_;
-  const std::string resource = Root()->resource;
   const std::string language = world.port.ios_lang();
-  GuideDocument document = Read(platform, language, resource).value_or(GuideDocument{});
+  std::vector<GuideBook::Source> sources;
+  sources.push_back({Read(platform, language, Root()->resource).value_or(GuideDocument{}), Root()->resource});
   for (const ChapterEntry& chapter : world.game.modules.chapters) {
     if (chapter.guide_pages.empty()) continue;
     std::optional<GuideDocument> pages = Read(platform, language, chapter.guide_pages);
@@ -78,10 +78,16 @@ const GuideBook& StrategyGuide::Book() {
       platform.log.Error("the guide pages of ", chapter.name, " cannot be read: ", chapter.guide_pages, ".xml");
       continue;
     }
-    std::ranges::move(pages->toc.chapters, std::back_inserter(document.toc.chapters));
-    std::ranges::move(pages->chapters, std::back_inserter(document.chapters));
+    sources.push_back({std::move(*pages), chapter.guide_pages});
   }
-  return book_.emplace(GuideBook::From(document, resource));
+  for (const GuideBook::Source& source : sources) LoadScreenshotCards(source.resource);
+  return book_.emplace(GuideBook::From(sources));
+}
+
+// A screenshot without an image file shows its stand-in card, from "screens.xml" beside the folder "screens".
+void StrategyGuide::LoadScreenshotCards(std::string_view resource) {
+  const std::string cards = GuideBook::ScreenshotFolder(resource);
+  if (platform.assets.Exists(Cat(cards, ".xml"))) scene.Load(cards);
 }
 
 void StrategyGuide::GoTo(int page) {

@@ -33,6 +33,7 @@ class StrategyGuide : public Widget {
 
  private:
   const GuideBook& Book();
+  void LoadScreenshotCards(std::string_view resource);
   void GoTo(int page);
   void ShowView(int page);
   void OpenView(std::string_view view, std::string_view title, int page);
