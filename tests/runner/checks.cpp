@@ -9,6 +9,7 @@
 #include "framework/core/room_switcher.h"
 #include "framework/interface/inventory.h"
 #include "platform/device.h"
+#include "platform/device_bridge.h"
 #include "platform/display.h"
 #include "platform/format.h"
 #include "platform/platform.h"
@@ -187,6 +188,12 @@ Finding Phone(TestGame& game, Words&) {
   return Whether(game.platform().device.IsMobile(), "the device", "a phone or a tablet");
 }
 
+// The game leaves it on unless its last word was to turn it off.
+Finding DragGesture(TestGame& game, Words&) {
+  const std::vector<Value::List> calls = game.platform().bridge.CallsOf("SetDragGesture");
+  return Whether(calls.empty() || calls.back() == Value::List{true}, "the touch screen's drag gesture", "on");
+}
+
 Finding Quit(TestGame& game, Words&) {
   return Whether(game.platform().display.IsQuitRequested(), "the application", "asked to quit");
 }
@@ -233,6 +240,7 @@ constexpr std::pair<std::string_view, Finding (*)(TestGame&, Words&)> CHECKS[] =
     {"cursor", Cursor},
     {"quit", Quit},
     {"phone", Phone},
+    {"drag-gesture", DragGesture},
     {"prop", Prop},
     {"saved", Saved},
     {"stored", Stored},

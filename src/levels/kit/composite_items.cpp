@@ -2,7 +2,6 @@
 
 #include "framework/core/profile_state.h"
 #include "framework/core/reactions.h"
-#include "framework/interface/game_widgets.h"
 #include "framework/rules/effects.h"
 #include "framework/rules/touch.h"
 #include "platform/format.h"
@@ -24,8 +23,7 @@ ItemView& CompositeItems::AddView(const std::string& item, std::string icon_fold
 }
 
 void CompositeItems::PuzzleIn(const ItemView& view, PlacedPuzzle& puzzle) {
-  puzzle.place_open =
-      Condition([view = view.Name()](World& world) { return world.game_widgets.GetOpenOrOpeningInv() == view; });
+  puzzle.place_open = view.IsOpen();
   const Action restore = puzzle.RestoreUnlessWon();
   const auto react = [this, restore] { restore.Run(world); };
   world.reactions.AddSubscriber(puzzle.WinStep(), react);

@@ -105,6 +105,10 @@ void ItemView::Opener(std::string_view operation, Opening opening) {
                                  [this, whole = Sequence(opening.before, open, opening.after)] { whole.Run(world_); });
 }
 
+Condition ItemView::IsOpen() const {
+  return Condition([view = view_](World& world) { return world.game_widgets.GetOpenOrOpeningInv() == view; });
+}
+
 Action ItemView::Icon(std::string_view file) const { return Picture(inventory_item_, Cat(icon_folder_, file)); }
 
 Action ItemView::Start(std::string_view step) const { return Perform(Cat(module_, ".", step)); }

@@ -55,6 +55,9 @@ class ItemView {
   const std::string& InventoryItem() const { return inventory_item_; }
   // "deploy_inv_keycase".
   const std::string& Name() const { return view_; }
+  // From the start of its opening until its closing begins. On a phone the back key may close it while a step in it
+  // plays, so what the step's end sets up for the view's own contents asks this first.
+  Condition IsOpen() const;
 
  private:
   Step& Animated(std::string_view step);

@@ -67,8 +67,7 @@ Zone& StoryLocation::AddLastingZone(std::string zone, std::string gate, ZoneTrai
 }
 
 void StoryLocation::PuzzleIn(Zone& zone, PlacedPuzzle& puzzle) {
-  puzzle.place_open =
-      Condition([name = zone.name](World& world) { return world.navigation.GetCurrentSubRoom() == name; });
+  puzzle.place_open = zone.IsOpen();
   const std::string win_step = puzzle.WinStep();
   if (puzzle.buttons) {
     zone.OnPreOpen(puzzle.save_start, If(UnderWay(win_step), ShowPuzzle(puzzle.name)))

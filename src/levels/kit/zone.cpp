@@ -25,6 +25,10 @@ Zone& Zone::Append(Callback ZoomZone::*moment, Action more) {
 
 Zone& Zone::Loops(std::string path, double fade) { return OnPreOpen(Loop(path, fade)).OnClose(StopLoop(path, fade)); }
 
+Condition Zone::IsOpen() const {
+  return Condition([name = name](World& world) { return world.navigation.GetCurrentSubRoom() == name; });
+}
+
 Action OpenZone(const Zone& zone) {
   return Action::Instant([&zone](World& world) {
     world.navigation.GotoSubRoom(zone.name, {.frame = zone.traits.frame,

@@ -44,6 +44,9 @@ class Zone {
   // An ambience loop that plays while the zone is open: it starts as the zone begins to grow and stops once it has
   // closed, each with the fade.
   Zone& Loops(std::string path, double fade);
+  // While it is the zone on top, from the start of its opening until its closing begins. On a phone the back key may
+  // close it while a step in it plays, so what the step's end sets up for the zone's own contents asks this first.
+  Condition IsOpen() const;
 
   const std::string name;
   const std::string gate;

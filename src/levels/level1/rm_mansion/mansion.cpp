@@ -198,7 +198,10 @@ void Mansion::DeclareSprinkler() {
 
   Click("clk_valve", sprinkler, "obj_sprinkler_clk_valve")
       .Plays(Sfx("common/audio/level1/aud_clk_valve_screw"), Video("vid_sprinkler_valve_clk"),
-             Visible("vid_sprinkler_water_start"), Loop(FOUNTAIN_NEAR), Video("vid_sprinkler_water_start"))
+             Visible("vid_sprinkler_water_start"),
+             // Heard from the location, the fountain is the far one, as the zone's closing leaves it.
+             IfElse(sprinkler.IsOpen(), Loop(FOUNTAIN_NEAR), Loop(FOUNTAIN_FAR, SHORT_FADE)),
+             Video("vid_sprinkler_water_start"))
       .WithoutZoneCheck()
       .InLocation(Opaque("vid_mansion_sprinkler_water"))
       .InZone(Remove("obj_sprinkler_clk_valve", "vid_sprinkler_water_start"), Enable("obj_sprinkler_use_goblet"),

@@ -51,8 +51,9 @@ void Mansion::DeclareSafe(Zone& shed) {
                  [this] { safe_.SafeSetState(); })
       .OnClose(DragGesture(true));
 
-  // The dials of the safe come up with the second of the handle and the lamp.
-  const Action dials_come_up = Sequence(DragGesture(false), Grow("obj_shed_safe_mmg"));
+  // The dials of the safe come up with the second of the handle and the lamp. They are turned by dragging, so a touch
+  // screen's own drag gesture is off while they are up in the open shed.
+  const Action dials_come_up = Sequence(If(shed.IsOpen(), DragGesture(false)), Grow("obj_shed_safe_mmg"));
   const Action dials_are_up = If(Done("use_compartmenthandle", "use_uvsource"), InputOn("obj_shed_safe_mmg"),
                                  Set("obj_shed_safe_mmg", Property::Scale, 1));
 

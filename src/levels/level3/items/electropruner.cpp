@@ -44,7 +44,7 @@ void Items::DeclareElectropruner() {
       .InView(Remove("obj_electropruner_clk_electropruner_1"), BladesTurning(true),
               Remove("anm_electropruner_button_on"), Opaque("anm_electropruner_button_off"),
               InputOn("obj_electropruner_clk_electropruner_2"))
-      .Then(Loop(ELECTROPRUNER_HUM));
+      .Then(If(pruner.IsOpen(), Loop(ELECTROPRUNER_HUM)));
 
   pruner.Click("clk_electropruner_2", "obj_electropruner_clk_electropruner_2")
       .Plays(Sfx("common/audio/level1/aud_remove_cylinder"), Clip("anm_electropruner_button_off", "button_off"))

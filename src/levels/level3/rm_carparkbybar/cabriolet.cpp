@@ -71,8 +71,8 @@ void CarPark::DeclareCabriolet() {
 
   // The bared wires are twisted together, and the engine starts.
   Click("clk_coord", car, "obj_cabriolet_clk_coord")
-      .Plays(Sfx("common/audio/level3/aud_start_engine"), Clip("anm_cabriolet_wires", "wires"), Loop(ENGINE),
-             If(Done("use_patch_3"), NavigatorPowersOn()))
+      .Plays(Sfx("common/audio/level3/aud_start_engine"), Clip("anm_cabriolet_wires", "wires"),
+             If(car.IsOpen(), Loop(ENGINE)), If(Done("use_patch_3"), NavigatorPowersOn()))
       .RaisesInstead(Raise("clk_coord_loc"), Raise("clk_coord_zz", car.name))
       .InZone(Remove("obj_cabriolet_clk_coord"), AtFrame("anm_cabriolet_wires", 300))
       .PartOf(READY_TO_DRIVE);

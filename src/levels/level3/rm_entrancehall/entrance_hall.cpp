@@ -153,7 +153,7 @@ void EntranceHall::DeclareFireplace() {
       .InLocation(Remove("spr_entrancehall_builtinfireplace_glass", "spr_entrancehall_builtinfireplace_glass2"))
       .InZone(Remove("obj_builtinfireplace_clk_button"), Opaque("anm_builtinfireplace_glass_open"),
               AtFrame("anm_builtinfireplace_glass_open", 400), InputOn("obj_builtinfireplace_use_openedbottle"))
-      .Then(Loop(FIRE_CLOSE_BY));
+      .Then(If(fireplace.IsOpen(), Loop(FIRE_CLOSE_BY)));
 
   // The fire can be reached only once the glass is open; from outside, the bottle opens the fireplace regardless.
   Use("use_openedbottle", fireplace, {.item = "inv_openedbottle", .place = "obj_builtinfireplace_use_openedbottle"})

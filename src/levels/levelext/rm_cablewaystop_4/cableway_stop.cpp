@@ -201,7 +201,8 @@ void CablewayStop::DeclareThicket() {
   Use("use_elf_4_1", thicket, {.item = "inv_elf_4", .place = "obj_thicket_use_elf_4", .kept = true})
       .Refuses("", StopLoop(CROWS, ZONE_FADE), Say("bbt_thicket_use_elf_4"), Sfx("common/audio/level2/aud_xx_crows"),
                Transparent("vid_thicket_birds_loop"), Opaque("vid_thicket_birds_clk"), Video("vid_thicket_birds_clk"),
-               Transparent("vid_thicket_birds_clk"), Opaque("vid_thicket_birds_loop"), Loop(CROWS))
+               Transparent("vid_thicket_birds_clk"), Opaque("vid_thicket_birds_loop"),
+               If(thicket.IsOpen(), Loop(CROWS)))
       .Plays(TakeAway("inv_elf_4"), StopLoop(CROWS, ZONE_FADE),
              Sfx("common/audio/levelext/aud_use_elf_4_cablewaystop_4"),
              Transparent("vid_thicket_birds_loop", "vid_thicket_birds_clk"), Opaque("vid_thicket_birds_use_elf"),

@@ -154,7 +154,8 @@ void Study::DeclareSafe() {
                  If(dial_up && NotDone("win_safe_4"), DragGesture(false)))
       .OnClose(DragGesture(true));
 
-  const Action dial_comes_up = Sequence(DragGesture(false), FadeIn("obj_safe_4_mmg"));
+  // The dial is turned by dragging, so a touch screen's own drag gesture is off while it is up in the open safe.
+  const Action dial_comes_up = Sequence(If(safe.IsOpen(), DragGesture(false)), FadeIn("obj_safe_4_mmg"));
   const Action dial_is_up = If(dial_up, InputOn("obj_safe_4_mmg"), Opaque("obj_safe_4_mmg"));
   const auto refusal = [] { return Sequence(Sfx("common/audio/level1/aud_xx_safe"), Clip("anm_safe_4_xx", "xx")); };
 
