@@ -7,6 +7,7 @@
 #include "framework/core/profile_state.h"
 #include "framework/interface/hud.h"
 #include "framework/rules/touch.h"
+#include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/format.h"
 #include "platform/guide_document.h"
@@ -31,6 +32,11 @@ std::optional<GuideDocument> Read(const Platform& platform, std::string_view lan
 
 void StrategyGuide::Init(double z) {
   LoadImplementation(skin_);
+  // A chapter's stand-ins for its screenshots lie beside its pages.
+  for (const ChapterEntry& chapter : world.game.modules.chapters) {
+    const std::string screens = Cat(chapter.guide_pages, "_screens");
+    if (!chapter.guide_pages.empty() && platform.assets.Exists(screens + ".xml")) scene.Load(screens);
+  }
   FollowLayout(skin_);
   Root().Z(z);
 }
