@@ -154,6 +154,8 @@ struct ModuleTable {
   const ChapterEntry* FindChapter(std::string_view name) const;
   // Whether it is one of the game's chapters that this build was made without.
   bool Lacks(std::string_view name) const;
+  // Every chapter but the menu that was ever added, also one that the build was made without, in the order added.
+  const std::vector<std::string>& GameChapters() const { return game_chapters_; }
   // Where a kind of progress begins; empty when no chapter has said.
   std::string_view FirstChapter(ProgressType type) const;
   // The step of the first chapter added that names one, also once its entry is taken out; empty when none has.

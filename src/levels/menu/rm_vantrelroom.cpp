@@ -12,6 +12,7 @@
 #include "framework/rules/audio.h"
 #include "framework/rules/locks.h"
 #include "levels/kit/replay_list.h"
+#include "platform/assets.h"
 #include "platform/format.h"
 
 namespace curio::menu {
@@ -49,6 +50,11 @@ bool ReopenIfWon(ProgressRecord& progress, std::string_view replay) {
 }  // namespace
 
 void ReplaySelector::Init() {
+  // Each chapter pictures its own replays, also one that the build lacks, for they are offered all the same.
+  for (const std::string& chapter : world.game.modules.GameChapters()) {
+    const std::string pictures = Cat("assets/levels/", chapter, "/mod_", chapter, "_replays");
+    if (platform.assets.Exists(pictures + ".xml")) scene.Load(pictures);
+  }
   mini_games_ = MiniGameReplays(world.game.modules);
   searches_ = SearchReplays(world.game.modules);
   const auto bind = [this](std::string_view button, std::string_view glow, Callback on_press) {

@@ -98,5 +98,23 @@ TEST(KitReplays, TheSelectorOffersTheGamesReplaysAndPlaysThoseThatTheTableHolds)
   EXPECT_TRUE(game.game().modules.Lacks("levelext"));
 }
 
+// Each chapter pictures its own replays, and the selector shows those of a chapter that the build lacks too.
+TEST(KitReplays, TheSelectorPicturesEveryReplayThatItOffers) {
+  TestGame game;
+  game.without = {"level1"};
+  game.Play("start menu vantrelroom\n settle");
+  const ObjectRef picture = game.Object("spr_vantrelroom_screen");
+  const auto picture_each = [&](const std::vector<std::string>& replays) {
+    for (const std::string& replay : replays) {
+      EXPECT_TRUE(picture->resource.ends_with(replay)) << picture->resource;
+      EXPECT_FALSE(picture->look.label.empty()) << replay;
+      game.Play("click obj_vantrelroom_button_arrow_up\n settle");
+    }
+  };
+  picture_each(MiniGameReplays(game.game().modules));
+  game.Play("click obj_vantrelroom_button_ho\n settle");
+  picture_each(SearchReplays(game.game().modules));
+}
+
 }  // namespace
 }  // namespace curio
