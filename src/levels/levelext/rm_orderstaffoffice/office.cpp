@@ -189,13 +189,14 @@ void Office::DeclareWindow() {
       .Then(Give("inv_elf_4"));
 
   Use("use_chisel", window, {.item = "inv_chisel", .place = "obj_window_4_use_chisel"})
-      .Refuses("bbt_window_4_use_chisel", Sfx("common/audio/level2/aud_xx_stone_plate_smal"),
-               Clip("anm_window_4_xx_cap", "xx_cap"))
-      .Plays(Sfx("common/audio/levelext/aud_use_chisel_orderstaffoffice"), Opaque("anm_window_4_cap_open"),
-             Transparent("anm_window_4_xx_cap"), Clip("anm_window_4_cap_open", "cap_open"))
+      .Plays(Sfx("common/audio/levelext/aud_use_chisel_orderstaffoffice"))
+      .Opens({.text_id = "bbt_window_4_use_chisel",
+              .sound = "common/audio/level2/aud_xx_stone_plate_smal",
+              .shakes = {"anm_window_4_xx_cap", "xx_cap"},
+              .opens = {"anm_window_4_cap_open", "cap_open"},
+              .open_frame = OPENED})
       .InLocation(Opaque("spr_orderstaffoffice_window_4_brick_open", "spr_orderstaffoffice_window_4_emblemgem_take"))
-      .InZone(Opaque("anm_window_4_cap_open"), AtFrame("anm_window_4_cap_open", OPENED), Remove("anm_window_4_xx_cap"),
-              Enable("spr_window_4_spiralamulet"), Remove("obj_window_4_use_chisel"));
+      .InZone(Enable("spr_window_4_spiralamulet"));
 }
 
 void Office::DeclareWritingDesk() {
