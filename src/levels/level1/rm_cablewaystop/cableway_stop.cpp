@@ -187,14 +187,14 @@ void CablewayStop::DeclareSnackBar() {
   // The scene behind the shutter takes the zone's place until it is won.
   Use("use_publiccateringsymbol", bar,
       {.item = "inv_publiccateringsymbol", .place = "obj_snackbar_use_publiccateringsymbol"})
-      .Refuses("bbt_snackbar_use_publiccateringsymbol", Sfx("common/audio/level1/aud_xx_metal_cover"),
-               Clip("anm_snackbar_close_xx", "cap_xx"))
-      .Plays(Sfx("common/audio/level1/aud_use_publiccateringsymbol_cablewaystop"), FadeIn("spr_snackbar_amulet"),
-             Transparent("anm_snackbar_close_xx"), Opaque("anm_snackbar_open"), Clip("anm_snackbar_open", "cap_open"))
+      .Plays(Sfx("common/audio/level1/aud_use_publiccateringsymbol_cablewaystop"), FadeIn("spr_snackbar_amulet"))
+      .Opens({.text_id = "bbt_snackbar_use_publiccateringsymbol",
+              .sound = "common/audio/level1/aud_xx_metal_cover",
+              .shakes = {"anm_snackbar_close_xx", "cap_xx"},
+              .opens = {"anm_snackbar_open", "cap_open"},
+              .open_frame = 350})
       .InLocation(Disable("gzz_cablewaystop_snackbar"), Enable("gho_cablewaystop_appetizing"),
                   Remove("spr_cablewaystop_snackbar_close"), Visible("spr_cablewaystop_snackbar_open"))
-      .InZone(Opaque("anm_snackbar_open"), AtFrame("anm_snackbar_open", 350),
-              Remove("anm_snackbar_close_xx", "obj_snackbar_use_publiccateringsymbol"))
       .Then(CloseZone("zz_snackbar"));
 
   PuzzleBehind("win_appetizing", "ho_appetizing", "gho_cablewaystop_appetizing")

@@ -56,15 +56,16 @@ void Roof::DeclareEdge() {
       .InZone(Remove("gfx_edge_ravensymbol"));
 
   Use("use_workingcutter", edge, {.item = "inv_workingcutter", .place = "obj_edge_use_workingcutter"})
-      .Refuses("bbt_edge_use_workingcutter", Sfx("common/audio/level1/aud_xx_metal_med_slide_chain"),
-               Clip("anm_edge_xx", "xx"))
       .Plays(Sfx("common/audio/level1/aud_use_workingcutter_roof"), Opaque("vid_edge_cutter_add"),
              Meanwhile(Video("vid_edge_cutter_add")), StartIfOpen("get_ravensymbol"), Video("vid_edge_cutter"),
-             Transparent("anm_edge_xx", "vid_edge_cutter", "vid_edge_cutter_add"), Opaque("anm_edge_open"),
-             Clip("anm_edge_open", "open"))
+             Transparent("vid_edge_cutter", "vid_edge_cutter_add"))
+      .Opens({.text_id = "bbt_edge_use_workingcutter",
+              .sound = "common/audio/level1/aud_xx_metal_med_slide_chain",
+              .shakes = {"anm_edge_xx", "xx"},
+              .opens = {"anm_edge_open", "open"},
+              .open_frame = 350})
       .InLocation(Enable("grm_roof_cablewaystop"), GlowOn("grm_roof_cablewaystop_focus"), Remove("obj_roof_edge"))
-      .InZone(Remove("obj_edge_use_workingcutter", "anm_edge_xx", "vid_edge_cutter_add"), Opaque("anm_edge_open"),
-              AtFrame("anm_edge_open", 350));
+      .InZone(Remove("vid_edge_cutter_add"));
 }
 
 void Roof::DeclareBirdhouse() {

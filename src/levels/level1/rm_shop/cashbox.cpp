@@ -62,14 +62,14 @@ void Shop::DeclareCashbox() {
       .InZone(Remove("gfx_cashbox_boxelement_1_1"));
 
   Use("use_trinket", cashbox, {.item = "inv_trinket", .place = "obj_cashbox_use_trinket"})
-      .Refuses("bbt_cashbox_use_trinket", Sfx("common/audio/level1/aud_xx_drawer1"),
-               Clip("anm_cashbox_box_click", "click_box"))
       .Plays(Sfx("common/audio/level1/aud_use_trinket_shop"), Clip("anm_cashbox_bear", "bear"),
-             Transparent("anm_cashbox_box_click", "anm_cashbox_bear"), Opaque("anm_cashbox_box_open"),
-             Clip("anm_cashbox_box_open", "box_open"))
-      .InZone(Remove("anm_cashbox_bear", "anm_cashbox_box_click", "obj_cashbox_use_trinket"),
-              InputOn("anm_cashbox_box_open"), Opaque("anm_cashbox_box_open"), AtFrame("anm_cashbox_box_open", 350),
-              Enable("spr_cashbox_letter"));
+             Transparent("anm_cashbox_bear"))
+      .Opens({.text_id = "bbt_cashbox_use_trinket",
+              .sound = "common/audio/level1/aud_xx_drawer1",
+              .shakes = {"anm_cashbox_box_click", "click_box"},
+              .opens = {"anm_cashbox_box_open", "box_open"},
+              .open_frame = 350})
+      .InZone(Remove("anm_cashbox_bear"), InputOn("anm_cashbox_box_open"), Enable("spr_cashbox_letter"));
 
   PickUp("get_letter", cashbox, {.item = "inv_letter", .from = "spr_cashbox_letter"})
       .InZone(Remove("gfx_cashbox_letter"));

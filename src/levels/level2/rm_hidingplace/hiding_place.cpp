@@ -225,15 +225,15 @@ void HidingPlace::DeclareSmallCabinet() {
 
   // The tin owl opens the box in the cabinet, which holds a search of its own; the zone waits until it is done.
   Use("use_tinowl", cabinet, {.item = "inv_tinowl", .place = "obj_smallcabinet_2_use_tinowl"})
-      .Refuses("bbt_smallcabinet_2_use_tinowl", Sfx("common/audio/level1/aud_xx_drawer1"),
-               Clip("anm_smallcabinet_2_xx_2", "xx_2"))
-      .Plays(Sfx("common/audio/level2/aud_use_tinowl_hidingplace"), Opaque("anm_smallcabinet_2_amulet"),
-             Transparent("anm_smallcabinet_2_xx_2"), Clip("anm_smallcabinet_2_amulet", "amulet"))
+      .Plays(Sfx("common/audio/level2/aud_use_tinowl_hidingplace"))
+      .Opens({.text_id = "bbt_smallcabinet_2_use_tinowl",
+              .sound = "common/audio/level1/aud_xx_drawer1",
+              .shakes = {"anm_smallcabinet_2_xx_2", "xx_2"},
+              .opens = {"anm_smallcabinet_2_amulet", "amulet"},
+              .open_frame = 99999})
       .InLocation(Enable("gho_hidingplace_ofsmallcabinet"), Opaque("spr_hidingplace_smallcabinet_2_box_open"),
                   InputOff("gzz_hidingplace_smallcabinet_2"), Transparent("spr_hidingplace_smallcabinet_2_box_closed"))
-      .InZone(Opaque("anm_smallcabinet_2_amulet"), AtFrame("anm_smallcabinet_2_amulet", 99999),
-              Remove("anm_smallcabinet_2_xx_2", "obj_smallcabinet_2_door_close_1", "obj_smallcabinet_2_use_tinowl"),
-              Opaque("obj_smallcabinet_2_door_open_1"))
+      .InZone(Remove("obj_smallcabinet_2_door_close_1"), Opaque("obj_smallcabinet_2_door_open_1"))
       .Then(CloseZone("zz_smallcabinet_2"));
 
   PuzzleBehind("win_ofsmallcabinet", "ho_ofsmallcabinet", "gho_hidingplace_ofsmallcabinet")

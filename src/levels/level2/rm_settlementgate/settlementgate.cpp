@@ -276,12 +276,14 @@ void SettlementGate::DeclareTent() {
 
   Use("use_sidecutter_2", tent, {.item = "inv_sidecutter_2", .place = "obj_tent_use_sidecutter_2"})
       .Needs(Done("use_scissors_2"))
-      .Refuses("bbt_tent_use_sidecutter_2", Sfx("common/audio/level2/aud_xx_stuff"), Clip("anm_tent_xx_2", "xx_2"))
-      .Plays(Sfx("common/audio/level2/aud_use_sidecutter_2_settlementgate"),
-             Transparent("anm_tent_xx_2", "anm_tent_open"),
-             Opaque("anm_tent_plier", "spr_tent_plank_2_3", "spr_tent_box_small"), Clip("anm_tent_plier", "plier"))
+      .Plays(Sfx("common/audio/level2/aud_use_sidecutter_2_settlementgate"), Transparent("anm_tent_open"),
+             Opaque("spr_tent_plank_2_3", "spr_tent_box_small"))
+      .Opens({.text_id = "bbt_tent_use_sidecutter_2",
+              .sound = "common/audio/level2/aud_xx_stuff",
+              .shakes = {"anm_tent_xx_2", "xx_2"},
+              .opens = {"anm_tent_plier", "plier"}})
       .InLocation(Remove("spr_settlementgate_tent_wires"))
-      .InZone(Remove("obj_tent_use_sidecutter_2", "anm_tent_plier", "anm_tent_xx_2"),
+      .InZone(Remove("anm_tent_plier"),
               Opaque("spr_tent_plank_2_3", "spr_tent_lifeguardbage_2_1", "spr_tent_box_small"),
               Enable("spr_tent_plank_2_3", "spr_tent_lifeguardbage_2_1", "gzz_tent_box"), Visible("anm_tent_open"))
       .Then(Opaque("anm_tent_open"));

@@ -34,24 +34,23 @@ void Backyard::DeclareHatch() {
 
   // The pot is filled with snow, which flies into the bar at once.
   Use("use_pot", hatch, {.item = "inv_pot", .place = "obj_hatch_3_use_pot"})
-      .Refuses("bbt_hatch_3_use_pot", Sfx("common/audio/level3/aud_xx_hatch_snow"),
-               Clip("anm_hatch_3_xx_snow", "xx_snow"))
-      .Plays(Sfx("common/audio/level3/aud_use_pot_backyard_3"),
-             Transparent("anm_hatch_3_xx_snow", "anm_hatch_3_snow_shining"), Opaque("anm_hatch_3_take_snow"),
-             Clip("anm_hatch_3_take_snow", "take_snow"))
+      .Plays(Sfx("common/audio/level3/aud_use_pot_backyard_3"), Transparent("anm_hatch_3_snow_shining"))
+      .Opens({.text_id = "bbt_hatch_3_use_pot",
+              .sound = "common/audio/level3/aud_xx_hatch_snow",
+              .shakes = {"anm_hatch_3_xx_snow", "xx_snow"},
+              .opens = {"anm_hatch_3_take_snow", "take_snow"}})
       .InZone(Enable("spr_hatch_3_potwithsnow"), Opaque("spr_hatch_3_potwithsnow"),
-              Remove("obj_hatch_3_use_pot", "anm_hatch_3_snow_shining", "anm_hatch_3_take_snow", "anm_hatch_3_xx_snow"))
+              Remove("anm_hatch_3_snow_shining", "anm_hatch_3_take_snow"))
       .Then(Start("get_potwithsnow"));
 
   Use("use_pump", hatch, {.item = "inv_pump", .place = "obj_hatch_3_use_pump"})
-      .Refuses("bbt_hatch_3_use_pump", Sfx("common/audio/level3/aud_xx_metal_roll"),
-               Clip("anm_hatch_3_clik_trolley", "clik_trolley"))
-      .Plays(Sfx("common/audio/level3/aud_use_pump_backyard_3"), Transparent("anm_hatch_3_clik_trolley"),
-             Opaque("anm_hatch_3_pump"), Clip("anm_hatch_3_pump", "pump"))
+      .Plays(Sfx("common/audio/level3/aud_use_pump_backyard_3"))
+      .Opens({.text_id = "bbt_hatch_3_use_pump",
+              .sound = "common/audio/level3/aud_xx_metal_roll",
+              .shakes = {"anm_hatch_3_clik_trolley", "clik_trolley"},
+              .opens = {"anm_hatch_3_pump", "pump"}})
       .InLocation(Remove("spr_backyard_3_hatch_3_wheel"))
-      .InZone(Enable("obj_hatch_3_clk_trolley"),
-              Remove("obj_hatch_3_use_pump", "anm_hatch_3_pump", "anm_hatch_3_clik_trolley"),
-              Opaque("anm_hatch_3_trolley_away"));
+      .InZone(Enable("obj_hatch_3_clk_trolley"), Remove("anm_hatch_3_pump"), Opaque("anm_hatch_3_trolley_away"));
 
   Click("clk_trolley", hatch, "obj_hatch_3_clk_trolley")
       .Plays(Sfx("common/audio/level3/aud_move_cart"), Clip("anm_hatch_3_trolley_away", "trolley_away"))

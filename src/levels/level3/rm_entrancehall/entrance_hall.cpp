@@ -115,14 +115,14 @@ void EntranceHall::DeclareCloakroom() {
       .Then([this] { platform.bridge.ShowRatingPrompt(); });
 
   Use("use_cloackroomkey", cloakroom, {.item = "inv_cloackroomkey", .place = "obj_cloackroom_use_cloackroomkey"})
-      .Refuses("bbt_cloackroom_use_cloackroomkey", Sfx("common/audio/level3/aud_xx_hide_wood_slide"),
-               Clip("anm_entrancehall_door_xx", "door_xx"))
-      .Plays(Sfx("common/audio/level3/aud_use_cloackroomkey_entrancehall"), Transparent("anm_entrancehall_door_xx"),
-             Opaque("anm_entrancehall_door_key"), Clip("anm_entrancehall_door_key", "door_key"))
+      .Plays(Sfx("common/audio/level3/aud_use_cloackroomkey_entrancehall"))
+      .Opens({.text_id = "bbt_cloackroom_use_cloackroomkey",
+              .sound = "common/audio/level3/aud_xx_hide_wood_slide",
+              .shakes = {"anm_entrancehall_door_xx", "door_xx"},
+              .opens = {"anm_entrancehall_door_key", "door_key"},
+              .open_frame = 350})
       .InLocation(Opaque("spr_entrancehall_cloackroom_key_1"))
-      .InZone(Remove("anm_entrancehall_door_xx"), Opaque("anm_entrancehall_door_key"),
-              AtFrame("anm_entrancehall_door_key", 350), InputOn("obj_cloackroom_clk_cloackroomkey"),
-              Remove("obj_cloackroom_use_cloackroomkey"));
+      .InZone(InputOn("obj_cloackroom_clk_cloackroomkey"));
 
   Click("clk_cloackroomkey", cloakroom, "obj_cloackroom_clk_cloackroomkey")
       .Plays(Sfx("common/audio/level3/aud_hide_slide3"), Transparent("anm_entrancehall_door_key"),

@@ -48,13 +48,13 @@ void Home::DeclareTembrol() {
 
   Use("use_tembrolsymbol", tembrol, {.item = "inv_tembrolsymbol", .place = "obj_tembrol_3_use_tembrolsymbol"})
       .Needs(Done("use_workingelectropruner"))
-      .Refuses("bbt_tembrol_3_use_tembrolsymbol", Sfx("common/audio/level3/aud_xx_hide1"),
-               Clip("anm_tembrol_3_up_xx_2", "door_open1_hh"))
-      .Plays(Sfx("common/audio/level3/aud_use_tembrolsymbol_home"), Transparent("anm_tembrol_3_up_xx_2"),
-             Opaque("anm_tembrol_3_up_open"), Clip("anm_tembrol_3_up_open", "door_open1"))
+      .Plays(Sfx("common/audio/level3/aud_use_tembrolsymbol_home"))
+      .Opens({.text_id = "bbt_tembrol_3_use_tembrolsymbol",
+              .sound = "common/audio/level3/aud_xx_hide1",
+              .shakes = {"anm_tembrol_3_up_xx_2", "door_open1_hh"},
+              .opens = {"anm_tembrol_3_up_open", "door_open1"}})
       .InLocation(Remove("spr_home_entrancedoor_3_tembrol_3_tembroldoor_2"))
-      .InZone(Enable("spr_tembrol_3_cardkey_3"),
-              Remove("obj_tembrol_3_use_tembrolsymbol", "anm_tembrol_3_up_open", "anm_tembrol_3_up_xx_2"));
+      .InZone(Enable("spr_tembrol_3_cardkey_3"), Remove("anm_tembrol_3_up_open"));
 
   PickUp("get_cardkey_3", tembrol, {.item = "inv_cardkey_3", .from = "spr_tembrol_3_cardkey_3"})
       .InLocation(Remove("spr_home_entrancedoor_3_tembrol_3_card_key"))

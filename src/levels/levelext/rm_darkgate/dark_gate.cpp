@@ -90,15 +90,16 @@ void DarkGate::DeclareMinibus() {
   // The part is stuck in the door's lock: the wire goes in once it is out.
   Use("use_pieceofwire_4", minibus, {.item = "inv_pieceofwire_4", .place = "obj_minibus_use_pieceofwire_4"})
       .NeedsAtPlace(Done("get_signplatepart_4_2"))
-      .Refuses("bbt_minibus_use_pieceofwire_4", Sfx("common/audio/levelext/aud_xx_car_door"),
-               Clip("anm_minibus_хх", "хх"))
       .Plays(Sfx("common/audio/levelext/aud_use_pieceofwire_4_darkgate"), Opaque("anm_minibus_wire"),
-             Clip("anm_minibus_wire", "wire"), Transparent("anm_minibus_wire", "anm_minibus_хх"),
-             Opaque("anm_minibus_open"), Clip("anm_minibus_open", "open"))
+             Clip("anm_minibus_wire", "wire"), Transparent("anm_minibus_wire"))
+      .Opens({.text_id = "bbt_minibus_use_pieceofwire_4",
+              .sound = "common/audio/levelext/aud_xx_car_door",
+              .shakes = {"anm_minibus_хх", "хх"},
+              .opens = {"anm_minibus_open", "open"},
+              .open_frame = 750})
       .InLocation(Remove("spr_darkgate_minibus_close"), Opaque("spr_darkgate_minibus_open"),
                   Enable("gho_darkgate_ofminibus"))
-      .InZone(Remove("anm_minibus_wire", "anm_minibus_хх"), Opaque("anm_minibus_open"),
-              AtFrame("anm_minibus_open", 750), Remove("obj_minibus_use_pieceofwire_4"));
+      .InZone(Remove("anm_minibus_wire"));
 
   PuzzleBehind("win_ofminibus", "ho_ofminibus", "gho_darkgate_ofminibus");
 }

@@ -151,13 +151,13 @@ void Greenhouse::DeclareLamp() {
 
   // The laser cuts the lamp's cage open; the bulb inside is too hot to hold without the mitten.
   Use("use_lasercutter", lamp, {.item = "inv_lasercutter", .place = "obj_lamp_4_use_lasercutter"})
-      .Refuses("bbt_lamp_4_use_lasercutter", Sfx("common/audio/levelext/aud_xx_lantern"), Clip("anm_lamp_4_xx", "xx"))
-      .Plays(Sfx("common/audio/levelext/aud_use_lasercutter_greenhouse_4"),
-             Transparent("anm_lamp_4_flies", "anm_lamp_4_xx"), Opaque("anm_lamp_4_laser"),
-             Clip("anm_lamp_4_laser", "laser"))
+      .Plays(Sfx("common/audio/levelext/aud_use_lasercutter_greenhouse_4"), Transparent("anm_lamp_4_flies"))
+      .Opens({.text_id = "bbt_lamp_4_use_lasercutter",
+              .sound = "common/audio/levelext/aud_xx_lantern",
+              .shakes = {"anm_lamp_4_xx", "xx"},
+              .opens = {"anm_lamp_4_laser", "laser"}})
       .InLocation(Remove("spr_greenhouse_4_lamp_4_frame"))
-      .InZone(InputOn("obj_lamp_4_use_mitten_4"),
-              Remove("obj_lamp_4_use_lasercutter", "anm_lamp_4_laser", "anm_lamp_4_xx", "anm_lamp_4_flies"),
+      .InZone(InputOn("obj_lamp_4_use_mitten_4"), Remove("anm_lamp_4_laser", "anm_lamp_4_flies"),
               Opaque("anm_lamp_4_use_glove"));
 
   Use("use_mitten_4_2", lamp, {.item = "inv_mitten_4", .place = "obj_lamp_4_use_mitten_4"})

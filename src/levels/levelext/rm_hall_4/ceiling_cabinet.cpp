@@ -20,14 +20,14 @@ void Hall::DeclareCeilingCabinet() {
 
   // The search objects wait behind the doors, and take no press until these have opened.
   Use("use_chinesedragon", cabinet, {.item = "inv_chinesedragon", .place = "obj_ceilingcabinet_use_chinesedragon"})
-      .Refuses("bbt_ceilingcabinet_use_chinesedragon", Sfx("common/audio/levelext/aud_xx_cabinet_door3"),
-               Clip("anm_ceilingcabinet_doors_hh", "doors_hh"))
-      .Plays(Sfx("common/audio/levelext/aud_use_chinesedragon_hall"), Transparent("anm_ceilingcabinet_doors_hh"),
-             Opaque("anm_ceilingcabinet_doors_open"), Clip("anm_ceilingcabinet_doors_open", "doors_open"))
+      .Plays(Sfx("common/audio/levelext/aud_use_chinesedragon_hall"))
+      .Opens({.text_id = "bbt_ceilingcabinet_use_chinesedragon",
+              .sound = "common/audio/levelext/aud_xx_cabinet_door3",
+              .shakes = {"anm_ceilingcabinet_doors_hh", "doors_hh"},
+              .opens = {"anm_ceilingcabinet_doors_open", "doors_open"},
+              .open_frame = 450})
       .InLocation(Opaque("obj_hall_4_ceilingcabinet_open"), Remove("spr_hall_4_ceilingcabinet_door_close"))
-      .InZone(Opaque("anm_ceilingcabinet_doors_open"), AtFrame("anm_ceilingcabinet_doors_open", 450),
-              Remove("anm_ceilingcabinet_doors_hh", "obj_ceilingcabinet_use_chinesedragon"),
-              InputOn("obj_ceilingcabinet_ho"))
+      .InZone(InputOn("obj_ceilingcabinet_ho"))
       .Then(search.Begin());
 
   // The rules mark the search won at its sixth find; the prize comes as its dialog closes, and the cabinet closes then

@@ -20,20 +20,18 @@ void Hall::DeclareCompartment() {
   Use("use_compartmentbutton_4_1", wall,
       {.item = "inv_compartmentbutton_4_1", .place = "obj_compartmentinwall_use_compartmentbutton"})
       .NeedsAtPlace(COMPARTMENT_BUTTON.AllTaken())
-      .Refuses("bbt_compartmentinwall_use_compartmentbutton_4_1", Sfx("common/audio/level1/aud_xx_safe1"),
-               Clip("anm_compartmentinwall_door_xx", "anm_door_hh"))
       .Plays(Sfx("common/audio/levelext/aud_use_compartmentbutton_4_1_hall"),
              Opaque("anm_compartmentinwall_amulet_2", "anm_compartmentinwall_amulet_1"),
              Meanwhile(Clip("anm_compartmentinwall_amulet_1", "anm_amulet")),
              Clip("anm_compartmentinwall_amulet_2", "anm_amulet_2"),
-             Transparent("anm_compartmentinwall_amulet_2", "anm_compartmentinwall_amulet_1",
-                         "anm_compartmentinwall_door_xx"),
-             Opaque("anm_compartmentinwall_door_open"), Clip("anm_compartmentinwall_door_open", "anm_door_open"))
+             Transparent("anm_compartmentinwall_amulet_2", "anm_compartmentinwall_amulet_1"))
+      .Opens({.text_id = "bbt_compartmentinwall_use_compartmentbutton_4_1",
+              .sound = "common/audio/level1/aud_xx_safe1",
+              .shakes = {"anm_compartmentinwall_door_xx", "anm_door_hh"},
+              .opens = {"anm_compartmentinwall_door_open", "anm_door_open"},
+              .open_frame = 600})
       .InLocation(Remove("spr_hall_4_compartmentinwall_cap"), Opaque("spr_hall_4_compartmentinwall_add"))
-      .InZone(Opaque("spr_compartmentinwall_button_1", "anm_compartmentinwall_door_open"),
-              AtFrame("anm_compartmentinwall_door_open", 600),
-              Remove("anm_compartmentinwall_amulet_1", "obj_compartmentinwall_use_compartmentbutton",
-                     "anm_compartmentinwall_door_xx"),
+      .InZone(Opaque("spr_compartmentinwall_button_1"), Remove("anm_compartmentinwall_amulet_1"),
               Enable("spr_compartmentinwall_mouse", "spr_compartmentinwall_safeturningknob"));
 
   PickUp("get_mouse", wall, {.item = "inv_mouse", .from = "spr_compartmentinwall_mouse"})

@@ -75,26 +75,26 @@ void Laboratory::DeclarePortrait() {
 
   // The signature is the glass door's key; behind the glass the portrait lacks a piece.
   Use("use_signature", portrait, {.item = "inv_signature", .place = "obj_portrait_4_use_signature"})
-      .Refuses("bbt_portrait_4_use_signature", Sfx("common/audio/levelext/aud_xx_glass_picture"),
-               Clip("anm_portrait_4_door_glass_hh", "door_glass_hh"))
-      .Plays(Sfx("common/audio/levelext/aud_use_signature_laboratoty_4"), Transparent("anm_portrait_4_door_glass_hh"),
-             Opaque("anm_portrait_4_door_glass_open"), Clip("anm_portrait_4_door_glass_open", "door_glass_open"))
+      .Plays(Sfx("common/audio/levelext/aud_use_signature_laboratoty_4"))
+      .Opens({.text_id = "bbt_portrait_4_use_signature",
+              .sound = "common/audio/levelext/aud_xx_glass_picture",
+              .shakes = {"anm_portrait_4_door_glass_hh", "door_glass_hh"},
+              .opens = {"anm_portrait_4_door_glass_open", "door_glass_open"}})
       .InLocation(Remove("spr_laboratoty_4_portrait_4_glass"), Opaque("spr_laboratoty_4_portrait_4_signature"))
-      .InZone(Remove("anm_portrait_4_door_glass_hh", "anm_portrait_4_door_glass_open"),
-              Opaque("anm_portrait_4_door_hh", "spr_portrait_4_signature"), Remove("obj_portrait_4_use_signature"),
+      .InZone(Remove("anm_portrait_4_door_glass_open"), Opaque("anm_portrait_4_door_hh", "spr_portrait_4_signature"),
               InputOn("obj_portrait_4_use_portraitpiece"));
 
   Use("use_portraitpiece", portrait, {.item = "inv_portraitpiece", .place = "obj_portrait_4_use_portraitpiece"})
       .Needs(Done("use_signature"))
-      .Refuses("bbt_portrait_4_use_portraitpiece", Sfx("common/audio/levelext/aud_xx_portrait"),
-               Clip("anm_portrait_4_door_hh", "door_hh"))
-      .Plays(Sfx("common/audio/levelext/aud_use_portraitpiece_laboratoty_4"), Transparent("anm_portrait_4_door_hh"),
-             Opaque("anm_portrait_4_door_open"), Clip("anm_portrait_4_door_open", "door_open1"))
+      .Plays(Sfx("common/audio/levelext/aud_use_portraitpiece_laboratoty_4"))
+      .Opens({.text_id = "bbt_portrait_4_use_portraitpiece",
+              .sound = "common/audio/levelext/aud_xx_portrait",
+              .shakes = {"anm_portrait_4_door_hh", "door_hh"},
+              .opens = {"anm_portrait_4_door_open", "door_open1"},
+              .open_frame = 750})
       .InLocation(Opaque("spr_laboratoty_4_portrait_4_part"),
                   Set("spr_laboratoty_4_portrait_4_picture", Property::Pos, Vec2{230, 334}))
-      .InZone(Enable("spr_portrait_4_wingssymbol"), Opaque("anm_portrait_4_door_open"),
-              InputOn("anm_portrait_4_door_open"), AtFrame("anm_portrait_4_door_open", 750),
-              Remove("anm_portrait_4_door_hh", "obj_portrait_4_use_portraitpiece"));
+      .InZone(Enable("spr_portrait_4_wingssymbol"), InputOn("anm_portrait_4_door_open"));
 }
 
 }  // namespace curio::levelext

@@ -27,14 +27,14 @@ void Mansion::DeclareScaffolding() {
   // The chain of the boxes has a builder's lock, under the three things that lie on it.
   Use("use_buildersymbol", scaffolding, {.item = "inv_buildersymbol", .place = "obj_scaffolding_use_buildersymbol"})
       .Needs(Done("get_knifebutton", "get_piece_4", "get_eaglehead_4"))
-      .Refuses("bbt_scaffolding_use_buildersymbol", Sfx("common/audio/levelext/aud_xx_package"),
-               Clip("anm_scaffolding_amulet_xx", "amulet_xx"))
-      .Plays(Sfx("common/audio/levelext/aud_use_buildersymbol_mansion_4"), Transparent("anm_scaffolding_amulet_xx"),
-             Opaque("anm_scaffolding_use_amulet"), Clip("anm_scaffolding_use_amulet", "use_amulet"))
+      .Plays(Sfx("common/audio/levelext/aud_use_buildersymbol_mansion_4"))
+      .Opens({.text_id = "bbt_scaffolding_use_buildersymbol",
+              .sound = "common/audio/levelext/aud_xx_package",
+              .shakes = {"anm_scaffolding_amulet_xx", "amulet_xx"},
+              .opens = {"anm_scaffolding_use_amulet", "use_amulet"},
+              .open_frame = 750})
       .InLocation(Remove("spr_mansion_4_scaffolding_breezes"))
-      .InZone(Opaque("anm_scaffolding_use_amulet"), AtFrame("anm_scaffolding_use_amulet", 750),
-              Remove("anm_scaffolding_amulet_xx", "obj_scaffolding_use_buildersymbol"),
-              Enable("spr_scaffolding_number_4_7"),
+      .InZone(Enable("spr_scaffolding_number_4_7"),
               InputOn("obj_scaffolding_use_firemanbadge", "obj_scaffolding_use_weldersymbol"));
 
   PickUp("get_number_4_7", scaffolding, {.item = "inv_number_4_7", .from = "spr_scaffolding_number_4_7"})

@@ -36,13 +36,13 @@ void Mansion::DeclareScooter() {
 
   // The hall's key unlocks the seat, and the turn of it lifts the trunk.
   Use("use_scooterkey", scooter, {.item = "inv_scooterkey", .place = "obj_scooter_4_use_scooterkey"})
-      .Refuses("bbt_scooter_4_use_scooterkey", Sfx("common/audio/levelext/aud_xx_scooter"),
-               Clip("anm_scooter_4_xx_sitting", "xx_sitting"))
-      .Plays(Sfx("common/audio/levelext/aud_use_scooterkey_mansion_4"), Transparent("anm_scooter_4_xx_sitting"),
-             Opaque("anm_scooter_4_use_key"), Clip("anm_scooter_4_use_key", "use_key"))
-      .InZone(Remove("anm_scooter_4_xx_sitting", "obj_scooter_4_use_scooterkey"),
-              InputOn("obj_scooter_4_clk_scooterkey"), Opaque("anm_scooter_4_use_key"),
-              AtFrame("anm_scooter_4_use_key", 750));
+      .Plays(Sfx("common/audio/levelext/aud_use_scooterkey_mansion_4"))
+      .Opens({.text_id = "bbt_scooter_4_use_scooterkey",
+              .sound = "common/audio/levelext/aud_xx_scooter",
+              .shakes = {"anm_scooter_4_xx_sitting", "xx_sitting"},
+              .opens = {"anm_scooter_4_use_key", "use_key"},
+              .open_frame = 750})
+      .InZone(InputOn("obj_scooter_4_clk_scooterkey"));
 
   // The key's picture gives way to the open trunk, after a load as well.
   Click("clk_scooterkey", scooter, "obj_scooter_4_clk_scooterkey")

@@ -169,15 +169,15 @@ void Office::DeclareWindow() {
       .InZone(Remove("gfx_window_4_cryptexpart_4_3"));
 
   Use("use_smallscrewdriver", window, {.item = "inv_smallscrewdriver", .place = "obj_window_4_use_smallscrewdriver"})
-      .Refuses("bbt_window_4_use_smallscrewdriver", Sfx("common/audio/levelext/aud_xx_window"),
-               Clip("anm_window_4_xx_window", "xx_window"))
       .Plays(Sfx("common/audio/levelext/aud_use_smallscrewdriver_orderstaffoffice"), Visible("vid_window_screew"),
-             Video("vid_window_screew"), Transparent("vid_window_screew", "anm_window_4_xx_window"),
-             Opaque("anm_window_4_window_open"), Clip("anm_window_4_window_open", "open_window"))
+             Video("vid_window_screew"), Transparent("vid_window_screew"))
+      .Opens({.text_id = "bbt_window_4_use_smallscrewdriver",
+              .sound = "common/audio/levelext/aud_xx_window",
+              .shakes = {"anm_window_4_xx_window", "xx_window"},
+              .opens = {"anm_window_4_window_open", "open_window"},
+              .open_frame = 400})
       .InLocation(Remove("spr_orderstaffoffice_window"))
-      .InZone(Opaque("anm_window_4_window_open"), AtFrame("anm_window_4_window_open", 400),
-              Remove("anm_window_4_xx_window"), InputOn("obj_window_4_use_elf_4"),
-              Remove("obj_window_4_use_smallscrewdriver", "vid_window_screew"));
+      .InZone(InputOn("obj_window_4_use_elf_4"), Remove("vid_window_screew"));
 
   // The elf climbs out through the open window for the cryptex part on the ledge and comes back to the bar.
   Use("use_elf_4_4", window, {.item = "inv_elf_4", .place = "obj_window_4_use_elf_4", .kept = true})
@@ -189,13 +189,14 @@ void Office::DeclareWindow() {
       .Then(Give("inv_elf_4"));
 
   Use("use_chisel", window, {.item = "inv_chisel", .place = "obj_window_4_use_chisel"})
-      .Refuses("bbt_window_4_use_chisel", Sfx("common/audio/level2/aud_xx_stone_plate_smal"),
-               Clip("anm_window_4_xx_cap", "xx_cap"))
-      .Plays(Sfx("common/audio/levelext/aud_use_chisel_orderstaffoffice"), Opaque("anm_window_4_cap_open"),
-             Transparent("anm_window_4_xx_cap"), Clip("anm_window_4_cap_open", "cap_open"))
+      .Plays(Sfx("common/audio/levelext/aud_use_chisel_orderstaffoffice"))
+      .Opens({.text_id = "bbt_window_4_use_chisel",
+              .sound = "common/audio/level2/aud_xx_stone_plate_smal",
+              .shakes = {"anm_window_4_xx_cap", "xx_cap"},
+              .opens = {"anm_window_4_cap_open", "cap_open"},
+              .open_frame = OPENED})
       .InLocation(Opaque("spr_orderstaffoffice_window_4_brick_open", "spr_orderstaffoffice_window_4_emblemgem_take"))
-      .InZone(Opaque("anm_window_4_cap_open"), AtFrame("anm_window_4_cap_open", OPENED), Remove("anm_window_4_xx_cap"),
-              Enable("spr_window_4_spiralamulet"), Remove("obj_window_4_use_chisel"));
+      .InZone(Enable("spr_window_4_spiralamulet"));
 }
 
 void Office::DeclareWritingDesk() {

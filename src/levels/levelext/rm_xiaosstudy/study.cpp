@@ -48,17 +48,18 @@ void Study::DeclareDesk() {
   OnPress("spr_table_keyboard_4_dark", Start("get_keyboard_4"));
 
   Use("use_bulb", desk, {.item = "inv_bulb", .place = "obj_table_use_bulb"})
-      .Refuses("bbt_table_use_bulb", Sfx("common/audio/levelext/aud_xx_metal_creak"),
-               Clip("anm_table_xx_darklamp", "xx_dark"))
       .Plays(Sfx("common/audio/levelext/aud_use_bulb_xiaosstudy"), LampFade("spr_table_keyboard_4_dark_2", 1, 0),
              LampFade("spr_table_note_dark_2", 1, 0), LampFade("spr_table_keyboard_4", 0, 1),
-             LampFade("spr_table_note", 0, 1), Transparent("anm_table_xx_darklamp"), Opaque("anm_table_use_bulb"),
-             Clip("anm_table_use_bulb", "lamp_use"))
+             LampFade("spr_table_note", 0, 1))
+      .Opens({.text_id = "bbt_table_use_bulb",
+              .sound = "common/audio/levelext/aud_xx_metal_creak",
+              .shakes = {"anm_table_xx_darklamp", "xx_dark"},
+              .opens = {"anm_table_use_bulb", "lamp_use"},
+              .open_frame = 300})
       .InLocation(Visible("spr_xiaosstudy_table_bulb"))
-      .InZone(Remove("obj_table_use_bulb", "anm_table_xx_darklamp", "spr_table_add_lamp_1", "spr_table_add_lamp_2",
-                     "spr_table_note_dark_2", "spr_table_keyboard_4_dark_2"),
-              InputOn("obj_table_use_technosign"), InputOn("anm_table_use_bulb"), Opaque("anm_table_use_bulb"),
-              AtFrame("anm_table_use_bulb", 300),
+      .InZone(Remove("spr_table_add_lamp_1", "spr_table_add_lamp_2", "spr_table_note_dark_2",
+                     "spr_table_keyboard_4_dark_2"),
+              InputOn("obj_table_use_technosign"), InputOn("anm_table_use_bulb"),
               Change({"anm_table_back_light"}, [](const ObjectRef& it) { it.Alpha(1).Playing(true); }),
               InputOn("spr_table_note", "spr_table_keyboard_4"), Opaque("spr_table_note", "spr_table_keyboard_4"));
 
