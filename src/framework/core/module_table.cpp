@@ -36,6 +36,14 @@ void ModuleTable::Add(ChapterEntry chapter) {
 
 const ChapterEntry* ModuleTable::FindChapter(std::string_view name) const { return FindNamed(chapters, name); }
 
+const ChapterEntry* ModuleTable::FollowerOf(std::string_view name) const {
+  const auto follows = [name](const ChapterEntry& chapter) {
+    return chapter.follows && chapter.follows->chapter == name;
+  };
+  const auto found = std::ranges::find_if(chapters, follows);
+  return found == chapters.end() ? nullptr : &*found;
+}
+
 bool ModuleTable::Lacks(std::string_view name) const {
   return std::ranges::count(game_chapters_, name) > 0 && !FindChapter(name);
 }

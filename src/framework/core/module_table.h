@@ -102,6 +102,12 @@ struct ItemHum {
   std::string sound;
 };
 
+// Where a chapter begins that comes after another: the chapter whose end leads into it, and its own first room.
+struct Follows {
+  std::string chapter;  // "level3"
+  std::string room;     // "rm_lighthouse_shore"
+};
+
 struct ChapterEntry {
   std::string name;  // also its folder under assets/levels
   Factory<Chapter> make;
@@ -136,6 +142,10 @@ struct ChapterEntry {
   // (guide_document.h), read as the guide's own is. The book holds them in the order of the chapters in the table.
   std::string guide_pages = {};
 
+  // The way in: the end of that chapter leads here instead of where it would lead, into another chapter or into the
+  // credits, and that chapter's ending no longer ends the progress.
+  std::optional<Follows> follows = {};
+
   const LocationEntry* FindLocation(std::string_view location) const;
 };
 
@@ -152,6 +162,8 @@ struct ModuleTable {
   // entry is taken out.
   void Add(ChapterEntry chapter);
   const ChapterEntry* FindChapter(std::string_view name) const;
+  // The chapter whose entry says it follows that one, the first in the table if several do; null when none does.
+  const ChapterEntry* FollowerOf(std::string_view name) const;
   // Whether it is one of the game's chapters that this build was made without.
   bool Lacks(std::string_view name) const;
   // Every chapter but the menu that was ever added, also one that the build was made without, in the order added.

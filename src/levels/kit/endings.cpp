@@ -20,4 +20,13 @@ Action EnterCredits() {
   return Action::Instant([](World& world) { world.bonus_rooms.EnterBonusRm("rm_credits"); });
 }
 
+Action LeaveChapter(std::optional<NextChapter> next) {
+  return Action::Instant([next = std::move(next)](World& world) {
+    if (const ChapterEntry* follower = world.game.modules.FollowerOf(world.chapter.Level())) {
+      return SwitchChapter({follower->name, follower->follows->room}).Run(world);
+    }
+    (next ? SwitchChapter(*next) : EnterCredits()).Run(world);
+  });
+}
+
 }  // namespace curio

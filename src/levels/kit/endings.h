@@ -2,6 +2,7 @@
 
 // How a chapter ends: in the next chapter, or in the credits.
 
+#include <optional>
 #include <string>
 
 #include "levels/kit/action.h"
@@ -19,5 +20,9 @@ Action SwitchChapter(NextChapter next);
 
 // Enters the credits room, which counts the story in play as won when its last step is done.
 Action EnterCredits();
+
+// Where the end of the chapter in play leads: into the chapter whose entry says it follows this one, if the table holds
+// one; else into `next`, or into the credits when there is none.
+Action LeaveChapter(std::optional<NextChapter> next = {});
 
 }  // namespace curio

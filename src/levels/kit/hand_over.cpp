@@ -35,6 +35,6 @@ void HandOver::PreOpen() {
   world.audio.PlayAudio(AudioType::Mus, "common/audio/aud_maintheme_mus", {.loop = true});
 }
 
-void HandOver::Open() { SwitchChapter(next_).Run(world); }
+void HandOver::Open() { LeaveChapter(next_).Run(world); }
 
 }  // namespace curio

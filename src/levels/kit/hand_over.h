@@ -5,8 +5,9 @@
 
 namespace curio {
 
-// The room that ends a chapter. It is never played: as it opens it switches to the next chapter (SwitchChapter). A
-// chapter that ends at a press instead has a ChapterExit step in its last location.
+// The room that ends a chapter. It is never played: as it opens it switches to the next chapter, or to the one that
+// says it follows this one (LeaveChapter). A chapter that ends at a press instead has a ChapterExit step in its last
+// location.
 class HandOver : public Location {
  public:
   HandOver(World& world, std::string_view name, std::string next_chapter, std::string next_room)

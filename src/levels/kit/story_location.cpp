@@ -106,7 +106,7 @@ Step& StoryLocation::Event(std::string_view step_name, Where where) {
 }
 
 Step& StoryLocation::ChapterExit(std::string_view step, std::string_view gate, NextChapter next) {
-  return Event(step).StartedBy(gate).Then(SwitchChapter(std::move(next)));
+  return Event(step).StartedBy(gate).Then(LeaveChapter(std::move(next)));
 }
 
 Step& StoryLocation::Ending(std::string_view step_name) {
@@ -117,8 +117,8 @@ Step& StoryLocation::Ending(std::string_view step_name) {
   if (std::ranges::none_of(world.game.modules.chapters, names_it)) {
     platform.ReportError(Cat("no chapter's entry names '", step_name, "' as its ending"));
   }
-  OnOpen(If(Done(std::string(step_name)), EnterCredits()));
-  return Event(step_name).Then(EnterCredits());
+  OnOpen(If(Done(std::string(step_name)), LeaveChapter()));
+  return Event(step_name).Then(LeaveChapter());
 }
 
 Step& StoryLocation::PickUp(std::string_view step_name, Where where, PickUpOf pick_up) {

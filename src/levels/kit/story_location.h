@@ -87,10 +87,11 @@ class StoryLocation : public Location {
   // The Enter of a puzzle listed with PuzzleIn, for a step declared before it.
   Action EnterPuzzle(std::string name) const;
 
-  // A press on the gate marks the step done and goes on in the next chapter.
+  // A press on the gate marks the step done and goes on in the next chapter, or in one that says it follows this one.
   Step& ChapterExit(std::string_view step, std::string_view gate, NextChapter next);
   // The step that ends the story, usually its last film: once it is done the player is taken to the credits, and
-  // an entry that finds it done (the game was left during the credits) goes there again.
+  // an entry that finds it done (the game was left during the credits) goes there again. While a chapter says it
+  // follows this one, the step leads into that chapter instead.
   Step& Ending(std::string_view step);
 
   Step& Coin(int number, Where where, std::string sprite);

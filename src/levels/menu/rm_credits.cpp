@@ -16,12 +16,14 @@ constexpr std::string_view QUIT_BUTTON = "obj_credits_btn_quit";
 constexpr double AMBIENCE_FADE_TIME = 1;
 constexpr double CLOSING_FADE_TIME = 2;
 
-// Null unless the progress in play has reached the end that a chapter gives it.
+// Null unless the progress in play has reached the end that a chapter gives it. A chapter that another follows ends
+// nothing: the progress goes on there.
 const ChapterEnding* ReachedEnding(const World& world) {
   const ProfileState& state = world.profile_state;
-  for (const ChapterEntry& chapter : world.game.modules.chapters) {
+  const ModuleTable& modules = world.game.modules;
+  for (const ChapterEntry& chapter : modules.chapters) {
     const std::optional<ChapterEnding>& ending = chapter.ending;
-    if (!ending || ending->progress != state.currentprogress) continue;
+    if (!ending || ending->progress != state.currentprogress || modules.FollowerOf(chapter.name)) continue;
     const StepRecord* step = state.Progress().Find(ending->step);
     if (step && step->done) return &*ending;
   }

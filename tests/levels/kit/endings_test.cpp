@@ -7,6 +7,11 @@
 #include "runner/test_game.h"
 
 namespace curio {
+namespace fixture {
+ChapterEntry farewell();
+ChapterEntry satchel();
+}  // namespace fixture
+
 namespace {
 
 class KitEndings : public testing::Test {
@@ -77,6 +82,86 @@ TEST(KitHandOver, ChapterOneGoesOnIntoChapterTwo) {
                expect room rm_greenhouse_2
                expect saved progress.std.common.chapter level2
                expect saved progress.std.common.currentroom rm_greenhouse_2)");
+}
+
+// A chapter that says in its entry which chapter it follows is where that one's end leads, whatever that end names.
+ChapterEntry Following(ChapterEntry chapter, std::string after, std::string room) {
+  chapter.follows = Follows{.chapter = std::move(after), .room = std::move(room)};
+  return chapter;
+}
+
+constexpr std::string_view ISLAND_TO_ITS_LAST_STEP = R"(start island
+    click spr_cove_lamp
+    click obj_cove_clk_bell
+    settle
+    click grm_cove_jetty
+    until room rm_jetty
+    settle
+    drag inv_lamp obj_jetty_use_lamp
+    settle)";
+
+// The island's ending leads on into the stage, whose own ending is the end of the story: credits seen in between
+// count nothing as won.
+class KitFollows : public testing::Test {
+ protected:
+  KitFollows() { game.chapters.push_back(Following(fixture::farewell(), "island", "rm_stage")); }
+
+  TestGame game;
+};
+
+TEST_F(KitFollows, TheEndingOfTheChapterBeforeLeadsInAndTheFollowersOwnEndsTheStory) {
+  game.Play(ISLAND_TO_ITS_LAST_STEP);
+  game.Play(R"(click obj_jetty_boat
+               until level farewell
+               settle
+               expect room rm_stage
+               expect saved progress.std.see_departure.done 1
+               expect saved progress.std.common.chapter farewell
+               expect saved progress.std.common.gamewin 0
+               call common_impl.EnterBonusRm('rm_credits')
+               settle
+               click obj_credits_btn_quit
+               settle
+               expect room rm_stage
+               expect saved progress.std.common.gamewin 0
+               click obj_stage_curtain
+               until room rm_credits
+               expect saved progress.std.common.gamewin 1
+               click obj_credits_btn_quit
+               until level menu
+               settle
+               expect room rm_menu
+               expect stored progress.std.common.gamewin true)");
+}
+
+// Had the game been left as the ending was done, the island sends the player on to the stage, not to the credits.
+TEST_F(KitFollows, AnEntryAfterTheEndingGoesOnIntoTheFollower) {
+  game.Play(ISLAND_TO_ITS_LAST_STEP);
+  game.Act([&] {
+    game.world().steps.SetEventDone("see_departure");
+    game.world().profiles.Save();
+  });
+  game.Play(R"(restart
+               until level farewell
+               settle
+               expect room rm_stage
+               expect saved progress.std.common.gamewin 0)");
+}
+
+// A hand-over room and an exit gate lead into the follower instead of the chapter that they name.
+TEST(KitFollowsAHandOver, TheFollowerTakesThePlaceOfTheNamedChapter) {
+  for (const auto& [before, to_its_end] : {std::pair{"level1", "start level1\n settle\n call cmn.GotoRoom('rm_demo')"},
+                                           {"farewell", "start farewell\n settle\n click grm_porch_lane"}}) {
+    SCOPED_TRACE(before);
+    TestGame game;
+    game.chapters.push_back(Following(fixture::satchel(), before, "rm_hut"));
+    game.Play(to_its_end);
+    game.Play(R"(until level satchel
+                 settle
+                 expect room rm_hut
+                 expect saved progress.std.common.chapter satchel
+                 expect saved progress.std.common.currentroom rm_hut)");
+  }
 }
 
 }  // namespace
