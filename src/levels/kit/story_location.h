@@ -93,6 +93,8 @@ class StoryLocation : public Location {
   // an entry that finds it done (the game was left during the credits) goes there again. While a chapter says it
   // follows this one, the step leads into that chapter instead.
   Step& Ending(std::string_view step);
+  // The same for a step of another shape, such as a CutScene.
+  Step& Ending(Step& step);
 
   Step& Coin(int number, Where where, std::string sprite);
   Step& CollectibleItem(std::string step, std::string sprite);
