@@ -1,6 +1,6 @@
 // A chapter ends at a gate into the next one, or in the credits.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "framework/core/profiles.h"
 #include "framework/rules/steps.h"
@@ -218,6 +218,21 @@ TEST(KitFollowsAHandOver, TheFollowerTakesThePlaceOfTheNamedChapter) {
                  expect saved progress.std.common.chapter satchel
                  expect saved progress.std.common.currentroom rm_hut)");
   }
+}
+
+// A chapter that names a chapter which the game has not would never be entered: a slip in the name. One that this
+// build lacks is left out on purpose, and the follower is then entered no more than the chapter before.
+TEST(KitFollowsAChapter, ThatTheGameHas) {
+  TestGame slip;
+  slip.chapters.push_back(Following(fixture::satchel(), "chapter3", "rm_hut"));
+  EXPECT_THAT([&] { slip.Play("launch"); },
+              testing::ThrowsMessage<PlayFailure>(testing::HasSubstr(
+                  "the chapter 'satchel' follows 'chapter3', which is none of the game's chapters")));
+
+  TestGame left_out;
+  left_out.without = {"level3"};
+  left_out.chapters.push_back(Following(fixture::satchel(), "level3", "rm_hut"));
+  left_out.Play("launch\n start satchel\n settle\n expect room rm_hut");
 }
 
 }  // namespace
