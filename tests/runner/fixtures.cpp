@@ -1,6 +1,5 @@
 #include "runner/fixtures.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/assets.h"
@@ -17,9 +16,9 @@ namespace fixture {
 namespace {
 
 void AddFixture(ModuleTable& modules, Platform& platform, const std::string& name, ChapterEntry chapter) {
-  // Its entry would take the chapter's place and its folder would lie over the chapter's assets, so that no test
-  // reached the chapter itself; also in a build made without the chapter, whose tests would hide it.
-  if (name == MENU_CHAPTER || modules.FindChapter(name) || std::ranges::count(modules.GameChapters(), name) > 0) {
+  // Its entry would take the place of the game's chapter, and its folder would lie over the chapter's assets, so that
+  // no test reached the chapter itself. A build made without the chapter has it all the same.
+  if (modules.FindChapter(name) || modules.Lacks(name)) {
     throw std::logic_error("the test fixture tests/fixtures/" + name + " has the name of the game's chapter '" + name +
                            "': give its folder another name");
   }
