@@ -17,12 +17,19 @@ void Strings::Load(std::string_view resource) {
 void Strings::LoadFile(const std::string& resource) {
   const XmlFile file(assets_, resource, "strings");
   decltype(texts_) added;
+  decltype(read_at_) added_at;
   for (const pugi::xml_node entry : file.Root().children()) {
     file.ExpectName(entry, "text");
     const std::string id = file.Required(entry, "id");
-    if (Has(id) || !added.emplace(id, entry.text().get()).second) file.Fail(entry, Cat("the id \"", id, "\" is taken"));
+    if (Has(id) || !added.emplace(id, entry.text().get()).second) {
+      // Either of the two may be the slip. A text that the game set itself has no place.
+      const decltype(read_at_)& earlier = added_at.contains(id) ? added_at : read_at_;
+      file.Fail(entry, Cat("the id \"", id, "\" is taken", earlier.contains(id) ? " by " + earlier.at(id) : ""));
+    }
+    added_at.emplace(id, file.Where(entry));
   }
   texts_.merge(added);
+  read_at_.merge(added_at);
   loaded_files_.insert(resource);
 }
 

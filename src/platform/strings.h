@@ -33,6 +33,7 @@ class Strings {
   const Assets& assets_;
   std::set<std::string> loaded_files_;
   std::map<std::string, std::string, std::less<>> texts_;
+  std::map<std::string, std::string, std::less<>> read_at_;  // where each text that a file gave stands in it
 };
 
 // Turns "&nl&" into a line break and {1} to {5} into the parameters; one that is not given is left out.

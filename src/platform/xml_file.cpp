@@ -17,6 +17,8 @@ XmlFile::XmlFile(std::string source, std::string text, std::string_view root_nam
   ExpectName(Root(), root_name);
 }
 
+std::string XmlFile::Where(pugi::xml_node node) const { return Cat(source_, ':', LineAt(text_, node.offset_debug())); }
+
 void XmlFile::Fail(pugi::xml_node node, std::string_view problem) const {
   throw LoadError(source_, LineAt(text_, node.offset_debug()), problem);
 }

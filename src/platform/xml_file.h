@@ -17,6 +17,8 @@ class XmlFile {
 
   pugi::xml_node Root() const { return document_.document_element(); }
 
+  // "assets/strings/street.xml:12", where the element stands.
+  std::string Where(pugi::xml_node node) const;
   // Each throws LoadError with the element's file and line.
   [[noreturn]] void Fail(pugi::xml_node node, std::string_view problem) const;
   void ExpectName(pugi::xml_node node, std::string_view name) const;

@@ -61,6 +61,38 @@ TEST_F(AssetFolder, ABadStringTableNamesItsLine) {
   EXPECT_THROW(strings.Load("assets/missing"), LoadError);
 }
 
+// An id that two texts take is a slip in one of them, and either may be the one to mend.
+TEST_F(AssetFolder, ATextIdTakenTwiceNamesBothPlaces) {
+  constexpr std::string_view FIRST = "<strings>\n<text id=\"hello\"/>\n</strings>";
+  constexpr std::string_view SECOND = "<strings>\n<text id=\"other\"/>\n<text id=\"hello\"/>\n</strings>";
+  struct Case {
+    std::vector<std::pair<std::string, std::string_view>> files;
+    std::vector<std::string> loads;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{{"one/a.xml", FIRST}, {"one/deep/b.xml", SECOND}},
+       {"assets/one"},
+       R"(assets/one/deep/b.xml:3: the id "hello" is taken by assets/one/a.xml:2)"},
+      {{{"two/strings/a.xml", FIRST}, {"two/levels/x/strings.xml", SECOND}},
+       {"assets/two/strings", "assets/two/levels/x/strings"},
+       R"(assets/two/levels/x/strings.xml:3: the id "hello" is taken by assets/two/strings/a.xml:2)"},
+      {{{"three/a.xml", "<strings>\n<text id=\"hello\"/>\n<text id=\"hello\"/>\n</strings>"}},
+       {"assets/three/a"},
+       R"(assets/three/a.xml:3: the id "hello" is taken by assets/three/a.xml:2)"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.message);
+    for (const auto& [file, text] : each.files) folder.Write("data/" + file, text);
+    Strings fresh{assets};
+    EXPECT_THAT(
+        [&] {
+          for (const std::string& table : each.loads) fresh.Load(table);
+        },
+        ThrowsMessage<LoadError>(HasSubstr(each.message)));
+  }
+}
+
 TEST_F(AssetFolder, TheGuideIsReadWholeOrNotAtAll) {
   folder.Write("data/guide.xml", R"(<guide><toc header="Contents"><entry>One</entry></toc><chapter header="One">
     <page/><page><line>a</line><image src="1.jpg"/><line>b</line></page></chapter></guide>)");

@@ -1,5 +1,7 @@
 #include "runner/fixtures.h"
 
+#include <stdexcept>
+
 #include "platform/assets.h"
 #include "platform/platform.h"
 #include "platform/strings.h"
@@ -14,6 +16,12 @@ namespace fixture {
 namespace {
 
 void AddFixture(ModuleTable& modules, Platform& platform, const std::string& name, ChapterEntry chapter) {
+  // Its entry would take the place of the game's chapter, and its folder would lie over the chapter's assets, so that
+  // no test reached the chapter itself. A build made without the chapter has it all the same.
+  if (modules.FindChapter(name) || modules.Lacks(name)) {
+    throw std::logic_error("the test fixture tests/fixtures/" + name + " has the name of the game's chapter '" + name +
+                           "': give its folder another name");
+  }
   platform.assets.Mount("assets/levels/" + name, "tests/fixtures/" + name);
   // Its texts load only with it, so that they hide no text that another level lacks.
   chapter.make = [make = chapter.make, texts = "assets/levels/" + name + "/strings.xml"](World& world) -> Chapter& {

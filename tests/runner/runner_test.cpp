@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/pointer.h"
 #include "platform/scene.h"
+#include "runner/fixtures.h"
 #include "runner/lettering.h"
 #include "runner/test_game.h"
 #include "window/sdl.h"
@@ -271,6 +272,21 @@ TEST(Runner, ReadsTheProfileAsTheDiskHoldsIt) {
   game.Act([&] { game.world().profiles.Save(); });
   game.Play("expect stored progress.std.use_key.done 1");
   EXPECT_THAT([&] { game.Play("expect stored progress.std.use_key.done 0"); }, FailsWith("is '1'"));
+}
+
+// A fixture with the name of one of the game's chapters would take that chapter's place in every test, and lie over
+// its assets, also in a build that leaves the chapter out.
+TEST(Runner, RefusesAFixtureWithTheNameOfAChapterOfTheGame) {
+  for (const bool left_out : {false, true}) {
+    SCOPED_TRACE(left_out);
+    TestGame game;
+    ModuleTable modules;
+    modules.Add({.name = "attic"});
+    if (left_out) modules.chapters.clear();
+    EXPECT_THAT([&] { AddFixtures(modules, game.platform()); },
+                ThrowsMessage<std::logic_error>(
+                    HasSubstr("the test fixture tests/fixtures/attic has the name of the game's chapter 'attic'")));
+  }
 }
 
 }  // namespace

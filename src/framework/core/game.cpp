@@ -25,7 +25,8 @@ namespace {
 
 constexpr std::array STRING_TABLES{"assets/strings", "assets/strings_ce", "assets/strings_scr"};
 
-ModuleTable WithReplaysGathered(ModuleTable modules) {
+ModuleTable Completed(ModuleTable modules) {
+  modules.CheckFollows();
   modules.GatherReplays();
   return modules;
 }
@@ -33,9 +34,7 @@ ModuleTable WithReplaysGathered(ModuleTable modules) {
 }  // namespace
 
 Game::Game(Platform& platform, ModuleTable modules)
-    : modules(WithReplaysGathered(std::move(modules))),
-      profile_state(this->modules.BlankProfile()),
-      platform_(platform) {
+    : modules(Completed(std::move(modules))), profile_state(this->modules.BlankProfile()), platform_(platform) {
   platform_.on_level_end = [this] { EndLevel(); };
   platform_.scripts.Define(
       "common.Start",

@@ -1,6 +1,7 @@
 #include "framework/core/module_table.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace curio {
 namespace {
@@ -42,6 +43,14 @@ const ChapterEntry* ModuleTable::FollowerOf(std::string_view name) const {
   };
   const auto found = std::ranges::find_if(chapters, follows);
   return found == chapters.end() ? nullptr : &*found;
+}
+
+void ModuleTable::CheckFollows() const {
+  for (const ChapterEntry& chapter : chapters) {
+    if (!chapter.follows || std::ranges::count(game_chapters_, chapter.follows->chapter) > 0) continue;
+    throw std::logic_error("the chapter '" + chapter.name + "' follows '" + chapter.follows->chapter +
+                           "', which is none of the game's chapters");
+  }
 }
 
 bool ModuleTable::Lacks(std::string_view name) const {

@@ -164,6 +164,9 @@ struct ModuleTable {
   const ChapterEntry* FindChapter(std::string_view name) const;
   // The chapter whose entry says it follows that one, the first in the table if several do; null when none does.
   const ChapterEntry* FollowerOf(std::string_view name) const;
+  // Throws std::logic_error for a chapter that says it follows one which is none of the game's chapters, not even
+  // one that this build was made without: a slip in the name, which would leave the chapter never entered.
+  void CheckFollows() const;
   // Whether it is one of the game's chapters that this build was made without.
   bool Lacks(std::string_view name) const;
   // Every chapter but the menu that was ever added, also one that the build was made without, in the order added.

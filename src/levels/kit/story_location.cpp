@@ -109,16 +109,18 @@ Step& StoryLocation::ChapterExit(std::string_view step, std::string_view gate, N
   return Event(step).StartedBy(gate).Then(LeaveChapter(std::move(next)));
 }
 
-Step& StoryLocation::Ending(std::string_view step_name) {
+Step& StoryLocation::Ending(std::string_view step_name) { return Ending(Event(step_name)); }
+
+Step& StoryLocation::Ending(Step& step) {
   // The credits end the progress only at a step that an entry names; after any other they would lead back here.
   const auto names_it = [&](const ChapterEntry& chapter) {
-    return chapter.ending && chapter.ending->step == step_name;
+    return chapter.ending && chapter.ending->step == step.name;
   };
   if (std::ranges::none_of(world.game.modules.chapters, names_it)) {
-    platform.ReportError(Cat("no chapter's entry names '", step_name, "' as its ending"));
+    platform.ReportError(Cat("no chapter's entry names '", step.name, "' as its ending"));
   }
-  OnOpen(If(Done(std::string(step_name)), LeaveChapter()));
-  return Event(step_name).Then(LeaveChapter());
+  OnOpen(If(Done(step.name), LeaveChapter()));
+  return step.Then(LeaveChapter());
 }
 
 Step& StoryLocation::PickUp(std::string_view step_name, Where where, PickUpOf pick_up) {

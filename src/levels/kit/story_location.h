@@ -89,10 +89,12 @@ class StoryLocation : public Location {
 
   // A press on the gate marks the step done and goes on in the next chapter, or in one that says it follows this one.
   Step& ChapterExit(std::string_view step, std::string_view gate, NextChapter next);
-  // The step that ends the story, usually its last film: once it is done the player is taken to the credits, and
-  // an entry that finds it done (the game was left during the credits) goes there again. While a chapter says it
-  // follows this one, the step leads into that chapter instead.
+  // The step that ends the story or the bonus chapter, usually its last film: once it is done the player is taken to
+  // the credits, and an entry that finds it done (the game was left during the credits) goes there again. While a
+  // chapter says it follows this one, the step leads into that chapter instead.
   Step& Ending(std::string_view step);
+  // The same for a step of another shape, such as a CutScene.
+  Step& Ending(Step& step);
 
   Step& Coin(int number, Where where, std::string sprite);
   Step& CollectibleItem(std::string step, std::string sprite);

@@ -1,6 +1,6 @@
 // A chapter ends at a gate into the next one, or in the credits.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "framework/core/profiles.h"
 #include "framework/rules/steps.h"
@@ -8,6 +8,7 @@
 
 namespace curio {
 namespace fixture {
+ChapterEntry epilogue();
 ChapterEntry farewell();
 ChapterEntry satchel();
 }  // namespace fixture
@@ -148,6 +149,61 @@ TEST_F(KitFollows, AnEntryAfterTheEndingGoesOnIntoTheFollower) {
                expect saved progress.std.common.gamewin 0)");
 }
 
+// Into the office with Xiao freed and the teleportator used, which the outro follows at once.
+constexpr std::string_view INTO_THE_OFFICE_AT_ITS_OUTRO = R"(start levelext
+    settle
+    call cmn.SetEventDone('see_isolation'); cmn.SetEventDone('see_chainedxiao'); cmn.SetEventDone('clk_handcuffskey')
+    call cmn.SetEventDone('use_teleportator'); cmn.GotoRoom('rm_orderstaffoffice')
+    until room rm_orderstaffoffice)";
+
+// The bonus chapter's outro leads on into a chapter that follows it, whose own ending is the end of the bonus
+// chapter's progress: credits seen in between count nothing as won.
+TEST(KitFollowsTheBonusChapter, TheOutroLeadsInAndTheFollowersOwnEndingWins) {
+  TestGame game;
+  game.chapters.push_back(Following(fixture::epilogue(), "levelext", "rm_quay"));
+  game.Play(INTO_THE_OFFICE_AT_ITS_OUTRO);
+  game.Play(R"(expect playing common/audio/levelext/aud_orderstaffoffice_outro_4_voc
+               until level epilogue
+               settle
+               expect room rm_quay
+               expect saved progress.ext.see_outro_4.done 1
+               expect saved progress.ext.common.chapter epilogue
+               expect saved progress.ext.common.gamewin 0
+               call common_impl.EnterBonusRm('rm_credits')
+               settle
+               click obj_credits_btn_quit
+               settle
+               expect room rm_quay
+               expect saved progress.ext.common.gamewin 0
+               click obj_quay_boat
+               until room rm_credits
+               expect saved progress.ext.common.gamewin 1
+               click obj_credits_btn_quit
+               until level menu
+               settle
+               expect room rm_menu
+               expect stored progress.ext.common.gamewin true)");
+}
+
+// Had the game been left as the outro ended, the office sends the player on where its end leads: into the credits,
+// which count the bonus chapter won, or into the chapter that follows it.
+TEST(KitFollowsTheBonusChapter, AnEntryAfterTheOutroGoesOnWhereItsEndLeads) {
+  for (const auto& [followed, where] :
+       {std::pair{false, "expect room rm_credits\n expect saved progress.ext.common.gamewin 1"},
+        {true, "expect level epilogue\n expect room rm_quay\n expect saved progress.ext.common.gamewin 0"}}) {
+    SCOPED_TRACE(where);
+    TestGame game;
+    if (followed) game.chapters.push_back(Following(fixture::epilogue(), "levelext", "rm_quay"));
+    game.Play(INTO_THE_OFFICE_AT_ITS_OUTRO);
+    game.Act([&] {
+      game.world().steps.SetEventDone("see_outro_4");
+      game.world().profiles.Save();
+    });
+    game.Play("restart\n settle");
+    game.Play(where);
+  }
+}
+
 // A hand-over room and an exit gate lead into the follower instead of the chapter that they name.
 TEST(KitFollowsAHandOver, TheFollowerTakesThePlaceOfTheNamedChapter) {
   for (const auto& [before, to_its_end] : {std::pair{"level1", "start level1\n settle\n call cmn.GotoRoom('rm_demo')"},
@@ -162,6 +218,21 @@ TEST(KitFollowsAHandOver, TheFollowerTakesThePlaceOfTheNamedChapter) {
                  expect saved progress.std.common.chapter satchel
                  expect saved progress.std.common.currentroom rm_hut)");
   }
+}
+
+// A chapter that names a chapter which the game has not would never be entered: a slip in the name. One that this
+// build lacks is left out on purpose, and the follower is then entered no more than the chapter before.
+TEST(KitFollowsAChapter, ThatTheGameHas) {
+  TestGame slip;
+  slip.chapters.push_back(Following(fixture::satchel(), "chapter3", "rm_hut"));
+  EXPECT_THAT([&] { slip.Play("launch"); },
+              testing::ThrowsMessage<PlayFailure>(testing::HasSubstr(
+                  "the chapter 'satchel' follows 'chapter3', which is none of the game's chapters")));
+
+  TestGame left_out;
+  left_out.without = {"level3"};
+  left_out.chapters.push_back(Following(fixture::satchel(), "level3", "rm_hut"));
+  left_out.Play("launch\n start satchel\n settle\n expect room rm_hut");
 }
 
 }  // namespace

@@ -329,11 +329,10 @@ void Office::DeclareEnding() {
       .Then(Start("see_outro_4"), Sfx("common/audio/levelext/aud_use_teleportator_orderstaffoffice"));
 
   // The door goes on shaking under the film. A player who quits during it sees it again at the next entry.
-  CutScene("see_outro_4", Done("use_teleportator"), Resume::AfterVisit)
+  Ending(CutScene("see_outro_4", Done("use_teleportator"), Resume::AfterVisit))
       .Plays(StopAmbience(), StopMusic(),
              Film("vid_orderstaffoffice_outro", {"common/audio/levelext/aud_orderstaffoffice_outro_4",
-                                                 "common/audio/levelext/aud_orderstaffoffice_outro_4_voc"}))
-      .Then(EnterCredits());
+                                                 "common/audio/levelext/aud_orderstaffoffice_outro_4_voc"}));
 }
 
 }  // namespace curio::levelext
