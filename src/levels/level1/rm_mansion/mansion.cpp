@@ -15,7 +15,7 @@ void Mansion::Declare() {
   Opening().Instantly(MapTime("part2"));
   AfterVisit(If(girl_in_trouble, Loop(GIRL_CALLING, SHORT_FADE)));
   OnOpen(IfElse(girl_in_trouble, Ambience({YARD_AMBIENCE, GIRL_CALLING}), Ambience({YARD_AMBIENCE})),
-         If(Done("clk_valve"), Loop(FOUNTAIN_FAR, SHORT_FADE)));
+         If(WaterRuns(), Loop(FOUNTAIN_FAR, SHORT_FADE)));
 
   DeclareCutscenes();
   DeclareSpotlight();
@@ -171,8 +171,8 @@ void Mansion::DeclareSprinkler() {
   Zone& sprinkler = AddZone("zz_sprinkler", "gzz_mansion_sprinkler",
                             {"get_moleculesymbol", "get_gobletwithwater", "use_elf_1_4", "use_valve", "use_goblet"},
                             {.coin = 7, .frame = FrameKind::UnderFrame});
-  sprinkler.OnPreOpen(If(Done("clk_valve"), Loop(FOUNTAIN_NEAR, SHORT_FADE), StopLoop(FOUNTAIN_FAR, 0)))
-      .OnClose(If(Done("clk_valve"), Loop(FOUNTAIN_FAR, SHORT_FADE), StopLoop(FOUNTAIN_NEAR, 0)));
+  sprinkler.OnPreOpen(If(WaterRuns(), Loop(FOUNTAIN_NEAR, SHORT_FADE), StopLoop(FOUNTAIN_FAR, 0)))
+      .OnClose(If(WaterRuns(), Loop(FOUNTAIN_FAR, SHORT_FADE), StopLoop(FOUNTAIN_NEAR, 0)));
   Coin(7, sprinkler, "spr_sprinkler_collect1");
 
   CompanionUse("use_elf_1_4", sprinkler, {.item = "inv_elf_1", .place = "obj_sprinkler_use_elf_1"})
@@ -196,12 +196,12 @@ void Mansion::DeclareSprinkler() {
       .InZone(Enable("obj_sprinkler_clk_valve"), Remove("obj_sprinkler_use_valve", "vid_sprinkler_use_valve"),
               Opaque("vid_sprinkler_valve_clk"));
 
+  // Heard from the location, the fountain is the far one, as the zone's closing leaves it.
+  const Action water_starts = Sequence([this] { water_started_ = true; },
+                                       IfElse(sprinkler.IsOpen(), Loop(FOUNTAIN_NEAR), Loop(FOUNTAIN_FAR, SHORT_FADE)));
   Click("clk_valve", sprinkler, "obj_sprinkler_clk_valve")
       .Plays(Sfx("common/audio/level1/aud_clk_valve_screw"), Video("vid_sprinkler_valve_clk"),
-             Visible("vid_sprinkler_water_start"),
-             // Heard from the location, the fountain is the far one, as the zone's closing leaves it.
-             IfElse(sprinkler.IsOpen(), Loop(FOUNTAIN_NEAR), Loop(FOUNTAIN_FAR, SHORT_FADE)),
-             Video("vid_sprinkler_water_start"))
+             Visible("vid_sprinkler_water_start"), water_starts, Video("vid_sprinkler_water_start"))
       .WithoutZoneCheck()
       .InLocation(Opaque("vid_mansion_sprinkler_water"))
       .InZone(Remove("obj_sprinkler_clk_valve", "vid_sprinkler_water_start"), Enable("obj_sprinkler_use_goblet"),
@@ -220,6 +220,10 @@ void Mansion::DeclareSprinkler() {
   PickUp("get_gobletwithwater", sprinkler,
          {.item = "inv_gobletwithwater", .from = "vid_sprinkler_cup", .pressed = "spr_sprinkler_gobletwithwater"})
       .InZone(Remove("gfx_sprinkler_gobletwithwater", "spr_sprinkler_gobletwithwater"));
+}
+
+Condition Mansion::WaterRuns() const {
+  return Done("clk_valve") || [this] { return water_started_; };
 }
 
 void Mansion::DeclareJeep() {

@@ -21,9 +21,12 @@ class Mansion : public StoryLocation {
   void DeclareSafe(Zone& shed);
   void DeclareSprinkler();
   void DeclareJeep();
+  // From the moment the water starts, a little before the turn of the valve is done.
+  Condition WaterRuns() const;
 
   ShedKeypad keypad_{world};
   ShedSafe safe_{world};
+  bool water_started_ = false;
 };
 
 }  // namespace curio::level1
