@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "platform/format.h"
 
@@ -21,7 +23,9 @@ namespace {
 
 class Descriptor {
  public:
-  Descriptor(const std::string& path, int flags) : number_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  explicit Descriptor(int number) : number_(number) {}
+  // Relative to the folder that `at` opens.
+  Descriptor(int at, const std::string& name, int flags) : number_(openat(at, name.c_str(), flags | O_CLOEXEC, 0666)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
@@ -72,15 +76,8 @@ std::string Environment(const char* name, const std::string& fallback) {
 
 std::string Home() { return Environment("HOME", "."); }
 
-}  // namespace
-
-std::optional<std::string> ReadFile(const std::string& path) {
-  const Descriptor file(path, O_RDONLY);
-  return file.IsOpen() ? file.ReadAll(std::numeric_limits<std::size_t>::max() - 1) : std::nullopt;
-}
-
-std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t max_size, std::string& problem) {
-  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+std::optional<std::string> ReadOwn(int at, const std::string& name, std::size_t max_size, std::string& problem) {
+  const Descriptor file(at, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
   if (!file.IsOpen()) {
     problem = errno == ELOOP ? "it is a symbolic link" : std::generic_category().message(errno);
     return std::nullopt;
@@ -104,67 +101,152 @@ std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t max_
   return content;
 }
 
-namespace {
+}  // namespace
 
-void Replace(const std::string& path, std::string_view content, bool unless_same) {
-  const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
-  std::filesystem::create_directories(folder);
+std::optional<std::string> ReadFile(const std::string& path) {
+  const Descriptor file(AT_FDCWD, path, O_RDONLY);
+  return file.IsOpen() ? file.ReadAll(std::numeric_limits<std::size_t>::max() - 1) : std::nullopt;
+}
 
+std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t max_size, std::string& problem) {
+  return ReadOwn(AT_FDCWD, path, max_size, problem);
+}
+
+void ReplaceFile(const std::string& path, std::string_view content) {
+  const std::filesystem::path absolute = std::filesystem::absolute(path);
+  Folder(absolute.parent_path()).Replace(absolute.filename(), content);
+}
+
+Folder::Folder(std::string path) : path_(std::move(path)) {
+  if (path_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(path_, ignored);
+  descriptor_ = open(path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor_ < 0) error_ = errno;
+}
+
+Folder::Folder(const Folder& other) : path_(other.path_), error_(other.error_) {
+  if (other.descriptor_ < 0) return;
+  descriptor_ = fcntl(other.descriptor_, F_DUPFD_CLOEXEC, 0);
+  if (descriptor_ < 0) error_ = errno;
+}
+
+Folder::Folder(Folder&& other) noexcept
+    : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)), error_(other.error_) {}
+
+Folder::~Folder() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::string Folder::Path(std::string_view name) const { return Cat(path_, '/', name); }
+
+bool Folder::Contains(const std::string& name) const {
+  struct stat status {};
+  return descriptor_ >= 0 && fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+std::optional<std::vector<std::string>> Folder::Names() const {
+  const int itself = OpenItself();
+  if (itself < 0) return std::nullopt;
+  DIR* const listing = fdopendir(itself);
+  if (!listing) {
+    close(itself);
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  errno = 0;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  const bool complete = errno == 0;
+  closedir(listing);
+  if (!complete) return std::nullopt;
+  return names;
+}
+
+std::optional<std::string> Folder::Read(const std::string& name, std::size_t max_size, std::string& problem) const {
+  if (descriptor_ < 0) {
+    problem = std::generic_category().message(error_);
+    return std::nullopt;
+  }
+  return ReadOwn(descriptor_, name, max_size, problem);
+}
+
+void Folder::Replace(const std::string& name, std::string_view content) const { Write(name, content, false); }
+
+void Folder::Update(const std::string& name, std::string_view content) const { Write(name, content, true); }
+
+void Folder::Write(const std::string& name, std::string_view content, bool unless_same) const {
+  if (descriptor_ < 0) throw std::system_error(error_, std::generic_category(), Path(name));
   // The draft always has the same name, so a killed save leaves nothing to pile up. No other game writes here
   // meanwhile: a running game holds its folder (FolderLock).
-  const Descriptor open_folder(folder, O_RDONLY | O_DIRECTORY);
-  const std::string draft = path + ".draft";
+  const std::string draft = name + ".draft";
   std::string ignored;
-  if (unless_same && ReadOwnFile(path, content.size(), ignored) == content) {
-    unlink(draft.c_str());
+  if (unless_same && Read(name, content.size(), ignored) == content) {
+    unlinkat(descriptor_, draft.c_str(), 0);
     return;
   }
   // Not blocking, so that a pipe left in the way fails the save instead of holding the game up.
-  const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
-  if (!file.IsOpen() || !file.WriteAll(content) || !file.Sync() || rename(draft.c_str(), path.c_str()) != 0) {
+  const Descriptor file(descriptor_, draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
+  if (!file.IsOpen() || !file.WriteAll(content) || !file.Sync() ||
+      renameat(descriptor_, draft.c_str(), descriptor_, name.c_str()) != 0) {
     const int reason = errno;
-    unlink(draft.c_str());
-    throw std::system_error(reason, std::generic_category(), path);
+    unlinkat(descriptor_, draft.c_str(), 0);
+    throw std::system_error(reason, std::generic_category(), Path(name));
   }
-  // Makes the rename itself last. Not every file system can, and either file is whole.
-  open_folder.Sync();
+  // Makes the rename itself last. Not every file system can, nor can a folder that this user may not list, and either
+  // file is whole.
+  Descriptor(OpenItself()).Sync();
 }
 
-}  // namespace
+std::error_code Folder::Rename(const std::string& name, const std::string& new_name) const {
+  if (descriptor_ < 0) return {error_, std::generic_category()};
+  if (renameat(descriptor_, name.c_str(), descriptor_, new_name.c_str()) != 0) return {errno, std::generic_category()};
+  return {};
+}
 
-void ReplaceFile(const std::string& path, std::string_view content) { Replace(path, content, false); }
+std::error_code Folder::Remove(const std::string& name) const {
+  if (descriptor_ < 0) return {error_, std::generic_category()};
+  if (unlinkat(descriptor_, name.c_str(), 0) == 0) return {};
+  if (errno == EISDIR && unlinkat(descriptor_, name.c_str(), AT_REMOVEDIR) == 0) return {};
+  if (errno == ENOENT) return {};
+  return {errno, std::generic_category()};
+}
 
-void UpdateFile(const std::string& path, std::string_view content) { Replace(path, content, true); }
+int Folder::OpenItself() const {
+  return descriptor_ < 0 ? -1 : openat(descriptor_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
 
-FolderLock::FolderLock(const std::string& folder) {
-  if (folder.empty()) return;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
+FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
+  if (folder_.Path().empty()) return;
   // The folder itself, which no one can take away from under a running game as they could a file in it. Reading is
   // all that opening it needs, so a folder that this user may only read is held as well.
-  if (Take(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))) return;
-  // A folder that this user may write to but not list cannot be opened, and a network file system locks only what is
-  // open for writing, which a folder never is: there a file in it is locked, as every game that meets the same does.
-  const std::string path = Cat(folder, '/', FILE_NAME);
+  Take(folder_.OpenItself(), folder_lock_);
+  if (held_elsewhere_) return;
+  // A game that cannot open the folder, because it may write to it but not list it or because it is on a network file
+  // system, holds this file instead; so does every game, for that game to find it held.
   const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  int file = open(path.c_str(), O_RDWR | O_CREAT | flags, 0666);
-  if (file < 0) file = open(path.c_str(), O_RDONLY | flags);
-  Take(file);
+  int file = openat(folder_.descriptor_, FILE_NAME, O_RDWR | O_CREAT | flags, 0666);
+  if (file < 0) file = openat(folder_.descriptor_, FILE_NAME, O_RDONLY | flags);
+  Take(file, file_lock_);
+  if (held_elsewhere_ && folder_lock_ >= 0) close(std::exchange(folder_lock_, -1));
 }
 
-bool FolderLock::Take(int descriptor) {
-  if (descriptor < 0) return false;
+void FolderLock::Take(int descriptor, int& lock) {
+  if (descriptor < 0) return;
   if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-    descriptor_ = descriptor;
-    return true;
+    lock = descriptor;
+    return;
   }
   held_elsewhere_ = errno == EWOULDBLOCK;
   close(descriptor);
-  return held_elsewhere_;
 }
 
 FolderLock::~FolderLock() {
-  if (descriptor_ >= 0) close(descriptor_);
+  for (const int lock : {folder_lock_, file_lock_}) {
+    if (lock >= 0) close(lock);
+  }
 }
 
 std::string DefaultProfileFolder() { return Environment("XDG_DATA_HOME", Home() + "/.local/share") + "/curio"; }

@@ -2,10 +2,13 @@
 
 // Reading and writing whole files, and the user's standard folders.
 
+#include <cerrno>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace curio {
 
@@ -18,31 +21,81 @@ std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t max_
 // Makes the folder if need be, writes a new file, syncs it and renames it over `path`. On a failure it throws
 // std::system_error, and what was at `path` is still whole.
 void ReplaceFile(const std::string& path, std::string_view content);
-// The same, except that a file that holds `content` already is left as it is, which spares the syncs. Only a draft
-// that a broken-off save left behind is cleared away.
-void UpdateFile(const std::string& path, std::string_view content);
 
-// Holds a folder for as long as it lives, so that only one running game writes there: a lock on the folder itself,
-// or on a file in it where the folder cannot be locked, taken without waiting. The system lets go of it however the
-// process ends, so a game that was killed leaves nothing stale behind.
+// A folder opened once and reached through what was opened from then on: renamed or moved away, it is still the one
+// that is read and written, and whatever is put at its path meanwhile is never touched; nor is it made again there.
+// The names are those of files right in it, and a link among them is never followed.
+class Folder {
+ public:
+  // None: every file is missing and every write fails.
+  Folder() = default;
+  // Makes the folder if need be and opens it. Opening takes no right on the folder itself, so that one that this user
+  // may write to but not list is still written. An empty path opens nothing.
+  Folder(std::string path);
+  Folder(const Folder& other);
+  Folder(Folder&& other) noexcept;
+  Folder& operator=(const Folder&) = delete;
+  ~Folder();
+
+  // Where it was opened: for messages, and empty for none.
+  const std::string& Path() const { return path_; }
+  std::string Path(std::string_view name) const;
+
+  // True when anything has this name here, also a link or a folder.
+  bool Contains(const std::string& name) const;
+  // Empty where the folder may not be listed, or could not be opened.
+  std::optional<std::vector<std::string>> Names() const;
+  // As ReadOwnFile.
+  std::optional<std::string> Read(const std::string& name, std::size_t max_size, std::string& problem) const;
+  // As ReplaceFile.
+  void Replace(const std::string& name, std::string_view content) const;
+  // The same, except that a file that holds `content` already is left as it is, which spares the syncs. Only a draft
+  // that a broken-off save left behind is cleared away.
+  void Update(const std::string& name, std::string_view content) const;
+  // Either replaces what has the new name.
+  std::error_code Rename(const std::string& name, const std::string& new_name) const;
+  // A missing file is no error. An empty folder is removed as well.
+  std::error_code Remove(const std::string& name) const;
+
+ private:
+  friend class FolderLock;
+
+  // For reading the folder itself, which needs the right to list it: -1 where that is refused.
+  int OpenItself() const;
+  void Write(const std::string& name, std::string_view content, bool unless_same) const;
+
+  std::string path_;
+  int descriptor_ = -1;
+  int error_ = EBADF;  // why it could not be opened
+};
+
+// Holds a folder for as long as it lives, so that only one running game writes there: a lock on the folder itself and
+// one on a file in it, each where it can be taken, without waiting. Where the folder may not be listed only the file
+// can be locked, and a network file system locks only what is open for writing, which a folder never is; either lock
+// keeps a second game out, so a folder whose rights change meanwhile stays held. The system lets go of both however
+// the process ends, so a game that was killed leaves nothing stale behind.
 class FolderLock {
  public:
   static constexpr char FILE_NAME[] = "lock";
 
   // No folder holds nothing. A folder where neither can be locked counts as free.
-  explicit FolderLock(const std::string& folder);
+  explicit FolderLock(std::string folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
   // True when another game, in this process or another, holds the folder.
   bool HeldElsewhere() const { return held_elsewhere_; }
+  // The folder as it was opened, to be read and written whatever becomes of its path.
+  const Folder& Opened() const { return folder_; }
 
  private:
-  // Locks what the descriptor opens, or closes it: true when it is locked here or elsewhere.
-  bool Take(int descriptor);
+  // Locks what the descriptor opens, or closes it.
+  void Take(int descriptor, int& lock);
 
-  int descriptor_ = -1;
+  Folder folder_;
+  int folder_lock_ = -1;
+  int file_lock_ = -1;
   bool held_elsewhere_ = false;
 };
 

@@ -46,7 +46,7 @@ std::string AsStored(std::string_view name) { return Utf8Encode(Utf8Decode(name)
 
 }  // namespace
 
-ProfileStore::ProfileStore(std::string folder, const Log& log, FolderUse use) : files_(std::move(folder), log, use) {
+ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files_(std::move(folder), log, use) {
   const bool has_list = files_.Exists(LIST_FILE);
   Value damaged_list, damaged_copy;
   const std::optional<Value> list = has_list ? ReadList(LIST_FILE, damaged_list) : std::nullopt;
@@ -54,8 +54,19 @@ ProfileStore::ProfileStore(std::string folder, const Log& log, FolderUse use) : 
   const std::optional<Value> copy = ReadList(LIST_COPY, damaged_copy);
   const Value& copy_entries = copy ? *copy : damaged_copy;
   std::set<int> on_disk;
-  for (const std::string& file : files_.Names()) {
-    if (const int number = StateNumber(file)) on_disk.insert(number);
+  if (const std::optional<std::vector<std::string>> names = files_.Names()) {
+    for (const std::string& file : *names) {
+      if (const int number = StateNumber(file)) on_disk.insert(number);
+    }
+  } else {
+    // A folder that may be written but not listed: each file that a list names is looked up by its name, and only
+    // one that none names stays unfound.
+    for (const Value* entries : {list ? &*list : &damaged_list, &copy_entries}) {
+      for (const Value& entry : (*entries)["profiles"].Items()) {
+        const int number = entry["number"].AsInt().value_or(0);
+        if (number > 0 && files_.Exists(StateFile(number))) on_disk.insert(number);
+      }
+    }
   }
   if (!list) {
     Relist({&copy_entries, &damaged_list}, on_disk);

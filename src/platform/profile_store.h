@@ -23,7 +23,7 @@ struct CurrentProfile {
 class ProfileStore {
  public:
   // Reads the list from `folder`. Without a folder nothing touches the disk, and a shared one is only read.
-  ProfileStore(std::string folder, const Log& log, FolderUse use = FolderUse::Own);
+  ProfileStore(Folder folder, const Log& log, FolderUse use = FolderUse::Own);
 
   // Another game holds the folder: what is saved lasts only until this game closes.
   bool IsShared() const { return files_.IsShared(); }

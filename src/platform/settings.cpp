@@ -15,7 +15,7 @@ void Read(const Value& saved, double& number, double low, double high) {
 
 }  // namespace
 
-Settings::Settings(std::string folder, const Log& log, FolderUse use) : files_(std::move(folder), log, use) {
+Settings::Settings(Folder folder, const Log& log, FolderUse use) : files_(std::move(folder), log, use) {
   saved_ = files_.Read(SETTINGS_FILE, [](const Value& saved) { return saved.AsTable(); }).value_or(Value{});
   for (const SoundChannel channel : SOUND_CHANNELS) {
     Read(saved_["volumes"][SoundChannelName(channel)], Volume(channel), 0, 1);

@@ -18,7 +18,7 @@ class Settings {
   static constexpr double MAX_GAMMA = 1.5;
 
   // Reads what was saved in `folder`. Without a folder nothing touches the disk, and a shared one is only read.
-  Settings(std::string folder, const Log& log, FolderUse use = FolderUse::Own);
+  Settings(Folder folder, const Log& log, FolderUse use = FolderUse::Own);
 
   bool Save();
   // Saves consent and rating alone: volumes that a conversation has lowered for the moment must not last.

@@ -1,26 +1,17 @@
 #include "platform/user_files.h"
 
-#include <filesystem>
-
-#include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
 
 namespace curio {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int VERSION = 1;
 
-bool IsPresent(const std::string& path) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(path, error));
-}
-
-Value ReadDocument(const std::string& path) {
+Value ReadDocument(const Folder& folder, const std::string& name) {
+  const std::string path = folder.Path(name);
   std::string problem;
-  const auto text = ReadOwnFile(path, UserFiles::MAX_FILE_SIZE, problem);
+  const auto text = folder.Read(name, UserFiles::MAX_FILE_SIZE, problem);
   if (!text) throw LoadError(path, Cat("cannot be read: ", problem));
   Value document = ParseJson(*text, path);
   if (document["version"] != VERSION) throw LoadError(path, "unknown version");
@@ -33,30 +24,30 @@ Value ReadDocument(const std::string& path) {
 
 }  // namespace
 
-UserFiles::UserFiles(std::string folder, const Log& log, FolderUse use)
-    : folder_(std::move(folder)), log_(log), use_(folder_.empty() ? FolderUse::Own : use) {}
+UserFiles::UserFiles(Folder folder, const Log& log, FolderUse use)
+    : folder_(std::move(folder)), log_(log), use_(InMemory() ? FolderUse::Own : use) {}
 
 bool UserFiles::Exists(const std::string& name) const {
-  return memory_.contains(name) || (OnDisk(name) && IsPresent(Path(name)));
+  return memory_.contains(name) || (OnDisk(name) && folder_.Contains(name));
 }
 
-std::vector<std::string> UserFiles::Names() const {
+std::optional<std::vector<std::string>> UserFiles::Names() const {
   std::set<std::string> names;
   for (const auto& [name, content] : memory_) names.insert(name);
-  if (folder_.empty()) return {names.begin(), names.end()};
-  std::error_code error;
-  for (fs::directory_iterator entry(folder_, error); !error && entry != fs::directory_iterator();
-       entry.increment(error)) {
-    std::string name = entry->path().filename().string();
-    if (!hidden_.contains(name)) names.insert(std::move(name));
+  if (!InMemory()) {
+    const std::optional<std::vector<std::string>> listed = folder_.Names();
+    if (!listed) return std::nullopt;
+    for (const std::string& name : *listed) {
+      if (!hidden_.contains(name)) names.insert(name);
+    }
   }
-  return {names.begin(), names.end()};
+  return std::vector<std::string>(names.begin(), names.end());
 }
 
 std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_sound) {
   if (!Exists(name)) return std::nullopt;
   try {
-    Value content = OnDisk(name) ? ReadDocument(Path(name)) : memory_.at(name);
+    Value content = OnDisk(name) ? ReadDocument(folder_, name) : memory_.at(name);
     if (!is_sound(content)) throw LoadError(Path(name), "unexpected content");
     still_to_set_aside_.erase(name);
     return content;
@@ -68,11 +59,11 @@ std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_so
 
 std::optional<Value> UserFiles::Peek(const std::string& name) const {
   if (!Exists(name)) return std::nullopt;
-  return OnDisk(name) ? ReadDocument(Path(name)) : memory_.at(name);
+  return OnDisk(name) ? ReadDocument(folder_, name) : memory_.at(name);
 }
 
 bool UserFiles::Write(const std::string& name, const Value& content) {
-  if (folder_.empty() || IsShared()) {
+  if (InMemory() || IsShared()) {
     memory_.insert_or_assign(name, content);
     hidden_.erase(name);
     return true;
@@ -90,7 +81,7 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
   if (still_to_set_aside_.contains(name) && !SetAside(name, "it is in the way of a save")) return false;
   try {
     // Most saves repeat the list of profiles, and some the state.
-    UpdateFile(Path(name), text);
+    folder_.Update(name, text);
     return true;
   } catch (const std::system_error& error) {
     log_.Error("cannot save ", error.what());
@@ -101,10 +92,10 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
 void UserFiles::Remove(const std::string& name) {
   memory_.erase(name);
   if (IsShared()) hidden_.insert(name);
-  if (folder_.empty() || IsShared()) return;
-  std::error_code error;
-  fs::remove(Path(name), error);
-  if (error) log_.Error("cannot remove ", Path(name), ": ", error.message());
+  if (InMemory() || IsShared()) return;
+  if (const std::error_code error = folder_.Remove(name)) {
+    log_.Error("cannot remove ", Path(name), ": ", error.message());
+  }
 }
 
 bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
@@ -119,11 +110,10 @@ bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
   log_.Error("setting ", name, " aside: ", reason);
   if (!Exists(name)) return true;
 
-  const auto aside = [&](int number) { return Cat(Path(name), ".damaged-", number); };
+  const auto aside = [&](int number) { return Cat(name, ".damaged-", number); };
   int number = 1;
-  while (IsPresent(aside(number))) ++number;
-  std::error_code error;
-  fs::rename(Path(name), aside(number), error);
+  while (folder_.Contains(aside(number))) ++number;
+  const std::error_code error = folder_.Rename(name, aside(number));
   if (error) {
     log_.Error("cannot rename ", Path(name), ": ", error.message());
     still_to_set_aside_.insert(name);
@@ -131,11 +121,13 @@ bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
   return !error;
 }
 
-std::string UserFiles::Path(const std::string& name) const { return Cat(folder_, '/', name); }
+std::string UserFiles::Path(const std::string& name) const { return folder_.Path(name); }
+
+bool UserFiles::InMemory() const { return folder_.Path().empty(); }
 
 // What this game wrote to a shared folder, or took from it, is found in memory.
 bool UserFiles::OnDisk(const std::string& name) const {
-  return !folder_.empty() && !memory_.contains(name) && !hidden_.contains(name);
+  return !InMemory() && !memory_.contains(name) && !hidden_.contains(name);
 }
 
 }  // namespace curio

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/value.h"
 
 namespace curio {
@@ -18,8 +19,9 @@ class Log;
 // it is ever written, renamed or removed: what this game saves lasts in memory until it closes.
 enum class FolderUse { Own, Shared };
 
-// The player's own files: versioned JSON documents in one folder. A write replaces a file whole or not at all, and a
-// file that cannot be understood is set aside, never overwritten. Without a folder they live in memory only.
+// The player's own files: versioned JSON documents in one folder, the one that was opened whatever becomes of its path.
+// A write replaces a file whole or not at all, and a file that cannot be understood is set aside, never overwritten.
+// Without a folder (an empty path) they live in memory only.
 class UserFiles {
  public:
   using Check = std::function<bool(const Value&)>;
@@ -28,13 +30,14 @@ class UserFiles {
   // its size in memory. Nor is one written, so that whatever is saved can be read back.
   static constexpr std::size_t MAX_FILE_SIZE = 8 << 20;
 
-  UserFiles(std::string folder, const Log& log, FolderUse use = FolderUse::Own);
+  UserFiles(Folder folder, const Log& log, FolderUse use = FolderUse::Own);
 
   bool IsShared() const { return use_ == FolderUse::Shared; }
 
   bool Exists(const std::string& name) const;
-  // The names of the files there.
-  std::vector<std::string> Names() const;
+  // The names of the files there; empty where the folder may not be listed, though its files can still be read by
+  // their names.
+  std::optional<std::vector<std::string>> Names() const;
   // Empty for a missing file. One that is unreadable, of another version or fails the check is set aside.
   // Only a regular file is read, never through a symbolic link: anything else is set aside like a damaged file.
   std::optional<Value> Read(const std::string& name, const Check& is_sound);
@@ -48,9 +51,10 @@ class UserFiles {
 
  private:
   std::string Path(const std::string& name) const;
+  bool InMemory() const;
   bool OnDisk(const std::string& name) const;
 
-  std::string folder_;
+  Folder folder_;
   const Log& log_;
   FolderUse use_;
   std::map<std::string, Value> memory_;  // every file without a folder; in a shared one, what this game wrote

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "framework/core/game.h"
 #include "framework/core/profile_format.h"
@@ -261,6 +263,131 @@ TEST_F(SavesFolder, AnotherProcessFindsTheFolderHeldUntilTheGameEndsHoweverItEnd
   kill(locker, SIGKILL);
   waitpid(locker, nullptr, 0);
   close(open_folder);
+}
+
+// A new game at a folder without profiles, which asks for a name first.
+constexpr char NEW_PLAYER_ZED[] = R"(
+  launch
+  until shown wnd_dialog_addprofile
+  click wnd_dialog_addprofile_z
+  click wnd_dialog_addprofile_e
+  click wnd_dialog_addprofile_d
+  click dialog_addprofile_button_center
+  settle)";
+
+// A game goes on saving into the folder that it opened when that is moved away while it runs, and reads it back from
+// there; no folder put in its place is written, whoever made it.
+TEST_F(SavesFolder, AFolderMovedAwayGoesOnGettingTheSaves) {
+  const struct {
+    const char* what;
+    bool with_profiles;  // else a second game makes the folder anew
+  } cases[] = {
+      {"renamed, and a second game started at its path", false},
+      {"replaced by another folder of profiles", true},
+  };
+  for (const auto& [what, with_profiles] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(folder.Path());
+    CopyFolder(Pristine().Path(), folder.Path());
+    const TempFolder elsewhere;
+    const std::string moved = elsewhere.Path("moved");
+
+    TestGame first{{.profiles_folder = folder.Path()}};
+    first.Play(CONTINUE_AND_PLAY);
+    fs::rename(folder.Path(), moved);
+    if (with_profiles) {
+      CopyFolder(Pristine().Path(), folder.Path());
+      ProfileStore other(folder.Path(), Log{});
+      for (const char* name : {"Cid", "Dot", "Eve", "Fay"}) other.Delete(name);
+    }
+    {
+      TestGame second{{.profiles_folder = folder.Path()}};
+      second.Play(with_profiles ? CONTINUE_AND_PLAY : NEW_PLAYER_ZED);
+      second.Play(Cat("expect not ", FOLDER_IN_USE));
+    }
+    const Snapshot theirs = Files(folder.Path());
+
+    first.Act([&] { first.world().profiles.Save(); });
+    const Value saved = WriteProfileState(first.game().profile_state);
+    EXPECT_EQ(first.platform().profiles.PeekCurrent(), saved);
+    EXPECT_EQ(ProfileStore(moved, Log{}).Load(), saved);
+    first.Play("monkey 8\n settle");
+    first.Close();
+    EXPECT_THAT(Changed(theirs, Files(folder.Path())), IsEmpty());
+    const ProfileStore again(moved, Log{});
+    EXPECT_THAT(again.List(), IsSupersetOf(Names()));
+    EXPECT_EQ(again.Current().name, "Cid");
+  }
+}
+
+// A folder whose mode changes while a game runs lets a second game take only the other kind of lock: the one that the
+// first game also holds, so the second finds the folder in use and changes nothing in it.
+TEST_F(SavesFolder, AFolderGivenAnotherModeWhileAGameRunsStaysHeld) {
+  for (const bool listed_at_first : {true, false}) {
+    SCOPED_TRACE(listed_at_first ? "listed, then not" : "not listed, then listed");
+    std::optional<RestrictedFolder> unlisted;
+    if (!listed_at_first) unlisted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
+    TestGame first{{.profiles_folder = folder.Path()}};
+    first.Play(TO_THE_MENU);
+    Snapshot before;
+    if (listed_at_first) {
+      before = Files(folder.Path());
+      unlisted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
+    } else {
+      unlisted.reset();
+      before = Files(folder.Path());
+    }
+    TestGame{{.profiles_folder = folder.Path()}}.Play(Cat(TO_THE_MENU, "\n expect ", FOLDER_IN_USE));
+    unlisted.reset();
+    EXPECT_THAT(Changed(before, Files(folder.Path())), IsEmpty());
+    first.Close();
+  }
+  EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
+}
+
+// A folder that may be written but not listed: a list that disagrees with its copy, as a kill between their saves
+// leaves it, or a damaged one, costs no name, since each file that either names is looked up by its name.
+TEST_F(SavesFolder, AFolderThatCannotBeListedLosesNoName) {
+  const struct {
+    const char* what;
+    std::function<void(std::string& list)> damage;
+  } cases[] = {
+      {"a list without an entry that its copy has",
+       [](std::string& list) {
+         Value file = ParseJson(list);
+         Value content = file["content"];
+         Value::List profiles = content["profiles"].Items();
+         profiles.erase(profiles.begin() + 2);
+         content.Set("profiles", std::move(profiles));
+         file.Set("content", std::move(content));
+         list = ToJson(file, JsonStyle::Indented);
+       }},
+      {"one bad byte in the list", [](std::string& list) { list[list.find("Dot") - 1] = '#'; }},
+  };
+  for (const auto& [what, damage] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(folder.Path());
+    CopyFolder(Pristine().Path(), folder.Path());
+    std::string list = ReadFile(folder.Path("profiles.json")).value();
+    damage(list);
+    std::ofstream{folder.Path("profiles.json")} << list;
+    Snapshot kept = Files(folder.Path());
+    for (const char* changes : {"profiles.json", "profiles-copy.json", "settings.json", CURRENT_FILE}) {
+      kept.erase(changes);
+    }
+    {
+      const RestrictedFolder unlisted(folder.Path(), S_IWUSR | S_IXUSR);
+      {
+        TestGame game{{.profiles_folder = folder.Path()}};
+        game.Play(CONTINUE_AND_PLAY);
+        game.Play("expect level level3");
+      }
+      EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
+    }
+    Snapshot after = Files(folder.Path());
+    std::erase_if(after, [&](const auto& file) { return !kept.contains(file.first); });
+    EXPECT_THAT(Changed(kept, after), IsEmpty());
+  }
 }
 
 struct Intrusion {

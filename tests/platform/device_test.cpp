@@ -23,7 +23,7 @@ class DeviceServices : public testing::Test {
   Assets assets;
   Strings strings{assets};
   Configuration configuration;
-  Settings settings{"", log};
+  Settings settings{Folder(), log};
   MessageBus bus;
   Deferred deferred;
   Display display{settings, bus};

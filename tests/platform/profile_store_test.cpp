@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "platform/failing_disk.h"
 #include "platform/files.h"
@@ -487,6 +488,45 @@ TEST_F(FourPlayers, ACurrentProfileUnderANumberStaysCurrent) {
   }
 }
 
+// Where the folder may be written but not listed, each profile that the list or its copy names is looked up by its
+// name: only a file that neither names cannot be found, and a new profile still takes another number.
+TEST_F(FourPlayers, AFolderThatCannotBeListedLosesNoListedProfile) {
+  const struct {
+    const char* what;
+    std::string list, copy;
+    Offers offered;
+  } cases[] = {
+      {"a deleted entry", Entries("Ann:1 Cy:3 Fay:4"), SOUND, ALL_FOUR},
+      {"an entry that only the list has", SOUND, Entries("Ann:1 Bob:2 Cy:3"), ALL_FOUR},
+      {"an unreadable list", "{", SOUND, ALL_FOUR},
+      {"a file that neither names", Entries("Ann:1 Bob:2 Cy:3"), Entries("Ann:1 Bob:2 Cy:3"),
+       Offers(ALL_FOUR.begin(), ALL_FOUR.end() - 1)},
+  };
+  for (const auto& [what, list, copy, offered] : cases) {
+    SCOPED_TRACE(what);
+    if (list == "{") {
+      folder.Write("profiles.json", list);
+    } else {
+      WriteList("profiles.json", list);
+    }
+    WriteList("profiles-copy.json", copy);
+    const std::optional<std::string> fays_file = folder.Read("profile-4.json");
+    {
+      const RestrictedFolder unlisted(folder.Path(), S_IWUSR | S_IXUSR);
+      ProfileStore store = Launch();
+      EXPECT_EQ(store.Current().name, "Cy");
+      EXPECT_EQ(Offered(store), offered);
+      EXPECT_FALSE(store.TakeNoticeOfLostNames());
+      Create(store, "Zed", 5);
+      ProfileStore again = Launch();
+      EXPECT_EQ(Offered(again).size(), offered.size() + 1);
+    }
+    EXPECT_EQ(folder.Read("profile-4.json"), fays_file);
+    std::filesystem::remove(folder.Path("profile-5.json"));
+    std::filesystem::remove(folder.Path("profiles.json.damaged-1"));
+  }
+}
+
 TEST_F(SavedFiles, ADamagedListWithNothingToOfferIsReported) {
   const std::string damage = R"({"version": 1, "content": {"profiles": [{"name": "Ann", "number": "../x"}]}})";
   folder.Write("profiles.json", damage);
@@ -621,6 +661,45 @@ TEST_F(SavedFiles, AFolderThatCannotBeOpenedIsHeldAllTheSame) {
     EXPECT_TRUE(store.Save(State(3)));
   }
   EXPECT_FALSE(FolderLock(folder.Path()).HeldElsewhere());
+}
+
+// A store keeps to the folder that it opened: moved away, that folder goes on being read, written, set aside in and
+// removed from, and one put in its place, with files of the same names, is never touched.
+TEST_F(SavedFiles, AStoreKeepsToTheFolderThatItOpened) {
+  namespace fs = std::filesystem;
+  ProfileStore store = LaunchWithAnnAndBob();
+  const TempFolder elsewhere;
+  const std::string moved = elsewhere.Path("moved");
+  fs::rename(folder.Path(), moved);
+  {
+    ProfileStore other = Launch();
+    Create(other, "Cy", 7);
+    Create(other, "Di", 8);
+  }
+  const auto contents = [](const std::string& place) {
+    std::map<std::string, std::optional<std::string>> files;
+    for (const auto& entry : fs::directory_iterator(place)) files[entry.path().filename()] = ReadFile(entry.path());
+    return files;
+  };
+  const auto theirs = contents(folder.Path());
+
+  EXPECT_TRUE(store.Save(State(3)));
+  EXPECT_EQ(store.PeekCurrent(), State(3));
+  std::ofstream{moved + "/profile-1.json"} << "rubbish";
+  EXPECT_TRUE(store.Select("Ann"));
+  EXPECT_FALSE(store.Load());
+  EXPECT_TRUE(store.Save(State(1)));
+  EXPECT_TRUE(store.Delete("Bob"));
+  Create(store, "Eve", 5);
+
+  EXPECT_EQ(contents(folder.Path()), theirs);
+  EXPECT_EQ(ReadFile(moved + "/profile-1.json.damaged-1"), "rubbish");
+  // Bob's file went, and Eve took its number.
+  ProfileStore again(moved, log);
+  EXPECT_THAT(again.List(), ElementsAre("Ann", "Eve"));
+  EXPECT_EQ(again.Load(), State(5));
+  EXPECT_TRUE(again.Select("Ann"));
+  EXPECT_EQ(again.Load(), State(1));
 }
 
 TEST_F(SavedFiles, APipeInTheWayOfASaveCannotHoldItUp) {

@@ -48,7 +48,7 @@ class Sounds : public testing::Test {
   }
 
   Log log;
-  Settings settings{"", log};
+  Settings settings{Folder(), log};
   Speaker speaker;
   Sound sound{settings};
 };
