@@ -9,6 +9,7 @@
 #include "framework/core/room_switcher.h"
 #include "framework/core/zone_presenter.h"
 #include "framework/interface/interface.h"
+#include "framework/interface/inventory.h"
 #include "framework/interface/widgets/task_mini_panel.h"
 #include "framework/interface/widgets/window_stack.h"
 #include "framework/rules/lists.h"
@@ -56,6 +57,8 @@ void BackKey::LeaveRoom(const std::string& room, bool locked) {
   } else if (room == "rm_menu" && location) {
     location->IsSubMenuActive() ? location->closeGearSubMenu() : world.main_menu.MenuQuit();
   } else if (IsPuzzle(room) || IsChapterLocation(room)) {
+    // The options would lie under an item carried from the bar, and a release beneath them would use it.
+    world.inventory.InventoryReturnItemInHand();
     Send(msg::Event_ButtonMenu_Click{});
     // What was locked is still under way, only paused by the options.
     if (locked) world.locks.LiftedForOptions();
