@@ -6,6 +6,8 @@
 #include "framework/interface/hud.h"
 #include "platform/device_bridge.h"
 #include "platform/display.h"
+#include "platform/message_bus.h"
+#include "platform/messages.h"
 #include "platform/scene.h"
 #include "platform/sound.h"
 #include "platform/strings.h"
@@ -243,6 +245,19 @@ TEST_F(DialogsTest, EveryWayBackFromTheOptionsResumesTheGame) {
     EXPECT_FALSE(platform().scene.IsLevelPaused());
   }
   game.Play("expect room rm_credits");
+}
+
+// A phone's return from elsewhere gives back what its pause took, not what the options hold.
+TEST_F(DialogsTest, TheOptionsHoldTheGameWhileThePhoneIsAway) {
+  game.options.platform_name = "android";
+  StartStory();
+  game.Play("click obj_int_button_menu\n wait 1");
+  platform().bus.Send(msg::ApplicationPaused{});
+  platform().bus.Send(msg::ApplicationResumed{});
+  game.Play("wait 1\n expect shown wnd_dialog_options");
+  EXPECT_TRUE(platform().scene.IsLevelPaused());
+  game.Play("click dialog_options_button_right\n settle");
+  EXPECT_FALSE(platform().scene.IsLevelPaused());
 }
 
 TEST_F(DialogsTest, LeavingForTheMenuSavesTheRechargeAndEndsTheLevelsSounds) {
