@@ -57,7 +57,7 @@ void BackKey::LeaveRoom(const std::string& room, bool locked) {
   } else if (room == "rm_menu" && location) {
     location->IsSubMenuActive() ? location->closeGearSubMenu() : world.main_menu.MenuQuit();
   } else if (IsPuzzle(room) || IsChapterLocation(room)) {
-    // The options would lie under an item carried from the bar, and a release beneath them would use it.
+    // An item carried from the bar would be drawn over the options, following the pointer.
     world.inventory.InventoryReturnItemInHand();
     Send(msg::Event_ButtonMenu_Click{});
     // What was locked is still under way, only paused by the options.

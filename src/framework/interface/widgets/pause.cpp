@@ -53,7 +53,7 @@ void Pause::Hide() {
 void Pause::Suspend() {
   Object(OVERLAY).Input(false);  // only the application's return takes it away
   if (!std::exchange(suspended_, true)) {
-    // The options hold the level, and a film with its sounds, until they close.
+    // What the options hold (the level, and a film with its sounds) stays held after the application's return.
     auto* video = world.interface.Find<DialogVideo>();
     level_held_ = scene.IsLevelPaused();
     sounds_held_ = video && video->IsHeld();
