@@ -129,6 +129,13 @@ TEST_F(Phone, TheViewerScrollsByTextAndByThumb) {
   const ObjectRef content = game.Object("obj_dialog_privacy"), thumb = game.Object("spr_dialog_privacy_scroll_button");
   const ObjectRef last = content.Children().back();
   const double end = 530 - (last->pos.y + last->size.y + 100);
+  // The thumb and its track lie in one group.
+  const auto thumb_lies_on_its_track = [&] {
+    const Rect track = game.Object("grd_dialog_privacy_scroll")->DrawnArea(), drawn = thumb->DrawnArea();
+    const double top = thumb->pos.y + drawn.y;
+    return top >= track.y && top + drawn.h <= track.y + track.h;
+  };
+  EXPECT_TRUE(thumb_lies_on_its_track());
 
   game.Play("down 500 500\n move 500 400\n up");
   EXPECT_EQ(content->pos.y, -100);
@@ -139,6 +146,7 @@ TEST_F(Phone, TheViewerScrollsByTextAndByThumb) {
   game.Play("move 968 760\n up");
   EXPECT_DOUBLE_EQ(content->pos.y, end);
   EXPECT_EQ(thumb->pos.y, 520);
+  EXPECT_TRUE(thumb_lies_on_its_track());
 
   game.platform().strings.Set("str_legal_terms", "One\n\nTwo");
   game.Play("key back\n wait 1\n call common.dialog.options.TermsDown()\n wait 1\n down 500 500\n move 500 200\n up");

@@ -42,6 +42,10 @@ void Inventory::InventoryShowObject(std::string_view item) {
 
 bool Inventory::Holds(std::string_view item) const { return Bar() && Bar()->Holds(item); }
 
+void Inventory::InventoryReturnItemInHand() {
+  if (InventoryBar* bar = Bar()) bar->ReturnItemInHand();
+}
+
 void Inventory::InventoryOpen() {
   if (InventoryBar* bar = Bar()) bar->Show(true);
 }

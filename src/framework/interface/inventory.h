@@ -23,6 +23,8 @@ class Inventory : public Module {
   void InventoryItemRemove(std::string_view item);
   void InventoryShowObject(std::string_view item);
   bool Holds(std::string_view item) const;
+  // Sends the item in the player's hand back to its slot, with no drop: something now covers where it was carried.
+  void InventoryReturnItemInHand();
 
   // Acts as a tap on the bar.
   void InventoryOpen();

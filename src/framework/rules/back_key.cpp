@@ -9,6 +9,8 @@
 #include "framework/core/room_switcher.h"
 #include "framework/core/zone_presenter.h"
 #include "framework/interface/interface.h"
+#include "framework/interface/inventory.h"
+#include "framework/interface/widgets/task_mini_panel.h"
 #include "framework/interface/widgets/window_stack.h"
 #include "framework/rules/lists.h"
 #include "framework/rules/locks.h"
@@ -55,6 +57,8 @@ void BackKey::LeaveRoom(const std::string& room, bool locked) {
   } else if (room == "rm_menu" && location) {
     location->IsSubMenuActive() ? location->closeGearSubMenu() : world.main_menu.MenuQuit();
   } else if (IsPuzzle(room) || IsChapterLocation(room)) {
+    // An item carried from the bar would be drawn over the options, following the pointer.
+    world.inventory.InventoryReturnItemInHand();
     Send(msg::Event_ButtonMenu_Click{});
     // What was locked is still under way, only paused by the options.
     if (locked) world.locks.LiftedForOptions();
@@ -87,8 +91,10 @@ void BackKey::LegacyLeaveRoom(const std::string& room) {
 
 // A zone that is still shrinking away is the step back already under way. The key must not open the options then:
 // they would lie under the zone's input lock, and pause the level, and with it the animation that lifts the lock.
+// A won small search keeps its zone open until its win is taken there, as a close-up search keeps its view.
 bool BackKey::CloseZone() {
   if (!world.navigation.IsInSubRoom()) return world.subroom.IsAnim();
+  if (const auto* search = world.interface.Find<TaskMiniPanel>(); search && search->IsEnding()) return true;
   world.navigation.CloseSubRoom();
   return true;
 }

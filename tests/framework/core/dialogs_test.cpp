@@ -6,6 +6,8 @@
 #include "framework/interface/hud.h"
 #include "platform/device_bridge.h"
 #include "platform/display.h"
+#include "platform/message_bus.h"
+#include "platform/messages.h"
 #include "platform/scene.h"
 #include "platform/sound.h"
 #include "platform/strings.h"
@@ -152,6 +154,35 @@ TEST_F(DialogsTest, ThePlayChoiceContinuesAStoryWhereItWasLeft) {
                expect room rm_store)");
 }
 
+// The window holds its stories and its way back, also once it shows two stories side by side.
+TEST_F(DialogsTest, ThePlayChoiceHoldsItsWayBack) {
+  const auto game_area = [](const ObjectRef& object) {
+    const Rect area = object->DrawnArea();
+    const Transform transform = object->GameTransform();
+    const Vec2 from = transform.Apply({area.x, area.y}), to = transform.Apply({area.x + area.w, area.y + area.h});
+    return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+  };
+  OpenMenuWith({"Ann"});
+  for (const bool won : {false, true}) {
+    SCOPED_TRACE(won ? "won" : "started");
+    state().Progress(ProgressType::Std).common = {.gamestart = !won, .gamewin = won, .chapter = "level1"};
+    game.Play("click btn_play\n settle\n expect shown dialog_playchoice_button_center");
+    const ObjectRef frame = game.Object("spr_dialog_playchoice_panel");
+    ASSERT_TRUE(frame) << "the window has no frame";
+    const Rect window = game_area(frame);
+    for (const char* part :
+         {"spr_dialog_playchoice_std", "spr_dialog_playchoice_ext", "dialog_playchoice_button_center"}) {
+      const ObjectRef object = game.Object(part);
+      if (!object->visible) continue;
+      const Rect area = game_area(object);
+      EXPECT_TRUE(area.x >= window.x && area.y >= window.y && area.x + area.w <= window.x + window.w &&
+                  area.y + area.h <= window.y + window.h)
+          << part;
+    }
+    game.Play("click dialog_playchoice_button_center\n settle");
+  }
+}
+
 TEST_F(DialogsTest, AWonStoryIsPlayedAgainFromAResetThatKeepsItWon) {
   OpenMenuWith({"Ann"});
   for (const auto& [button, row, saved_type] : {std::tuple{"play", "finishstd", "ext"}, {"reset", "reset", "std"}}) {
@@ -243,6 +274,19 @@ TEST_F(DialogsTest, EveryWayBackFromTheOptionsResumesTheGame) {
     EXPECT_FALSE(platform().scene.IsLevelPaused());
   }
   game.Play("expect room rm_credits");
+}
+
+// A phone's return from elsewhere gives back what its pause took, not what the options hold.
+TEST_F(DialogsTest, TheOptionsHoldTheGameWhileThePhoneIsAway) {
+  game.options.platform_name = "android";
+  StartStory();
+  game.Play("click obj_int_button_menu\n wait 1");
+  platform().bus.Send(msg::ApplicationPaused{});
+  platform().bus.Send(msg::ApplicationResumed{});
+  game.Play("wait 1\n expect shown wnd_dialog_options");
+  EXPECT_TRUE(platform().scene.IsLevelPaused());
+  game.Play("click dialog_options_button_right\n settle");
+  EXPECT_FALSE(platform().scene.IsLevelPaused());
 }
 
 TEST_F(DialogsTest, LeavingForTheMenuSavesTheRechargeAndEndsTheLevelsSounds) {

@@ -162,13 +162,16 @@ void OptionsDialog::HoldGame(bool held) {
   if (!held) world.locks.GameResumed();
 }
 
-// Answers whether a video is showing.
+// Answers whether a video is showing. The game-mode dialog opens the options again, which hold the video already.
 bool OptionsDialog::HoldVideo(bool held) {
   auto* dialog = world.interface.Find<DialogVideo>();
-  if (!dialog || !dialog->GetDialogVideoActive()) return false;
-  held ? dialog->PauseHosted() : dialog->ResumeHosted();
-  held ? platform.sound.PauseAll() : platform.sound.ResumeAll();
-  return true;
+  const bool showing = dialog && dialog->GetDialogVideoActive();
+  if (held ? showing && !video_held_ : video_held_) {
+    video_held_ = held;
+    if (dialog) held ? dialog->PauseHosted() : dialog->ResumeHosted();
+    held ? platform.sound.PauseAll() : platform.sound.ResumeAll();
+  }
+  return showing;
 }
 
 bool OptionsDialog::IsLit(std::string_view check_name) const {

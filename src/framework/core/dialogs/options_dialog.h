@@ -67,6 +67,7 @@ class OptionsDialog : public Dialog {
   std::set<std::string> is_slider_startplay_;  // the sliders whose sample is playing
   bool in_game_ = false;
   bool over_window_ = false;  // opened over a question that waits for its answer
+  bool video_held_ = false;
 };
 
 }  // namespace curio

@@ -14,6 +14,9 @@ namespace curio {
 namespace {
 
 constexpr double PANEL_OFFSET = 215;
+// The window holds the stories side by side, and the way back beneath them.
+constexpr Vec2 WINDOW_SIZE_ONE{460, 560};
+constexpr Vec2 WINDOW_SIZE_TWO{WINDOW_SIZE_ONE.x + 2 * PANEL_OFFSET, WINDOW_SIZE_ONE.y};
 constexpr int EVENT_STORY_PLAYED = 6;
 
 }  // namespace
@@ -21,6 +24,7 @@ constexpr int EVENT_STORY_PLAYED = 6;
 void PlayChoiceDialog::Open(std::string_view, Vec2) {
   const bool won = world.profile_state.Progress(ProgressType::Std).common.gamewin;
   const double offset = won ? PANEL_OFFSET : 0;
+  Object("spr_dialog_playchoice_panel").Size(won ? WINDOW_SIZE_TWO : WINDOW_SIZE_ONE);
   Object("spr_dialog_playchoice_std").X(-offset);
   Object("obj_dialog_playchoice_std_buttons").X(-offset);
   Object("spr_dialog_playchoice_ext").X(offset).Visible(won).Input(won);

@@ -95,10 +95,12 @@ void DialogVideo::SkipClick() {
 }
 
 void DialogVideo::PauseHosted() {
+  ++holds_;
   for (const ObjectRef& player : PlayingIn(hosted_)) paused_.push_back(player.Playing(false));
 }
 
 void DialogVideo::ResumeHosted() {
+  if (holds_ > 0 && --holds_ > 0) return;
   for (const ObjectRef& player : std::exchange(paused_, {})) player.Playing(true);
 }
 

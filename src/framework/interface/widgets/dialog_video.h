@@ -26,9 +26,11 @@ class DialogVideo : public StoryDialog {
   // The name given to Show, until the dialog has faded out.
   const std::optional<std::string>& GetDialogVideoActive() const { return object_current_; }
 
-  // Holds what plays in the hosted object, and lets it go on.
+  // Holds what plays in the hosted object, and lets it go on once every hold has been let go: the options and the
+  // pause of the application may hold it at the same time.
   void PauseHosted();
   void ResumeHosted();
+  bool IsHeld() const { return holds_ > 0; }
 
   void ShowSubtitle(std::string_view text_id) const { skin_.SubtitleShowAnim(text_id); }
   void HideSubtitle() const { skin_.SubtitleHideAnim(); }
@@ -50,6 +52,7 @@ class DialogVideo : public StoryDialog {
   ObjectRef hosted_;
   ObjectRef parent_object_;
   std::vector<ObjectRef> paused_;
+  int holds_ = 0;
   Callback skip_func_;
   int frame_count_ = 0;
   int frame_current_ = 0;

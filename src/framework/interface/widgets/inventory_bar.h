@@ -45,6 +45,8 @@ class InventoryBar : public Widget {
   bool Holds(std::string_view item_name) const { return items_.contains(item_name); }
   // "" when the hand is empty.
   const std::string& ItemInHand() const { return dragging_object_; }
+  // The item in hand flies back to its slot as after a drop on nothing, but no drop is made: its letting go is spent.
+  void ReturnItemInHand();
 
  private:
   struct Item {

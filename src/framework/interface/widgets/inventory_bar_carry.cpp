@@ -8,6 +8,7 @@
 #include "framework/rules/cursors.h"
 #include "platform/format.h"
 #include "platform/mover.h"
+#include "platform/pointer.h"
 
 namespace curio {
 
@@ -75,6 +76,17 @@ void InventoryBar::StopDrag(const std::string& item_name) {
   const bool consumed = dragging_object_.empty();
   EmptyHand();
   if (Item* kept = FindItem(item_name); kept && kept->object && !consumed) FlyToInventory(item_name, *kept);
+}
+
+void InventoryBar::ReturnItemInHand() {
+  const std::string item_name = dragging_object_;
+  Item* item = FindItem(item_name);
+  if (!item || item->stop_dragging) return;
+  if (platform.pointer.Dragged() == item->object) platform.pointer.CancelDrag();
+  platform.mover.Stop(MoveKind::InventoryToCursor, item->wrapper);
+  item->object.Input(false);
+  EmptyHand();
+  FlyToInventory(item_name, *item);
 }
 
 void InventoryBar::EmptyHand() {

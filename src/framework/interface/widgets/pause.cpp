@@ -52,9 +52,15 @@ void Pause::Hide() {
 
 void Pause::Suspend() {
   Object(OVERLAY).Input(false);  // only the application's return takes it away
+  if (!std::exchange(suspended_, true)) {
+    // What the options hold (the level, and a film with its sounds) stays held after the application's return.
+    auto* video = world.interface.Find<DialogVideo>();
+    level_held_ = scene.IsLevelPaused();
+    sounds_held_ = video && video->IsHeld();
+    if (video) video->PauseHosted();
+  }
   scene.PauseLevel(true);
   platform.sound.PauseAll();
-  if (auto* video = world.interface.Find<DialogVideo>()) video->PauseHosted();
   for (const std::string_view name : DIALOGS) {
     const ObjectRef dialog = Object(name);
     if (!dialog || !dialog->active) continue;
@@ -64,9 +70,10 @@ void Pause::Suspend() {
 }
 
 void Pause::Resume() {
-  scene.PauseLevel(false);
-  platform.sound.ResumeAll();
-  if (auto* video = world.interface.Find<DialogVideo>()) video->ResumeHosted();
+  if (!std::exchange(level_held_, false)) scene.PauseLevel(false);
+  if (!std::exchange(sounds_held_, false)) platform.sound.ResumeAll();
+  auto* video = world.interface.Find<DialogVideo>();
+  if (std::exchange(suspended_, false) && video) video->ResumeHosted();
   for (const std::string_view name : std::exchange(suspended_dialogs_, {})) Object(name).Active(true);
 }
 

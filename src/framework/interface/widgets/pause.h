@@ -30,6 +30,10 @@ class Pause : public Widget {
 
   PauseSkin skin_;
   std::set<std::string_view> suspended_dialogs_;
+  bool suspended_ = false;
+  // Held by others before the application was paused, and so still held when it returns.
+  bool level_held_ = false;
+  bool sounds_held_ = false;
 };
 
 }  // namespace curio

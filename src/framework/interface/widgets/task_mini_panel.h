@@ -29,6 +29,9 @@ class TaskMiniPanel : public SearchWidget {
   std::optional<std::vector<HoHintTarget>> GetHoHint();
   void ShowHoHint() { SendHint(GetHoHint()); }
 
+  // From the last find until the completion dialog has been closed.
+  bool IsEnding() const { return shown_ && IsAllFound(); }
+
  private:
   size_t RowOf(std::string_view text_id) const;
   void SetTask(size_t row) const;
