@@ -160,6 +160,8 @@ struct Words {
   Polygon panel_outline;
   std::vector<Polygon> crops;  // what the holders cut it to
   OverlapMeant meant;
+  // What is drawn after this lies in a window opened over them.
+  size_t window = std::numeric_limits<size_t>::max();
 };
 
 // Something drawn that hides, or at least veils, what lies under it.
@@ -176,6 +178,7 @@ struct Ground {
 struct Pen {
   Transform transform;
   double alpha = 1;
+  double brightness = 1;  // of the tints, in the brightest colour
   OverlapMeant meant = OverlapMeant::No;
   const Node* panel = nullptr;
   Polygon panel_outline;
@@ -184,7 +187,11 @@ struct Pen {
 
 class Survey {
  public:
-  explicit Survey(Platform& platform) : platform_(platform), carried_(platform.pointer.Dragged().Get()) {}
+  Survey(Platform& platform, std::string_view open_window)
+      : platform_(platform),
+        open_window_(open_window),
+        carried_(platform.pointer.Dragged().Get()),
+        screen_(Corners({}, Rect::Around(FIELD_CENTER, {double(platform.display.AppWidth()), FIELD_SIZE.y}))) {}
 
   void Visit(const Node& node, const Pen& outer);
   std::vector<LetteringFinding> Findings();
@@ -202,14 +209,21 @@ class Survey {
 
   bool Hidden(const Words& words, std::vector<LetteringFinding>& findings) const;
   bool Veiled(const Words& lower, const Words& upper) const;
+  // Whether what is drawn there belongs to a window opened over the words, which covers them on purpose.
+  bool InWindowOver(const Node& node, size_t order, const Words& words) const;
   bool InTheWay(const Ground& ground, const Words& words) const;
 
   Platform& platform_;
+  const std::string_view open_window_;
   const Node* carried_;  // goes with the pointer, which the player moves on
+  const Polygon screen_;
   std::map<std::string, bool, std::less<>> pictures_;
   mutable std::map<const Node*, bool> pressable_;
   std::vector<Words> words_;
   std::vector<Ground> grounds_;
+  const Node* overlay_ = nullptr;  // the one that the game has open
+  // Over the whole screen, in drawing order: a window that shuts off the game lays one under itself.
+  std::vector<size_t> screen_veils_;
   size_t order_ = 0;
 };
 
@@ -221,6 +235,8 @@ void Survey::Visit(const Node& node, const Pen& outer) {
   if (pen.alpha < FAINTEST) return;
   pen.transform = outer.transform * node.LocalTransform();
   pen.meant = std::max(pen.meant, node.look.overlap_meant);
+  pen.brightness *= std::max({node.tint.r, node.tint.g, node.tint.b});
+  if (!open_window_.empty() && node.name == open_window_) overlay_ = &node;
   if (!node.visible) {
     if (!node.look.label.empty() && node.LooksUsable()) {
       LabelSpot spot = UnmarkedLabel(node);
@@ -237,6 +253,7 @@ void Survey::Visit(const Node& node, const Pen& outer) {
     held.panel = &node;
     held.panel_outline = Outline(node.look.shape, area, pen.transform);
   }
+  const size_t words_before = words_.size();
   const std::vector<Node*>& children = node.DrawOrder();
   auto child = children.begin();
   for (; child != children.end() && (*child)->z < 0; ++child) Visit(**child, held);
@@ -244,6 +261,11 @@ void Survey::Visit(const Node& node, const Pen& outer) {
   if (node.kind == Kind::Scroll && !area.IsEmpty()) held.crops.push_back(Corners(pen.transform, area));
   for (; child != children.end(); ++child) Visit(**child, held);
   if (node.look.is_place) AddTitle(node, pen);
+  // Shaded as a veil would darken it, as a window is when another opens over it.
+  if (outer.brightness > 1 - VEIL && pen.brightness <= 1 - VEIL) {
+    for (size_t i = words_before; i < words_.size(); ++i) words_[i].window = std::min(words_[i].window, order_);
+    ++order_;
+  }
 }
 
 bool Survey::HasPicture(const std::string& resource) {
@@ -277,6 +299,7 @@ void Survey::VisitObject(const Node& node, const Pen& pen) {
 
 void Survey::AddGround(const Node& node, const Polygon& outline, double alpha, OverlapMeant meant) {
   if (alpha < VEIL) return;
+  if (Holds(outline, screen_)) screen_veils_.push_back(order_);
   grounds_.push_back({&node, PlaneOf(node), outline, Bounds(outline), order_++, alpha >= SOLID, meant});
 }
 
@@ -374,7 +397,8 @@ bool Survey::InTheWay(const Ground& ground, const Words& words) const {
 }
 
 // Words wholly under a solid ground drawn later, or cut away by a holder, are hidden, and then nothing else matters of
-// them. Partly under one, they are cut.
+// them. Partly under one, they are cut, unless it belongs to a window opened over them: what a window covers is
+// covered on purpose.
 bool Survey::Hidden(const Words& words, std::vector<LetteringFinding>& findings) const {
   for (const Polygon& crop : words.crops) {
     if (!MeetsAny(crop, words.lines)) return true;
@@ -383,11 +407,12 @@ bool Survey::Hidden(const Words& words, std::vector<LetteringFinding>& findings)
   std::vector<const Ground*> cutting;
   for (const Ground& ground : grounds_) {
     if (ground.order < words.order || !ground.solid || !ground.bounds.Intersects(bounds)) continue;
+    const bool in_window = InWindowOver(*ground.node, ground.order, words);
     if (HoldsAll(ground.outline, words.lines)) {
       // Its words are hidden, and its box sticks out from under what hides them. A look laid over it within its box
       // takes its place.
-      if (!AtEdges(words.meant) && !AtEdges(ground.meant) && !words.body.empty() && InTheWay(ground, words) &&
-          !ground.node->IsInside(*words.node) && !Holds(ground.outline, words.body) &&
+      if (!in_window && !AtEdges(words.meant) && !AtEdges(ground.meant) && !words.body.empty() &&
+          InTheWay(ground, words) && !ground.node->IsInside(*words.node) && !Holds(ground.outline, words.body) &&
           !Holds(words.body, ground.outline)) {
         const Vec2 middle = Bounds(words.body).Center();
         findings.push_back({LetteringFault::BoxCovered, std::string(words.node->name), std::string(ground.node->name),
@@ -395,7 +420,8 @@ bool Survey::Hidden(const Words& words, std::vector<LetteringFinding>& findings)
       }
       return true;
     }
-    if (ground.meant != OverlapMeant::All && MeetsAny(ground.outline, words.lines) && InTheWay(ground, words)) {
+    if (!in_window && ground.meant != OverlapMeant::All && MeetsAny(ground.outline, words.lines) &&
+        InTheWay(ground, words)) {
       cutting.push_back(&ground);
     }
   }
@@ -405,7 +431,8 @@ bool Survey::Hidden(const Words& words, std::vector<LetteringFinding>& findings)
     const Rect body = Bounds(words.body);
     for (const Ground& ground : grounds_) {
       if (ground.order < words.order || !ground.solid || AtEdges(ground.meant) || ground.node->IsInside(*words.node) ||
-          !ground.bounds.Intersects(body) || std::ranges::count(cutting, &ground) > 0) {
+          !ground.bounds.Intersects(body) || std::ranges::count(cutting, &ground) > 0 ||
+          InWindowOver(*ground.node, ground.order, words)) {
         continue;
       }
       if (Meet(ground.outline, words.body) && !Holds(ground.outline, words.body) &&
@@ -431,20 +458,30 @@ bool Survey::Hidden(const Words& words, std::vector<LetteringFinding>& findings)
 
 // Whether a veil drawn between them sets them apart.
 bool Survey::Veiled(const Words& lower, const Words& upper) const {
+  if (InWindowOver(*upper.node, upper.order, lower)) return true;
   for (const Ground& ground : grounds_) {
     if (ground.order > lower.order && ground.order < upper.order && HoldsAll(ground.outline, lower.lines)) return true;
   }
   return false;
 }
 
+// Drawn over a veil that darkens the whole screen, over the window that holds the words and which it shades, or in the
+// overlay that the game has open while the words lie outside it.
+bool Survey::InWindowOver(const Node& node, size_t order, const Words& words) const {
+  return order > words.window || (overlay_ && node.IsInside(*overlay_) && !words.node->IsInside(*overlay_));
+}
+
 std::vector<LetteringFinding> Survey::Findings() {
   std::vector<LetteringFinding> findings;
   std::vector<const Words*> shown;
+  for (Words& words : words_) {
+    if (const auto veil = std::ranges::upper_bound(screen_veils_, words.order); veil != screen_veils_.end()) {
+      words.window = std::min(words.window, *veil);
+    }
+  }
   for (const Words& words : words_) {
     if (!Hidden(words, findings)) shown.push_back(&words);
   }
-  const double width = platform_.display.AppWidth();
-  const Polygon screen = Corners({}, Rect::Around(FIELD_CENTER, {width, FIELD_SIZE.y}));
   for (size_t i = 0; i < shown.size(); ++i) {
     const Words& lower = *shown[i];
     const Vec2 middle = Bounds(lower.whole).Center();
@@ -452,8 +489,8 @@ std::vector<LetteringFinding> Survey::Findings() {
       return !HoldsAll(outline, lower.lines) || (!lower.body.empty() && !Holds(outline, lower.body));
     };
     // What lies wholly off the screen is put away.
-    if (!MeetsAny(screen, lower.lines) && (lower.body.empty() || !Meet(screen, lower.body))) continue;
-    if (!AtEdges(lower.meant) && sticks_out(screen)) {
+    if (!MeetsAny(screen_, lower.lines) && (lower.body.empty() || !Meet(screen_, lower.body))) continue;
+    if (!AtEdges(lower.meant) && sticks_out(screen_)) {
       findings.push_back(
           {LetteringFault::OffScreen, std::string(lower.node->name), "", lower.text, middle.x, middle.y});
     }
@@ -505,8 +542,8 @@ std::string LetteringFinding::Describe() const {
   return "";
 }
 
-std::vector<LetteringFinding> CheckLettering(Platform& platform) {
-  Survey survey(platform);
+std::vector<LetteringFinding> CheckLettering(Platform& platform, std::string_view open_window) {
+  Survey survey(platform, open_window);
   for (const Node* layer : platform.scene.Layers()) survey.Visit(*layer, {});
   return survey.Findings();
 }

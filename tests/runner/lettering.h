@@ -2,9 +2,11 @@
 
 // Whether every word on the screen can be read: no two shown labels or texts run into each other, no words are half
 // hidden under something drawn over them, and nothing with words sticks out of the screen or of the panel that it
-// belongs to. An object whose scene file marks it `overlap-meant` (and all that it holds) is let be.
+// belongs to. What a window opened over them covers is covered on purpose. An object whose scene file marks it
+// `overlap-meant` (and all that it holds) is let be.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace curio {
@@ -26,7 +28,8 @@ struct LetteringFinding {
   std::string Describe() const;
 };
 
-std::vector<LetteringFinding> CheckLettering(Platform& platform);
+// `open_window` names the root of the overlay that the game has open over the play, if any.
+std::vector<LetteringFinding> CheckLettering(Platform& platform, std::string_view open_window = {});
 
 const char* NameOf(LetteringFault fault);
 

@@ -10,6 +10,7 @@
 #include "framework/interface/hud.h"
 #include "framework/rules/locks.h"
 #include "platform/clock.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/pointer.h"
 #include "platform/scene.h"
@@ -102,6 +103,66 @@ TEST(Lettering, FindsWordsThatCannotBeRead) {
   // With the check on, a settle fails where the words cannot be read.
   game.Act([&] { game.Object("obj_attic_use_key").Pos({1010, 300}); });
   EXPECT_THAT([&] { game.Play("lettering\nsettle"); }, FailsWith("obj_attic_use_key (\"Locked chest\") is partly off"));
+}
+
+// What a window covers, partly or wholly, is covered on purpose: whether it darkens the game behind it, shades the
+// window under it or, as the hint dialog does, leaves the place in play. Inside the window the check holds as ever.
+TEST(Lettering, PassesOverWhatAWindowCoversButNotWhatIsWrongInIt) {
+  const std::string street = "start level1\nclick dialog_common_button_left\nwalk level1 until get_knife\n";
+  const struct {
+    std::string script;  // opens the window
+    std::string object;  // then moves within it
+    Vec2 pos;
+    std::string fault;
+    bool paused = false;  // by the phone, after the script
+  } cases[] = {
+      // The guide and its enlarged picture, the map and the options darken what lies behind them.
+      {street + "click obj_int_button_guide",
+       "obj_int_strategy_guide_toc_chapter_2",
+       {0, -196},
+       "the words of txt_int_strategy_guide_toc_chapter_2 run into txt_int_strategy_guide_toc_chapter_1"},
+      {street + "click obj_int_button_guide\nclick obj_int_strategy_guide_toc_chapter_2\nsettle\n"
+                "click obj_int_strategy_guide_page_image_1",
+       "txt_int_strategy_guide_image_close",
+       {0, 300},
+       "sticks out of its panel wnd_int_strategy_guide_image"},
+      {street + "click obj_int_button_map_button",
+       "txt_map_legend_2",
+       {-130, -88},
+       "the words of txt_map_legend_2 run into txt_map_legend_1"},
+      // A window opened over another shades it.
+      {street + "click obj_int_button_menu\nclick dialog_options_button_gamemode",
+       "txt_dialog_gamemode_casual_about",
+       {-228, -17},
+       "the words of txt_dialog_gamemode_casual_about run into txt_dialog_gamemode_casual"},
+      {"platform android\n" + street + "call port.Route('dialog', 'show', 'myaccount')",
+       "txt_dialog_system_title",
+       {0, -30},
+       "the words of txt_dialog_system run into txt_dialog_system_title"},
+      // The hint dialog covers labels of the place that can still be pressed, and the bar over one still counts.
+      {"start parlour\nsettle\nclick obj_int_button_hint_impl",
+       "gzz_parlour_pond",
+       {512, 650},
+       "the box of gzz_parlour_pond (\"Pond\") is half under spr_int_inventory "},
+      // A close-up over a dimmed place, and the pause.
+      {"start menu game\nclick menu_but_gear\nclick menu_but_othergames\nsettle\nclick obj_moregames_game4",
+       "txt_moregames_title_4",
+       {0, 140},
+       "txt_moregames_title_4 (\"Sample Tale 4\") are half under spr_moregames_collectors_edition_zz4"},
+      {"platform android\n" + street,
+       "txt_int_pause",
+       {200, 0},
+       "txt_int_pause (\"Paused\") sticks out of its panel spr_int_pause_pause_text",
+       true},
+  };
+  for (const auto& [script, object, pos, fault, paused] : cases) {
+    TestGame game;
+    game.Play(script + "\nsettle\nlettering");
+    if (paused) game.Act([&] { game.platform().bus.Send(msg::ApplicationPaused{}); });
+    EXPECT_NO_THROW(game.Play("settle")) << script;
+    game.Act([&] { game.Object(object).Pos(pos); });
+    EXPECT_THAT([&] { game.Play("settle"); }, FailsWith(fault)) << script;
+  }
 }
 
 TEST(Runner, FailsOnSlipsInHandlersAndInTheTestItself) {

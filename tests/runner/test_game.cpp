@@ -12,6 +12,7 @@
 #include "framework/core/profile_state.h"
 #include "framework/core/profiles.h"
 #include "framework/core/room_switcher.h"
+#include "framework/interface/interface.h"
 #include "platform/format.h"
 #include "platform/history.h"
 #include "platform/log.h"
@@ -203,7 +204,7 @@ void TestGame::Settle() {
 void TestGame::CheckLettering(bool now) {
   if (lettering == Lettering::Off || !HasGame() || !game().CurrentWorld()) return;
   if (!now && (!Locks().empty() || !CurrentActivity(platform()).objects.empty())) return;
-  std::vector<LetteringFinding> findings = curio::CheckLettering(platform());
+  std::vector<LetteringFinding> findings = curio::CheckLettering(platform(), world().interface.GetIntShown());
   std::erase_if(findings, [this](const LetteringFinding& finding) { return lettering_known.contains(finding.Key()); });
   if (findings.empty()) return;
   if (lettering == Lettering::Check) {
