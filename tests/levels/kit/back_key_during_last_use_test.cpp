@@ -47,6 +47,7 @@ struct LastUse {
   const char* comes_up = "";                // checks once it is open again
   std::vector<const char*> heard_inside{};  // sounds that play only while it is open
   const char* then = BACK_IN_THE_LOCATION;  // what follows the key, with checks
+  const char* leave = "";                   // an exit taken as soon as the key lets it be, while the use plays
 };
 
 // Where a walk of each chapter can begin.
@@ -168,6 +169,19 @@ const std::vector<LastUse> LAST_USES = {
      .step = "clk_valve",
      .reopen = "click gzz_mansion_sprinkler",
      .heard_inside = {"common/audio/level1/aud_fountain_env"}},
+    // The water may start once the player has left the yard: neither fountain is heard in the hall, and back in the
+    // yard it is the far one.
+    {.place = "sprinkler, left for the hall",
+     .closed = "zone zz_sprinkler",
+     .arrive =
+         LEVEL1 + "walk level1/chapter until use_valve\n if not zone zz_sprinkler then click gzz_mansion_sprinkler",
+     .use = "click obj_sprinkler_clk_valve",
+     .step = "clk_valve",
+     .reopen = "click grm_hall_mansion\n settle\n expect playing common/audio/level1/aud_fountain_rm_env\n"
+               "click gzz_mansion_sprinkler",
+     .heard_inside = {"common/audio/level1/aud_fountain_env"},
+     .then = "expect room rm_hall\n expect not playing common/audio/level1/aud_fountain_rm_env",
+     .leave = "grm_mansion_hall"},
     {.place = "electric pruner",
      .closed = "shown deploy_inv_electropruner",
      .arrive = LEVEL3 + "walk level3/chapter until get_collect_morph_item_3_4\n click inv_electropruner\n settle\n"
@@ -184,8 +198,13 @@ void PrintTo(const LastUse& last, std::ostream* out) { *out << last.place; }
 // goes on untouched.
 std::string InACopy(const std::function<std::string()>& play) {
   int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return "no pipe to a copy";
+  if (pipe(pipe_ends) != 0) return "failed: no pipe to a copy";
   const pid_t copy = fork();
+  if (copy < 0) {
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
+    return "failed: no copy of the game could be made";
+  }
   if (copy == 0) {
     close(pipe_ends[0]);
     std::string answer;
@@ -207,7 +226,7 @@ std::string InACopy(const std::function<std::string()>& play) {
   for (ssize_t read_now; (read_now = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, read_now);
   close(pipe_ends[0]);
   int status = 0;
-  waitpid(copy, &status, 0);
+  if (waitpid(copy, &status, 0) != copy) return "failed: the copy was lost";
   if (!WIFEXITED(status)) return "failed: the copy died with signal " + std::to_string(WTERMSIG(status));
   return answer;
 }
@@ -233,7 +252,8 @@ std::string Checks(const std::string& check, const std::vector<const char*>& sou
 // The back key now, and what it leaves: first over the location, then in the place opened again.
 std::string PressBack(TestGame& game, const LastUse& last) {
   const std::string step = *last.step ? std::string("expect done ") + last.step + "\n" : "";
-  game.Play("key back\n settle\n" + step + "expect not " + last.closed + "\n" +
+  const std::string leave = *last.leave ? std::string("click ") + last.leave + "\n" : "";
+  game.Play("key back\n" + leave + "settle\n" + step + "expect not " + last.closed + "\n" +
             Checks("expect not playing ", last.heard_inside) + last.then);
   std::string left = "after the key:\n" + Observe(game);
   if (!*last.reopen) return left;
@@ -267,6 +287,7 @@ TEST_P(BackKeyDuringLastUse, AtEveryTickTheUseCountsAndThePlaceWaitsForTheNextOp
   // One answer for each tick, until the use is over and the input is free again.
   std::vector<std::string> answers;
   const auto over = [&] { return game.Locks().empty() && (!*last.step || game.world().steps.IsEventDone(last.step)); };
+  ASSERT_FALSE(over()) << last.place << ": the use did not begin";
   for (int tick = 0; tick < 60 * 60; ++tick) {
     answers.push_back(InACopy([&] { return PressBack(game, last); }));
     if (over()) break;

@@ -196,9 +196,12 @@ void Mansion::DeclareSprinkler() {
       .InZone(Enable("obj_sprinkler_clk_valve"), Remove("obj_sprinkler_use_valve", "vid_sprinkler_use_valve"),
               Opaque("vid_sprinkler_valve_clk"));
 
-  // Heard from the location, the fountain is the far one, as the zone's closing leaves it.
-  const Action water_starts = Sequence([this] { water_started_ = true; },
-                                       IfElse(sprinkler.IsOpen(), Loop(FOUNTAIN_NEAR), Loop(FOUNTAIN_FAR, SHORT_FADE)));
+  // Heard from the location, the fountain is the far one, as the zone's closing leaves it. A player who has already
+  // left the yard hears it once back there.
+  const Condition yard_shown = [this] { return IsShown(); };
+  const Action water_starts =
+      Sequence([this] { water_started_ = true; },
+               IfElse(sprinkler.IsOpen(), Loop(FOUNTAIN_NEAR), If(yard_shown, Loop(FOUNTAIN_FAR, SHORT_FADE))));
   Click("clk_valve", sprinkler, "obj_sprinkler_clk_valve")
       .Plays(Sfx("common/audio/level1/aud_clk_valve_screw"), Video("vid_sprinkler_valve_clk"),
              Visible("vid_sprinkler_water_start"), water_starts, Video("vid_sprinkler_water_start"))
