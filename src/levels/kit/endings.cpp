@@ -6,6 +6,7 @@
 #include "framework/rules/bonus_rooms.h"
 
 namespace curio {
+namespace {
 
 Action SwitchChapter(NextChapter next) {
   return Action::Instant([next = std::move(next)](World& world) {
@@ -16,9 +17,12 @@ Action SwitchChapter(NextChapter next) {
   });
 }
 
+// The credits count the progress in play as won when its last step is done.
 Action EnterCredits() {
   return Action::Instant([](World& world) { world.bonus_rooms.EnterBonusRm("rm_credits"); });
 }
+
+}  // namespace
 
 Action LeaveChapter(std::optional<NextChapter> next) {
   return Action::Instant([next = std::move(next)](World& world) {

@@ -14,15 +14,12 @@ struct NextChapter {
   std::string room;     // where it begins, "rm_xiaosroom"
 };
 
-// Points the profile at the room and switches to the chapter, whose load records it as the profile's chapter. Nothing
-// is saved here. A chapter that this build lacks is recorded at once, so that the player goes on there once it exists.
-Action SwitchChapter(NextChapter next);
-
-// Enters the credits room, which counts the story in play as won when its last step is done.
-Action EnterCredits();
-
 // Where the end of the chapter in play leads: into the chapter whose entry says it follows this one, if the table holds
-// one; else into `next`, or into the credits when there is none.
+// one; else into `next`, or into the credits when there is none. It is the one way out of a chapter, so that no end
+// passes a follower by.
+//
+// A switch points the profile at the room, and the chapter's load records it as the profile's chapter; nothing is saved
+// here. A chapter that this build lacks is recorded at once, so that the player goes on there once it exists.
 Action LeaveChapter(std::optional<NextChapter> next = {});
 
 }  // namespace curio

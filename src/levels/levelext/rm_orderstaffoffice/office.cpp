@@ -45,9 +45,10 @@ void Office::Declare() {
 void Office::PreClose() { StopSfx(DOOR_SHAKING, 0).Run(world); }
 
 void Office::DeclareArrival() {
-  // After the first film the office has its sound at every entry, the film's end bringing it the first time.
+  // After the first film the office has its sound at every entry, the film's end bringing it the first time. It starts
+  // before a film that is shown again, which stops the ambience as it did the first time.
   const Action sound = Sequence(Ambience({AMBIENCE}), SfxLoop(DOOR_SHAKING));
-  AfterVisit(If(Done("see_isolation"), sound));
+  BeforeVisit(If(Done("see_isolation"), sound));
 
   CutScene("see_isolation", {}, Resume::AfterVisit)
       .Plays(
