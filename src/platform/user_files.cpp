@@ -98,13 +98,14 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
   }
 }
 
-void UserFiles::Remove(const std::string& name) {
+bool UserFiles::Remove(const std::string& name) {
   memory_.erase(name);
   if (IsShared()) hidden_.insert(name);
-  if (folder_.empty() || IsShared()) return;
+  if (folder_.empty() || IsShared()) return true;
   std::error_code error;
   fs::remove(Path(name), error);
   if (error) log_.Error("cannot remove ", Path(name), ": ", error.message());
+  return !error;
 }
 
 bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
