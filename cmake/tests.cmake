@@ -77,6 +77,10 @@ add_test(NAME tests/app/release_has_no_cheats.sh
          COMMAND bash tests/app/release_has_no_cheats.sh $<TARGET_FILE:curio> $<TARGET_FILE:curio-dev>
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
+add_test(NAME tests/app/file_size_limit.sh
+         COMMAND bash tests/app/file_size_limit.sh $<TARGET_FILE:curio-run> $<TARGET_FILE:curio> $<TARGET_FILE:curio-dev>
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+
 add_test(NAME tests/scripts/install_packages.sh COMMAND bash tests/scripts/install_packages.sh
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -71,6 +72,8 @@ int RunProgram(int argc, char** argv, Build build, ModuleTable modules) {
   if (options.developer)
     command_line.add_flag("--editor", options.editor, "Turn on the designer's keys and the detailed log");
   CLI11_PARSE(command_line, argc, argv);
+  // A save past the limit on the size of files then fails as one on a full disk does, and the game plays on.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   try {
     Play(options, verbose, std::move(modules));

@@ -82,8 +82,10 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
     return;
   }
   for (const Value& entry : (*list)["profiles"].Items()) {
-    profiles_.push_back(
-        {entry["name"].ToString(), entry["number"].AsInt().value(), entry["numbered_name"].AsBool().value_or(false)});
+    // A delete takes the file before the list: one that was stopped in between leaves a name with nothing to offer.
+    const int number = entry["number"].AsInt().value();
+    if (!files_.Exists(StateFile(number))) continue;
+    profiles_.push_back({entry["name"].ToString(), number, entry["numbered_name"].AsBool().value_or(false)});
   }
   if (!Select((*list)["current"].ToString()) && !profiles_.empty()) current_ = profiles_.front().name;
 }
@@ -149,7 +151,9 @@ void ProfileStore::Relist(std::initializer_list<const Value*> lists, const std::
     for (int again = 2; taken.contains(ComparableName(name)); ++again) name = Cat("PLAYER ", number, "-", again);
     taken.insert(ComparableName(name));
     profiles_.push_back({std::move(name), number, true});
-    if (!numbered_before.contains(number)) names_lost_ = true;
+    // A folder that another game holds may be read between a new profile's file and the list that names it. Only
+    // the game that holds it can tell a name that is lost, and mend the list.
+    if (!numbered_before.contains(number) && !IsShared()) names_lost_ = true;
   }
   if (profiles_.empty()) return;
   const auto current = std::ranges::find_if(currents, [this](const std::string& name) { return Find(name); });
@@ -214,9 +218,13 @@ bool ProfileStore::Delete(std::string_view name) {
   std::string current = current_;
   if (current == doomed.name) current = rest.empty() ? "" : rest.front().name;
 
-  // The list goes first, so that it never names a profile whose state is gone.
-  if (!WriteList(rest, current)) return false;
-  files_.Remove(StateFile(doomed.number));
+  // The file goes first: a file that no list names would be offered again under a number, whereas a name whose file
+  // is gone is passed over. Where the file stays, so do the profile and its name.
+  if (!files_.Remove(StateFile(doomed.number))) {
+    save_failed_ = true;
+    return false;
+  }
+  if (!WriteList(rest, current)) save_failed_ = true;
   if (current != current_) kept_.reset();
   profiles_ = std::move(rest);
   current_ = std::move(current);

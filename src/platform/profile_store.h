@@ -47,7 +47,8 @@ class ProfileStore {
   bool HasNumberedName(std::string_view name) const;
   // True once after a damaged list has been replaced by one in which some names had to be made up.
   bool TakeNoticeOfLostNames();
-  // When the current profile goes, the first one left becomes current.
+  // When the current profile goes, the first one left becomes current. False, with the profile kept, when its file
+  // cannot be removed; either failure counts as a failed save.
   bool Delete(std::string_view name);
 
   // The current profile's state; empty when there is none or it is unreadable, in which case it is set aside.
@@ -61,6 +62,8 @@ class ProfileStore {
   bool Save(const Value& state);
   // True once, after the first save that failed.
   bool TakeNoticeOfFailedSave();
+  // Whether TakeNoticeOfFailedSave would be true, without taking the notice.
+  bool OwesNoticeOfFailedSave() const { return save_failed_ && !told_of_failed_save_; }
   // For a state that loaded but makes no sense to the game: keeps its file from being overwritten.
   void SetAsideCurrent(std::string_view reason);
 

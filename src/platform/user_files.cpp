@@ -89,13 +89,15 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
   }
 }
 
-void UserFiles::Remove(const std::string& name) {
+bool UserFiles::Remove(const std::string& name) {
   memory_.erase(name);
   if (IsShared()) hidden_.insert(name);
-  if (InMemory() || IsShared()) return;
+  if (InMemory() || IsShared()) return true;
   if (const std::error_code error = folder_.Remove(name)) {
     log_.Error("cannot remove ", Path(name), ": ", error.message());
+    return false;
   }
+  return true;
 }
 
 bool UserFiles::SetAside(const std::string& name, std::string_view reason) {

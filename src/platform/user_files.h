@@ -45,7 +45,8 @@ class UserFiles {
   std::optional<Value> Peek(const std::string& name) const;
   // A failure is logged. What would be too large indented is written compact, and failing that not at all.
   bool Write(const std::string& name, const Value& content);
-  void Remove(const std::string& name);
+  // False when the file is still there.
+  bool Remove(const std::string& name);
   // Renames the file to NAME.damaged-N.
   bool SetAside(const std::string& name, std::string_view reason);
 

@@ -1,4 +1,5 @@
-// Real profiles from all through a chapter, damaged a thousand ways: each either plays or is set aside whole.
+// Real profiles from all through a chapter, damaged a thousand ways: each plays or is set aside whole, and one that
+// plays with some of its fields reset is set aside as well.
 // CURIO_DAMAGE_SEED=N in the environment tries another thousand.
 
 #include <fstream>
@@ -87,18 +88,21 @@ class DamagedSave : public testing::TestWithParam<SavedChapter> {
     return ToJson(Value::Table{{"version", 1}, {"content", state}}, JsonStyle::Indented);
   }
 
-  // Answers whether the game takes the file. One that it does not take must have been kept. Of one that it takes, each
-  // kind of progress whose part the damage left alone must be as it was.
+  // Answers whether the game takes the file. One that it does not take must have been kept, and so must one that it
+  // takes with some of its fields reset. Of one that it takes, each kind of progress whose part the damage left alone
+  // must be as it was.
   bool Loads(const std::string& file, const Value& original) {
     std::ofstream(folder.Path(PROFILE_FILE)) << file;
-    if (game.world().profiles.Load()) {
-      ExpectUntouchedKindsKept(file, original);
-      return true;
-    }
+    const bool loads = game.world().profiles.Load();
     const std::string kept = Cat(PROFILE_FILE, ".damaged-1");
-    EXPECT_TRUE(folder.Read(kept) == file);
-    std::filesystem::remove(folder.Path(kept));
-    return false;
+    const bool was_kept = std::filesystem::exists(folder.Path(kept));
+    EXPECT_TRUE(loads || was_kept);
+    if (was_kept) {
+      EXPECT_TRUE(folder.Read(kept) == file);
+      std::filesystem::remove(folder.Path(kept));
+    }
+    if (loads) ExpectUntouchedKindsKept(file, original);
+    return loads;
   }
 
   void ExpectUntouchedKindsKept(const std::string& file, const Value& original) {

@@ -126,6 +126,8 @@ const TempFolder& Pristine() {
     }
     Settings settings(folder.Path(), silent);
     settings.gamma = 1.25;
+    // As a game that has played there leaves it.
+    std::ofstream{folder.Path(FolderLock::FILE_NAME)};
     return settings.Save();
   }();
   EXPECT_TRUE(made);
@@ -434,7 +436,16 @@ const Intrusion INTRUSIONS[] = {
          content.Set("progress", std::move(progress));
        });
      },
-     false, true},
+     true, true},
+    // What the reading of the profile resets is set aside first, as it was.
+    {"one flipped bit in the key of the story's common record", CURRENT_FILE,
+     [](const std::string& path) {
+       std::string profile = ReadFile(path + ".kept").value();
+       const std::size_t key = profile.find(R"("common": {)");
+       profile[key + 6] ^= 'n' ^ 'N';
+       std::ofstream{path} << profile;
+     },
+     true, true},
     {"one bad byte in the list", "profiles.json",
      [](const std::string& path) {
        std::string list = ReadFile(path + ".kept").value();
@@ -505,6 +516,9 @@ TEST_P(IntrudedFolder, EveryOtherProfileIsOfferedAndKept) {
   fs::rename(path, path + ".kept");
   intrusion.make(path);
   fs::remove(path + ".kept");
+  std::error_code error;
+  const bool readable = fs::is_regular_file(fs::symlink_status(path, error)) && fs::file_size(path) < (1 << 20);
+  const std::optional<std::string> intruded = readable ? ReadFile(path) : std::nullopt;
   Snapshot kept = Files(folder.Path());
   for (const char* changes : {"profiles.json", "settings.json", CURRENT_FILE, intrusion.file}) kept.erase(changes);
 
@@ -517,9 +531,11 @@ TEST_P(IntrudedFolder, EveryOtherProfileIsOfferedAndKept) {
   Snapshot after = Files(folder.Path());
   std::erase_if(after, [&](const auto& file) { return !kept.contains(file.first); });
   EXPECT_THAT(Changed(kept, after), IsEmpty());
-  std::error_code error;
-  EXPECT_EQ(fs::exists(fs::symlink_status(folder.Path(Cat(intrusion.file, ".damaged-1")), error)),
-            intrusion.is_set_aside);
+  const std::string aside = folder.Path(Cat(intrusion.file, ".damaged-1"));
+  EXPECT_EQ(fs::exists(fs::symlink_status(aside, error)), intrusion.is_set_aside);
+  if (intrusion.is_set_aside && intruded) {
+    EXPECT_EQ(ReadFile(aside), intruded) << "it was not set aside as it was";
+  }
 
   // The address checker keeps freed memory back and pads every block, so only a plain build says what a player's
   // game would hold.
@@ -557,6 +573,116 @@ TEST_F(SavesFolder, AFolderThatCannotBeWrittenIsLeftAsItWas) {
   }
   EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
 }
+
+// The game that holds the folder may be between a new profile's file and the list that names it when a second game
+// reads it: the second says only that the folder is in use, also to a player who plays on.
+TEST_F(SavesFolder, ASecondGameSaysOnlyThatTheFolderIsInUse) {
+  const FolderLock other_game(folder.Path());
+  fs::copy_file(folder.Path(CURRENT_FILE), folder.Path("profile-7.json"));
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play(Cat(TO_THE_MENU, "\n expect ", FOLDER_IN_USE, "\n click dialog_common_button_right\n settle"));
+  game.Play("expect not shown txt_dialog_common\n expect pressable menu_but_play");
+}
+
+// What stands in the way of every save while a profile is played: made in the case's own process, which it may change
+// for good, and taken away once the game has closed. Null where it cannot be made.
+struct SaveObstacle {
+  const char* what;
+  std::function<std::shared_ptr<void>(const TempFolder& folder)> make;
+};
+
+void PrintTo(const SaveObstacle& obstacle, std::ostream* out) { *out << obstacle.what; }
+
+// Runs `done` when it goes.
+struct Afterwards {
+  std::function<void()> done;
+  ~Afterwards() { done(); }
+};
+
+void FillUp(const std::string& path) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const std::string block(1 << 16, 'x');
+  while (write(file, block.data(), block.size()) > 0) continue;
+  close(file);
+}
+
+const SaveObstacle SAVE_OBSTACLES[] = {
+    {"a folder that the player may not write",
+     [](const TempFolder& folder) { return std::make_shared<ReadOnlyFolder>(folder.Path()); }},
+    {"a full disk",
+     [](const TempFolder& folder) -> std::shared_ptr<void> {
+       if (!MountSmallDisk(folder.Path(), 4 << 20)) return nullptr;
+       CopyFolder(Pristine().Path(), folder.Path());
+       FillUp(folder.Path("filler"));
+       return std::make_shared<Afterwards>([&folder] { fs::remove(folder.Path("filler")); });
+     }},
+    {"a limit on the size of files, which the game does not die of",
+     [](const TempFolder& folder) {
+       return std::make_shared<FullDisk>(fs::file_size(folder.Path(CURRENT_FILE)) / 2, SIG_IGN);
+     }},
+};
+
+class FailingSaves : public SavesFolder, public testing::WithParamInterface<SaveObstacle> {};
+
+// From the first save that fails the player is told, once, as soon as the location entered has opened; play goes on,
+// and the files are left as the last good save made them.
+TEST_P(FailingSaves, AreToldWhilePlayingAndLoseNothing) {
+  constexpr int CANNOT_BE_MADE = 77;
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      std::shared_ptr<void> obstacle = GetParam().make(folder);
+      if (!obstacle) _exit(CANNOT_BE_MADE);
+      const Snapshot before = Files(folder.Path());
+      {
+        TestGame game{{.profiles_folder = folder.Path()}};
+        game.Play(R"(launch
+                     until room rm_menu
+                     settle
+                     expect not shown txt_dialog_common
+                     click menu_but_play
+                     settle
+                     click spr_dialog_playchoice_std_button_play
+                     until level level3
+                     settle
+                     expect not shown txt_dialog_common
+                     click gzz_carparkbybar_sign_3
+                     settle
+                     click spr_sign_3_caduceus
+                     click obj_int_frame_subroom_button_zz_sign_3
+                     settle
+                     expect not shown txt_dialog_common
+                     click obj_int_button_map_button
+                     settle
+                     click obj_map_btn_collectibles
+                     settle
+                     expect room rm_collectibles
+                     expect prop txt_dialog_common text str_dialog_common_cannotsave
+                     click dialog_common_button_center
+                     settle
+                     click obj_collectibles_btn_close
+                     settle
+                     expect log cannot save
+                     expect room rm_carparkbybar
+                     expect holds inv_caduceus
+                     expect not shown txt_dialog_common)");
+      }
+      EXPECT_THAT(Changed(before, Files(folder.Path())), IsEmpty());
+      obstacle.reset();
+      EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == CANNOT_BE_MADE) GTEST_SKIP() << "this system cannot make it";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "it failed in its own process, above";
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, FailingSaves, testing::ValuesIn(SAVE_OBSTACLES),
+                         [](const testing::TestParamInfo<SaveObstacle>& info) { return Cat("case_", info.index); });
 
 INSTANTIATE_TEST_SUITE_P(Intrusions, IntrudedFolder, testing::ValuesIn(INTRUSIONS),
                          [](const testing::TestParamInfo<Intrusion>& info) { return Cat("case_", info.index); });

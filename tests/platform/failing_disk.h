@@ -3,6 +3,8 @@
 // Ways to make writing fail for real, also for a test that runs as root.
 
 #include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -10,6 +12,7 @@
 
 #include <array>
 #include <csignal>
+#include <fstream>
 #include <string>
 
 namespace curio {
@@ -63,5 +66,20 @@ class ReadOnlyFolder : public RestrictedFolder {
  public:
   explicit ReadOnlyFolder(std::string path) : RestrictedFolder(std::move(path), S_IRUSR | S_IXUSR) {}
 };
+
+// Mounts a file system of `bytes` over the folder, hiding what it held, in a user and mount namespace of the process's
+// own. That takes no privilege, but a process of one thread, such as a child just forked. False where the system
+// allows no such namespace.
+inline bool MountSmallDisk(const std::string& folder, std::size_t bytes) {
+  const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  const auto put = [](const char* file, const std::string& text) {
+    return static_cast<bool>(std::ofstream(file) << text << std::flush);
+  };
+  return put("/proc/self/setgroups", "deny") && put("/proc/self/uid_map", "0 " + uid + " 1") &&
+         put("/proc/self/gid_map", "0 " + gid + " 1") &&
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount("small-disk", folder.c_str(), "tmpfs", 0, ("size=" + std::to_string(bytes)).c_str()) == 0;
+}
 
 }  // namespace curio

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -99,14 +101,13 @@ TEST_F(SavedFiles, NamesAreComparedInOneForm) {
   ProfileStore store = Launch();
   const char* const listed[] = {"\u212Bsa", "\u2126lga", "\u1EA0nh", "\u03A3\u039F\u03A6\u0399\u0391\u03A3",
                                 "Stra\u00DFe"};
-  for (const char* name : listed) EXPECT_TRUE(store.Add(name)) << name;
+  for (const char* name : listed) Create(store, name, 1);
   const char* const alike[] = {"\u00C5sa",  "A\u030Asa",  "\u00E5SA", "\u03A9LGA",
                                "\u03C9lga", "a\u0323NH",  "\u1EA1nh", "\u03C3\u03BF\u03C6\u03B9\u03B1\u03C2",
                                "STRASSE",   "stra\u1E9Ee"};
   for (const char* name : alike) EXPECT_FALSE(store.Add(name)) << name;
   // Near but not alike: a letter without its accent, and the same accents on another letter.
-  for (const char* name : {"Asa", "Anh", "\u1EA0nh\u0323", "\u01FAsa"}) EXPECT_TRUE(store.Add(name)) << name;
-  EXPECT_TRUE(store.Save(State(1)));
+  for (const char* name : {"Asa", "Anh", "\u1EA0nh\u0323", "\u01FAsa"}) Create(store, name, 1);
   EXPECT_THAT(Launch().List(), ElementsAre("\u212Bsa", "\u2126lga", "\u1EA0nh", "\u03A3\u039F\u03A6\u0399\u0391\u03A3",
                                            "Stra\u00DFe", "Asa", "Anh", "\u1EA0nh\u0323", "\u01FAsa"));
 }
@@ -128,21 +129,55 @@ TEST_F(SavedFiles, DeletingLeavesTheOthersAlone) {
 
 TEST_F(SavedFiles, AFailedWriteIsReportedAndLosesNothing) {
   ProfileStore store = LaunchWithAnnAndBob();
-  const auto files = folder.Files();
+  auto files = folder.Files();
   EXPECT_FALSE(store.TakeNoticeOfFailedSave());
   std::optional<FullDisk> full_disk(std::in_place);
   const bool saved = store.Save(State(9));
   EXPECT_TRUE(store.TakeNoticeOfFailedSave());
   EXPECT_FALSE(store.Save(State(9)) || store.TakeNoticeOfFailedSave());
+  // Removing the file takes no room, and the list that still names Bob is not saved.
   const bool deleted = store.Delete("Bob");
   full_disk.reset();
 
   EXPECT_FALSE(saved);
-  EXPECT_FALSE(deleted);
+  EXPECT_TRUE(deleted);
   EXPECT_EQ(errors, 3);
+  files.erase("profile-2.json");
   EXPECT_EQ(folder.Files(), files);
-  EXPECT_THAT(store.List(), ElementsAre("Ann", "Bob"));
-  EXPECT_EQ(Launch().Load(), State(2));
+  EXPECT_THAT(store.List(), ElementsAre("Ann"));
+  EXPECT_THAT(Launch().List(), ElementsAre("Ann"));
+  EXPECT_EQ(Launch().Load(), State(1));
+}
+
+// A delete takes the profile's file before the list. Stopped in between, or where the file cannot be removed, it brings
+// no profile back under a number.
+TEST_F(SavedFiles, ADeleteThatIsStoppedOrFailsBringsNoProfileBack) {
+  ProfileStore first = LaunchWithAnnAndBob();
+  Create(first, "Cy", 3);
+  const pid_t deleter = fork();
+  if (deleter == 0) {
+    const FullDisk trap(0, [](int) { raise(SIGKILL); });
+    Launch().Delete("Bob");
+    _exit(EXIT_FAILURE);
+  }
+  int status = 0;
+  waitpid(deleter, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it was not stopped at its first write";
+  ProfileStore store = Launch();
+  EXPECT_THAT(store.List(), ElementsAre("Ann", "Cy"));
+  EXPECT_EQ(store.Current().name, "Cy");
+  EXPECT_FALSE(store.TakeNoticeOfLostNames());
+  EXPECT_FALSE(folder.Read("profile-2.json"));
+
+  // A folder stands in the way of the file's removal.
+  std::filesystem::remove(folder.Path("profile-3.json"));
+  std::filesystem::create_directories(folder.Path("profile-3.json/in"));
+  EXPECT_FALSE(store.Delete("Cy"));
+  EXPECT_TRUE(store.TakeNoticeOfFailedSave());
+  EXPECT_THAT(store.List(), ElementsAre("Ann", "Cy"));
+  ProfileStore again = Launch();
+  EXPECT_THAT(again.List(), ElementsAre("Ann", "Cy"));
+  EXPECT_FALSE(again.TakeNoticeOfLostNames());
 }
 
 // What is saved is read back at the next launch: a state too large for the indented form is saved compact, and one

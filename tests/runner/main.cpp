@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 
 #include "platform/files.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   command_line.add_option("FILE", files, "Play scripts")->required();
   CLI11_PARSE(command_line, argc, argv);
+  // As the game does: a save past the limit on the size of files fails, and the script plays on.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   std::set<std::string> known;
   if (!known_lettering.empty()) {

@@ -7,19 +7,34 @@
 #include "framework/core/game.h"
 #include "framework/core/game_modes.h"
 #include "framework/core/location.h"
+#include "framework/core/main_menu.h"
 #include "framework/core/profile_format.h"
+#include "framework/core/room_switcher.h"
 #include "framework/core/start_checks.h"
 #include "framework/core/trace.h"
+#include "framework/interface/game_widgets.h"
+#include "framework/interface/interface.h"
+#include "framework/interface/widgets/dialog_video.h"
+#include "framework/interface/widgets/window_stack.h"
+#include "framework/rules/conversations.h"
 #include "framework/rules/rules.h"
 #include "platform/log.h"
 #include "platform/profile_store.h"
 
 namespace curio {
+namespace {
+
+constexpr std::string_view NOTICE_TIMER = "tmr_common_cannotsave";
+constexpr double NOTICE_RECHECK_TIME = 0.25;
+
+}  // namespace
 
 void Profiles::Init() {
   Expose("common.ProfileSetIos", [this](const std::string& name, std::optional<bool> needcheck) {
     ProfileSet(name, needcheck.value_or(false));
   });
+  // The level before may have ended before it could tell.
+  TellOfFailedSave();
 }
 
 bool Profiles::Load() {
@@ -31,12 +46,42 @@ bool Profiles::Load() {
     platform.profiles.SetAsideCurrent("it holds no progress");
     return false;
   }
-  if (!bad_fields.empty()) platform.log.Error("the profile has bad fields, now reset: ", Join(bad_fields, ", "));
   world.profile_state = std::move(*state);
+  if (!bad_fields.empty()) {
+    platform.log.Error("the profile has bad fields, now reset: ", Join(bad_fields, ", "));
+    // The file goes aside as it was before what could be read of it is saved in its place.
+    platform.profiles.SetAsideCurrent("it has bad fields");
+    Save();
+  }
   return true;
 }
 
-void Profiles::Save() { platform.profiles.Save(WriteProfileState(world.profile_state)); }
+void Profiles::Save() {
+  platform.profiles.Save(WriteProfileState(world.profile_state));
+  TellOfFailedSave();
+}
+
+// Once in a run, and only when the game waits on the player: shown at once, the notice could take the place of a
+// question that is up, or cover a sequence as it plays. The wait ends with the level, and the next one takes it up.
+void Profiles::TellOfFailedSave() {
+  if (!platform.profiles.OwesNoticeOfFailedSave()) return;
+  scene.Create(Kind::Timer, NOTICE_TIMER, CMN_TIMERS).StartTimer(NOTICE_RECHECK_TIME, [this] {
+    if (!IsWaitingOnPlayer()) return TellOfFailedSave();
+    if (!platform.profiles.TakeNoticeOfFailedSave()) return;
+    platform.log.Error("the profiles cannot be saved here: the game plays on without saving");
+    world.dialogs.ShowMessage("cannotsave");
+  });
+}
+
+bool Profiles::IsWaitingOnPlayer() const {
+  // At the launch the start checks of the main menu's first opening come first.
+  const bool after_start = world.start_checks.is_enabled_show_window || !world.main_menu.MenuGetFirstPlay();
+  const auto* windows = world.interface.Find<WindowStack>();
+  const auto* video = world.interface.Find<DialogVideo>();
+  return after_start && !world.room.IsSwitching() && !world.room.GetCurrent().empty() &&
+         world.interface.GetIntShown().empty() && windows && windows->IsEmpty() && !world.game_widgets.IsLocked() &&
+         !(video && video->GetDialogVideoActive()) && !world.conversations.IsRunning();
+}
 
 void Profiles::ProfileInit() {
   world.trace.LogTrace("ProfileInit");
@@ -62,11 +107,6 @@ void Profiles::ProfileSet(std::string_view name, bool skip_check) {
   ProfileInit();
   if (!skip_check) ProfileCheck();
   Save();
-  // Told at a choice of profile, where the player can still take it in; every failed save is logged.
-  if (platform.profiles.TakeNoticeOfFailedSave()) {
-    platform.log.Error("the profiles cannot be saved here: the game plays on without saving");
-    world.dialogs.ShowMessage("cannotsave");
-  }
 }
 
 void Profiles::SetCurrentProfile(bool skip_check) { ProfileSet(platform.profiles.Current().name, skip_check); }

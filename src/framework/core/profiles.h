@@ -18,7 +18,7 @@ class Profiles : public Module {
 
   // Replaces profile_state by the current profile's. A failed load changes nothing.
   bool Load();
-  // Writes profile_state, whole, as the current profile's.
+  // Writes profile_state, whole, as the current profile's. The first save in a run that fails is told.
   void Save();
 
   // Replaces profile_state by the defaults.
@@ -33,6 +33,8 @@ class Profiles : public Module {
 
  private:
   void ProfileCheck();
+  void TellOfFailedSave();
+  bool IsWaitingOnPlayer() const;
 };
 
 // Without the spaces around it; other white space stays.

@@ -50,6 +50,11 @@ void GameWidgets::CustomLockHide(std::string_view name) {
   if (auto* lock = world.interface.Find<LockOverlay>()) lock->CustomHide(name);
 }
 
+bool GameWidgets::IsLocked() const {
+  const auto* lock = world.interface.Find<LockOverlay>();
+  return lock && lock->IsShown();
+}
+
 void GameWidgets::DeployInvAdd(double depth) {
   world.interface.CustomWidgetAdd<DeployInv>(InterfaceWidget::DeployInv, depth);
 }

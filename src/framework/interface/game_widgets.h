@@ -35,6 +35,8 @@ class GameWidgets : public Module {
   void LockHide();
   void CustomLockShow(std::string_view name);
   void CustomLockHide(std::string_view name);
+  // Whether a lock of either kind is on.
+  bool IsLocked() const;
 
   // The close-up view of a composite item, and its search list, which is added after it.
   void DeployInvAdd(double depth);

@@ -4,11 +4,14 @@
 #include <fstream>
 
 #include "framework/core/core_game.h"
+#include "framework/rules/locks.h"
 #include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/device_bridge.h"
 #include "platform/display.h"
+#include "platform/failing_disk.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/profile_store.h"
 #include "platform/sound.h"
 
@@ -205,6 +208,10 @@ TEST_F(ProfilesTest, FieldsOfTheWrongKindAreResetAndLogged) {
   EXPECT_TRUE(
       Logged("error: the profile has bad fields, now reset: gamemode, currentprogress, "
              "progress.std.common.chapter, progress.std.common.currentroom, progress.std.common.hinttimer"));
+  // The file was set aside as it was before the reset one was saved.
+  const std::string aside = game.options.profiles_folder + "/profile-1.json.damaged-1";
+  EXPECT_EQ(ParseJson(ReadFile(aside).value_or("{}"))["content"]["gamemode"], "hard");
+  EXPECT_EQ(Stored("gamemode"), 0);
 }
 
 TEST_F(ProfilesTest, ADamagedListLeadsToANewProfile) {
@@ -265,6 +272,7 @@ TEST_F(ProfilesTest, AFolderThatCannotBeWrittenIsToldOfOnce) {
   game.options.profiles_folder += "/plain";
   OpenMenu();
   game.Play(R"(click dialog_addprofile_button_center
+               settle
                expect prop txt_dialog_common text str_dialog_common_cannotsave
                click dialog_common_button_center
                settle
@@ -282,6 +290,53 @@ TEST_F(ProfilesTest, AFolderThatCannotBeWrittenIsToldOfOnce) {
                expect pressable btn_play)");
   EXPECT_THAT(platform().profiles.List(), ElementsAre("PLAYER", "B"));
   EXPECT_TRUE(Logged("the profiles cannot be saved here"));
+}
+
+// A save that fails while playing is told once the game waits on the player again, and only once in a run.
+TEST_F(ProfilesTest, AFailedSaveIsToldOnceTheGameWaitsOnThePlayer) {
+  OpenMenuWith({"Ann"});
+  StartStory();
+  const ReadOnlyFolder read_only(game.options.profiles_folder);
+  // The location entered takes a lock, as a sequence that it starts would.
+  Upon("rm_store.Open", [this] { world().locks.Lock(true); });
+  game.Play("call common.GotoRoom('rm_store')\n wait 3\n expect not shown txt_dialog_common");
+  game.Act([this] { world().locks.Lock(false); });
+  game.Play(R"(settle
+               expect prop txt_dialog_common text str_dialog_common_cannotsave
+               click dialog_common_button_center
+               settle
+               call common.GotoRoom('rm_lane')
+               settle
+               expect not shown txt_dialog_common)");
+  EXPECT_TRUE(Logged("the profiles cannot be saved here"));
+}
+
+// Nor does it take the place of a question that is up: it follows the answer.
+TEST_F(ProfilesTest, AFailedSaveIsToldAfterTheQuestionThatIsUp) {
+  OpenMenuWith({"Ann"});
+  StartStory();
+  const ReadOnlyFolder read_only(game.options.profiles_folder);
+  game.Play(R"(call common.DialogWindowShow('common', 'elfuse')
+               settle
+               call common.GotoRoom('rm_store')
+               wait 3
+               expect prop txt_dialog_common text str_dialog_common_elfuse
+               click dialog_common_button_right
+               settle
+               expect prop txt_dialog_common text str_dialog_common_cannotsave)");
+  EXPECT_THAT(Journal(), testing::Contains("rm_store.see_continue false"));
+}
+
+// A chapter that ends with the save that fails leaves the notice to the menu.
+TEST_F(ProfilesTest, AFailedSaveAtTheEndOfAChapterIsToldInTheMenu) {
+  OpenMenuWith({"Ann"});
+  StartStory();
+  const ReadOnlyFolder read_only(game.options.profiles_folder);
+  game.Act([this] { state().Progress().Step("get_key").done = true; });
+  game.Play(R"(call common.LevelSwitch('menu', 'game')
+               settle
+               expect level menu
+               expect prop txt_dialog_common text str_dialog_common_cannotsave)");
 }
 
 // A name is refused for what it hides, and compared by what it shows.
@@ -326,6 +381,7 @@ TEST_F(ProfilesTest, OnAPhoneTheBackKeyAnswersTheMenusNotices) {
   game.options.profiles_folder += "/plain";
   OpenMenu();
   game.Play(R"(click dialog_addprofile_button_center
+               settle
                expect prop txt_dialog_common text str_dialog_common_cannotsave
                key back
                settle

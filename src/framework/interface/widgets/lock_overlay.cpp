@@ -1,5 +1,7 @@
 #include "framework/interface/widgets/lock_overlay.h"
 
+#include <algorithm>
+
 #include "platform/format.h"
 
 namespace curio {
@@ -23,6 +25,11 @@ void LockOverlay::CustomShow(std::string_view name) {
 
 void LockOverlay::CustomHide(std::string_view name) {
   if (const ObjectRef overlay = Object(OverlayName(name))) overlay.Input(false);
+}
+
+bool LockOverlay::IsShown() const {
+  const ObjectRef root = Root();
+  return root && std::ranges::any_of(root->children, [](const Node* overlay) { return overlay->input; });
 }
 
 }  // namespace curio

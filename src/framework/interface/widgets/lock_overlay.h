@@ -17,6 +17,8 @@ class LockOverlay : public Widget {
   void Hide();
   void CustomShow(std::string_view name);
   void CustomHide(std::string_view name);
+  // Whether any of them catches input now.
+  bool IsShown() const;
 };
 
 }  // namespace curio
