@@ -5,12 +5,18 @@
 #   PRIVATE lib...    libraries that only its sources use
 #   PRECOMPILED set   the headers that it starts from; those of the game unless another set is named
 
+# curio_include(name PUBLIC|PRIVATE folder...) includes from the project's folders by their paths from the build folder.
+function(curio_include name scope)
+  list(TRANSFORM ARGN PREPEND -I${CURIO_ROOT_FROM_BUILD}/)
+  target_compile_options(${name} ${scope} ${ARGN})
+endfunction()
+
 set(EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)
 file(CONFIGURE OUTPUT ${EMPTY_SOURCE} CONTENT "")
 
 function(curio_precompile name)
   add_library(${name} OBJECT ${EMPTY_SOURCE})
-  target_include_directories(${name} PRIVATE src)
+  curio_include(${name} PRIVATE src)
   target_precompile_headers(${name} PRIVATE ${ARGN})
 endfunction()
 
@@ -31,7 +37,7 @@ function(curio_set_up_target name)
     set(arg_PRECOMPILED precompiled-game)
   endif()
   target_sources(${name} PRIVATE ${sources} ${EMPTY_SOURCE})
-  target_include_directories(${name} PUBLIC src)
+  curio_include(${name} PUBLIC src)
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
   target_precompile_headers(${name} REUSE_FROM ${arg_PRECOMPILED})
 endfunction()

@@ -6,7 +6,7 @@ include(GoogleTest)
 
 curio_library(runner SOURCES tests/runner/*.cpp tests/fixtures/*.cpp EXCEPT "(/main|_test)[.]cpp$"
               PUBLIC developer window)
-target_include_directories(runner PUBLIC tests)
+curio_include(runner PUBLIC tests)
 
 # Each tests/fixtures/NAME/chapter.cpp defines fixture::NAME(). This lists them for the runner.
 file(GLOB fixtures CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/fixtures tests/fixtures/*/chapter.cpp)
@@ -24,7 +24,7 @@ target_link_libraries(precompiled-tests PRIVATE GTest::gmock)
 
 function(curio_tests name sources)
   curio_program(${name} SOURCES ${sources} PRECOMPILED precompiled-tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
-  target_include_directories(${name} PRIVATE tests)
+  curio_include(${name} PRIVATE tests)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -79,3 +79,12 @@ add_test(NAME tests/app/release_has_no_cheats.sh
 
 add_test(NAME tests/scripts/install_packages.sh COMMAND bash tests/scripts/install_packages.sh
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+
+# Under the sanitizers GCC writes the full path of each source into the reports of undefined behaviour (its stack
+# traces name the files from the root all the same), so only the other builds are held to it.
+if(NOT CURIO_SANITIZE)
+  add_test(NAME tests/scripts/compiled_paths.sh
+           COMMAND bash tests/scripts/compiled_paths.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+                   $<TARGET_FILE:platform-tests> $<TARGET_FILE:curio-run> $<TARGET_FILE:curio>
+           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endif()

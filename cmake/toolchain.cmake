@@ -19,6 +19,19 @@ if(CURIO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The compile cache below shares objects and precompiled headers between checkouts, so what is compiled must not name
+# the checkout that compiled it: every path compiled in (the file of a failed check, the debugging information) is made
+# relative to the project's root, where the tests run and the debugger is started. The compiler gets each source by its
+# full path, which the first map shortens, and the project's folders to include from by their paths from the build
+# folder (curio_include), which the second one shortens: a precompiled header keeps the path by which it found each of
+# its headers, and that path must be the same in every checkout.
+cmake_path(RELATIVE_PATH PROJECT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_BINARY_DIR} OUTPUT_VARIABLE CURIO_ROOT_FROM_BUILD)
+string(REGEX REPLACE "/$" "" CURIO_ROOT_FROM_BUILD "${CURIO_ROOT_FROM_BUILD}")
+if(NOT CURIO_ROOT_FROM_BUILD)
+  set(CURIO_ROOT_FROM_BUILD .)
+endif()
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${CURIO_ROOT_FROM_BUILD}/=)
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # With these settings ccache accepts the precompiled header and shares its results between checkouts.

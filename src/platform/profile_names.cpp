@@ -1,6 +1,11 @@
 #include "platform/profile_names.h"
 
+#include <utf8proc.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/format.h"
@@ -35,29 +40,18 @@ constexpr std::pair<char32_t, char32_t> COMBINING_MARKS[] = {
     {0x20D0, 0x20FF}, {0x3099, 0x309A}, {0xFE20, 0xFE2F},
 };
 
-// The accented letters that the game's fonts draw, by accent: each letter of `bases` takes the accent to become the
-// letter at the same place in `composed`.
-struct Accent {
-  char32_t mark;
-  std::u32string_view bases;
-  std::u32string_view composed;
-};
-
-constexpr Accent ACCENTS[] = {
-    {0x0300, U"AEIOUaeiouЕИеи", U"ÀÈÌÒÙàèìòùЀЍѐѝ"},                              // grave
-    {0x0301, U"AEIOUYaeiouyCcLlNnRrSsZzГКгк", U"ÁÉÍÓÚÝáéíóúýĆćĹĺŃńŔŕŚśŹźЃЌѓќ"},  // acute
-    {0x0302, U"AEIOUaeiouCcGgHhJjSsWwYy", U"ÂÊÎÔÛâêîôûĈĉĜĝĤĥĴĵŜŝŴŵŶŷ"},          // circumflex
-    {0x0303, U"ANOanoIiUu", U"ÃÑÕãñõĨĩŨũ"},                                      // tilde
-    {0x0304, U"AaEeIiOoUu", U"ĀāĒēĪīŌōŪū"},                                      // macron
-    {0x0306, U"AaEeGgIiOoUuУИиу", U"ĂăĔĕĞğĬĭŎŏŬŭЎЙйў"},                          // breve
-    {0x0307, U"CcEeGgIZz", U"ĊċĖėĠġİŻż"},                                        // dot above
-    {0x0308, U"AEIOUaeiouyYЕІеі", U"ÄËÏÖÜäëïöüÿŸЁЇёї"},                          // diaeresis
-    {0x030A, U"AaUu", U"ÅåŮů"},                                                  // ring above
-    {0x030B, U"OoUu", U"ŐőŰű"},                                                  // double acute
-    {0x030C, U"CcDdEeLlNnRrSsTtZz", U"ČčĎďĚěĽľŇňŘřŠšŤťŽž"},                      // caron
-    {0x0327, U"CcGgKkLlNnRrSsTt", U"ÇçĢģĶķĻļŅņŖŗŞşŢţ"},                          // cedilla
-    {0x0328, U"AaEeIiUu", U"ĄąĘęĮįŲų"},                                          // ogonek
-};
+// The one form of a text that Unicode gives to every way of writing the same letters (a sign that stands for a letter,
+// a letter and its accents apart or in another order), with letter case folded away. The folding is Unicode's full one,
+// by which "ß" is "ss", as its capitals "SS" say.
+std::string FoldedCanonicalForm(std::string_view text) {
+  utf8proc_uint8_t* form = nullptr;
+  const utf8proc_ssize_t size =
+      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), static_cast<utf8proc_ssize_t>(text.size()),
+                   &form, utf8proc_option_t(UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD));
+  const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(form, &std::free);
+  if (size < 0) throw std::runtime_error(Cat("a name cannot be compared: ", utf8proc_errmsg(size)));
+  return std::string(reinterpret_cast<const char*>(form), static_cast<std::size_t>(size));
+}
 
 // With the line and paragraph separators, which break a line as a control character does.
 bool IsControl(char32_t code) {
@@ -70,14 +64,6 @@ bool IsIn(const std::pair<char32_t, char32_t> (&ranges)[N], char32_t code) {
 }
 
 bool IsFormat(char32_t code) { return IsIn(FORMAT_CHARACTERS, code) || IsIn(INVISIBLE_CHARACTERS, code); }
-
-// The letter that `base` and the accent `mark` make together, or 0 when the fonts have none.
-char32_t Composed(char32_t base, char32_t mark) {
-  const auto* accent = std::ranges::find(ACCENTS, mark, &Accent::mark);
-  if (accent == std::end(ACCENTS)) return 0;
-  const size_t place = accent->bases.find(base);
-  return place == std::u32string_view::npos ? 0 : accent->composed[place];
-}
 
 }  // namespace
 
@@ -94,12 +80,6 @@ std::string ComparableName(std::string_view name) {
       if (letters.empty() || letters.back() == ' ') continue;
       code = ' ';
     }
-    if (!letters.empty()) {
-      if (const char32_t composed = Composed(letters.back(), code)) {
-        letters.back() = composed;
-        continue;
-      }
-    }
     letters += code;
   }
   if (!letters.empty() && letters.back() == ' ') letters.pop_back();
@@ -107,7 +87,7 @@ std::string ComparableName(std::string_view name) {
   if (std::ranges::all_of(letters, [](char32_t code) { return code == ' ' || IsIn(COMBINING_MARKS, code); })) {
     return "";
   }
-  return ToUpper(Utf8Encode(letters));
+  return FoldedCanonicalForm(Utf8Encode(letters));
 }
 
 }  // namespace curio

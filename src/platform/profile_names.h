@@ -9,10 +9,11 @@ namespace curio {
 // formatting one (a zero-width space, a right-to-left mark or override...): a player cannot see what such a name says.
 bool HasHiddenCharacters(std::string_view name);
 
-// The form in which two names are compared: a letter typed with a separate accent is the same as the accented letter,
-// invisible formatting characters count for nothing, every kind of space is a plain one, a run of them counts as one
-// and none counts at either end, and letter case is ignored. A name that looks blank, such as one of accents alone,
-// compares as empty.
+// The form in which two names are compared: each way of writing the same letters is one (a letter and its accents
+// together or apart, in any order, or a sign that stands for a letter, such as the angstrom sign for "Å"), invisible
+// formatting characters count for nothing, every kind of space is a plain one, a run of them counts as one and none
+// counts at either end, and letter case is ignored in every script. A name that looks blank, such as one of accents
+// alone, compares as empty. Only this form is compared: a name is kept as it was typed.
 std::string ComparableName(std::string_view name);
 
 }  // namespace curio

@@ -93,6 +93,24 @@ TEST_F(SavedFiles, NamesAreComparedAsTheyLook) {
   EXPECT_THAT(store.List(), ElementsAre("Ann", "Zo\u00EB", "Zoe", "Ann Lee", "\u0401lka"));
 }
 
+// Every way of writing a letter is that letter: a sign that stands for it, its accents in another order, and its
+// capital or small form in any script. A name is kept as it was typed all the same.
+TEST_F(SavedFiles, NamesAreComparedInOneForm) {
+  ProfileStore store = Launch();
+  const char* const listed[] = {"\u212Bsa", "\u2126lga", "\u1EA0nh", "\u03A3\u039F\u03A6\u0399\u0391\u03A3",
+                                "Stra\u00DFe"};
+  for (const char* name : listed) EXPECT_TRUE(store.Add(name)) << name;
+  const char* const alike[] = {"\u00C5sa",  "A\u030Asa",  "\u00E5SA", "\u03A9LGA",
+                               "\u03C9lga", "a\u0323NH",  "\u1EA1nh", "\u03C3\u03BF\u03C6\u03B9\u03B1\u03C2",
+                               "STRASSE",   "stra\u1E9Ee"};
+  for (const char* name : alike) EXPECT_FALSE(store.Add(name)) << name;
+  // Near but not alike: a letter without its accent, and the same accents on another letter.
+  for (const char* name : {"Asa", "Anh", "\u1EA0nh\u0323", "\u01FAsa"}) EXPECT_TRUE(store.Add(name)) << name;
+  EXPECT_TRUE(store.Save(State(1)));
+  EXPECT_THAT(Launch().List(), ElementsAre("\u212Bsa", "\u2126lga", "\u1EA0nh", "\u03A3\u039F\u03A6\u0399\u0391\u03A3",
+                                           "Stra\u00DFe", "Asa", "Anh", "\u1EA0nh\u0323", "\u01FAsa"));
+}
+
 TEST_F(SavedFiles, DeletingLeavesTheOthersAlone) {
   ProfileStore store = LaunchWithAnnAndBob();
   EXPECT_TRUE(store.Delete("Bob"));
