@@ -617,7 +617,8 @@ TEST_F(SavedFiles, WhatIsNoPlainSaveIsSetAsideUnread) {
   alarm(0);
 }
 
-// Whatever stands where the lock belongs, one game holds the folder and a second finds it held; nothing is followed.
+// Whatever stands where the lock belongs, one game holds the folder and a second finds it held, also one that may not
+// list the folder and so can only take the file; nothing is followed.
 TEST_F(SavedFiles, OneGameHoldsTheFolderWhateverStandsInPlaceOfItsLock) {
   namespace fs = std::filesystem;
   const std::string lock = folder.Path(FolderLock::FILE_NAME);
@@ -634,6 +635,8 @@ TEST_F(SavedFiles, OneGameHoldsTheFolderWhateverStandsInPlaceOfItsLock) {
     {
       const FolderLock first(folder.Path());
       EXPECT_FALSE(first.HeldElsewhere());
+      EXPECT_TRUE(FolderLock(folder.Path()).HeldElsewhere());
+      const RestrictedFolder unlisted(folder.Path(), S_IWUSR | S_IXUSR);
       EXPECT_TRUE(FolderLock(folder.Path()).HeldElsewhere());
     }
     EXPECT_FALSE(FolderLock(folder.Path()).HeldElsewhere());
@@ -720,14 +723,40 @@ TEST_F(SavedFiles, AStoreKeepsToTheFolderThatItOpened) {
   EXPECT_EQ(again.Load(), State(1));
 }
 
-TEST_F(SavedFiles, APipeInTheWayOfASaveCannotHoldItUp) {
+// A folder removed while a game runs is not made again at its path: the saves fail from then on.
+TEST_F(SavedFiles, AFolderRemovedMeanwhileIsNotMadeAgain) {
   ProfileStore store = LaunchWithAnnAndBob();
-  alarm(60);
-  mkfifo(folder.Path("profile-2.json.draft").c_str(), 0600);
+  std::filesystem::remove_all(folder.Path());
   EXPECT_FALSE(store.Save(State(3)));
-  EXPECT_TRUE(store.Save(State(3)));
+  EXPECT_FALSE(store.Delete("Ann"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path()));
+}
+
+// What stands under a draft's name is cleared away, never written into: a pipe cannot hold the save up, and a file
+// elsewhere that it is a link to or another name of stays as it was.
+TEST_F(SavedFiles, WhatStandsInPlaceOfADraftIsNeverWrittenInto) {
+  namespace fs = std::filesystem;
+  ProfileStore store = LaunchWithAnnAndBob();
+  const TempFolder elsewhere;
+  elsewhere.Write("theirs", "theirs");
+  const std::string draft = folder.Path("profile-2.json.draft");
+  const std::pair<const char*, std::function<void()>> intruders[] = {
+      {"a named pipe", [&] { mkfifo(draft.c_str(), 0600); }},
+      {"a link to a file elsewhere", [&] { fs::create_symlink(elsewhere.Path("theirs"), draft); }},
+      {"another name of a file elsewhere", [&] { fs::create_hard_link(elsewhere.Path("theirs"), draft); }},
+  };
+  alarm(60);
+  int coins = 3;
+  for (const auto& [intruder, make] : intruders) {
+    SCOPED_TRACE(intruder);
+    make();
+    EXPECT_TRUE(store.Save(State(++coins)));
+    EXPECT_EQ(Launch().Load(), State(coins));
+    EXPECT_EQ(elsewhere.Read("theirs"), "theirs");
+    std::error_code error;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft, error)));
+  }
   alarm(0);
-  EXPECT_EQ(store.Load(), State(3));
 }
 
 TEST_F(SavedFiles, AKeptStateServesOneLoadOfTheSameProfile) {
