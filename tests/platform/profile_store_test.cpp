@@ -483,24 +483,33 @@ TEST_F(FourPlayers, ADamagedCopyIsSetAsideBeforeItIsWrittenOver) {
   }
 }
 
-// A player who plays on under a number is still the current one once the list has been mended, rather than the first.
+// A player who plays on under a number, or who is listed under one once the list has been mended, is still the current
+// one then, rather than the first. An older list may hold two names that now look alike: it is kept as it is while it
+// reads well, but mended, it keeps only the first of them.
 TEST_F(FourPlayers, ACurrentProfileUnderANumberStaysCurrent) {
   const std::string list =
       Cat(R"({"version": 1, "content": {"current": "PLAYER 4", "profiles": [)",
           R"({"name": "Ann", "number": 1}, {"name": "PLAYER 4", "number": 4, "numbered_name": true})", "]}}");
+  const std::string alike =
+      Cat(R"({"version": 1, "content": {"current": "\u212Bsa", "profiles": [)",
+          R"({"name": "\u00C5sa", "number": 1}, {"name": "Bob", "number": 2}, {"name": "Cy", "number": 3},)",
+          R"({"name": "\u212Bsa", "number": 4}]}})");
   const struct {
     const char* what;
     std::string list, copy;
+    const char* current = "PLAYER 4";
   } cases[] = {
       {"a file that neither names", list, list},
       {"the list unreadable", "{", list},
+      {"two names alike", alike, alike, "\u212Bsa"},
+      {"two names alike, the list unreadable", "{", alike},
   };
-  for (const auto& [what, list, copy] : cases) {
+  for (const auto& [what, list, copy, current] : cases) {
     SCOPED_TRACE(what);
     folder.Write("profiles.json", list);
     folder.Write("profiles-copy.json", copy);
     ProfileStore store = Launch();
-    EXPECT_EQ(store.Current().name, "PLAYER 4");
+    EXPECT_EQ(store.Current().name, current);
     EXPECT_EQ(store.Load(), State(4));
     std::filesystem::remove(folder.Path("profiles.json.damaged-1"));
   }
