@@ -40,7 +40,7 @@ void Play(const PlatformOptions& options, bool verbose, ModuleTable modules) {
   }
   platform.clock.FollowSystem();
   platform.shell.SetDocumentsFolder(DefaultDocumentsFolder());
-  ServeScreenshots(platform, fs::path(options.profiles_folder) / "screenshots");
+  ServeScreenshots(platform, platform.SavesFolder());
 
   Game game(platform, std::move(modules));
   RunInWindow(platform, "Curio", [&game] { game.Launch(); });

@@ -140,6 +140,17 @@ Folder::~Folder() {
 
 std::string Folder::Path(std::string_view name) const { return Cat(path_, '/', name); }
 
+Folder Folder::Inner(const std::string& name) const {
+  Folder inner;
+  inner.error_ = error_;
+  if (!path_.empty()) inner.path_ = Path(name);
+  if (descriptor_ < 0) return inner;
+  mkdirat(descriptor_, name.c_str(), 0777);
+  inner.descriptor_ = openat(descriptor_, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (inner.descriptor_ < 0) inner.error_ = errno;
+  return inner;
+}
+
 bool Folder::Contains(const std::string& name) const {
   struct stat status {};
   return descriptor_ >= 0 && fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
@@ -187,8 +198,10 @@ void Folder::Write(const std::string& name, std::string_view content, bool unles
     unlinkat(descriptor_, draft.c_str(), 0);
     return;
   }
-  // Not blocking, so that a pipe left in the way fails the save instead of holding the game up.
-  const Descriptor file(descriptor_, draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
+  // Whatever a broken-off save or someone else left under the draft's name goes first and is never written into: it
+  // may be a pipe that would hold the game up, or another name of a file elsewhere.
+  unlinkat(descriptor_, draft.c_str(), 0);
+  const Descriptor file(descriptor_, draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (!file.IsOpen() || !file.WriteAll(content) || !file.Sync() ||
       renameat(descriptor_, draft.c_str(), descriptor_, name.c_str()) != 0) {
     const int reason = errno;
@@ -228,6 +241,10 @@ FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
   // system, holds this file instead; so does every game, for that game to find it held.
   const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   int file = openat(folder_.descriptor_, FILE_NAME, O_RDWR | O_CREAT | flags, 0666);
+  // No game follows a link there, so none holds one: a file takes its place, or no game could be kept out by it.
+  if (file < 0 && errno == ELOOP && unlinkat(folder_.descriptor_, FILE_NAME, 0) == 0) {
+    file = openat(folder_.descriptor_, FILE_NAME, O_RDWR | O_CREAT | flags, 0666);
+  }
   if (file < 0) file = openat(folder_.descriptor_, FILE_NAME, O_RDONLY | flags);
   Take(file, file_lock_);
   if (held_elsewhere_ && folder_lock_ >= 0) close(std::exchange(folder_lock_, -1));

@@ -40,6 +40,8 @@ class Folder {
   // Where it was opened: for messages, and empty for none.
   const std::string& Path() const { return path_; }
   std::string Path(std::string_view name) const;
+  // The folder of that name in this one, made if need be; none where a link or a file stands in its place.
+  Folder Inner(const std::string& name) const;
 
   // True when anything has this name here, also a link or a folder.
   bool Contains(const std::string& name) const;

@@ -104,6 +104,8 @@ Platform::Platform(const PlatformOptions& options)
 
 Platform::~Platform() = default;
 
+const Folder& Platform::SavesFolder() const { return services_->folder_lock.Opened(); }
+
 void Platform::Tick() {
   Flush();
   // Test mode takes more steps, not longer ones, so that things happen in the same order at any speed.

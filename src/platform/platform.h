@@ -14,6 +14,7 @@ class Configuration;
 class Deferred;
 class DeviceBridge;
 class Display;
+class Folder;
 class Keyboard;
 class Log;
 class MessageBus;
@@ -64,6 +65,10 @@ class Platform {
 
   // A failure that leaves no level to play; the window shows it until the next level switch.
   std::optional<std::string> fatal_error;
+
+  // The folder of the profiles as it was opened at the start, whatever has become of its path since; none where they
+  // are kept in memory only.
+  const Folder& SavesFolder() const;
 
   Log& log;
   Random& random;

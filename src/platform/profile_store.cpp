@@ -110,7 +110,7 @@ void ProfileStore::Relist(std::initializer_list<const Value*> lists, const std::
   std::set<std::string> taken;
   std::map<int, std::size_t> placed;  // number -> place in profiles_
   std::set<int> numbered_before;
-  std::vector<std::string> currents;  // by trust, looked up once the numbered profiles are listed too
+  std::vector<int> currents;  // by trust, looked up once the numbered profiles are listed too
   for (const Value* list : lists) {
     std::map<int, std::string> claims;
     std::set<int> claimed_again;
@@ -143,7 +143,15 @@ void ProfileStore::Relist(std::initializer_list<const Value*> lists, const std::
     }
     profiles_ = std::move(profiles);
     for (std::size_t i = 0; i < profiles_.size(); ++i) placed[profiles_[i].number] = i;
-    currents.push_back(AsStored((*list)["current"].ToString()));
+    // By its number, since a name that now looks like another's had to give way to a numbered one.
+    const std::string current = AsStored((*list)["current"].ToString());
+    for (const Value& entry : (*list)["profiles"].Items()) {
+      const int number = entry["number"].AsInt().value_or(0);
+      if (IsSoundEntry(entry) && AsStored(entry["name"].ToString()) == current && !claimed_again.contains(number)) {
+        currents.push_back(number);
+        break;
+      }
+    }
   }
   for (const int number : on_disk) {
     if (placed.contains(number)) continue;
@@ -156,8 +164,13 @@ void ProfileStore::Relist(std::initializer_list<const Value*> lists, const std::
     if (!numbered_before.contains(number) && !IsShared()) names_lost_ = true;
   }
   if (profiles_.empty()) return;
-  const auto current = std::ranges::find_if(currents, [this](const std::string& name) { return Find(name); });
-  current_ = current == currents.end() ? profiles_.front().name : *current;
+  current_ = profiles_.front().name;
+  for (const int number : currents) {
+    if (const auto found = std::ranges::find(profiles_, number, &Profile::number); found != profiles_.end()) {
+      current_ = found->name;
+      break;
+    }
+  }
 }
 
 std::vector<std::string> ProfileStore::List() const {

@@ -29,9 +29,10 @@ class ProfileStore {
   bool IsShared() const { return files_.IsShared(); }
 
   // An unreadable list is replaced by the copy kept of it, and a list that tells otherwise than its copy or the files
-  // there is mended from them: every profile whose file is there is offered, under the name that the list or its copy
-  // gives it or else under a numbered one. With no profile to offer, an unreadable list lists as empty and is reported
-  // as damaged until a profile is added.
+  // there is mended from them: every profile whose file is there is offered (where the folder cannot be listed, every
+  // one whose file the list or its copy names), under the name that the list or its copy gives it, or under a numbered
+  // one where neither gives it a name that no profile before it looks like; the current one stays current. With no
+  // profile to offer, an unreadable list lists as empty and is reported as damaged until a profile is added.
   std::vector<std::string> List() const;
   CurrentProfile Current() const;
 

@@ -3,10 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/deferred.h"
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/message_bus.h"
 #include "platform/messages.h"
@@ -16,25 +18,84 @@
 namespace curio {
 namespace {
 
-namespace fs = std::filesystem;
+constexpr char FOLDER_NAME[] = "screenshots";
 
 // Whatever the name, the file lies in the folder and replaces no other.
-std::string FreeFile(const fs::path& folder, std::string name) {
+std::string FreeName(const Folder& folder, std::string name) {
   if (name.ends_with(".png")) name.resize(name.size() - 4);
   std::ranges::replace_if(
       name, [](unsigned char c) { return !std::isalnum(c) && c != '-'; }, '_');
   if (name.empty()) name = "screenshot";
-  fs::path file = folder / (name + ".png");
-  for (int number = 2; fs::exists(file); ++number) file = folder / Cat(name, "_", number, ".png");
+  std::string file = name + ".png";
+  for (int number = 2; folder.Contains(file); ++number) file = Cat(name, "_", number, ".png");
   return file;
 }
 
-void Answer(Platform& platform, const std::string& folder, const std::string& name) {
+SurfaceHandle Draw(Platform& platform) {
+  const auto [width, height] = platform.display.AppSize();
+  SurfaceHandle screen(
+      Checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888), "make a picture"));
+  const RendererHandle renderer(Checked(SDL_CreateSoftwareRenderer(screen.get()), "draw in memory"));
+  ScenePainter painter(platform, *renderer);
+  painter.Paint();
+  SDL_RenderFlush(renderer.get());
+  return screen;
+}
+
+// What a stream is given to write, gathered in memory.
+struct Gathered {
+  std::string bytes;
+  std::size_t at = 0;
+
+  static Gathered& Of(SDL_RWops* stream) { return *static_cast<Gathered*>(stream->hidden.unknown.data1); }
+
+  static Sint64 Size(SDL_RWops* stream) { return static_cast<Sint64>(Of(stream).bytes.size()); }
+  static Sint64 Seek(SDL_RWops* stream, Sint64 offset, int whence) {
+    Gathered& gathered = Of(stream);
+    const std::size_t from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? gathered.at : gathered.bytes.size();
+    if (offset < -static_cast<Sint64>(from)) return SDL_SetError("seek before the start");
+    gathered.at = static_cast<std::size_t>(static_cast<Sint64>(from) + offset);
+    return static_cast<Sint64>(gathered.at);
+  }
+  static std::size_t Read(SDL_RWops*, void*, std::size_t, std::size_t) { return 0; }
+  static std::size_t Write(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    Gathered& gathered = Of(stream);
+    const std::size_t length = size * count;
+    if (gathered.bytes.size() < gathered.at + length) gathered.bytes.resize(gathered.at + length);
+    std::copy_n(static_cast<const char*>(data), length, gathered.bytes.begin() + gathered.at);
+    gathered.at += length;
+    return count;
+  }
+  static int Close(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+  }
+};
+
+// The picture as a PNG file holds it, to be written as any other file of the profiles' folder is.
+std::string Png(SDL_Surface& picture) {
+  Gathered gathered;
+  SDL_RWops* const stream = Checked(SDL_AllocRW(), "make a picture");
+  *stream = SDL_RWops{.size = Gathered::Size,
+                      .seek = Gathered::Seek,
+                      .read = Gathered::Read,
+                      .write = Gathered::Write,
+                      .close = Gathered::Close,
+                      .type = SDL_RWOPS_UNKNOWN};
+  stream->hidden.unknown.data1 = &gathered;
+  if (IMG_SavePNG_RW(&picture, stream, 1) != 0) ThrowSdlError("make a picture");
+  return std::move(gathered.bytes);
+}
+
+// Into the profiles' folder as it was opened, never through its path or a link in place of the screenshots' folder.
+void Answer(Platform& platform, const Folder& holder, const std::string& name) {
   std::string file;
   try {
-    fs::create_directories(folder);
-    file = FreeFile(folder, name);
-    SaveScreenshot(platform, file);
+    if (holder.Path().empty()) throw std::runtime_error("the profiles are kept in memory only");
+    const Folder folder = holder.Inner(FOLDER_NAME);
+    const std::string free = FreeName(folder, name);
+    folder.Replace(free, Png(*Draw(platform)));
+    file = folder.Path(free);
   } catch (const std::runtime_error& error) {
     platform.log.Error("screenshot: ", error.what());
     file.clear();
@@ -46,17 +107,10 @@ void Answer(Platform& platform, const std::string& folder, const std::string& na
 }  // namespace
 
 void SaveScreenshot(Platform& platform, const std::string& file) {
-  const auto [width, height] = platform.display.AppSize();
-  const SurfaceHandle screen(
-      Checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888), "make a picture"));
-  const RendererHandle renderer(Checked(SDL_CreateSoftwareRenderer(screen.get()), "draw in memory"));
-  ScenePainter painter(platform, *renderer);
-  painter.Paint();
-  SDL_RenderFlush(renderer.get());
-  if (IMG_SavePNG(screen.get(), file.c_str()) != 0) ThrowSdlError("write " + file);
+  if (IMG_SavePNG(Draw(platform).get(), file.c_str()) != 0) ThrowSdlError("write " + file);
 }
 
-void ServeScreenshots(Platform& platform, const std::string& folder) {
+void ServeScreenshots(Platform& platform, const Folder& folder) {
   platform.bus.Subscribe<msg::TakeScreenshot>(
       &platform.display,
       [&platform, folder](const msg::TakeScreenshot& request) { Answer(platform, folder, request.name); },

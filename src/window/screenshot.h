@@ -6,12 +6,14 @@
 
 namespace curio {
 
+class Folder;
 class Platform;
 
 // Writes a PNG with one pixel for each game unit. Throws when it cannot.
 void SaveScreenshot(Platform& platform, const std::string& file);
 
-// From now on answers the game's requests for screenshots with files in that folder.
-void ServeScreenshots(Platform& platform, const std::string& folder);
+// From now on answers the game's requests for screenshots with files in "screenshots" in that folder, which is made
+// if need be.
+void ServeScreenshots(Platform& platform, const Folder& folder);
 
 }  // namespace curio

@@ -518,24 +518,33 @@ TEST_F(FourPlayers, ADamagedCopyIsSetAsideBeforeItIsWrittenOver) {
   }
 }
 
-// A player who plays on under a number is still the current one once the list has been mended, rather than the first.
+// A player who plays on under a number, or who is listed under one once the list has been mended, is still the current
+// one then, rather than the first. An older list may hold two names that now look alike: it is kept as it is while it
+// reads well, but mended, it keeps only the first of them.
 TEST_F(FourPlayers, ACurrentProfileUnderANumberStaysCurrent) {
   const std::string list =
       Cat(R"({"version": 1, "content": {"current": "PLAYER 4", "profiles": [)",
           R"({"name": "Ann", "number": 1}, {"name": "PLAYER 4", "number": 4, "numbered_name": true})", "]}}");
+  const std::string alike =
+      Cat(R"({"version": 1, "content": {"current": "\u212Bsa", "profiles": [)",
+          R"({"name": "\u00C5sa", "number": 1}, {"name": "Bob", "number": 2}, {"name": "Cy", "number": 3},)",
+          R"({"name": "\u212Bsa", "number": 4}]}})");
   const struct {
     const char* what;
     std::string list, copy;
+    const char* current = "PLAYER 4";
   } cases[] = {
       {"a file that neither names", list, list},
       {"the list unreadable", "{", list},
+      {"two names alike", alike, alike, "\u212Bsa"},
+      {"two names alike, the list unreadable", "{", alike},
   };
-  for (const auto& [what, list, copy] : cases) {
+  for (const auto& [what, list, copy, current] : cases) {
     SCOPED_TRACE(what);
     folder.Write("profiles.json", list);
     folder.Write("profiles-copy.json", copy);
     ProfileStore store = Launch();
-    EXPECT_EQ(store.Current().name, "PLAYER 4");
+    EXPECT_EQ(store.Current().name, current);
     EXPECT_EQ(store.Load(), State(4));
     std::filesystem::remove(folder.Path("profiles.json.damaged-1"));
   }
@@ -652,7 +661,8 @@ TEST_F(SavedFiles, WhatIsNoPlainSaveIsSetAsideUnread) {
   alarm(0);
 }
 
-// Whatever stands where the lock belongs, one game holds the folder and a second finds it held; nothing is followed.
+// Whatever stands where the lock belongs, one game holds the folder and a second finds it held, also one that may not
+// list the folder and so can only take the file; nothing is followed.
 TEST_F(SavedFiles, OneGameHoldsTheFolderWhateverStandsInPlaceOfItsLock) {
   namespace fs = std::filesystem;
   const std::string lock = folder.Path(FolderLock::FILE_NAME);
@@ -669,6 +679,8 @@ TEST_F(SavedFiles, OneGameHoldsTheFolderWhateverStandsInPlaceOfItsLock) {
     {
       const FolderLock first(folder.Path());
       EXPECT_FALSE(first.HeldElsewhere());
+      EXPECT_TRUE(FolderLock(folder.Path()).HeldElsewhere());
+      const RestrictedFolder unlisted(folder.Path(), S_IWUSR | S_IXUSR);
       EXPECT_TRUE(FolderLock(folder.Path()).HeldElsewhere());
     }
     EXPECT_FALSE(FolderLock(folder.Path()).HeldElsewhere());
@@ -755,14 +767,42 @@ TEST_F(SavedFiles, AStoreKeepsToTheFolderThatItOpened) {
   EXPECT_EQ(again.Load(), State(1));
 }
 
-TEST_F(SavedFiles, APipeInTheWayOfASaveCannotHoldItUp) {
+// A folder removed while a game runs is not made again at its path: the saves fail from then on.
+TEST_F(SavedFiles, AFolderRemovedMeanwhileIsNotMadeAgain) {
   ProfileStore store = LaunchWithAnnAndBob();
-  alarm(60);
-  mkfifo(folder.Path("profile-2.json.draft").c_str(), 0600);
+  std::filesystem::remove_all(folder.Path());
   EXPECT_FALSE(store.Save(State(3)));
-  EXPECT_TRUE(store.Save(State(3)));
+  // Ann's file went with the folder; the list that no longer names her cannot be written, which is told.
+  EXPECT_TRUE(store.Delete("Ann"));
+  EXPECT_TRUE(store.TakeNoticeOfFailedSave());
+  EXPECT_FALSE(std::filesystem::exists(folder.Path()));
+}
+
+// What stands under a draft's name is cleared away, never written into: a pipe cannot hold the save up, and a file
+// elsewhere that it is a link to or another name of stays as it was.
+TEST_F(SavedFiles, WhatStandsInPlaceOfADraftIsNeverWrittenInto) {
+  namespace fs = std::filesystem;
+  ProfileStore store = LaunchWithAnnAndBob();
+  const TempFolder elsewhere;
+  elsewhere.Write("theirs", "theirs");
+  const std::string draft = folder.Path("profile-2.json.draft");
+  const std::pair<const char*, std::function<void()>> intruders[] = {
+      {"a named pipe", [&] { mkfifo(draft.c_str(), 0600); }},
+      {"a link to a file elsewhere", [&] { fs::create_symlink(elsewhere.Path("theirs"), draft); }},
+      {"another name of a file elsewhere", [&] { fs::create_hard_link(elsewhere.Path("theirs"), draft); }},
+  };
+  alarm(60);
+  int coins = 3;
+  for (const auto& [intruder, make] : intruders) {
+    SCOPED_TRACE(intruder);
+    make();
+    EXPECT_TRUE(store.Save(State(++coins)));
+    EXPECT_EQ(Launch().Load(), State(coins));
+    EXPECT_EQ(elsewhere.Read("theirs"), "theirs");
+    std::error_code error;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft, error)));
+  }
   alarm(0);
-  EXPECT_EQ(store.Load(), State(3));
 }
 
 TEST_F(SavedFiles, AKeptStateServesOneLoadOfTheSameProfile) {

@@ -285,7 +285,7 @@ Platform& TestGame::platform() {
   platform_->bus.Subscribe<msg::ScriptErrorReport>(
       this, [this](const msg::ScriptErrorReport& report) { faults_.push_back("script error: " + report.what); },
       Lifetime::Application);
-  ServeScreenshots(*platform_, options.profiles_folder + "/screenshots");
+  ServeScreenshots(*platform_, platform_->SavesFolder());
   for (const auto& step : setup) step(*platform_);
   Log::Sink former = platform_->log.SetSink({});
   platform_->log.SetSink([this, former = std::move(former)](std::string_view line) {

@@ -262,17 +262,39 @@ TEST_F(Painter, PrefersAnImageAndStretchesOnlyTheMiddleOfAFrame) {
   EXPECT_EQ(At(55, 100), GREEN);
 }
 
+// A screenshot goes into "screenshots" in the folder that was opened for it, whatever becomes of that folder's path,
+// and never through a link in place of "screenshots".
 TEST_F(Painter, AnswersAScreenshotLaterWithAFileInsideItsFolder) {
-  ServeScreenshots(platform, folder);
+  const std::string profiles = folder + "/profiles", moved = folder + "/moved", elsewhere = folder + "/elsewhere";
+  fs::create_directories(elsewhere);
+  ServeScreenshots(platform, Folder(profiles));
   std::string path;
   platform.bus.Subscribe<msg::ScreenshotSaved>(this, [&](const msg::ScreenshotSaved& saved) { path = saved.path; });
-  platform.bus.Send(msg::TakeScreenshot{"../street"});
-  EXPECT_EQ(path, "");
-  platform.Flush();
-  EXPECT_EQ(fs::path(path).parent_path(), folder);
+  const auto take = [&] {
+    path = "none";
+    platform.bus.Send(msg::TakeScreenshot{"../street"});
+    EXPECT_EQ(path, "none");
+    platform.Flush();
+  };
+  take();
+  EXPECT_EQ(fs::path(path).parent_path(), profiles + "/screenshots");
   const SurfaceHandle picture(IMG_Load(path.c_str()));
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->w, 1024);
+
+  fs::remove_all(profiles + "/screenshots");
+  fs::create_directory_symlink(elsewhere, profiles + "/screenshots");
+  take();
+  EXPECT_EQ(path, "");
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+
+  fs::remove(profiles + "/screenshots");
+  fs::rename(profiles, moved);
+  fs::create_directories(profiles);
+  take();
+  EXPECT_NE(path, "");
+  EXPECT_TRUE(fs::is_empty(profiles));
+  EXPECT_TRUE(fs::exists(moved + "/screenshots/___street.png"));
 }
 
 TEST_F(Painter, TexturesUsedLongestAgoGiveWay) {
