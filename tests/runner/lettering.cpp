@@ -178,7 +178,6 @@ struct Ground {
 struct Pen {
   Transform transform;
   double alpha = 1;
-  double brightness = 1;  // of the tints, in the brightest colour
   OverlapMeant meant = OverlapMeant::No;
   const Node* panel = nullptr;
   Polygon panel_outline;
@@ -187,9 +186,9 @@ struct Pen {
 
 class Survey {
  public:
-  Survey(Platform& platform, std::string_view open_window)
+  Survey(Platform& platform, const OpenWindows& open)
       : platform_(platform),
-        open_window_(open_window),
+        open_(open),
         carried_(platform.pointer.Dragged().Get()),
         screen_(Corners({}, Rect::Around(FIELD_CENTER, {double(platform.display.AppWidth()), FIELD_SIZE.y}))) {}
 
@@ -214,7 +213,7 @@ class Survey {
   bool InTheWay(const Ground& ground, const Words& words) const;
 
   Platform& platform_;
-  const std::string_view open_window_;
+  const OpenWindows& open_;
   const Node* carried_;  // goes with the pointer, which the player moves on
   const Polygon screen_;
   std::map<std::string, bool, std::less<>> pictures_;
@@ -235,8 +234,7 @@ void Survey::Visit(const Node& node, const Pen& outer) {
   if (pen.alpha < FAINTEST) return;
   pen.transform = outer.transform * node.LocalTransform();
   pen.meant = std::max(pen.meant, node.look.overlap_meant);
-  pen.brightness *= std::max({node.tint.r, node.tint.g, node.tint.b});
-  if (!open_window_.empty() && node.name == open_window_) overlay_ = &node;
+  if (!open_.overlay.empty() && node.name == open_.overlay) overlay_ = &node;
   if (!node.visible) {
     if (!node.look.label.empty() && node.LooksUsable()) {
       LabelSpot spot = UnmarkedLabel(node);
@@ -261,8 +259,10 @@ void Survey::Visit(const Node& node, const Pen& outer) {
   if (node.kind == Kind::Scroll && !area.IsEmpty()) held.crops.push_back(Corners(pen.transform, area));
   for (; child != children.end(); ++child) Visit(**child, held);
   if (node.look.is_place) AddTitle(node, pen);
-  // Shaded as a veil would darken it, as a window is when another opens over it.
-  if (outer.brightness > 1 - VEIL && pen.brightness <= 1 - VEIL) {
+  // A stacked window under the top one is shaded by those opened over it. Only the stack's own windows count: a line
+  // or a button shown grey is no window, and what lies over it is checked as anywhere.
+  if (const auto& stacked = open_.stacked;
+      !stacked.empty() && std::find(stacked.begin(), stacked.end() - 1, node.name) != stacked.end() - 1) {
     for (size_t i = words_before; i < words_.size(); ++i) words_[i].window = std::min(words_[i].window, order_);
     ++order_;
   }
@@ -542,8 +542,8 @@ std::string LetteringFinding::Describe() const {
   return "";
 }
 
-std::vector<LetteringFinding> CheckLettering(Platform& platform, std::string_view open_window) {
-  Survey survey(platform, open_window);
+std::vector<LetteringFinding> CheckLettering(Platform& platform, const OpenWindows& open) {
+  Survey survey(platform, open);
   for (const Node* layer : platform.scene.Layers()) survey.Visit(*layer, {});
   return survey.Findings();
 }

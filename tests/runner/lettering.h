@@ -6,7 +6,6 @@
 // `overlap-meant` (and all that it holds) is let be.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace curio {
@@ -28,8 +27,13 @@ struct LetteringFinding {
   std::string Describe() const;
 };
 
-// `open_window` names the root of the overlay that the game has open over the play, if any.
-std::vector<LetteringFinding> CheckLettering(Platform& platform, std::string_view open_window = {});
+// What the game has open over the play.
+struct OpenWindows {
+  std::string overlay;               // the root of the overlay on top, if any
+  std::vector<std::string> stacked;  // the modal windows, bottom first: each shades those under it
+};
+
+std::vector<LetteringFinding> CheckLettering(Platform& platform, const OpenWindows& open = {});
 
 const char* NameOf(LetteringFault fault);
 

@@ -154,6 +154,22 @@ TEST(Lettering, PassesOverWhatAWindowCoversButNotWhatIsWrongInIt) {
        {200, 0},
        "txt_int_pause (\"Paused\") sticks out of its panel spr_int_pause_pause_text",
        true},
+      // A shaded window keeps its own words apart, where they show beside the window over it.
+      {street + "click obj_int_button_menu\nsettle\nclick dialog_options_button_gamemode",
+       "txt_dialog_options_mus",
+       {248, 284},
+       "the words of txt_dialog_options_info run into txt_dialog_options_mus"},
+      // A line shown grey, as the pond's last task is until its cap opens, is no window under what is drawn over it.
+      {"start homestead\ncall cmn.GotoRoom('rm_home')\nsettle\nclick gho_home_wonderpond\nsettle\n"
+       "click spr_wonderpond_object_1\nclick spr_wonderpond_object_2\n"
+       "drag spr_wonderpond_cap_1 obj_wonderpond_use_object_10\nclick spr_wonderpond_object_10\n"
+       "click spr_wonderpond_object_3\nclick spr_wonderpond_object_4\nclick spr_wonderpond_object_5\n"
+       "drag spr_wonderpond_fish_1 obj_wonderpond_use_object_12\nclick spr_wonderpond_object_12\n"
+       "click spr_wonderpond_object_6\nclick spr_wonderpond_object_7\nclick spr_wonderpond_object_8\n"
+       "click spr_wonderpond_object_9\nclick spr_wonderpond_object_11",
+       "txt_wonderpond_taskpanel_last",
+       {200, 0},
+       "Use the key on it.\") are half under spr_int_button_map_button"},
   };
   for (const auto& [script, object, pos, fault, paused] : cases) {
     TestGame game;

@@ -13,6 +13,7 @@
 #include "framework/core/profiles.h"
 #include "framework/core/room_switcher.h"
 #include "framework/interface/interface.h"
+#include "framework/interface/widgets/window_stack.h"
 #include "platform/format.h"
 #include "platform/history.h"
 #include "platform/log.h"
@@ -204,7 +205,9 @@ void TestGame::Settle() {
 void TestGame::CheckLettering(bool now) {
   if (lettering == Lettering::Off || !HasGame() || !game().CurrentWorld()) return;
   if (!now && (!Locks().empty() || !CurrentActivity(platform()).objects.empty())) return;
-  std::vector<LetteringFinding> findings = curio::CheckLettering(platform(), world().interface.GetIntShown());
+  const auto* stack = world().interface.Find<WindowStack>();
+  std::vector<LetteringFinding> findings = curio::CheckLettering(
+      platform(), {world().interface.GetIntShown(), stack ? stack->Windows() : std::vector<std::string>{}});
   std::erase_if(findings, [this](const LetteringFinding& finding) { return lettering_known.contains(finding.Key()); });
   if (findings.empty()) return;
   if (lettering == Lettering::Check) {

@@ -22,6 +22,7 @@ class WindowStack : public Widget {
   void Hide(std::string_view window_name = "");
   bool IsEmpty() const { return stack_.empty(); }
   int Count() const { return static_cast<int>(stack_.size()); }
+  const std::vector<std::string>& Windows() const { return stack_; }  // bottom first
 
   // The back key: closes the top window or else another overlay, and answers whether there was one.
   bool GetIntShown();
