@@ -51,6 +51,22 @@ void Sound::StopAll(double fade_seconds) {
 void Sound::PauseAll() { SetPaused(true); }
 void Sound::ResumeAll() { SetPaused(false); }
 
+std::vector<int> Sound::Hold() {
+  std::vector<int> held;
+  for (Voice& voice : voices_) {
+    if (voice.paused) continue;
+    SetPaused(voice, true);
+    held.push_back(voice.id);
+  }
+  return held;
+}
+
+void Sound::Release(const std::vector<int>& held) {
+  for (Voice& voice : voices_) {
+    if (std::ranges::find(held, voice.id) != held.end()) SetPaused(voice, false);
+  }
+}
+
 double Sound::Volume(SoundChannel channel) const { return settings_.Volume(channel); }
 
 void Sound::SetVolume(SoundChannel channel, double volume) {
@@ -94,10 +110,12 @@ bool Sound::HasEnded(const Voice& voice) const {
 }
 
 void Sound::SetPaused(bool paused) {
-  for (Voice& voice : voices_) {
-    if (voice.audible && voice.paused != paused) output_->SetPaused(voice.id, paused);
-    voice.paused = paused;
-  }
+  for (Voice& voice : voices_) SetPaused(voice, paused);
+}
+
+void Sound::SetPaused(Voice& voice, bool paused) {
+  if (voice.audible && voice.paused != paused) output_->SetPaused(voice.id, paused);
+  voice.paused = paused;
 }
 
 // Drops the voices that have ended and hands the others' gains to the output.

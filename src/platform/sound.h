@@ -42,6 +42,10 @@ class Sound {
   // Holds the sounds that are playing now; those started later are heard.
   void PauseAll();
   void ResumeAll();
+  // The same for one of several holders: it holds only what no one holds yet, and gives back only that, so that what
+  // another holds stays held.
+  std::vector<int> Hold();
+  void Release(const std::vector<int>& held);
 
   double Volume(SoundChannel channel) const;
   void SetVolume(SoundChannel channel, double volume);
@@ -79,6 +83,7 @@ class Sound {
   double Gain(const Voice& voice) const;
   bool HasEnded(const Voice& voice) const;
   void SetPaused(bool paused);
+  void SetPaused(Voice& voice, bool paused);
   void UpdateVoices();
 
   Settings& settings_;

@@ -1,6 +1,7 @@
 #include "window/input.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/device.h"
 #include "platform/display.h"
@@ -101,13 +102,13 @@ void Input::SetFocus(bool focused) {
 void Input::Pause() {
   platform_.bus.Send(msg::ApplicationPaused{});
   if (platform_.device.IsMobile()) return;
-  platform_.sound.PauseAll();
+  held_sounds_ = platform_.sound.Hold();
   platform_.bus.Send(msg::PauseShow{});
 }
 
 void Input::Resume() {
   if (!platform_.device.IsMobile()) {
-    platform_.sound.ResumeAll();
+    platform_.sound.Release(std::exchange(held_sounds_, {}));
     platform_.bus.Send(msg::PauseHide{});
   }
   platform_.bus.Send(msg::ApplicationResumed{});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "window/sdl.h"
@@ -30,6 +31,7 @@ class Input {
   Platform& platform_;
   std::function<Vec2(int x, int y)> to_game_;
   bool paused_ = false;
+  std::vector<int> held_sounds_;  // what the game itself holds stays held on return
 };
 
 }  // namespace curio

@@ -93,6 +93,22 @@ TEST_F(Sounds, APauseHoldsFadesAndLetsNewSoundsThrough) {
   EXPECT_THAT(speaker.Heard(), ElementsAre(0.5, 1));
 }
 
+// A second holder gives back what it held, and what the first holds stays held until the first lets it go.
+TEST_F(Sounds, AHoldGivesBackOnlyWhatItHeld) {
+  sound.Play("theme", SoundChannel::Music, true);
+  sound.PauseAll();
+  sound.Play("wind", SoundChannel::Ambience, true, 2);
+  sound.Tick(1);
+  const std::vector<int> held = sound.Hold();
+  sound.Play("click", SoundChannel::Effects);
+  sound.Tick(1);
+  EXPECT_THAT(speaker.Heard(), ElementsAre(1));
+  sound.Release(held);
+  EXPECT_THAT(speaker.Heard(), ElementsAre(0.5, 1));
+  sound.ResumeAll();
+  EXPECT_THAT(speaker.Heard(), ElementsAre(1, 0.5, 1));
+}
+
 TEST_F(Sounds, OneThatRunsOutIsForgottenWithOrWithoutAFile) {
   sound.Play("bell", SoundChannel::Effects);
   sound.Play("no_file", SoundChannel::Effects);

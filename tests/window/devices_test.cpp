@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/platform_options.h"
 #include "platform/scene.h"
+#include "platform/sound.h"
 #include "window/input.h"
 #include "window/mixer.h"
 
@@ -66,6 +67,21 @@ TEST(Input, PassesOnTouchKeysAndFocus) {
   };
   for (const SDL_Event& event : events) input.Handle(event);
   EXPECT_EQ(heard, "enter press leave back paused resumed");
+}
+
+// On a desktop the focus's return gives back the sounds that its loss held, not those that the game holds itself.
+TEST(Input, GivesBackOnlyTheSoundsThatTheFocusHeld) {
+  Platform platform({});
+  Input input(platform, [](int x, int y) { return Vec2(x, y); });
+  platform.sound.Play("held_by_the_game", SoundChannel::Effects);
+  platform.sound.PauseAll();
+  platform.sound.Play("heard", SoundChannel::Effects);
+  for (const auto focus : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    input.Handle({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(focus)}});
+    platform.sound.Tick(2);
+  }
+  EXPECT_TRUE(platform.sound.IsPlaying("held_by_the_game"));
+  EXPECT_FALSE(platform.sound.IsPlaying("heard"));
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ class DialogVideo : public StoryDialog {
   // pause of the application may hold it at the same time.
   void PauseHosted();
   void ResumeHosted();
-  bool IsHeld() const { return holds_ > 0; }
 
   void ShowSubtitle(std::string_view text_id) const { skin_.SubtitleShowAnim(text_id); }
   void HideSubtitle() const { skin_.SubtitleHideAnim(); }

@@ -1,5 +1,7 @@
 #include "framework/interface/widgets/pause.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "framework/interface/interface.h"
@@ -52,15 +54,14 @@ void Pause::Hide() {
 
 void Pause::Suspend() {
   Object(OVERLAY).Input(false);  // only the application's return takes it away
+  // What others hold stays held after the application's return: the options the level, and a film with its sounds; a
+  // bonus room's visit the sounds of a conversation.
   if (!std::exchange(suspended_, true)) {
-    // What the options hold (the level, and a film with its sounds) stays held after the application's return.
-    auto* video = world.interface.Find<DialogVideo>();
     level_held_ = scene.IsLevelPaused();
-    sounds_held_ = video && video->IsHeld();
-    if (video) video->PauseHosted();
+    if (auto* video = world.interface.Find<DialogVideo>()) video->PauseHosted();
   }
   scene.PauseLevel(true);
-  platform.sound.PauseAll();
+  std::ranges::copy(platform.sound.Hold(), std::back_inserter(held_sounds_));
   for (const std::string_view name : DIALOGS) {
     const ObjectRef dialog = Object(name);
     if (!dialog || !dialog->active) continue;
@@ -71,7 +72,7 @@ void Pause::Suspend() {
 
 void Pause::Resume() {
   if (!std::exchange(level_held_, false)) scene.PauseLevel(false);
-  if (!std::exchange(sounds_held_, false)) platform.sound.ResumeAll();
+  platform.sound.Release(std::exchange(held_sounds_, {}));
   auto* video = world.interface.Find<DialogVideo>();
   if (std::exchange(suspended_, false) && video) video->ResumeHosted();
   for (const std::string_view name : std::exchange(suspended_dialogs_, {})) Object(name).Active(true);

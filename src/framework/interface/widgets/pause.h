@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "framework/interface/widget.h"
 
@@ -31,9 +32,8 @@ class Pause : public Widget {
   PauseSkin skin_;
   std::set<std::string_view> suspended_dialogs_;
   bool suspended_ = false;
-  // Held by others before the application was paused, and so still held when it returns.
-  bool level_held_ = false;
-  bool sounds_held_ = false;
+  bool level_held_ = false;       // by others before the application was paused
+  std::vector<int> held_sounds_;  // by this pause alone
 };
 
 }  // namespace curio
