@@ -12,6 +12,7 @@
 #include "platform/assets.h"
 #include "platform/device_bridge.h"
 #include "platform/format.h"
+#include "platform/guide_document.h"
 #include "platform/strings.h"
 #include "runner/test_game.h"
 
@@ -102,8 +103,46 @@ TEST(DialogVideo, APhoneStaysAwakeAndLearnsOfSkips) {
   EXPECT_THAT(bridge.CallsOf("KeepScreenAwake"), ElementsAre(List{true}, List{false}, List{true}, List{false}));
 }
 
+// The guide's own document, then the pages of each chapter in the module table that has them, as the book reads
+// them: the figures below count from these, so that a chapter added to the game or the fixtures changes none of them.
+std::vector<GuideDocument> GuideDocuments(TestGame& game) {
+  const Platform& platform = game.platform();
+  std::vector<std::string> resources{game.Object("int_strategy_guide")->resource};
+  for (const ChapterEntry& chapter : game.game().modules.chapters) {
+    if (!chapter.guide_pages.empty()) resources.push_back(chapter.guide_pages);
+  }
+  std::vector<GuideDocument> documents;
+  for (const std::string& resource : resources) {
+    std::optional<GuideDocument> document = ReadGuideDocument(platform.assets, platform.log, Cat(resource, ".xml"));
+    EXPECT_TRUE(document) << resource;
+    if (document) documents.push_back(std::move(*document));
+  }
+  return documents;
+}
+
+int PagesOfTheBook(TestGame& game) {
+  int pages = 0;
+  for (const GuideDocument& document : GuideDocuments(game)) {
+    for (const GuideDocument::Chapter& chapter : document.chapters) pages += static_cast<int>(chapter.pages.size());
+  }
+  return pages;
+}
+
+std::vector<std::string> ContentsEntries(TestGame& game) {
+  std::vector<std::string> entries;
+  for (const GuideDocument& document : GuideDocuments(game))
+    std::ranges::copy(document.toc.chapters, back_inserter(entries));
+  return entries;
+}
+
+constexpr size_t CONTENTS_PLACES = 10;
+
+std::string ContentsText(TestGame& game, size_t place) {
+  return game.Object(Cat("txt_int_strategy_guide_toc_chapter_", place))->text.shown;
+}
+
 // Every page's text ends above the page number, and each of its screenshots has an image file or a stand-in picture:
-// without either the slot shows an empty card.
+// without either the slot shows an empty card. The book holds every page of every chapter.
 TEST(StrategyGuide, EveryPageFitsAndShowsItsScreenshots) {
   TestGame game;
   game.Play("start town\n settle\n call interface.StrategyGuideShow(1)\n settle");
@@ -124,7 +163,23 @@ TEST(StrategyGuide, EveryPageFitsAndShowsItsScreenshots) {
     }
     game.Play("click btn_int_strategy_guide_button_next\n settle");
   } while (!number->text.shown.empty());
-  EXPECT_EQ(pages, 69);  // all four chapters and the island's page
+  EXPECT_EQ(pages, PagesOfTheBook(game));
+}
+
+// The contents hold the first ten entries of the guide and of the chapters in the table's order, and each leads to
+// the first page of its chapter.
+TEST(StrategyGuide, TheContentsLeadToEachChapterInTheOrderOfTheTable) {
+  TestGame game;
+  game.Play("start town\n settle\n click obj_int_button_guide\n settle");
+  const std::vector<std::string> entries = ContentsEntries(game);
+  ASSERT_GE(entries.size(), CONTENTS_PLACES);
+  for (size_t place = 1; place <= CONTENTS_PLACES; ++place) {
+    const std::string& entry = entries.at(place - 1);
+    EXPECT_EQ(ContentsText(game, place), entry);
+    game.Play(Cat("click obj_int_strategy_guide_toc_chapter_", place, "\n settle"));
+    EXPECT_EQ(game.Object("txt_int_strategy_guide_title")->text.shown, entry);
+    game.Play("click btn_int_strategy_guide_button_toc\n settle");
+  }
 }
 
 // A chapter of guide pages alone, after the island: its two contents entries find no place left.
@@ -138,16 +193,16 @@ void AddSequel(TestGame& game, const std::string& guide_pages) {
 TEST(StrategyGuide, AChapterPastTheLastPlaceOfTheContentsStaysInTheBook) {
   TestGame game;
   AddSequel(game, "assets/levels/sequel/guide");
-  game.Play(R"(start town
+  game.Play("start town\n settle\n click obj_int_button_guide\n settle");
+  const std::vector<std::string> entries = ContentsEntries(game);
+  ASSERT_GE(entries.size(), CONTENTS_PLACES + 2);  // the sequel's two come after ten others
+  for (size_t place = 1; place <= CONTENTS_PLACES; ++place) EXPECT_EQ(ContentsText(game, place), entries.at(place - 1));
+  const int pages = PagesOfTheBook(game);
+  game.Play(R"(click btn_int_strategy_guide_button_prev
                settle
-               click obj_int_button_guide
-               settle
-               expect prop txt_int_strategy_guide_toc_chapter_10 shown Island: The Cove
-               click btn_int_strategy_guide_button_prev
-               settle
-               expect prop txt_int_strategy_guide_title shown Sequel: Puzzle Solutions
-               expect prop txt_int_strategy_guide_count shown 71/71
-               click btn_int_strategy_guide_button_prev
+               expect prop txt_int_strategy_guide_title shown Sequel: Puzzle Solutions)");
+  EXPECT_EQ(game.Object("txt_int_strategy_guide_count")->text.shown, Cat(pages, "/", pages));
+  game.Play(R"(click btn_int_strategy_guide_button_prev
                settle
                expect prop txt_int_strategy_guide_title shown Sequel: The Pier)");
 }
