@@ -83,8 +83,9 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
   }
   for (const Value& entry : (*list)["profiles"].Items()) {
     // A delete takes the file before the list: one that was stopped in between leaves a name with nothing to offer.
+    // A file set aside as damaged leaves its name, though, also where nothing could be saved in its place.
     const int number = entry["number"].AsInt().value();
-    if (!files_.Exists(StateFile(number))) continue;
+    if (!files_.Exists(StateFile(number)) && !files_.WasSetAside(StateFile(number))) continue;
     profiles_.push_back({entry["name"].ToString(), number, entry["numbered_name"].AsBool().value_or(false)});
   }
   if (!Select((*list)["current"].ToString()) && !profiles_.empty()) current_ = profiles_.front().name;

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int VERSION = 1;
 
+std::string AsideName(const std::string& name, int number) { return Cat(name, ".damaged-", number); }
+
 Value ReadDocument(const Folder& folder, const std::string& name) {
   const std::string path = folder.Path(name);
   std::string problem;
@@ -112,15 +114,18 @@ bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
   log_.Error("setting ", name, " aside: ", reason);
   if (!Exists(name)) return true;
 
-  const auto aside = [&](int number) { return Cat(name, ".damaged-", number); };
   int number = 1;
-  while (folder_.Contains(aside(number))) ++number;
-  const std::error_code error = folder_.Rename(name, aside(number));
+  while (folder_.Contains(AsideName(name, number))) ++number;
+  const std::error_code error = folder_.Rename(name, AsideName(name, number));
   if (error) {
     log_.Error("cannot rename ", Path(name), ": ", error.message());
     still_to_set_aside_.insert(name);
   }
   return !error;
+}
+
+bool UserFiles::WasSetAside(const std::string& name) const {
+  return OnDisk(name) && folder_.Contains(AsideName(name, 1));
 }
 
 std::string UserFiles::Path(const std::string& name) const { return folder_.Path(name); }

@@ -49,6 +49,8 @@ class UserFiles {
   bool Remove(const std::string& name);
   // Renames the file to NAME.damaged-N.
   bool SetAside(const std::string& name, std::string_view reason);
+  // Whether the file was ever set aside.
+  bool WasSetAside(const std::string& name) const;
 
  private:
   std::string Path(const std::string& name) const;

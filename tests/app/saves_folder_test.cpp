@@ -584,6 +584,35 @@ TEST_F(SavesFolder, ASecondGameSaysOnlyThatTheFolderIsInUse) {
   game.Play("expect not shown txt_dialog_common\n expect pressable menu_but_play");
 }
 
+// The notice of a failed save waits for an objective's note that came up with the location to be read and closed.
+TEST_F(SavesFolder, AFailedSaveIsToldAfterTheNoteThatIsUp) {
+  const ReadOnlyFolder read_only(folder.Path());
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play(R"(launch
+               until room rm_menu
+               settle
+               click menu_but_play
+               settle
+               click spr_dialog_playchoice_std_button_play
+               until level level3
+               settle
+               call common.GotoRoom('rm_home')
+               call interface.KeyTaskAdd('opn_home')
+               wait 4
+               expect log cannot save
+               expect shown obj_int_dialog_task
+               expect not shown txt_dialog_common
+               settle
+               click obj_int_dialog_task
+               settle
+               click obj_int_dialog_task
+               settle
+               click obj_int_dialog_task
+               settle
+               expect not shown obj_int_dialog_task
+               expect prop txt_dialog_common text str_dialog_common_cannotsave)");
+}
+
 // What stands in the way of every save while a profile is played: made in the case's own process, which it may change
 // for good, and taken away once the game has closed. Null where it cannot be made.
 struct SaveObstacle {

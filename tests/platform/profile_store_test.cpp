@@ -149,6 +149,23 @@ TEST_F(SavedFiles, AFailedWriteIsReportedAndLosesNothing) {
   EXPECT_EQ(Launch().Load(), State(1));
 }
 
+// A profile whose file was set aside keeps its name, also when nothing could be saved in the file's place.
+TEST_F(SavedFiles, AProfileSetAsideKeepsItsNameWhereNothingCanBeSaved) {
+  LaunchWithAnnAndBob();
+  std::ofstream(folder.Path("profile-2.json")) << "{ not json";
+  {
+    ProfileStore store = Launch();
+    EXPECT_EQ(store.Load(), std::nullopt);
+    const FullDisk full_disk;
+    EXPECT_FALSE(store.Save(State(0)));
+  }
+  EXPECT_EQ(folder.Read("profile-2.json.damaged-1"), "{ not json");
+  ProfileStore store = Launch();
+  EXPECT_THAT(store.List(), ElementsAre("Ann", "Bob"));
+  EXPECT_EQ(store.Current().name, "Bob");
+  EXPECT_FALSE(store.TakeNoticeOfLostNames());
+}
+
 // A delete takes the profile's file before the list. Stopped in between, or where the file cannot be removed, it brings
 // no profile back under a number.
 TEST_F(SavedFiles, ADeleteThatIsStoppedOrFailsBringsNoProfileBack) {

@@ -96,12 +96,14 @@ constexpr Record PROGRESS_FIELDS{[](auto& io, auto& progress) {
   io.Rest(progress.steps, MapOf{STEP});
 }};
 
-// Without its common record a progress cannot say which chapter its steps belong to, so it is no progress at all:
-// its type starts afresh, as for any other damage to it as a whole.
+// Without its common record, or a chapter in it, a progress cannot say which chapter its steps belong to, so it is no
+// progress at all: its type starts afresh, as for any other damage to it as a whole. Its chapter reset alone would open
+// the first chapter holding another one's steps.
 constexpr struct Progress {
   Value Write(const ProgressRecord& progress) const { return PROGRESS_FIELDS.Write(progress); }
   bool Read(const Value& value, ProgressRecord& out, ReadContext& context) const {
-    return value["common"].AsTable() && PROGRESS_FIELDS.Read(value, out, context);
+    return value["common"].AsTable() && value["common"]["chapter"].AsString() &&
+           PROGRESS_FIELDS.Read(value, out, context);
   }
 } PROGRESS;
 

@@ -14,7 +14,9 @@
 #include "framework/core/trace.h"
 #include "framework/interface/game_widgets.h"
 #include "framework/interface/interface.h"
+#include "framework/interface/widgets/dialog_task.h"
 #include "framework/interface/widgets/dialog_video.h"
+#include "framework/interface/widgets/tutorial_box.h"
 #include "framework/interface/widgets/window_stack.h"
 #include "framework/rules/conversations.h"
 #include "framework/rules/rules.h"
@@ -78,9 +80,13 @@ bool Profiles::IsWaitingOnPlayer() const {
   const bool after_start = world.start_checks.is_enabled_show_window || !world.main_menu.MenuGetFirstPlay();
   const auto* windows = world.interface.Find<WindowStack>();
   const auto* video = world.interface.Find<DialogVideo>();
+  // An objective's note and a tutorial page are read and pressed away; the notice would lie over them.
+  const auto* task = world.interface.Find<DialogTask>();
+  const auto* tutorial = world.interface.Find<TutorialBox>();
   return after_start && !world.room.IsSwitching() && !world.room.GetCurrent().empty() &&
          world.interface.GetIntShown().empty() && windows && windows->IsEmpty() && !world.game_widgets.IsLocked() &&
-         !(video && video->GetDialogVideoActive()) && !world.conversations.IsRunning();
+         !(video && video->GetDialogVideoActive()) && !world.conversations.IsRunning() &&
+         !(task && task->GetState() != DialogTask::State::Closed) && !(tutorial && tutorial->IsActive());
 }
 
 void Profiles::ProfileInit() {

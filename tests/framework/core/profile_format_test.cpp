@@ -88,26 +88,26 @@ TEST(ProfileFormat, ABadFieldCostsOnlyItself) {
   std::vector<std::string> bad_fields;
   const Value saved = ParseJson(R"({
     "gamemode": 4, "currentprogress": "all", "gamemode_custom": {"hint_value": 0, "skip": false}, "morph": [],
-    "progress": {"std": {"common": {"hinttimer": -1, "chapter": 2, "gamewin": true},
+    "progress": {"std": {"common": {"hinttimer": -1, "chapter": "level2", "gamewin": true},
                          "get_key": {"done": 1, "start": "yes", "found": [3, {"task": "a"}]}, "use_key": 1}}})");
   ProfileState state = ReadProfileState(saved, bad_fields, Blank()).value();
   EXPECT_THAT(bad_fields, UnorderedElementsAre("gamemode", "currentprogress", "gamemode_custom.hint_value", "morph",
-                                               "progress.std.common.hinttimer", "progress.std.common.chapter",
-                                               "progress.std.get_key.start", "progress.std.get_key.found.0",
-                                               "progress.std.use_key"));
+                                               "progress.std.common.hinttimer", "progress.std.get_key.start",
+                                               "progress.std.get_key.found.0", "progress.std.use_key"));
   EXPECT_EQ(state.gamemode, GameMode::Casual);
   EXPECT_FALSE(state.gamemode_custom.skip);
-  EXPECT_EQ(state.Progress().common.chapter, "level1");
+  EXPECT_EQ(state.Progress().common.chapter, "level2");
   EXPECT_TRUE(state.Progress().common.gamewin);
   EXPECT_TRUE(state.Progress().Step("get_key").done);
   EXPECT_EQ(state.Progress().Step("get_key").found.size(), 1u);
   EXPECT_EQ(state.Progress().Find("use_key"), nullptr);
 }
 
-// Without its common record a progress cannot say which chapter its steps are of: it starts afresh, as when it is
-// damaged as a whole, and the other kinds keep theirs.
-TEST(ProfileFormat, AProgressWithoutItsCommonRecordStartsAfresh) {
-  for (const char* common : {"", R"("common": 3,)", R"("common": null,)", R"("common": [],)"}) {
+// Without its common record, or the chapter in it, a progress cannot say which chapter its steps are of: it starts
+// afresh, as when it is damaged as a whole, and the other kinds keep theirs.
+TEST(ProfileFormat, AProgressWithoutItsChapterStartsAfresh) {
+  for (const char* common : {"", R"("common": 3,)", R"("common": null,)", R"("common": [],)",
+                             R"("common": {"chapter": 3, "gamestart": true},)", R"("common": {"gamestart": true},)"}) {
     SCOPED_TRACE(common);
     std::vector<std::string> bad_fields;
     const Value saved = ParseJson(Cat(R"({"progress": {"std": {)", common, R"( "get_ruler": {"done": 1, "start": 1}},

@@ -203,11 +203,11 @@ TEST_F(ProfilesTest, FieldsOfTheWrongKindAreResetAndLogged) {
   const Value progress = Value::Table{{"std", Value::Table{{"common", common}}}};
   platform().profiles.Save(Value::Table{{"gamemode", "hard"}, {"currentprogress", 1}, {"progress", progress}});
   OpenMenu();
-  game.Play("expect saved gamemode 0\n click btn_play\n click spr_dialog_playchoice_std_button_play");
+  // A story that cannot say its chapter starts afresh.
+  game.Play("expect saved gamemode 0\n expect saved progress.std.common.gamestart false");
+  game.Play("click btn_play\n click dialog_gamemode_button_center");
   game.Play("expect level level1\n expect room rm_lane");
-  EXPECT_TRUE(
-      Logged("error: the profile has bad fields, now reset: gamemode, currentprogress, "
-             "progress.std.common.chapter, progress.std.common.currentroom, progress.std.common.hinttimer"));
+  EXPECT_TRUE(Logged("error: the profile has bad fields, now reset: gamemode, currentprogress, progress.std"));
   // The file was set aside as it was before the reset one was saved.
   const std::string aside = game.options.profiles_folder + "/profile-1.json.damaged-1";
   EXPECT_EQ(ParseJson(ReadFile(aside).value_or("{}"))["content"]["gamemode"], "hard");
