@@ -4,6 +4,7 @@
 
 #include "framework/core/profiles.h"
 #include "framework/rules/steps.h"
+#include "platform/format.h"
 #include "runner/test_game.h"
 
 namespace curio {
@@ -101,6 +102,21 @@ constexpr std::string_view ISLAND_TO_ITS_LAST_STEP = R"(start island
     drag inv_lamp obj_jetty_use_lamp
     settle)";
 
+// Once the chapter before has ended: the follower is entered with that ending's step done, credits seen there count
+// nothing as won and lead back, and the follower's own ending wins the progress through the credits and the menu.
+std::string IntoTheFollowerAndThroughItsEnding(std::string_view progress, std::string_view step,
+                                               std::string_view follower, std::string_view room,
+                                               std::string_view ending) {
+  return Cat("until level ", follower, "\n settle\n expect room ", room, "\n expect saved progress.", progress, ".",
+             step, ".done 1\n expect saved progress.", progress, ".common.chapter ", follower,
+             "\n expect saved progress.", progress, ".common.gamewin 0",
+             "\n call common_impl.EnterBonusRm('rm_credits')\n settle\n click obj_credits_btn_quit\n settle",
+             "\n expect room ", room, "\n expect saved progress.", progress, ".common.gamewin 0\n click ", ending,
+             "\n until room rm_credits\n expect saved progress.", progress, ".common.gamewin 1",
+             "\n click obj_credits_btn_quit\n until level menu\n settle\n expect room rm_menu",
+             "\n expect stored progress.", progress, ".common.gamewin true");
+}
+
 // The island's ending leads on into the stage, whose own ending is the end of the story: credits seen in between
 // count nothing as won.
 class KitFollows : public testing::Test {
@@ -112,27 +128,8 @@ class KitFollows : public testing::Test {
 
 TEST_F(KitFollows, TheEndingOfTheChapterBeforeLeadsInAndTheFollowersOwnEndsTheStory) {
   game.Play(ISLAND_TO_ITS_LAST_STEP);
-  game.Play(R"(click obj_jetty_boat
-               until level farewell
-               settle
-               expect room rm_stage
-               expect saved progress.std.see_departure.done 1
-               expect saved progress.std.common.chapter farewell
-               expect saved progress.std.common.gamewin 0
-               call common_impl.EnterBonusRm('rm_credits')
-               settle
-               click obj_credits_btn_quit
-               settle
-               expect room rm_stage
-               expect saved progress.std.common.gamewin 0
-               click obj_stage_curtain
-               until room rm_credits
-               expect saved progress.std.common.gamewin 1
-               click obj_credits_btn_quit
-               until level menu
-               settle
-               expect room rm_menu
-               expect stored progress.std.common.gamewin true)");
+  game.Play("click obj_jetty_boat");
+  game.Play(IntoTheFollowerAndThroughItsEnding("std", "see_departure", "farewell", "rm_stage", "obj_stage_curtain"));
 }
 
 // Had the game been left as the ending was done, the island sends the player on to the stage, not to the credits.
@@ -162,27 +159,8 @@ TEST(KitFollowsTheBonusChapter, TheOutroLeadsInAndTheFollowersOwnEndingWins) {
   TestGame game;
   game.chapters.push_back(Following(fixture::epilogue(), "levelext", "rm_quay"));
   game.Play(INTO_THE_OFFICE_AT_ITS_OUTRO);
-  game.Play(R"(expect playing common/audio/levelext/aud_orderstaffoffice_outro_4_voc
-               until level epilogue
-               settle
-               expect room rm_quay
-               expect saved progress.ext.see_outro_4.done 1
-               expect saved progress.ext.common.chapter epilogue
-               expect saved progress.ext.common.gamewin 0
-               call common_impl.EnterBonusRm('rm_credits')
-               settle
-               click obj_credits_btn_quit
-               settle
-               expect room rm_quay
-               expect saved progress.ext.common.gamewin 0
-               click obj_quay_boat
-               until room rm_credits
-               expect saved progress.ext.common.gamewin 1
-               click obj_credits_btn_quit
-               until level menu
-               settle
-               expect room rm_menu
-               expect stored progress.ext.common.gamewin true)");
+  game.Play("expect playing common/audio/levelext/aud_orderstaffoffice_outro_4_voc");
+  game.Play(IntoTheFollowerAndThroughItsEnding("ext", "see_outro_4", "epilogue", "rm_quay", "obj_quay_boat"));
 }
 
 // Had the game been left as the outro ended, the office sends the player on where its end leads: into the credits,
