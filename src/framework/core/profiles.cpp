@@ -81,11 +81,8 @@ void Profiles::TellOfFailedSave() {
     const bool profiles = platform.profiles.TakeNoticeOfFailedSave();
     const bool settings = platform.settings.TakeNoticeOfFailedSave();
     if (!profiles && !settings) return;
-    platform.log.Error("the ",
-                       profiles && settings ? "profiles and settings"
-                       : profiles           ? "profiles"
-                                            : "settings",
-                       " cannot be saved now: the game plays on and tries again at each save");
+    const char* what = !settings ? "profiles" : profiles ? "profiles and settings" : "settings";
+    platform.log.Error("the ", what, " cannot be saved now: the game plays on and tries again at each save");
     world.dialogs.ShowMessage("cannotsave");
   });
 }
