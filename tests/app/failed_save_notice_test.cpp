@@ -1,10 +1,8 @@
 // The notice of saves that fail, told for the profiles and the settings alike: once for each run of failures, again
 // after a save that succeeded, and never under an item that the player carries.
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -62,8 +60,9 @@ class FailedSaveNotice : public testing::Test {
       game.Play(Cat("call cmn.GotoRoom('", room, "')\n settle\n expect room ", room));
       // Long enough for the notice to come, which waits for the location to have opened.
       game.Play("wait 1");
-      if (told)
+      if (told) {
         game.Play(Cat("expect ", NOTICE, "\n expect shown txt_dialog_common\n click dialog_common_button_center"));
+      }
       game.Play("wait 1\n expect not shown txt_dialog_common");
     } catch (const PlayFailure& failure) {
       throw PlayFailure(Cat("going to ", room, ": ", failure.what()));
@@ -72,14 +71,6 @@ class FailedSaveNotice : public testing::Test {
 
   TempFolder folder;
 };
-
-// Again after a save that failed, since that gives back the room which its file took.
-void FillUp(const std::string& path) {
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-  const std::string block(1 << 16, 'x');
-  while (write(file, block.data(), block.size()) > 0) continue;
-  close(file);
-}
 
 // A disk that fills, is freed and fills again: each time it fills the player is told, once, and what was saved while
 // it had room is there at the next launch.
@@ -96,6 +87,7 @@ TEST_F(FailedSaveNotice, IsToldAgainWhenTheDiskFillsAgain) {
         game.Play(Cat(RESUME, "\n expect room rm_shop"));
         FillUp(filler);
         GoTo(game, "rm_street", true);
+        // Each failed save gives back the room that its draft took.
         FillUp(filler);
         GoTo(game, "rm_shop", false);
         fs::remove(filler);
@@ -103,6 +95,7 @@ TEST_F(FailedSaveNotice, IsToldAgainWhenTheDiskFillsAgain) {
         game.Play("expect stored progress.std.common.currentroom rm_street");
         FillUp(filler);
         GoTo(game, "rm_shop", true);
+        // Back where the file says the player is: a save that finds it as it was does not end the run.
         FillUp(filler);
         GoTo(game, "rm_street", false);
         FillUp(filler);
