@@ -186,9 +186,9 @@ std::optional<std::string> Folder::Read(const std::string& name, std::size_t max
 
 void Folder::Replace(const std::string& name, std::string_view content) const { Write(name, content, false); }
 
-void Folder::Update(const std::string& name, std::string_view content) const { Write(name, content, true); }
+bool Folder::Update(const std::string& name, std::string_view content) const { return Write(name, content, true); }
 
-void Folder::Write(const std::string& name, std::string_view content, bool unless_same) const {
+bool Folder::Write(const std::string& name, std::string_view content, bool unless_same) const {
   if (descriptor_ < 0) throw std::system_error(error_, std::generic_category(), Path(name));
   // The draft always has the same name, so a killed save leaves nothing to pile up. No other game writes here
   // meanwhile: a running game holds its folder (FolderLock).
@@ -196,7 +196,7 @@ void Folder::Write(const std::string& name, std::string_view content, bool unles
   std::string ignored;
   if (unless_same && Read(name, content.size(), ignored) == content) {
     unlinkat(descriptor_, draft.c_str(), 0);
-    return;
+    return false;
   }
   // Whatever a broken-off save or someone else left under the draft's name goes first and is never written into: it
   // may be a pipe that would hold the game up, or another name of a file elsewhere.
@@ -211,6 +211,7 @@ void Folder::Write(const std::string& name, std::string_view content, bool unles
   // Makes the rename itself last. Not every file system can, nor can a folder that this user may not list, and either
   // file is whole.
   Descriptor(OpenItself()).Sync();
+  return true;
 }
 
 std::error_code Folder::Rename(const std::string& name, const std::string& new_name) const {

@@ -52,8 +52,8 @@ class Folder {
   // As ReplaceFile.
   void Replace(const std::string& name, std::string_view content) const;
   // The same, except that a file that holds `content` already is left as it is, which spares the syncs. Only a draft
-  // that a broken-off save left behind is cleared away.
-  void Update(const std::string& name, std::string_view content) const;
+  // that a broken-off save left behind is cleared away. False then.
+  bool Update(const std::string& name, std::string_view content) const;
   // Either replaces what has the new name.
   std::error_code Rename(const std::string& name, const std::string& new_name) const;
   // A missing file is no error. An empty folder is removed as well.
@@ -64,7 +64,7 @@ class Folder {
 
   // For reading the folder itself, which needs the right to list it: -1 where that is refused.
   int OpenItself() const;
-  void Write(const std::string& name, std::string_view content, bool unless_same) const;
+  bool Write(const std::string& name, std::string_view content, bool unless_same) const;
 
   std::string path_;
   int descriptor_ = -1;

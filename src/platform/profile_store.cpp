@@ -266,6 +266,9 @@ bool ProfileStore::Save(const Value& state) {
   const Profile* profile = Find(current_);
   const bool saved = profile && files_.Write(StateFile(profile->number), state) && WriteList(profiles_, current_);
   if (profile && !saved) save_failed_ = true;
+  // A save that writes ends a run of failed ones that has been told, and the next failure is told again. One that
+  // found the files as they were shows nothing of whether the folder takes saves.
+  if (saved && told_of_failed_save_ && !files_.HasFailedSinceWriting()) save_failed_ = told_of_failed_save_ = false;
   return saved;
 }
 

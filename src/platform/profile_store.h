@@ -61,7 +61,7 @@ class ProfileStore {
   std::optional<Value> PeekCurrent() const;
   // Saves the state as the current profile's, and the list. False when that failed or no profile is current.
   bool Save(const Value& state);
-  // True once, after the first save that failed.
+  // True once in a run of failed saves, which the first save to write after that ends.
   bool TakeNoticeOfFailedSave();
   // Whether TakeNoticeOfFailedSave would be true, without taking the notice.
   bool OwesNoticeOfFailedSave() const { return save_failed_ && !told_of_failed_save_; }

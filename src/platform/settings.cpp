@@ -44,7 +44,12 @@ bool Settings::Save() {
 bool Settings::SaveAnswers() {
   saved_.Set("consent_given", consent_given);
   saved_.Set("rated", rated);
-  return files_.Write(SETTINGS_FILE, saved_);
+  // What is kept to be written holds all that the saves so far were given: the next one that succeeds writes what
+  // one that failed could not.
+  const bool saved = files_.Write(SETTINGS_FILE, saved_);
+  if (!saved) save_failed_ = true;
+  if (saved && told_of_failed_save_ && !files_.HasFailedSinceWriting()) save_failed_ = told_of_failed_save_ = false;
+  return saved;
 }
 
 }  // namespace curio

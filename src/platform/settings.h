@@ -20,9 +20,14 @@ class Settings {
   // Reads what was saved in `folder`. Without a folder nothing touches the disk, and a shared one is only read.
   Settings(Folder folder, const Log& log, FolderUse use = FolderUse::Own);
 
+  // False when the file could not be written: the settings last until the game closes, and the next save that
+  // succeeds writes them.
   bool Save();
   // Saves consent and rating alone: volumes that a conversation has lowered for the moment must not last.
   bool SaveAnswers();
+  // As the profile store's: true once in a run of failed saves, which the first save to write after that ends.
+  bool TakeNoticeOfFailedSave() { return OwesNoticeOfFailedSave() && (told_of_failed_save_ = true); }
+  bool OwesNoticeOfFailedSave() const { return save_failed_ && !told_of_failed_save_; }
 
   double& Volume(SoundChannel channel) { return volumes_.at(static_cast<std::size_t>(channel)); }
 
@@ -37,6 +42,8 @@ class Settings {
  private:
   UserFiles files_;
   Value saved_;
+  bool save_failed_ = false;
+  bool told_of_failed_save_ = false;
   std::array<double, SOUND_CHANNELS.size()> volumes_{0.5, 0.5, 0.5, 0.5};
 };
 

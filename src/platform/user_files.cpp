@@ -70,6 +70,10 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
     hidden_.erase(name);
     return true;
   }
+  const auto failed = [this] {
+    write_failed_ = true;
+    return false;
+  };
   const Value version = VERSION;
   const auto document = [&](JsonStyle style) { return ToJson({{"version", &version}, {"content", &content}}, style); };
   // A file too large to be read back would be set aside at the next launch. Where the indented form is too large the
@@ -78,16 +82,18 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
   if (text.size() > MAX_FILE_SIZE) text = document(JsonStyle::Compact);
   if (text.size() > MAX_FILE_SIZE) {
     log_.Error("cannot save ", Path(name), ": it would be larger than ", MAX_FILE_SIZE, " bytes");
-    return false;
+    return failed();
   }
-  if (still_to_set_aside_.contains(name) && !SetAside(name, "it is in the way of a save")) return false;
+  if (still_to_set_aside_.contains(name) && !SetAside(name, "it is in the way of a save")) {
+    return failed();
+  }
   try {
     // Most saves repeat the list of profiles, and some the state.
-    folder_.Update(name, text);
+    if (folder_.Update(name, text)) write_failed_ = false;
     return true;
   } catch (const std::system_error& error) {
     log_.Error("cannot save ", error.what());
-    return false;
+    return failed();
   }
 }
 

@@ -628,13 +628,6 @@ struct Afterwards {
   ~Afterwards() { done(); }
 };
 
-void FillUp(const std::string& path) {
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const std::string block(1 << 16, 'x');
-  while (write(file, block.data(), block.size()) > 0) continue;
-  close(file);
-}
-
 const SaveObstacle SAVE_OBSTACLES[] = {
     {"a folder that the player may not write",
      [](const TempFolder& folder) { return std::make_shared<ReadOnlyFolder>(folder.Path()); }},

@@ -2,6 +2,7 @@
 
 // Ways to make writing fail for real, also for a test that runs as root.
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -66,6 +67,14 @@ class ReadOnlyFolder : public RestrictedFolder {
  public:
   explicit ReadOnlyFolder(std::string path) : RestrictedFolder(std::move(path), S_IRUSR | S_IXUSR) {}
 };
+
+// Writes to the file until the disk is full. Called again, it takes what has been given back since.
+inline void FillUp(const std::string& path) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+  const std::string block(1 << 16, 'x');
+  while (write(file, block.data(), block.size()) > 0) continue;
+  close(file);
+}
 
 // Mounts a file system of `bytes` over the folder, hiding what it held, in a user and mount namespace of the process's
 // own. That takes no privilege, but a process of one thread, such as a child just forked. False where the system

@@ -16,12 +16,14 @@
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/dialog_task.h"
 #include "framework/interface/widgets/dialog_video.h"
+#include "framework/interface/widgets/inventory_bar.h"
 #include "framework/interface/widgets/tutorial_box.h"
 #include "framework/interface/widgets/window_stack.h"
 #include "framework/rules/conversations.h"
 #include "framework/rules/rules.h"
 #include "platform/log.h"
 #include "platform/profile_store.h"
+#include "platform/settings.h"
 
 namespace curio {
 namespace {
@@ -63,14 +65,24 @@ void Profiles::Save() {
   TellOfFailedSave();
 }
 
+void Profiles::SaveWithSettings() {
+  platform.profiles.Save(WriteProfileState(world.profile_state));
+  platform.settings.Save();
+  TellOfFailedSave();
+}
+
 // Once in a run, and only when the game waits on the player: shown at once, the notice could take the place of a
 // question that is up, or cover a sequence as it plays. The wait ends with the level, and the next one takes it up.
+// Each run that has begun by then, of the profiles or of the settings, is told by the one notice.
 void Profiles::TellOfFailedSave() {
-  if (!platform.profiles.OwesNoticeOfFailedSave()) return;
+  if (!platform.profiles.OwesNoticeOfFailedSave() && !platform.settings.OwesNoticeOfFailedSave()) return;
   scene.Create(Kind::Timer, NOTICE_TIMER, CMN_TIMERS).StartTimer(NOTICE_RECHECK_TIME, [this] {
     if (!IsWaitingOnPlayer()) return TellOfFailedSave();
-    if (!platform.profiles.TakeNoticeOfFailedSave()) return;
-    platform.log.Error("the profiles cannot be saved here: the game plays on without saving");
+    const bool profiles = platform.profiles.TakeNoticeOfFailedSave();
+    const bool settings = platform.settings.TakeNoticeOfFailedSave();
+    if (!profiles && !settings) return;
+    const char* what = !settings ? "profiles" : profiles ? "profiles and settings" : "settings";
+    platform.log.Error("the ", what, " cannot be saved now: the game plays on and tries again at each save");
     world.dialogs.ShowMessage("cannotsave");
   });
 }
@@ -83,10 +95,13 @@ bool Profiles::IsWaitingOnPlayer() const {
   // An objective's note and a tutorial page are read and pressed away; the notice would lie over them.
   const auto* task = world.interface.Find<DialogTask>();
   const auto* tutorial = world.interface.Find<TutorialBox>();
+  // An item in hand is drawn above every window, and would follow the pointer over the notice.
+  const auto* bar = world.interface.Find<InventoryBar>();
   return after_start && !world.room.IsSwitching() && !world.room.GetCurrent().empty() &&
          world.interface.GetIntShown().empty() && windows && windows->IsEmpty() && !world.game_widgets.IsLocked() &&
          !(video && video->GetDialogVideoActive()) && !world.conversations.IsRunning() &&
-         !(task && task->GetState() != DialogTask::State::Closed) && !(tutorial && tutorial->IsActive());
+         !(task && task->GetState() != DialogTask::State::Closed) && !(tutorial && tutorial->IsActive()) &&
+         !(bar && !bar->ItemInHand().empty());
 }
 
 void Profiles::ProfileInit() {

@@ -18,8 +18,12 @@ class Profiles : public Module {
 
   // Replaces profile_state by the current profile's. A failed load changes nothing.
   bool Load();
-  // Writes profile_state, whole, as the current profile's. The first save in a run that fails is told.
+  // Writes profile_state, whole, as the current profile's. A run of saves that fail is told once; a save that writes
+  // after that ends the run.
   void Save();
+  // Save, then the settings; a run of failed saves of the settings is told as one of the profiles is, and a failure
+  // of both as one.
+  void SaveWithSettings();
 
   // Replaces profile_state by the defaults.
   void ProfileInit();

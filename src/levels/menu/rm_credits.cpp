@@ -7,7 +7,6 @@
 #include "framework/rules/audio.h"
 #include "framework/rules/bonus_rooms.h"
 #include "platform/device_bridge.h"
-#include "platform/settings.h"
 
 namespace curio::menu {
 namespace {
@@ -95,8 +94,7 @@ void Credits::Leave() {
 }
 
 void Credits::Skip() {
-  world.profiles.Save();
-  platform.settings.Save();
+  world.profiles.SaveWithSettings();
   world.cursors.SetDirectly(CURSOR_DEFAULT);
   world.chapter.LevelSwitch("menu", "game");
 }

@@ -289,7 +289,7 @@ TEST_F(ProfilesTest, AFolderThatCannotBeWrittenIsToldOfOnce) {
                expect not shown txt_dialog_common
                expect pressable btn_play)");
   EXPECT_THAT(platform().profiles.List(), ElementsAre("PLAYER", "B"));
-  EXPECT_TRUE(Logged("the profiles cannot be saved here"));
+  EXPECT_TRUE(Logged("the profiles cannot be saved now"));
 }
 
 // A save that fails while playing is told once the game waits on the player again, and only once in a run.
@@ -308,7 +308,7 @@ TEST_F(ProfilesTest, AFailedSaveIsToldOnceTheGameWaitsOnThePlayer) {
                call common.GotoRoom('rm_lane')
                settle
                expect not shown txt_dialog_common)");
-  EXPECT_TRUE(Logged("the profiles cannot be saved here"));
+  EXPECT_TRUE(Logged("the profiles cannot be saved now"));
 }
 
 // Nor does it take the place of a question that is up: it follows the answer.

@@ -138,8 +138,7 @@ void OptionsDialog::CloseBy(std::string_view button) {
   world.trace.LogTrace(Cat("Options closed by ", button));
   // Before the save, since the menu makes none when the application closes.
   if (button == "left") world.game_modes.ApplicationClose();
-  world.profiles.Save();
-  platform.settings.Save();
+  world.profiles.SaveWithSettings();
   world.game_modes.UpdatePerformanceMode();
   Dialog::Close();
   if (button == "left") {

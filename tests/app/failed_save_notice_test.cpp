@@ -1,0 +1,187 @@
+// The notice of saves that fail, told for the profiles and the settings alike: once for each run of failures, again
+// after a save that succeeded, and never under an item that the player carries.
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "framework/core/game.h"
+#include "framework/core/profiles.h"
+#include "platform/failing_disk.h"
+#include "platform/format.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/settings.h"
+#include "platform/temp_folder.h"
+#include "runner/test_game.h"
+
+namespace curio {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char NOTICE[] = "prop txt_dialog_common text str_dialog_common_cannotsave";
+// From the launch back into the game that was saved.
+constexpr char RESUME[] = R"(launch
+  until room rm_menu
+  settle
+  expect not shown txt_dialog_common
+  click menu_but_play
+  settle
+  if shown spr_dialog_playchoice_std_button_play then click spr_dialog_playchoice_std_button_play
+  until level level1
+  settle
+  expect not shown txt_dialog_common)";
+
+// A player who has played the first chapter into the shop, and saved there.
+const TempFolder& Played() {
+  static const TempFolder folder;
+  static const bool made = [] {
+    TestGame game{{.profiles_folder = folder.Path()}};
+    game.Play("walk level1 until get_antirust");
+    game.world().profiles.Save();
+    game.Close();
+    return fs::exists(folder.Path("profile-1.json"));
+  }();
+  EXPECT_TRUE(made);
+  return folder;
+}
+
+class FailedSaveNotice : public testing::Test {
+ protected:
+  FailedSaveNotice() {
+    fs::copy(Played().Path(), folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+
+  // Goes to the room, and answers the notice if it is `told` there.
+  static void GoTo(TestGame& game, std::string_view room, bool told) {
+    try {
+      game.Play(Cat("call cmn.GotoRoom('", room, "')\n settle\n expect room ", room));
+      // Long enough for the notice to come, which waits for the location to have opened.
+      game.Play("wait 1");
+      if (told) {
+        game.Play(Cat("expect ", NOTICE, "\n expect shown txt_dialog_common\n click dialog_common_button_center"));
+      }
+      game.Play("wait 1\n expect not shown txt_dialog_common");
+    } catch (const PlayFailure& failure) {
+      throw PlayFailure(Cat("going to ", room, ": ", failure.what()));
+    }
+  }
+
+  TempFolder folder;
+};
+
+// A disk that fills, is freed and fills again: each time it fills the player is told, once, and what was saved while
+// it had room is there at the next launch.
+TEST_F(FailedSaveNotice, IsToldAgainWhenTheDiskFillsAgain) {
+  constexpr int CANNOT_BE_MADE = 77;
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      if (!MountSmallDisk(folder.Path(), 4 << 20)) _exit(CANNOT_BE_MADE);
+      fs::copy(Played().Path(), folder.Path(), fs::copy_options::recursive);
+      const std::string filler = folder.Path("filler");
+      {
+        TestGame game{{.profiles_folder = folder.Path()}};
+        game.Play(Cat(RESUME, "\n expect room rm_shop"));
+        FillUp(filler);
+        GoTo(game, "rm_street", true);
+        // Each failed save gives back the room that its draft took.
+        FillUp(filler);
+        GoTo(game, "rm_shop", false);
+        fs::remove(filler);
+        GoTo(game, "rm_street", false);
+        game.Play("expect stored progress.std.common.currentroom rm_street");
+        FillUp(filler);
+        GoTo(game, "rm_shop", true);
+        // Back where the file says the player is: a save that finds it as it was does not end the run.
+        FillUp(filler);
+        GoTo(game, "rm_street", false);
+        FillUp(filler);
+        GoTo(game, "rm_shop", false);
+        game.Play("expect log cannot save\n expect stored progress.std.common.currentroom rm_street");
+      }
+      fs::remove(filler);
+      TestGame game{{.profiles_folder = folder.Path()}};
+      game.Play(Cat(RESUME, "\n expect room rm_street\n expect done get_antirust"));
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == CANNOT_BE_MADE) GTEST_SKIP() << "this system cannot make it";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "it failed in its own process, above";
+}
+
+// In a folder that may not be written, options changed at the menu: the player is told once, and the options that a
+// save wrote before the folder was closed again are there at the next launch.
+TEST_F(FailedSaveNotice, SettingsThatCannotBeSavedAreTold) {
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play("launch\n until room rm_menu\n settle\n expect not shown txt_dialog_common");
+  const auto change_option = [&](std::string_view option) {
+    game.Play(Cat("click menu_but_options\n click dialog_options_", option,
+                  "\n click dialog_options_button_center\n settle"));
+  };
+  {
+    const ReadOnlyFolder read_only(folder.Path());
+    change_option("widescreen");
+    game.Play(Cat("expect log the settings cannot be saved now\n expect ", NOTICE,
+                  "\n click dialog_common_button_center\n settle"));
+    change_option("cursor");
+    game.Play("expect log cannot save\n expect not shown txt_dialog_common");
+  }
+  change_option("cursor");
+  game.Play("expect not shown txt_dialog_common");
+  {
+    const ReadOnlyFolder read_only(folder.Path());
+    change_option("perfmode");
+    game.Play(Cat("expect ", NOTICE));
+  }
+  game.Close();
+  const Log silent;
+  const Settings settings(folder.Path(), silent);
+  EXPECT_TRUE(settings.wide_screen);
+  EXPECT_FALSE(settings.system_cursor);
+  EXPECT_EQ(settings.performance_mode, PerformanceMode::Full);
+}
+
+// A change of the game mode in the options, which neither the profile nor the settings can save: one notice for both.
+TEST_F(FailedSaveNotice, ProfileAndSettingsFailingTogetherAreToldOnce) {
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play("launch\n until room rm_menu\n settle");
+  const ReadOnlyFolder read_only(folder.Path());
+  game.Play(Cat(R"(click menu_but_options
+                   click dialog_options_widescreen
+                   click dialog_options_button_gamemode
+                   settle
+                   click dialog_gamemode_hardcore
+                   click dialog_gamemode_button_left
+                   settle
+                   click dialog_options_button_center
+                   settle
+                   expect log the profiles and settings cannot be saved now
+                   expect )",
+                NOTICE, R"(
+                   click dialog_common_button_center
+                   settle
+                   expect not shown txt_dialog_common)"));
+}
+
+// An item picked up as the notice was due: it waits until the item is let go, and comes over the location then.
+TEST_F(FailedSaveNotice, WaitsForTheItemInHand) {
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play(Cat(RESUME, "\n expect holds inv_antirust\n carry inv_antirust rm_shop"));
+  const ReadOnlyFolder read_only(folder.Path());
+  game.Act([&] {
+    game.world().profile_state.Progress().common.hinttimer = 0.5;
+    game.world().profiles.Save();
+  });
+  game.Play(Cat("wait 2\n expect log cannot save\n expect not shown txt_dialog_common\n up\n settle\n expect ", NOTICE,
+                "\n expect not above inv_antirust txt_dialog_common"));
+}
+
+}  // namespace
+}  // namespace curio
