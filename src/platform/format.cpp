@@ -1,9 +1,12 @@
 #include "platform/format.h"
 
+#include <utf8proc.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace curio {
 namespace {
@@ -145,6 +148,33 @@ std::string Utf8Prefix(std::string_view text, int characters) {
 }
 
 void Utf8PopBack(std::string& text) { text = Utf8Prefix(text, Utf8Length(text) - 1); }
+
+bool IsJoiner(char32_t code) { return code == 0x200C || code == 0x200D || code == 0x34F; }
+
+bool IsTag(char32_t code) { return code >= 0xE0020 && code < CANCEL_TAG; }
+
+std::string Utf8WholePrefix(std::string_view text, int characters) {
+  const std::u32string codes = Utf8Decode(text);
+  if (std::ssize(codes) <= characters) return std::string(text);
+  std::size_t whole = 0;
+  utf8proc_int32_t state = 0;
+  for (std::size_t end = 1; std::cmp_less_equal(end, characters); ++end) {
+    const auto before = static_cast<utf8proc_int32_t>(codes[end - 1]);
+    // A joiner before a letter ends a grapheme, as in a Persian word, but it was typed to join the two.
+    if (utf8proc_grapheme_break_stateful(before, static_cast<utf8proc_int32_t>(codes[end]), &state) &&
+        !IsJoiner(codes[end - 1])) {
+      whole = end;
+    }
+  }
+  return Utf8Encode(std::u32string_view(codes).substr(0, whole));
+}
+
+void Utf8EraseBack(std::string& text) {
+  std::u32string codes = Utf8Decode(text);
+  if (!codes.empty()) codes.pop_back();
+  while (!codes.empty() && (IsJoiner(codes.back()) || IsTag(codes.back()))) codes.pop_back();
+  text = Utf8Encode(codes);
+}
 
 std::string ToUpper(std::string_view text) {
   std::u32string characters = Utf8Decode(text);

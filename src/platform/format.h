@@ -65,6 +65,17 @@ std::string Utf8Encode(std::u32string_view characters);
 int Utf8Length(std::string_view text);
 std::string Utf8Prefix(std::string_view text, int characters);
 void Utf8PopBack(std::string& text);
+// The zero-width joiner and non-joiner and the combining grapheme joiner draw nothing themselves: they change how the
+// characters on either side of them are drawn.
+bool IsJoiner(char32_t code);
+// The tags that follow an emoji, as in the flags of regions, up to the cancel tag that ends them.
+inline constexpr char32_t CANCEL_TAG = 0xE007F;
+bool IsTag(char32_t code);
+// The longest start of at most that many characters that leaves each grapheme whole (a letter with its marks, an emoji
+// with its selector, skin tone, tags or the emoji joined to it) and no joiner at its end with nothing to join.
+std::string Utf8WholePrefix(std::string_view text, int characters);
+// Removes the last character, and what that leaves hanging at the end: a joiner, or tags without their cancel tag.
+void Utf8EraseBack(std::string& text);
 // These know the Latin, Greek and Cyrillic alphabets.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);

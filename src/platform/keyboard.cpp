@@ -18,7 +18,7 @@ void Keyboard::PressKey(int code, bool alt) {
     if (code == KEY_ENTER) platform_.Dispatch(field.Handler(On::Submit));
     if (code == KEY_BACKSPACE) {
       std::string text = EditedText(field);
-      Utf8PopBack(text);
+      Utf8EraseBack(text);
       field.RawText(text);
     }
     return;
@@ -35,7 +35,7 @@ void Keyboard::Type(std::string_view text) {
   if (!field) return;
   const std::string typed = Cat(EditedText(field), text);
   const int limit = static_cast<int>(field->text.max_length);
-  field.RawText(limit > 0 ? Utf8Prefix(typed, limit) : typed);
+  field.RawText(limit > 0 ? Utf8WholePrefix(typed, limit) : typed);
 }
 
 void Keyboard::Focus(const ObjectRef& field) {

@@ -13,19 +13,11 @@
 namespace curio {
 namespace {
 
-constexpr std::pair<char32_t, char32_t> FORMAT_CHARACTERS[] = {
-    {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},     {0x70F, 0x70F},
-    {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
-    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
-    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
-    {0xE0020, 0xE007F},
-};
+// The variation selectors, which pick one look of the character before them, such as a heart drawn as an emoji.
+constexpr std::pair<char32_t, char32_t> SELECTORS[] = {
+    {0x180B, 0x180D}, {0x180F, 0x180F}, {0xFE00, 0xFE0F}, {0xE0100, 0xE01EF}};
 
-// Characters that draw nothing although they are no formatting ones: fillers, variation selectors and the like.
-constexpr std::pair<char32_t, char32_t> INVISIBLE_CHARACTERS[] = {
-    {0x34F, 0x34F},   {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F},
-    {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFFA0, 0xFFA0}, {0xE0100, 0xE01EF},
-};
+constexpr char32_t BLACK_FLAG = 0x1F3F4;
 
 // The spaces, which all look alike, and the blank braille pattern, which looks like one of them.
 constexpr std::pair<char32_t, char32_t> SPACES[] = {
@@ -63,20 +55,60 @@ bool IsIn(const std::pair<char32_t, char32_t> (&ranges)[N], char32_t code) {
   return std::ranges::any_of(ranges, [code](const auto& range) { return code >= range.first && code <= range.second; });
 }
 
-bool IsFormat(char32_t code) { return IsIn(FORMAT_CHARACTERS, code) || IsIn(INVISIBLE_CHARACTERS, code); }
+// What a character does in a name. Joiners, selectors and tags draw nothing themselves but change what the characters
+// around them show; every other formatting character, and every filler that draws nothing, is hidden.
+enum class Role { Shows, Space, Control, Hidden, Joiner, Selector, Tag, CancelTag, Nothing };
+
+Role RoleOf(char32_t code) {
+  if (IsControl(code)) return Role::Control;
+  if (IsIn(SPACES, code)) return Role::Space;
+  if (IsJoiner(code)) return Role::Joiner;
+  if (IsIn(SELECTORS, code)) return Role::Selector;
+  if (IsTag(code)) return Role::Tag;
+  if (code == CANCEL_TAG) return Role::CancelTag;
+  const utf8proc_property_t* property = utf8proc_get_property(static_cast<utf8proc_int32_t>(code));
+  const bool is_ignorable = property->ignorable && property->category != UTF8PROC_CATEGORY_CN;
+  if (property->category == UTF8PROC_CATEGORY_CF || is_ignorable) return Role::Hidden;
+  return Role::Shows;
+}
+
+bool DrawsNothing(Role role) { return role != Role::Shows && role != Role::Space && role != Role::Control; }
+
+// A joiner stands between two characters that show; a selector right after one; tags follow one, or its selector, and
+// end with the cancel tag, as in the flag of a region. Anywhere else such a character changes nothing that shows.
+bool SitsWithinText(Role role, Role before, Role after) {
+  const bool follows_text = before == Role::Shows || before == Role::Selector;
+  switch (role) {
+    case Role::Joiner: return (follows_text || before == Role::CancelTag) && after == Role::Shows;
+    case Role::Selector: return before == Role::Shows;
+    case Role::Tag: return (follows_text || before == Role::Tag) && (after == Role::Tag || after == Role::CancelTag);
+    case Role::CancelTag: return before == Role::Tag;
+    default: return role == Role::Shows || role == Role::Space;
+  }
+}
 
 }  // namespace
 
 bool HasHiddenCharacters(std::string_view name) {
-  return std::ranges::any_of(Utf8Decode(name), [](char32_t code) { return IsControl(code) || IsFormat(code); });
+  const std::u32string codes = Utf8Decode(name);
+  const auto role = [&codes](std::size_t i) { return i < codes.size() ? RoleOf(codes[i]) : Role::Nothing; };
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (!SitsWithinText(role(i), i == 0 ? Role::Nothing : role(i - 1), role(i + 1))) return true;
+  }
+  return false;
 }
 
 std::string ComparableName(std::string_view name) {
   std::u32string letters;
+  bool in_flag = false;
   for (char32_t code : Utf8Decode(name)) {
-    if (IsFormat(code)) continue;
+    const Role role = RoleOf(code);
+    // The tags after a black flag say which flag it is; elsewhere they show nothing, like the other formatting
+    // characters.
+    in_flag = code == BLACK_FLAG || (in_flag && (role == Role::Tag || role == Role::CancelTag));
+    if (DrawsNothing(role) && !in_flag) continue;
     // Any run of spaces looks like one, and none shows at either end.
-    if (IsIn(SPACES, code)) {
+    if (role == Role::Space) {
       if (letters.empty() || letters.back() == ' ') continue;
       code = ' ';
     }

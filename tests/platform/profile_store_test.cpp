@@ -81,9 +81,9 @@ TEST_F(SavedFiles, NamesAreComparedAsTheyLook) {
   ProfileStore store = Launch();
   Create(store, "Ann", 1);
   Create(store, "Zo\u00EB", 2);  // with the letter e-diaeresis as one character
-  const char* const refused[] = {"A\x01nn",   "Bel\a",     "Esc\x1B",   "Del\x7F",   "Tab\tX",
-                                 "Cr\rX",     "Ann\u2028", "\u2029Bo",  "\u202Enna", "An\u200Bn",
-                                 "A\u200Fnn", "Zoe\u0308", "ZOE\u0308", "zo\u00CB"};
+  const char* const refused[] = {"A\x01nn",   "Bel\a",    "Esc\x1B",   "Del\x7F",   "Tab\tX",        "Cr\rX",
+                                 "Ann\u2028", "\u2029Bo", "\u202Enna", "An\u200Bn", "A\u200Fnn",     "Zoe\u0308",
+                                 "ZOE\u0308", "zo\u00CB", "\u200DBo",  "Bo\u200C",  "Zo\u200D\u00EB"};
   for (const char* name : refused) EXPECT_FALSE(store.Add(name)) << name;
   for (const char* name : {"Zoe", "Ann Lee", "\u0401lka"}) EXPECT_TRUE(store.Add(name)) << name;
   EXPECT_FALSE(store.Add("\u0415\u0308LKA"));
@@ -93,6 +93,17 @@ TEST_F(SavedFiles, NamesAreComparedAsTheyLook) {
     EXPECT_FALSE(store.Add(name)) << name;
   }
   EXPECT_THAT(store.List(), ElementsAre("Ann", "Zo\u00EB", "Zoe", "Ann Lee", "\u0401lka"));
+}
+
+// The flags of regions are one black flag with the tags of the region after it: each is a name of its own, also when
+// the list is read again.
+TEST_F(SavedFiles, FlagsOfRegionsAreToldApart) {
+  const std::string england = "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
+  const std::string scotland = "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
+  ProfileStore store = Launch();
+  for (const std::string& name : {england, scotland, std::string("\U0001F3F4")}) Create(store, name, 1);
+  EXPECT_FALSE(store.Add(england));
+  EXPECT_THAT(Launch().List(), ElementsAre(england, scotland, "\U0001F3F4"));
 }
 
 // Every way of writing a letter is that letter: a sign that stands for it, its accents in another order, and its

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "framework/core/core_game.h"
 #include "framework/rules/locks.h"
@@ -345,10 +346,29 @@ TEST_F(ProfilesTest, NamesAreTakenAsTheyLook) {
   const struct {
     const char* typed;
     const char* message;
-  } cases[] = {{"An\u200Bn", "badname"},           {"Bel\a", "badname"},           {"\u202Eyrev", "badname"},
-               {"Ann\u2028Lee", "badname"},        {"\u2029", "badname"},          {"ZOE\u0308", "existprofile"},
-               {"Zo\u00EB\u00A0", "existprofile"}, {"\u3000\u00A0", "emptyfield"}, {"\u2800", "emptyfield"},
-               {"\u0301\u0308", "emptyfield"}};
+  } cases[] = {{"An\u200Bn", "badname"},
+               {"Bel\a", "badname"},
+               {"\u202Eyrev", "badname"},
+               {"Ann\u2028Lee", "badname"},
+               {"\u2029", "badname"},
+               {"ZOE\u0308", "existprofile"},
+               {"Zo\u00EB\u00A0", "existprofile"},
+               {"\u3000\u00A0", "emptyfield"},
+               {"\u2800", "emptyfield"},
+               {"\u0301\u0308", "emptyfield"},
+               // Joiners, selectors and tags that join, select or mark nothing.
+               {"\u200DAnn", "badname"},
+               {"Ann\u200C", "badname"},
+               {"Ann \u200DLee", "badname"},
+               {"\u2764\u200D\u200D\U0001F525", "badname"},
+               {"\uFE0FAnn", "badname"},
+               {"Ann \uFE0F", "badname"},
+               {"\U0001F3F4\U000E0067\U000E0062", "badname"},
+               {"Ann\U000E007F", "badname"},
+               {"\u200D\uFE0F\U000E0067\U000E007F", "emptyfield"},
+               // Within the name they change nothing that would tell it apart.
+               {"Zo\u200D\u00EB", "existprofile"},
+               {"Zo\u00EB\uFE0F", "existprofile"}};
   game.Play("click btn_profile\n click dialog_profile_button_center");
   for (const auto& [typed, message] : cases) {
     SCOPED_TRACE(typed);
@@ -357,6 +377,65 @@ TEST_F(ProfilesTest, NamesAreTakenAsTheyLook) {
                   message, "\n click dialog_common_button_center"));
   }
   EXPECT_THAT(platform().profiles.List(), ElementsAre("Zo\u00EB"));
+}
+
+// Joiners, selectors and tags within a name are part of what it shows: it is taken and kept as it was typed, and the
+// tags that make two different flags keep them apart.
+TEST_F(ProfilesTest, NamesWithJoinersSelectorsAndTagsAreKeptAsTyped) {
+  const std::string scotland = "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
+  const std::string england = "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
+  const std::string names[] = {
+      "\u06AF\u0644\u200C\u0646\u0627\u0631",              // a Persian name with its non-joiner
+      "\u0932\u0915\u094D\u200D\u0937\u094D\u092E\u0940",  // a Hindi one, a half letter joined to the next
+      "\U0001F469\u200D\U0001F4BBAnn",                     // two emoji joined into one
+      "Ann\u2764\uFE0F",                                   // a heart drawn as an emoji
+      "Ann1\uFE0F\u20E3",                                  // a keycap
+      scotland,
+      england,
+  };
+  OpenMenuWith({"Zo\u00EB"});
+  game.Play("click btn_profile");
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    game.Play(Cat("click dialog_profile_button_center\n settle\n type ", name,
+                  "\n click dialog_addprofile_button_left\n settle"));
+    const std::vector<std::string> listed = platform().profiles.List();
+    ASSERT_EQ(listed.back(), name);
+    game.Play(Cat("expect prop txt_dialog_profile_names_", listed.size(), " shown ", name));
+    std::stringstream list_file;
+    list_file << std::ifstream(game.options.profiles_folder + "/profiles.json").rdbuf();
+    EXPECT_THAT(list_file.str(), testing::HasSubstr(name));
+    if (name == scotland) continue;
+    game.Play(Cat("click txt_dialog_profile_names_", listed.size(),
+                  "\n click dialog_profile_button_right\n click dialog_common_button_left\n settle"));
+  }
+  EXPECT_THAT(platform().profiles.List(), ElementsAre("Zo\u00EB", scotland));
+}
+
+// The field takes ten characters: what is typed past them goes whole, with no half of an emoji or a letter and its
+// accent left, nor a joiner with nothing to join; a backspace takes no more than that with it.
+TEST_F(ProfilesTest, TypingLeavesNoPartOfACharacterBehind) {
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+  const std::string flag = "\U0001F3F4\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F";
+  const struct {
+    std::string keys, shown;
+  } cases[] = {
+      {"type Ann" + family, "Ann" + family},
+      {"type Anna" + family, "Anna"},
+      {"type Abcdefghi\u200Cj", "Abcdefgh"},  // the letter before the joiner goes with the one it joins
+      {"type Abcdefghie\u0301", "Abcdefghi"},
+      {"type Ann\U0001F468\u200D\U0001F469\u200D\U0001F467\n key backspace", "Ann\U0001F468\u200D\U0001F469"},
+      {"type Ann" + flag + "\n click wnd_dialog_addprofile_backspace", "Ann\U0001F3F4"},
+      {"type Ann\u2764\uFE0F\n key backspace", "Ann\u2764"},
+  };
+  OpenMenuWith({"Zo\u00EB"});
+  for (const auto& [keys, shown] : cases) {
+    SCOPED_TRACE(keys);
+    game.Play("click btn_profile\n click dialog_profile_button_center\n settle");
+    game.Play(keys);
+    game.Play(Cat("expect prop ted_dialog_addprofile shown ", shown,
+                  "\n click dialog_addprofile_button_right\n settle\n click dialog_profile_button_left\n settle"));
+  }
 }
 
 // On a phone the back key answers the menu's own notices as their first buttons do.

@@ -82,7 +82,7 @@ void NewProfileDialog::ButtonTap(std::string_view word) {
 
 void NewProfileDialog::BackspaceTap() {
   std::string text = PressKey("backspace");
-  if (!text.empty()) Utf8PopBack(text);
+  Utf8EraseBack(text);
   Object(FIELD).RawText(text);
 }
 
