@@ -85,6 +85,7 @@ class ProfileStore {
   bool IsTaken(std::string_view name, const Profile* renamed) const;
   int FreeNumber() const;
   bool WriteList(const std::vector<Profile>& profiles, const std::string& current);
+  bool LeaveListToCopy();
 
   UserFiles files_;
   std::vector<Profile> profiles_;

@@ -388,15 +388,16 @@ TEST_F(SavedFiles, AListOfManyIsRebuiltInTimeToTheirNumber) {
   EXPECT_LT(seconds_to_launch("{", "["), 10 * sound + 0.5);
 }
 
-// A game killed between a new profile's first save and the list's leaves a file that no list names: a later profile
-// takes another number, and the file stays as it was.
+// A file that no list names, as an older game killed between a new profile's first save and the list's left it, or a
+// file set aside of a profile since deleted: a later profile takes another number, and the file stays as it was.
 TEST_F(SavedFiles, ANewProfileTakesNoNumberWhoseFileIsThere) {
   LaunchWithAnnAndBob();
   folder.Write("profile-3.json", R"({"version": 1, "content": {"coins": 3}})");
+  folder.Write("profile-4.json.damaged-1", "{");
   ProfileStore store = Launch();
-  Create(store, "Cy", 4);
+  Create(store, "Cy", 5);
   EXPECT_EQ(folder.Read("profile-3.json"), R"({"version": 1, "content": {"coins": 3}})");
-  EXPECT_TRUE(folder.Read("profile-4.json"));
+  EXPECT_TRUE(folder.Read("profile-5.json"));
 }
 
 using Offers = std::vector<std::pair<std::string, int>>;  // names and the coins of their states
