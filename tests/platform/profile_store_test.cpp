@@ -568,6 +568,21 @@ TEST_F(FourPlayers, ACurrentProfileUnderANumberStaysCurrent) {
   }
 }
 
+// A delete beside a set-aside file leaves the list to its copy only where the copy holds the same: one that holds
+// another list is not written over, and the names that only it gives are kept, also where no list can be saved.
+TEST_F(FourPlayers, ADeleteBesideASetAsideFileLosesNoNameThatOnlyTheCopyGives) {
+  WriteList("profiles.json", Entries("Ann:1 Bob:2 Cy:3"));
+  folder.Write("profile-2.json.damaged-1", "{");
+  {
+    ProfileStore store = Launch();
+    const FullDisk full_disk(0);
+    EXPECT_TRUE(store.Delete("Bob"));
+  }
+  ProfileStore again = Launch();
+  EXPECT_EQ(Offered(again), Offers({{"Ann", 1}, {"Cy", 3}, {"Fay", 4}}));
+  EXPECT_FALSE(again.TakeNoticeOfLostNames());
+}
+
 // Where the folder may be written but not listed, each profile that the list or its copy names is looked up by its
 // name: only a file that neither names cannot be found, and a new profile still takes another number.
 TEST_F(FourPlayers, AFolderThatCannotBeListedLosesNoListedProfile) {
