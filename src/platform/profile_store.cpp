@@ -83,7 +83,9 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
   }
   for (const Value& entry : (*list)["profiles"].Items()) {
     // A delete takes the file before the list: one that was stopped in between leaves a name with nothing to offer.
-    // A file set aside as damaged leaves its name, though, also where nothing could be saved in its place.
+    // A file set aside as damaged leaves its name, though, also where nothing could be saved in its place: it is the
+    // profile's own, and it stands in place of the profile's file, since a profile with such a file is deleted only
+    // once its list has given way to the copy (LeaveListToCopy).
     const int number = entry["number"].AsInt().value();
     if (!files_.Exists(StateFile(number)) && !files_.WasSetAside(StateFile(number))) continue;
     profiles_.push_back({entry["name"].ToString(), number, entry["numbered_name"].AsBool().value_or(false)});
@@ -160,8 +162,9 @@ void ProfileStore::Relist(std::initializer_list<const Value*> lists, const std::
     for (int again = 2; taken.contains(ComparableName(name)); ++again) name = Cat("PLAYER ", number, "-", again);
     taken.insert(ComparableName(name));
     profiles_.push_back({std::move(name), number, true});
-    // A folder that another game holds may be read between a new profile's file and the list that names it. Only
-    // the game that holds it can tell a name that is lost, and mend the list.
+    // A folder that another game holds may be read before that game has mended its list, and an older game saved a
+    // new profile's file before the list that names it. Only the game that holds it can tell a name that is lost, and
+    // mend the list.
     if (!numbered_before.contains(number) && !IsShared()) names_lost_ = true;
   }
   if (profiles_.empty()) return;
@@ -233,8 +236,10 @@ bool ProfileStore::Delete(std::string_view name) {
   if (current == doomed.name) current = rest.empty() ? "" : rest.front().name;
 
   // The file goes first: a file that no list names would be offered again under a number, whereas a name whose file
-  // is gone is passed over. Where the file stays, so do the profile and its name.
-  if (!files_.Remove(StateFile(doomed.number))) {
+  // is gone is passed over (unless a file of it was set aside: then the list first gives way to its copy). Where the
+  // file stays, so do the profile and its name.
+  const std::string file = StateFile(doomed.number);
+  if ((files_.WasSetAside(file) && !LeaveListToCopy()) || !files_.Remove(file)) {
     save_failed_ = true;
     return false;
   }
@@ -243,6 +248,21 @@ bool ProfileStore::Delete(std::string_view name) {
   profiles_ = std::move(rest);
   current_ = std::move(current);
   return true;
+}
+
+// A sound list offers a profile whose file is gone where a file of it was set aside as damaged: it stands in place of
+// one that nothing could be saved in place of. Before such a profile's file goes, the next launch is made to take the
+// list from its copy, which offers only the profiles whose files are there: a delete that is stopped after the file
+// went, or whose list cannot be written, brings it back no more than it does any other profile.
+bool ProfileStore::LeaveListToCopy() {
+  // Nothing that is done in a shared folder lasts.
+  if (files_.IsShared()) return true;
+  Value damaged;
+  const std::optional<Value> list = ReadList(LIST_FILE, damaged);
+  const std::optional<Value> copy = ReadList(LIST_COPY, damaged);
+  // Without a sound list, or with one that its copy does not hold, the next launch mends the list from the files.
+  if (!list || (copy && *copy != *list)) return true;
+  return files_.Rename(LIST_FILE, LIST_COPY);
 }
 
 std::optional<Value> ProfileStore::Load() {
@@ -264,8 +284,14 @@ std::optional<Value> ProfileStore::PeekCurrent() const {
 
 bool ProfileStore::Save(const Value& state) {
   const Profile* profile = Find(current_);
-  const bool saved = profile && files_.Write(StateFile(profile->number), state) && WriteList(profiles_, current_);
-  if (profile && !saved) save_failed_ = true;
+  if (!profile) return false;
+  // A profile's first save lists it before its file is written: stopped in between, it leaves a name without a file,
+  // which is passed over, rather than a file that no list names, which would be offered under a number as a profile
+  // whose name was lost.
+  const std::string file = StateFile(profile->number);
+  const bool saved = files_.Exists(file) ? files_.Write(file, state) && WriteList(profiles_, current_)
+                                         : WriteList(profiles_, current_) && files_.Write(file, state);
+  if (!saved) save_failed_ = true;
   // A save that writes ends a run of failed ones that has been told, and the next failure is told again. One that
   // found the files as they were shows nothing of whether the folder takes saves.
   if (saved && told_of_failed_save_ && !files_.HasFailedSinceWriting()) save_failed_ = told_of_failed_save_ = false;
@@ -296,10 +322,15 @@ bool ProfileStore::IsTaken(std::string_view name, const Profile* renamed) const 
   });
 }
 
-// Passes over files that no profile owns: they are what is left of the profiles of a damaged list.
+// Passes over files that no profile owns: they are what is left of the profiles of a damaged list. Passes over the
+// numbers of files set aside as well, which are another profile's: they would keep a new one listed without its file.
 int ProfileStore::FreeNumber() const {
+  const auto is_taken = [this](int number) {
+    return std::ranges::count(profiles_, number, &Profile::number) > 0 || files_.Exists(StateFile(number)) ||
+           files_.WasSetAside(StateFile(number));
+  };
   int number = 1;
-  while (std::ranges::count(profiles_, number, &Profile::number) > 0 || files_.Exists(StateFile(number))) ++number;
+  while (is_taken(number)) ++number;
   return number;
 }
 

@@ -49,7 +49,8 @@ class ProfileStore {
   // True once after a damaged list has been replaced by one in which some names had to be made up.
   bool TakeNoticeOfLostNames();
   // When the current profile goes, the first one left becomes current. False, with the profile kept, when its file
-  // cannot be removed; either failure counts as a failed save.
+  // cannot be removed, or when a file of it was set aside and the list cannot give way to its copy. Any failure, also
+  // one to save the list, counts as a failed save.
   bool Delete(std::string_view name);
 
   // The current profile's state; empty when there is none or it is unreadable, in which case it is set aside.
@@ -85,6 +86,7 @@ class ProfileStore {
   bool IsTaken(std::string_view name, const Profile* renamed) const;
   int FreeNumber() const;
   bool WriteList(const std::vector<Profile>& profiles, const std::string& current);
+  bool LeaveListToCopy();
 
   UserFiles files_;
   std::vector<Profile> profiles_;

@@ -134,6 +134,17 @@ bool UserFiles::WasSetAside(const std::string& name) const {
   return OnDisk(name) && folder_.Contains(AsideName(name, 1));
 }
 
+bool UserFiles::Rename(const std::string& name, const std::string& new_name) {
+  if (InMemory() || IsShared() || still_to_set_aside_.contains(name) || still_to_set_aside_.contains(new_name)) {
+    return false;
+  }
+  if (const std::error_code error = folder_.Rename(name, new_name)) {
+    log_.Error("cannot rename ", Path(name), ": ", error.message());
+    return false;
+  }
+  return true;
+}
+
 std::string UserFiles::Path(const std::string& name) const { return folder_.Path(name); }
 
 bool UserFiles::InMemory() const { return folder_.Path().empty(); }

@@ -54,6 +54,9 @@ class UserFiles {
   bool SetAside(const std::string& name, std::string_view reason);
   // Whether the file was ever set aside.
   bool WasSetAside(const std::string& name) const;
+  // Renames the file to NEW_NAME, in place of what is there; neither may be a file still to be set aside. Only in a
+  // folder of this game's own: elsewhere nothing lasts beyond this game, and nothing is renamed.
+  bool Rename(const std::string& name, const std::string& new_name);
 
  private:
   std::string Path(const std::string& name) const;

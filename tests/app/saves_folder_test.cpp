@@ -574,8 +574,8 @@ TEST_F(SavesFolder, AFolderThatCannotBeWrittenIsLeftAsItWas) {
   EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
 }
 
-// The game that holds the folder may be between a new profile's file and the list that names it when a second game
-// reads it: the second says only that the folder is in use, also to a player who plays on.
+// The game that holds the folder may not have mended its list yet when a second game reads it, which finds a file that
+// no list names: the second says only that the folder is in use, also to a player who plays on.
 TEST_F(SavesFolder, ASecondGameSaysOnlyThatTheFolderIsInUse) {
   const FolderLock other_game(folder.Path());
   fs::copy_file(folder.Path(CURRENT_FILE), folder.Path("profile-7.json"));

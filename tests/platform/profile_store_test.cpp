@@ -399,15 +399,16 @@ TEST_F(SavedFiles, AListOfManyIsRebuiltInTimeToTheirNumber) {
   EXPECT_LT(seconds_to_launch("{", "["), 10 * sound + 0.5);
 }
 
-// A game killed between a new profile's first save and the list's leaves a file that no list names: a later profile
-// takes another number, and the file stays as it was.
+// A file that no list names, as an older game killed between a new profile's first save and the list's left it, or a
+// file set aside of a profile since deleted: a later profile takes another number, and the file stays as it was.
 TEST_F(SavedFiles, ANewProfileTakesNoNumberWhoseFileIsThere) {
   LaunchWithAnnAndBob();
   folder.Write("profile-3.json", R"({"version": 1, "content": {"coins": 3}})");
+  folder.Write("profile-4.json.damaged-1", "{");
   ProfileStore store = Launch();
-  Create(store, "Cy", 4);
+  Create(store, "Cy", 5);
   EXPECT_EQ(folder.Read("profile-3.json"), R"({"version": 1, "content": {"coins": 3}})");
-  EXPECT_TRUE(folder.Read("profile-4.json"));
+  EXPECT_TRUE(folder.Read("profile-5.json"));
 }
 
 using Offers = std::vector<std::pair<std::string, int>>;  // names and the coins of their states
@@ -576,6 +577,21 @@ TEST_F(FourPlayers, ACurrentProfileUnderANumberStaysCurrent) {
     EXPECT_EQ(store.Load(), State(4));
     std::filesystem::remove(folder.Path("profiles.json.damaged-1"));
   }
+}
+
+// A delete beside a set-aside file leaves the list to its copy only where the copy holds the same: one that holds
+// another list is not written over, and the names that only it gives are kept, also where no list can be saved.
+TEST_F(FourPlayers, ADeleteBesideASetAsideFileLosesNoNameThatOnlyTheCopyGives) {
+  WriteList("profiles.json", Entries("Ann:1 Bob:2 Cy:3"));
+  folder.Write("profile-2.json.damaged-1", "{");
+  {
+    ProfileStore store = Launch();
+    const FullDisk full_disk(0);
+    EXPECT_TRUE(store.Delete("Bob"));
+  }
+  ProfileStore again = Launch();
+  EXPECT_EQ(Offered(again), Offers({{"Ann", 1}, {"Cy", 3}, {"Fay", 4}}));
+  EXPECT_FALSE(again.TakeNoticeOfLostNames());
 }
 
 // Where the folder may be written but not listed, each profile that the list or its copy names is looked up by its
