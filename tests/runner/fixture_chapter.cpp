@@ -1,6 +1,7 @@
 #include "runner/fixture_chapter.h"
 
 #include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
 #include "framework/core/reactions.h"
 #include "levels/kit/actions.h"
 
@@ -10,7 +11,8 @@ void FixtureChapter::Start(const std::optional<std::string>& param) {
   plan_.add_widgets(world);
   world.chapter.SetWalkthrough(plan_.walkthrough);
   if (plan_.items) world.chapter.LoadItemModule(plan_.items(world));
-  world.chapter.LevelLoad(plan_.type, plan_.start_room, param, plan_.menu_rooms);
+  const ProgressType type = plan_.type.value_or(world.game.modules.ProgressOf(world.chapter.Level()));
+  world.chapter.LevelLoad(type, plan_.start_room, param, plan_.menu_rooms);
   if (plan_.after_load) plan_.after_load(world);
 }
 

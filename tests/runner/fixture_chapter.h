@@ -27,7 +27,7 @@ class FixtureChapter : public Chapter {
     Factory<ItemModule> items;  // may be empty; its scene file is mod_NAME_inv.xml
     std::function<void(World&)> add_widgets = AddStoryWidgets;
     std::function<void(World&)> after_load;
-    ProgressType type = ProgressType::Std;
+    std::optional<ProgressType> type = {};  // when the module table does not tell it, as for one that follows
     std::vector<std::string> menu_rooms;
   };
 

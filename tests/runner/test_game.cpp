@@ -50,13 +50,6 @@ std::string MakeTemporaryFolder() {
   return pattern;
 }
 
-ProgressType ProgressTypeOf(const ModuleTable& modules, std::string_view level) {
-  for (const ProgressType type : {ProgressType::Ext, ProgressType::Scr}) {
-    if (level == modules.FirstChapter(type)) return type;
-  }
-  return ProgressType::Std;
-}
-
 }  // namespace
 
 TestGame::TestGame(PlatformOptions given) : options(std::move(given)) {
@@ -128,7 +121,7 @@ void TestGame::Start(std::string_view level, std::optional<std::string_view> par
       world().profiles.Load();
     }
     if (level != MENU_CHAPTER) {
-      state.currentprogress = ProgressTypeOf(game().modules, level);
+      state.currentprogress = game().modules.ProgressOf(level);
       CommonRecord& record = state.Progress().common;
       record.gamestart = true;
       if (std::exchange(record.chapter, level) != level) record.currentroom.reset();

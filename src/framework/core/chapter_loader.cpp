@@ -65,6 +65,12 @@ void ChapterLoader::LoadItemModule(ItemModule& items) {
 
 void ChapterLoader::LevelLoad(ProgressType prg_type, std::string_view start_room,
                               const std::optional<std::string>& key_f_id, const std::vector<std::string>& menu_moduls) {
+  // A chapter that would write into another kind of progress than the table gives it would never be won.
+  const std::optional<ProgressType> stated = world.game.modules.StatedProgress(level_);
+  if (stated && *stated != prg_type) {
+    throw ScriptError(Cat("the chapter '", level_, "' loads the progress '", NameOf(prg_type), "', but it keeps '",
+                          NameOf(*stated), "': the one that it starts, or that the chapter it follows keeps"));
+  }
   InitLevelModules(level_, Table().room_names);
   InitLevelModules(MENU_CHAPTER, menu_moduls);
   if (world.profiles.Load()) {

@@ -26,7 +26,7 @@ namespace {
 constexpr std::array STRING_TABLES{"assets/strings", "assets/strings_ce", "assets/strings_scr"};
 
 ModuleTable Completed(ModuleTable modules) {
-  modules.CheckFollows();
+  modules.CheckEntries();
   modules.GatherReplays();
   return modules;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/format.h"
+
 namespace curio {
 namespace {
 
@@ -45,11 +47,37 @@ const ChapterEntry* ModuleTable::FollowerOf(std::string_view name) const {
   return found == chapters.end() ? nullptr : &*found;
 }
 
-void ModuleTable::CheckFollows() const {
+void ModuleTable::CheckEntries() const {
+  const auto fault = [](const ChapterEntry& chapter, std::string_view what) {
+    throw std::logic_error(Cat("the chapter '", chapter.name, "' ", what));
+  };
   for (const ChapterEntry& chapter : chapters) {
-    if (!chapter.follows || std::ranges::count(game_chapters_, chapter.follows->chapter) > 0) continue;
-    throw std::logic_error("the chapter '" + chapter.name + "' follows '" + chapter.follows->chapter +
-                           "', which is none of the game's chapters");
+    for (const GlowingExit& exit : chapter.glowing_exits) {
+      if (!chapter.FindLocation(exit.room)) {
+        fault(chapter, Cat("lists the glowing exit ", exit.glow, " of '", exit.room,
+                           "', which is none of its locations: add the location to its entry's .locations"));
+      }
+    }
+    if (!chapter.follows) continue;
+    const Follows& follows = *chapter.follows;
+    if (std::ranges::count(game_chapters_, follows.chapter) == 0) {
+      fault(chapter, Cat("follows '", follows.chapter, "', which is none of the game's chapters"));
+    }
+    if (!chapter.FindLocation(follows.room)) {
+      fault(chapter, Cat("follows '", follows.chapter, "' into '", follows.room,
+                         "', which is none of its locations: name its first location in .follows"));
+    }
+    if (const ChapterEntry* first = FollowerOf(follows.chapter); first != &chapter) {
+      fault(chapter,
+            Cat("and the chapter '", first->name, "' both follow '", follows.chapter, "', and only one can: let '",
+                chapter.name, "' follow '", first->name, "' (.follows = Follows{.chapter = \"", first->name,
+                "\", ...}), or make the build without one of them"));
+    }
+    const std::optional<ProgressType> carried = StatedProgress(follows.chapter);
+    if (chapter.starts && carried && *chapter.starts != *carried) {
+      fault(chapter, Cat("starts the progress '", NameOf(*chapter.starts), "', but it follows '", follows.chapter,
+                         "' and carries on its progress '", NameOf(*carried), "': leave .starts out"));
+    }
   }
 }
 
@@ -59,6 +87,20 @@ bool ModuleTable::Lacks(std::string_view name) const {
 
 std::string_view ModuleTable::FirstChapter(ProgressType type) const {
   return first_chapters_.at(static_cast<size_t>(type));
+}
+
+// A chain of followers is followed back to where its progress begins, but never round a loop.
+std::optional<ProgressType> ModuleTable::StatedProgress(std::string_view name) const {
+  for (size_t hops = 0; hops <= chapters.size(); ++hops) {
+    const ChapterEntry* chapter = FindChapter(name);
+    if (chapter && chapter->starts) return chapter->starts;
+    for (const ProgressType type : {ProgressType::Std, ProgressType::Ext, ProgressType::Scr}) {
+      if (FirstChapter(type) == name) return type;
+    }
+    if (!chapter || !chapter->follows) return std::nullopt;
+    name = chapter->follows->chapter;
+  }
+  return std::nullopt;
 }
 
 ProfileState ModuleTable::BlankProfile() const {

@@ -77,11 +77,10 @@ struct MapScreenEntry {
 
 inline constexpr int DEFAULT_MUSIC_TRACKS = 8;
 
-// The step that ends a kind of progress. Once it is done the credits count that progress as won, save it and lead to
-// the main menu, and the phone is told of the placement, if there is one.
+// The step that ends the kind of progress that its chapter keeps. Once it is done the credits count that progress as
+// won, save it and lead to the main menu, and the phone is told of the placement, if there is one.
 struct ChapterEnding {
   std::string step;
-  ProgressType progress = ProgressType::Std;
   std::string placement = {};
 };
 
@@ -162,17 +161,26 @@ struct ModuleTable {
   // entry is taken out.
   void Add(ChapterEntry chapter);
   const ChapterEntry* FindChapter(std::string_view name) const;
-  // The chapter whose entry says it follows that one, the first in the table if several do; null when none does.
+  // The chapter whose entry says it follows that one; null when none does.
   const ChapterEntry* FollowerOf(std::string_view name) const;
-  // Throws std::logic_error for a chapter that says it follows one which is none of the game's chapters, not even
-  // one that this build was made without: a slip in the name, which would leave the chapter never entered.
-  void CheckFollows() const;
+  // Throws std::logic_error for the slips in an entry that would otherwise show only in play, if at all: a chapter
+  // that follows one which is none of the game's chapters (not even one that this build was made without), or in a
+  // room that is none of its own; two chapters that follow one; a follower that starts another kind of progress than
+  // the one it carries on; a glowing exit of a location that the chapter does not list.
+  void CheckEntries() const;
   // Whether it is one of the game's chapters that this build was made without.
   bool Lacks(std::string_view name) const;
   // Every chapter but the menu that was ever added, also one that the build was made without, in the order added.
   const std::vector<std::string>& GameChapters() const { return game_chapters_; }
   // Where a kind of progress begins; empty when no chapter has said.
   std::string_view FirstChapter(ProgressType type) const;
+  // The kind of progress that a chapter keeps: the one that it starts, else the one of the chapter that it follows;
+  // empty when the table cannot tell.
+  std::optional<ProgressType> StatedProgress(std::string_view chapter) const;
+  // That kind, or the story's when nothing says otherwise.
+  ProgressType ProgressOf(std::string_view chapter) const {
+    return StatedProgress(chapter).value_or(ProgressType::Std);
+  }
   // The step of the first chapter added that names one, also once its entry is taken out; empty when none has.
   std::string_view CompanionChoice() const { return companion_choice_; }
   // The state of a player who has played nothing yet: each kind of progress at its first chapter.

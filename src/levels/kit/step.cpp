@@ -93,6 +93,15 @@ Step& Step::Append(Action& sequence, const Action& more) {
   return *this;
 }
 
+Step& Step::Played(std::string_view part, Action& sequence, const Action& more) {
+  if (won_elsewhere_) {
+    throw ScriptError(Cat(name, " is done by its puzzle and never played, so its ", part,
+                          " would never run: what the win leaves goes in InLocation, and what plays after it in a ",
+                          "CutScene that waits for it (CutScene(step, Done(\"", name, "\")))"));
+  }
+  return Append(sequence, more);
+}
+
 Step& Step::React(Reaction& reaction, const Action& more) {
   if (!reaction.registered) Register(reaction);
   return Append(reaction.action, more);

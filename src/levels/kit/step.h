@@ -73,15 +73,15 @@ class Step {
   Step(World& world, std::string_view name, HintRecord home);
   Step(const Step&) = delete;
 
-  // Before the step is marked done.
+  // Before the step is marked done. A step that is won in its puzzle is never played, and refuses both.
   template <class... Actions>
   Step& Plays(const Actions&... actions) {
-    return Append(plays_, Sequence(actions...));
+    return Played("Plays", plays_, Sequence(actions...));
   }
   // After it is done and its reactions have run.
   template <class... Actions>
   Step& Then(const Actions&... actions) {
-    return Append(then_, Sequence(actions...));
+    return Played("Then", then_, Sequence(actions...));
   }
 
   // Reactions: wherever the player is; in the location; in the step's zone or close-up view.
@@ -176,6 +176,7 @@ class Step {
   };
 
   Step& Append(Action& sequence, const Action& more);
+  Step& Played(std::string_view part, Action& sequence, const Action& more);
   Step& React(Reaction& reaction, const Action& more);
   // Under the step's name and, if given, under the sub-event too.
   Step& ReactUnder(std::string_view event, std::string_view place, const Action& action);
@@ -193,7 +194,8 @@ class Step {
   Condition needs_;
   Condition needs_at_place_;
   Action start_;
-  bool pressed_ = false;  // by StartedBy
+  bool pressed_ = false;        // by StartedBy
+  bool won_elsewhere_ = false;  // by its puzzle, which marks it done and raises it
   Action refusal_;
   Action plays_;
   Action raises_;

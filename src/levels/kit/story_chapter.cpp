@@ -1,6 +1,7 @@
 #include "levels/kit/story_chapter.h"
 
 #include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
 #include "framework/interface/game_widgets.h"
 #include "framework/interface/hud.h"
 #include "framework/interface/interface.h"
@@ -16,7 +17,7 @@ void StoryChapter::Start(const std::optional<std::string>& param) {
   AddStoryWidgets(world);
   world.chapter.SetWalkthrough(Walkthrough());
   world.chapter.LoadItemModule(MakeItems());
-  world.chapter.LevelLoad(type_, start_room_, param, StoryMenuRooms());
+  world.chapter.LevelLoad(world.game.modules.ProgressOf(world.chapter.Level()), start_room_, param, StoryMenuRooms());
 
   world.rules.UpdatePerformanceMode();
   world.collectibles.Collectibles2Load();

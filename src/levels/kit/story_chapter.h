@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/core/chapter.h"
-#include "framework/core/profile_state.h"
 
 namespace curio {
 
@@ -13,11 +12,11 @@ void AddStoryWidgets(World& world);
 // The menu's rooms that a story chapter loads beside its own.
 std::vector<std::string> StoryMenuRooms();
 
-// What the chapters of the story and the bonus chapter share: their widgets and the order of their start.
+// What the chapters of the story and the bonus chapter share: their widgets and the order of their start. The kind of
+// progress that it keeps is the module table's to say (ModuleTable::ProgressOf).
 class StoryChapter : public Chapter {
  public:
-  StoryChapter(World& world, ProgressType type, std::string start_room)
-      : Chapter(world), type_(type), start_room_(std::move(start_room)) {}
+  StoryChapter(World& world, std::string start_room) : Chapter(world), start_room_(std::move(start_room)) {}
 
   void Start(const std::optional<std::string>& param) final;
 
@@ -25,7 +24,6 @@ class StoryChapter : public Chapter {
   virtual std::vector<WalkthroughRow> Walkthrough() const = 0;
   virtual ItemModule& MakeItems() = 0;
 
-  ProgressType type_;
   std::string start_room_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/core/chapter_loader.h"
 #include "framework/core/game.h"
 #include "framework/core/navigation.h"
 #include "framework/core/object_names.h"
@@ -168,6 +169,11 @@ Step& StoryLocation::CompanionUse(std::string_view step_name, Where where, UseOf
 }
 
 Step& StoryLocation::Dropped(std::string_view step_name, Where where, const UseOf& use, Condition needs_drop) {
+  // The chapter's item scene has loaded: an item that it lacks is a slip in the name, and no drop would ever count.
+  if (!Object(use.item)) {
+    throw ScriptError(Cat(name, ".", step_name, " takes the item '", use.item,
+                          "', which no scene declares: the items are in the chapter's mod_<chapter>_inv.xml"));
+  }
   const Zone* zone = where.zone;
   Step& step = Animated(step_name, where);
   step.place_ = use.place;
@@ -227,10 +233,16 @@ Step& StoryLocation::CutScene(std::string_view step_name, Condition after, Resum
 }
 
 Step& StoryLocation::PuzzleBehind(std::string_view step_name, std::string puzzle, std::string gate) {
+  if (std::ranges::count(world.chapter.LocationNames(), puzzle) == 0) {
+    throw ScriptError(Cat(name, ".", step_name, " is won in '", puzzle,
+                          "', which is none of the chapter's locations: add it to the entry's .locations"));
+  }
   // A puzzle that was only started is replayed at a load as well.
-  return Event(step_name)
-      .Hint({.type = HintType::Win, .room = name, .zz = std::move(puzzle), .zz_gate = gate})
-      .InLocation(If(Done(step_name), Remove(gate)));
+  Step& step = Event(step_name)
+                   .Hint({.type = HintType::Win, .room = name, .zz = std::move(puzzle), .zz_gate = gate})
+                   .InLocation(If(Done(step_name), Remove(gate)));
+  step.won_elsewhere_ = true;
+  return step;
 }
 
 Step& StoryLocation::Coin(int number, Where where, std::string sprite) {

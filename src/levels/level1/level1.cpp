@@ -26,7 +26,7 @@ constexpr bool DARK = false;
 
 class Level1 : public StoryChapter {
  public:
-  explicit Level1(World& world) : StoryChapter(world, ProgressType::Std, "rm_street") {}
+  explicit Level1(World& world) : StoryChapter(world, "rm_street") {}
 
  private:
   std::vector<WalkthroughRow> Walkthrough() const override { return level1::Walkthrough(); }

@@ -26,7 +26,7 @@ constexpr bool DARK = false;
 
 class Level2 : public StoryChapter {
  public:
-  explicit Level2(World& world) : StoryChapter(world, ProgressType::Std, "rm_greenhouse_2") {}
+  explicit Level2(World& world) : StoryChapter(world, "rm_greenhouse_2") {}
 
  private:
   std::vector<WalkthroughRow> Walkthrough() const override { return level2::Walkthrough(); }

@@ -25,7 +25,7 @@ constexpr bool DARK = false;
 
 class Level3 : public StoryChapter {
  public:
-  explicit Level3(World& world) : StoryChapter(world, ProgressType::Std, "rm_xiaosroom") {}
+  explicit Level3(World& world) : StoryChapter(world, "rm_xiaosroom") {}
 
  private:
   std::vector<WalkthroughRow> Walkthrough() const override { return level3::Walkthrough(); }

@@ -27,7 +27,7 @@ constexpr bool DARK = false;
 
 class LevelExt : public StoryChapter {
  public:
-  explicit LevelExt(World& world) : StoryChapter(world, ProgressType::Ext, "rm_cablewaystop_4") {}
+  explicit LevelExt(World& world) : StoryChapter(world, "rm_cablewaystop_4") {}
 
  private:
   std::vector<WalkthroughRow> Walkthrough() const override { return levelext::Walkthrough(); }
@@ -87,7 +87,7 @@ ChapterEntry Entry() {
                        .places = {"cablewaystop_4", "mansion_4", "greenhouse_4", "hall_4", "xiaosstudy", "darkgate",
                                   "orderstaffoffice", "laboratoty_4"},
                        .still_marker = true}},
-      .ending = ChapterEnding{.step = "see_outro_4", .progress = ProgressType::Ext, .placement = "after_outro_ext"},
+      .ending = ChapterEnding{.step = "see_outro_4", .placement = "after_outro_ext"},
       .films =
           {
               {"rm_cablewaystop_4", "vid_cablewaystop_4_intro", STRETCHED_FILM},

@@ -22,7 +22,9 @@ const ChapterEnding* ReachedEnding(const World& world) {
   const ModuleTable& modules = world.game.modules;
   for (const ChapterEntry& chapter : modules.chapters) {
     const std::optional<ChapterEnding>& ending = chapter.ending;
-    if (!ending || ending->progress != state.currentprogress || modules.FollowerOf(chapter.name)) continue;
+    if (!ending || modules.ProgressOf(chapter.name) != state.currentprogress || modules.FollowerOf(chapter.name)) {
+      continue;
+    }
     const StepRecord* step = state.Progress().Find(ending->step);
     if (step && step->done) return &*ending;
   }
