@@ -57,7 +57,7 @@ set(moments "*/DamagedSave.*")
 curio_discover(app-tests MadeOnce.SixPlayers PROPERTIES FIXTURES_SETUP six-players COST 1000 ${made_once})
 curio_discover(app-tests ${six_players} PROPERTIES FIXTURES_REQUIRED six-players ${made_once})
 curio_discover(app-tests */MadeOnceMoments.* PROPERTIES FIXTURES_SETUP moments COST 1000 ${made_once})
-curio_discover(app-tests ${moments} PROPERTIES FIXTURES_REQUIRED moments ${made_once})
+curio_discover(app-tests ${moments} PROPERTIES FIXTURES_REQUIRED moments COST 100 ${made_once})
 curio_discover(app-tests "-MadeOnce*:*/MadeOnce*:${six_players}:${moments}")
 curio_tests(runner-tests tests/runner/*_test.cpp runner SDL2::SDL2 SDL2_image::SDL2_image)
 
@@ -78,6 +78,13 @@ foreach(script IN LISTS play_scripts)
     add_test(NAME ${script}@android COMMAND curio-run --platform android ${lettering} ${script}
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${script}@android PROPERTIES LABELS play)
+  endif()
+endforeach()
+# On a first run, before ctest has timed them, the longest walks start first, so that none of them is left to run
+# alone at the end.
+foreach(script IN LISTS play_scripts)
+  if(script MATCHES "^tests/app/[^/]*/(restarts|hints|monkey)")
+    set_tests_properties(${script} PROPERTIES COST 100)
   endif()
 endforeach()
 # A restart after every step of the bonus chapter takes half an hour under the sanitizers; the release run keeps it.
