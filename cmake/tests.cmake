@@ -22,10 +22,21 @@ curio_program(curio-bench SOURCES bench/*.cpp PRIVATE runner benchmark::benchmar
 curio_precompile(precompiled-tests ${GAME_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 target_link_libraries(precompiled-tests PRIVATE GTest::gmock)
 
-function(curio_tests name sources)
+# Makes each case of the program a test, or only those that the GoogleTest filter lets through, with the properties
+# given after it.
+function(curio_discover name filter)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       TEST_FILTER ${filter} ${ARGN})
+endfunction()
+
+function(curio_test_program name sources)
   curio_program(${name} SOURCES ${sources} PRECOMPILED precompiled-tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
   curio_include(${name} PRIVATE tests)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+function(curio_tests name sources)
+  curio_test_program(${name} ${sources} ${ARGN})
+  curio_discover(${name} *)
 endfunction()
 
 curio_tests(platform-tests tests/platform/*.cpp platform)
@@ -37,7 +48,17 @@ curio_tests(rules-tests tests/framework/rules/*.cpp runner)
 curio_tests(levels-tests tests/levels/*.cpp runner)
 curio_tests(port-tests tests/port/*.cpp runner)
 curio_tests(devtools-tests tests/devtools/*.cpp runner)
-curio_tests(app-tests tests/app/*.cpp runner)
+curio_test_program(app-tests tests/app/*.cpp runner)
+# What the cases of a suite start from and takes long to make by play, a case of its own makes once before them
+# (tests/app/made_once.h). It starts early, as the longest do.
+set(made_once ENVIRONMENT CURIO_MADE_ONCE=${PROJECT_BINARY_DIR}/made-once)
+set(six_players "SavesFolder.*:*/IntrudedFolder.*:*/FailingSaves.*")
+set(moments "*/DamagedSave.*")
+curio_discover(app-tests MadeOnce.SixPlayers PROPERTIES FIXTURES_SETUP six-players COST 1000 ${made_once})
+curio_discover(app-tests ${six_players} PROPERTIES FIXTURES_REQUIRED six-players ${made_once})
+curio_discover(app-tests */MadeOnceMoments.* PROPERTIES FIXTURES_SETUP moments COST 1000 ${made_once})
+curio_discover(app-tests ${moments} PROPERTIES FIXTURES_REQUIRED moments COST 100 ${made_once})
+curio_discover(app-tests "-MadeOnce*:*/MadeOnce*:${six_players}:${moments}")
 curio_tests(runner-tests tests/runner/*_test.cpp runner SDL2::SDL2 SDL2_image::SDL2_image)
 
 file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*.play)
@@ -64,6 +85,13 @@ foreach(script IN LISTS play_scripts)
     add_test(NAME ${script}@android COMMAND curio-run --platform android ${lettering} ${script}
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${script}@android PROPERTIES LABELS play)
+  endif()
+endforeach()
+# On a first run, before ctest has timed them, the longest walks start first, so that none of them is left to run
+# alone at the end.
+foreach(script IN LISTS play_scripts)
+  if(script MATCHES "^tests/app/[^/]*/(restarts|hints|monkey)")
+    set_tests_properties(${script} PROPERTIES COST 100)
   endif()
 endforeach()
 # A restart after every step of the bonus chapter takes half an hour under the sanitizers; the release run keeps it.

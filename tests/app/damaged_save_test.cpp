@@ -2,14 +2,17 @@
 // plays with some of its fields reset is set aside as well.
 // CURIO_DAMAGE_SEED=N in the environment tries another thousand.
 
+#include <algorithm>
 #include <fstream>
 
+#include "app/made_once.h"
 #include "app/saved_chapters.h"
 #include "app/vandal.h"
 #include "framework/core/chapter_loader.h"
 #include "framework/core/game.h"
 #include "framework/core/profile_format.h"
 #include "framework/core/profiles.h"
+#include "platform/files.h"
 #include "platform/format.h"
 #include "platform/json.h"
 #include "platform/pointer.h"
@@ -56,6 +59,55 @@ MomentsByStep RecordWalkthrough(const SavedChapter& chapter) {
   };
   game.Play(Cat("walk ", chapter.Walk()));
   return moments;
+}
+
+std::string MomentsFileOf(const SavedChapter& chapter) {
+  std::string name = Cat("moments-", chapter.Walk(), ".json");
+  std::ranges::replace(name, '/', '-');
+  return name;
+}
+
+Value ToValue(const MomentsByStep& moments) {
+  Value::Table steps;
+  for (const auto& [step, its_moments] : moments) {
+    Value::List list;
+    for (const Moment& moment : its_moments)
+      list.push_back(Value::Table{{"state", moment.state}, {"way_in", moment.way_in}});
+    steps.emplace_back(step, std::move(list));
+  }
+  return steps;
+}
+
+MomentsByStep FromValue(const Value& steps) {
+  MomentsByStep moments;
+  for (const auto& [step, list] : steps.Fields()) {
+    for (const Value& moment : list.Items())
+      moments[step].push_back({moment["state"], moment["way_in"].AsString().value_or("")});
+  }
+  return moments;
+}
+
+// Recorded once and kept for each test of the chapter.
+MomentsByStep MomentsOf(const SavedChapter& chapter) {
+  const std::optional<std::string> kept = MadeOncePath(MomentsFileOf(chapter));
+  if (const std::optional<std::string> file = kept ? ReadFile(*kept) : std::nullopt) return FromValue(ParseJson(*file));
+  return RecordWalkthrough(chapter);
+}
+
+class MadeOnceMoments : public testing::TestWithParam<SavedChapter> {};
+
+TEST_P(MadeOnceMoments, OfTheWalkthrough) {
+  const std::optional<std::string> kept = MadeOncePath(MomentsFileOf(GetParam()));
+  if (!kept) GTEST_SKIP() << "no folder is given to keep them in";
+  const MomentsByStep moments = MomentsOf(GetParam());
+  ASSERT_FALSE(moments.empty());
+  const std::string file = ToJson(ToValue(moments));
+  // Read back, they are the same moments.
+  ASSERT_TRUE(ToValue(FromValue(ParseJson(file))) == ToValue(moments));
+  EXPECT_TRUE(KeepMadeOnce(*kept, [&](const std::string& path) {
+    ReplaceFile(path, file);
+    return true;
+  }));
 }
 
 // The steps of one kind of progress in a saved state.
@@ -138,7 +190,7 @@ class DamagedSave : public testing::TestWithParam<SavedChapter> {
     }
   }
 
-  const MomentsByStep moments = RecordWalkthrough(GetParam());
+  const MomentsByStep moments = MomentsOf(GetParam());
   TempFolder folder;
   TestGame game{{.profiles_folder = folder.Path()}};
   ProgressType type{};
@@ -182,6 +234,8 @@ TEST_P(DamagedSave, WrongEntries) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Chapters, MadeOnceMoments, testing::ValuesIn(SavedChapters()));
+INSTANTIATE_TEST_SUITE_P(AllKindsOfProgress, MadeOnceMoments, testing::Values(ALL_KINDS_OF_PROGRESS));
 INSTANTIATE_TEST_SUITE_P(Chapters, DamagedSave, testing::ValuesIn(SavedChapters()));
 INSTANTIATE_TEST_SUITE_P(AllKindsOfProgress, DamagedSave, testing::Values(ALL_KINDS_OF_PROGRESS));
 

@@ -35,8 +35,8 @@ for game in "$@"; do
   (ulimit -f $limit_blocks && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec "$game" --profiles "$work/profiles") \
     2>"$work/errors" &
   pid=$!
-  for ((tenths = 0; tenths < 300; ++tenths)); do
-    grep -q 'cannot save' "$work/errors" && break
+  # Until it says so or ends, however long a busy machine makes that take: only a hang meets the test's own limit.
+  until grep -q 'cannot save' "$work/errors"; do
     kill -0 $pid 2>/dev/null || break
     sleep 0.1
   done

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/made_once.h"
 #include "framework/core/game.h"
 #include "framework/core/profile_format.h"
 #include "framework/core/profiles.h"
@@ -111,27 +112,44 @@ std::vector<std::string> Names() {
   return names;
 }
 
-// Made once, by play, and copied for each test.
+constexpr char SIX_PLAYERS[] = "six-players";
+
+// The six players' folder, made by play.
+bool MakeSixPlayers(const std::string& path) {
+  const Log silent;
+  ProfileStore store(path, silent);
+  for (const Player& player : PLAYERS) {
+    TestGame game;
+    game.Play(player.play);
+    store.Add(player.name);
+    store.Select(player.name);
+    store.Save(WriteProfileState(game.game().profile_state));
+  }
+  Settings settings(path, silent);
+  settings.gamma = 1.25;
+  // As a game that has played there leaves it.
+  std::ofstream{Cat(path, "/", FolderLock::FILE_NAME)};
+  return settings.Save();
+}
+
+// Made once and copied for each test.
 const TempFolder& Pristine() {
   static const TempFolder folder;
   static const bool made = [] {
-    const Log silent;
-    ProfileStore store(folder.Path(), silent);
-    for (const Player& player : PLAYERS) {
-      TestGame game;
-      game.Play(player.play);
-      store.Add(player.name);
-      store.Select(player.name);
-      store.Save(WriteProfileState(game.game().profile_state));
-    }
-    Settings settings(folder.Path(), silent);
-    settings.gamma = 1.25;
-    // As a game that has played there leaves it.
-    std::ofstream{folder.Path(FolderLock::FILE_NAME)};
-    return settings.Save();
+    const std::optional<std::string> kept = MadeOncePath(SIX_PLAYERS);
+    if (!kept || !fs::is_directory(*kept)) return MakeSixPlayers(folder.Path());
+    CopyFolder(*kept, folder.Path());
+    return true;
   }();
   EXPECT_TRUE(made);
   return folder;
+}
+
+TEST(MadeOnce, SixPlayers) {
+  const std::optional<std::string> kept = MadeOncePath(SIX_PLAYERS);
+  if (!kept) GTEST_SKIP() << "no folder is given to keep it in";
+  EXPECT_TRUE(
+      KeepMadeOnce(*kept, [](const std::string& path) { return fs::create_directory(path) && MakeSixPlayers(path); }));
 }
 
 class SavesFolder : public testing::Test {
