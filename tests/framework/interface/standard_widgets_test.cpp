@@ -120,10 +120,12 @@ std::vector<GuideDocument> GuideDocuments(TestGame& game) {
   return documents;
 }
 
-int PagesOfTheBook(TestGame& game) {
-  int pages = 0;
+// The title of each page of the book, in its order: the header of the chapter that the page is in.
+std::vector<std::string> PagesOfTheBook(TestGame& game) {
+  std::vector<std::string> pages;
   for (const GuideDocument& document : GuideDocuments(game)) {
-    for (const GuideDocument::Chapter& chapter : document.chapters) pages += static_cast<int>(chapter.pages.size());
+    for (const GuideDocument::Chapter& chapter : document.chapters)
+      pages.resize(pages.size() + chapter.pages.size(), chapter.header);
   }
   return pages;
 }
@@ -142,16 +144,16 @@ std::string ContentsText(TestGame& game, size_t place) {
 }
 
 // Every page's text ends above the page number, and each of its screenshots has an image file or a stand-in picture:
-// without either the slot shows an empty card. The book holds every page of every chapter.
+// without either the slot shows an empty card. The book holds every page of every chapter, in the table's order.
 TEST(StrategyGuide, EveryPageFitsAndShowsItsScreenshots) {
   TestGame game;
   game.Play("start town\n settle\n call interface.StrategyGuideShow(1)\n settle");
   const ObjectRef text = game.Object("txt_int_strategy_guide_page");
   const ObjectRef number = game.Object("txt_int_strategy_guide_count");
   const Assets& assets = game.platform().assets;
-  int pages = 0;
+  std::vector<std::string> pages;
   do {
-    ++pages;
+    pages.push_back(game.Object("txt_int_strategy_guide_title")->text.shown);
     EXPECT_LT(text.GamePos().y + text->size.y, number.GamePos().y - number->size.y / 2) << number->text.shown;
     for (int slot = 1; slot <= 6; ++slot) {
       if (!game.Object(Cat("obj_int_strategy_guide_page_image_", slot))->active) continue;
@@ -197,7 +199,7 @@ TEST(StrategyGuide, AChapterPastTheLastPlaceOfTheContentsStaysInTheBook) {
   const std::vector<std::string> entries = ContentsEntries(game);
   ASSERT_GE(entries.size(), CONTENTS_PLACES + 2);  // the sequel's two come after ten others
   for (size_t place = 1; place <= CONTENTS_PLACES; ++place) EXPECT_EQ(ContentsText(game, place), entries.at(place - 1));
-  const int pages = PagesOfTheBook(game);
+  const size_t pages = PagesOfTheBook(game).size();
   game.Play(R"(click btn_int_strategy_guide_button_prev
                settle
                expect prop txt_int_strategy_guide_title shown Sequel: Puzzle Solutions)");

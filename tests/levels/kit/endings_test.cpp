@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/modules.h"
 #include "framework/core/profiles.h"
 #include "framework/rules/steps.h"
 #include "platform/format.h"
@@ -92,6 +93,17 @@ ChapterEntry Following(ChapterEntry chapter, std::string after, std::string room
   return chapter;
 }
 
+// A chapter of the game that follows that one is left out, so that the chapter before ends as it does alone.
+void WithoutTheGamesFollowerOf(TestGame& game, std::string_view before) {
+  if (const ChapterEntry* follower = GameModules().FollowerOf(before)) game.without.push_back(follower->name);
+}
+
+// The fixture follows the chapter in place of any chapter of the game that does.
+void Follow(TestGame& game, ChapterEntry chapter, const std::string& after, std::string room) {
+  WithoutTheGamesFollowerOf(game, after);
+  game.chapters.push_back(Following(std::move(chapter), after, std::move(room)));
+}
+
 constexpr std::string_view ISLAND_TO_ITS_LAST_STEP = R"(start island
     click spr_cove_lamp
     click obj_cove_clk_bell
@@ -157,7 +169,7 @@ constexpr std::string_view INTO_THE_OFFICE_AT_ITS_OUTRO = R"(start levelext
 // chapter's progress: credits seen in between count nothing as won.
 TEST(KitFollowsTheBonusChapter, TheOutroLeadsInAndTheFollowersOwnEndingWins) {
   TestGame game;
-  game.chapters.push_back(Following(fixture::epilogue(), "levelext", "rm_quay"));
+  Follow(game, fixture::epilogue(), "levelext", "rm_quay");
   game.Play(INTO_THE_OFFICE_AT_ITS_OUTRO);
   game.Play("expect playing common/audio/levelext/aud_orderstaffoffice_outro_4_voc");
   game.Play(IntoTheFollowerAndThroughItsEnding("ext", "see_outro_4", "epilogue", "rm_quay", "obj_quay_boat"));
@@ -171,7 +183,11 @@ TEST(KitFollowsTheBonusChapter, AnEntryAfterTheOutroGoesOnWhereItsEndLeads) {
         {true, "expect level epilogue\n expect room rm_quay\n expect saved progress.ext.common.gamewin 0"}}) {
     SCOPED_TRACE(where);
     TestGame game;
-    if (followed) game.chapters.push_back(Following(fixture::epilogue(), "levelext", "rm_quay"));
+    if (followed) {
+      Follow(game, fixture::epilogue(), "levelext", "rm_quay");
+    } else {
+      WithoutTheGamesFollowerOf(game, "levelext");
+    }
     game.Play(INTO_THE_OFFICE_AT_ITS_OUTRO);
     game.Act([&] {
       game.world().steps.SetEventDone("see_outro_4");
@@ -188,7 +204,7 @@ TEST(KitFollowsAHandOver, TheFollowerTakesThePlaceOfTheNamedChapter) {
                                            {"farewell", "start farewell\n settle\n click grm_porch_lane"}}) {
     SCOPED_TRACE(before);
     TestGame game;
-    game.chapters.push_back(Following(fixture::satchel(), before, "rm_hut"));
+    Follow(game, fixture::satchel(), before, "rm_hut");
     game.Play(to_its_end);
     game.Play(R"(until level satchel
                  settle
@@ -209,7 +225,7 @@ TEST(KitFollowsAChapter, ThatTheGameHas) {
 
   TestGame left_out;
   left_out.without = {"level3"};
-  left_out.chapters.push_back(Following(fixture::satchel(), "level3", "rm_hut"));
+  Follow(left_out, fixture::satchel(), "level3", "rm_hut");
   left_out.Play("launch\n start satchel\n settle\n expect room rm_hut");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/core/module_table.h"
 #include "framework/core/profiles.h"
 #include "levels/menu/visit.h"
 #include "platform/format.h"
@@ -61,9 +62,23 @@ TEST(Credits, QuittingDuringTheClosingFadeLeavesOnce) {
   }
 }
 
+// The step after which the credits end a kind of progress: the ending of the first chapter in the table that gives that
+// kind one and that no chapter follows (the bonus chapter's outro, while no chapter follows the bonus chapter).
+std::string LastEnding(const ModuleTable& modules, ProgressType type) {
+  for (const ChapterEntry& chapter : modules.chapters) {
+    if (chapter.ending && chapter.ending->progress == type && !modules.FollowerOf(chapter.name)) {
+      return chapter.ending->step;
+    }
+  }
+  ADD_FAILURE() << "no chapter ends that kind of progress";
+  return {};
+}
+
 TEST(Credits, AnEndingIsSavedAtOnceAndLeadsToTheMenu) {
-  for (const auto& [type, step] : {std::pair{ProgressType::Std, "see_outro_3"}, {ProgressType::Ext, "see_outro_4"}}) {
+  for (const ProgressType type : {ProgressType::Std, ProgressType::Ext}) {
     Visitor game("rm_credits");
+    const std::string step = LastEnding(game.game().modules, type);
+    SCOPED_TRACE(step);
     game.state().currentprogress = type;
     game.state().Progress().common.gamestart = true;
     game.state().Progress().steps[step].done = true;
