@@ -65,18 +65,11 @@ file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} 
 # A walkthrough's subfolder holds its puzzles' solutions, which start in the middle of a game.
 list(FILTER play_scripts EXCLUDE REGEX "^tests/walkthroughs/.*/")
 # The walkthroughs, and the walks that follow the hints through a chapter, also check at every rest that the words on
-# the screen can be read; each walkthrough does so again as on a phone. A script's FILE.known lists the faults that it
-# passes over for now.
+# the screen can be read; each walkthrough does so again as on a phone.
 set(lettering --lettering)
 foreach(script IN LISTS play_scripts)
   if(script MATCHES "^tests/walkthroughs/" OR script MATCHES "^tests/app/[^/]*/hints[^/]*[.]play$")
-    string(REGEX REPLACE "[.]play$" ".known" known ${script})
-    set(known_flag)
-    if(EXISTS ${PROJECT_SOURCE_DIR}/${known})
-      set(known_flag --known-lettering ${known})
-    endif()
-    add_test(NAME ${script} COMMAND curio-run ${lettering} ${known_flag} ${script}
-             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    add_test(NAME ${script} COMMAND curio-run ${lettering} ${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   else()
     add_test(NAME ${script} COMMAND curio-run ${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   endif()
