@@ -37,8 +37,8 @@ std::string WhyNoDropOn(Platform& platform, const ObjectRef& carried, std::strin
   if (std::string why = WhyNoDropTarget(platform, name); !why.empty()) return why;
   const ObjectRef target = platform.scene.Find(name);
   for (const Node* node = target.Get(); node; node = node->parent) {
-    if (!node->active)
-      return Cat(name, node == target.Get() ? "" : Cat(" is in ", node->name, ", which"), " is inactive");
+    if (node->active) continue;
+    return node == target.Get() ? Cat(name, " is inactive") : Cat(name, " is in ", node->name, ", which is inactive");
   }
   if (!carried || platform.pointer.IsReleasedOver(carried, target)) return "";
   return Cat(carried->name, " does not lie over ", name);
@@ -177,12 +177,12 @@ void Hand::CheckPress(std::string_view object, Vec2 pos) {
   if (care_ == Care::Unchecked || platform.pointer.Dragged()) return;
   const ObjectRef hit = platform.scene.HitTest(pos);
   if (hit && (Responds(*hit) || hit->kind == Kind::Scroll)) return;
-  const std::string on_it = hit ? Cat("it lands on ", hit->name) : "it lands on nothing";
+  const std::string failure = Cat("the press on ", object, " is not taken: ");
   const std::vector<std::string> locks = game_.Locks();
-  const std::string why = hit && std::ranges::count(locks, hit->name) > 0
-                              ? Cat("input is locked by ", Join(locks, ", "))
-                              : Cat(on_it, ", which does nothing with it");
-  throw PlayFailure(Cat("the press on ", object, " is not taken: ", why));
+  if (hit && std::ranges::count(locks, hit->name) > 0) {
+    throw PlayFailure(Cat(failure, "input is locked by ", Join(locks, ", ")));
+  }
+  throw PlayFailure(Cat(failure, "it lands on ", hit ? Cat(hit->name, ", which does nothing with it") : "nothing"));
 }
 
 // A failure lets go first, so that a test that goes on finds the pointer free.
