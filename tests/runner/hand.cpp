@@ -31,6 +31,19 @@ std::string WhyNoDropTarget(Platform& platform, std::string_view name) {
   return WhyNotShown(platform, name);
 }
 
+// Why a drop would miss the target, which the game finds as Pointer::IsReleasedOver does; "" when it would not. With
+// no carried object given, only the target is looked at.
+std::string WhyNoDropOn(Platform& platform, const ObjectRef& carried, std::string_view name) {
+  if (std::string why = WhyNoDropTarget(platform, name); !why.empty()) return why;
+  const ObjectRef target = platform.scene.Find(name);
+  for (const Node* node = target.Get(); node; node = node->parent) {
+    if (node->active) continue;
+    return node == target.Get() ? Cat(name, " is inactive") : Cat(name, " is in ", node->name, ", which is inactive");
+  }
+  if (!carried || platform.pointer.IsReleasedOver(carried, target)) return "";
+  return Cat(carried->name, " does not lie over ", name);
+}
+
 }  // namespace
 
 void Hand::Move(Vec2 pos) {
@@ -91,16 +104,22 @@ Vec2 Hand::Hover(std::string_view object) {
   return platform.pointer.Pos();
 }
 
-void Hand::Click(std::string_view object) { Tap(Hover(object)); }
+void Hand::Click(std::string_view object) {
+  const Vec2 point = Hover(object);
+  CheckPress(object, point);
+  Tap(point);
+}
 
 void Hand::Drag(std::string_view object, std::string_view target) {
   Carry(object, target);
+  CheckDrop(object, target);
   Up();
 }
 
 void Hand::Drag(std::string_view object, Vec2 target) {
   const Vec2 grip = Lift(object);
   CarryTo([&] { return target + grip; });
+  CheckDrop(object, {});
   Up();
 }
 
@@ -141,10 +160,55 @@ Vec2 Hand::Lift(std::string_view name) {
   const bool from_bar = BarHubOf(object.Get()) != nullptr;
   const Vec2 grip = from_bar || !object->follows_pointer ? Vec2{} : point - Middle(*object);
   const bool needs_move = object->drag_needs_move;
+  CheckPress(name, point);
+  // A press on a list scrolls it as the pointer moves, and carries nothing.
+  const ObjectRef pressed = game_.platform().scene.HitTest(point);
+  const bool scrolls = pressed && pressed->kind == Kind::Scroll;
   Down(point);
   if (needs_move) Move(point + TUG);
   if (from_bar) game_.WaitOut([this] { return game_.platform().mover.IsFlying() ? "an item is still in flight" : ""; });
+  if (!scrolls) CheckCarried(name);
   return needs_move && !from_bar ? grip + TUG : grip;
+}
+
+void Hand::CheckPress(std::string_view object, Vec2 pos) {
+  Platform& platform = game_.platform();
+  // A press while something is carried lets go of it.
+  if (care_ == Care::Unchecked || platform.pointer.Dragged()) return;
+  const ObjectRef hit = platform.scene.HitTest(pos);
+  if (hit && (Responds(*hit) || hit->kind == Kind::Scroll)) return;
+  const std::string failure = Cat("the press on ", object, " is not taken: ");
+  const std::vector<std::string> locks = game_.Locks();
+  if (hit && std::ranges::count(locks, hit->name) > 0) {
+    throw PlayFailure(Cat(failure, "input is locked by ", Join(locks, ", ")));
+  }
+  throw PlayFailure(Cat(failure, "it lands on ", hit ? Cat(hit->name, ", which does nothing with it") : "nothing"));
+}
+
+// A failure lets go first, so that a test that goes on finds the pointer free.
+void Hand::CheckCarried(std::string_view object) {
+  if (care_ == Care::Unchecked || game_.platform().pointer.Dragged()) return;
+  Up();
+  throw PlayFailure(Cat("the press on ", object, " picks nothing up: no drag began"));
+}
+
+void Hand::CheckDrop(std::string_view object, std::string_view target) {
+  if (care_ == Care::Unchecked) return;
+  Platform& platform = game_.platform();
+  // What the game has taken out of the hand by itself, as a piece carried off its board, has been dealt with.
+  const ObjectRef carried = platform.pointer.Dragged();
+  if (!carried) return;
+  const std::vector<std::string> locks = game_.Locks();
+  std::string why;
+  if (!locks.empty()) {
+    why = Cat("input is locked by ", Join(locks, ", "));
+  } else if (!target.empty()) {
+    // A puzzle may carry a stand-in of its own, which it lays over the target by rules of its own.
+    why = WhyNoDropOn(platform, carried->name == object ? carried : ObjectRef{}, target);
+  }
+  if (why.empty()) return;
+  Up();
+  throw PlayFailure(Cat("the drop is not taken: ", why));
 }
 
 // The destination is asked for at every step, since it may be moving.

@@ -135,15 +135,19 @@ void LetMonkeyPlay(TestGame& game, Words& words) { Monkey(game).Play(static_cast
 
 // Input
 
+// What a script does to an object fails when the game does not take it; a raw press at a point is never checked.
+Hand CheckedHand(TestGame& game) { return Hand(game, Hand::Care::Checked); }
+
 // A step that the player takes from rest shows what they would read there.
 void Click(TestGame& game, Words& words) {
   game.CheckLettering(false);
-  Hand(game).Click(words.Word("OBJECT"));
+  CheckedHand(game).Click(words.Word("OBJECT"));
 }
 void Hover(TestGame& game, Words& words) { Hand(game).Hover(words.Word("OBJECT")); }
 void Move(TestGame& game, Words& words) { Hand(game).Move(words.Point()); }
 void Up(TestGame& game, Words&) { Hand(game).Up(); }
 
+// Raw: the game may pass over it, as a press on a thing that does nothing with it, or on nothing at all.
 void Down(TestGame& game, Words& words) {
   Hand hand(game);
   hand.Down(ParseNumber(words.Peek()) ? words.Point() : hand.Hover(words.Word("OBJECT")));
@@ -152,13 +156,13 @@ void Down(TestGame& game, Words& words) {
 void Drag(TestGame& game, Words& words) {
   game.CheckLettering(false);
   const std::string object = words.Word("OBJECT");
-  if (ParseNumber(words.Peek())) return Hand(game).Drag(object, words.Point());
-  Hand(game).Drag(object, words.Word("TARGET"));
+  if (ParseNumber(words.Peek())) return CheckedHand(game).Drag(object, words.Point());
+  CheckedHand(game).Drag(object, words.Word("TARGET"));
 }
 
 void Carry(TestGame& game, Words& words) {
   const std::string object = words.Word("OBJECT");
-  Hand(game).Carry(object, words.Word("TARGET"));
+  CheckedHand(game).Carry(object, words.Word("TARGET"));
 }
 
 void Wheel(TestGame& game, Words& words) {

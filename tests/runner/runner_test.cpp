@@ -34,6 +34,7 @@ TEST(Runner, SaysWhereAndWhatStoodInTheWay) {
       {"click anm_attic_chest", "takes no input"},
       {"click inv_key", "is not on screen"},
       {"click spr_attic_ghost", "does not exist"},
+      {"click spr_attic_rug", "the press on spr_attic_rug is not taken: it lands on spr_attic_rug, which does nothing"},
       {"expect done get_key", "get_key is not done"},
       {"expect not room rm_attic", "the room is 'rm_attic'"},
       {"expect not done get_kye", "no step get_kye"},
@@ -281,6 +282,16 @@ TEST(Runner, StopsAWalkAtItsGoal) {
   EXPECT_THAT([&] { game.PlayUntilDone("win_attic", [] {}); }, FailsWith("without win_attic"));
 }
 
+// A chapter's last step leads on into the next chapter, but the walk stops as that begins: its opening film is still to
+// come.
+TEST(Runner, StopsAtAChaptersLastStepBeforeTheNextChapterOpens) {
+  TestGame game;
+  game.Play("start farewell\n settle");
+  game.PlayUntilDone("clk_ferry", [&] { game.Play("click grm_porch_ferry"); });
+  game.Play("expect level level3\n expect not done see_enterroom\n until prop vid_xiaosroom_enterroom playing on");
+  game.Play("settle\n expect done see_enterroom");
+}
+
 // A second walk of the same walkthrough goes on where the first stopped, also inside a part that it walks.
 TEST(Runner, WalksOnFromWhereTheLastWalkStopped) {
   TestGame game;
@@ -319,6 +330,23 @@ TEST(Runner, StopsAtAnOuterGoalInsideAWalkWithItsOwn) {
   other.Play("expect holds inv_candle_1\n expect holds inv_candle_2\n expect not holds inv_candle_3");
 }
 
+// What a script does to an object fails where the game does not take it, as a drop into a room that is still fading
+// in, and says why.
+TEST(Runner, FailsAPressOrADropThatTheGameDoesNotTake) {
+  TestGame game;
+  game.Play("start trail\n settle");
+  game.world().profile_state.Progress(ProgressType::Std).steps["get_elf_1"].use = true;  // the companion came along
+  game.world().profiles.Save();
+  game.Play("restart\n expect holds inv_elf");
+  EXPECT_THAT([&] { game.Play("drag obj_camp_use_elf 500 300"); },
+              FailsWith("the press on obj_camp_use_elf picks nothing up: no drag began"));
+  game.Play("settle\n click grm_camp_ridge\n until room rm_ridge");
+  EXPECT_THAT([&] { game.Play("# the room is still fading in\ndrag inv_elf obj_ridge_use_elf"); },
+              FailsWith("script:2: drag inv_elf obj_ridge_use_elf\n  the drop is not taken: obj_ridge_use_elf is in "
+                        "rm_ridge, which is inactive"));
+  game.Play("settle\n expect not done use_elf_2\n drag inv_elf obj_ridge_use_elf\n settle\n expect done use_elf_2");
+}
+
 TEST(Runner, CountsASoundOnItsChannelAndReadsTheLog) {
   TestGame game;
   game.Play("start attic\n settle");
@@ -337,7 +365,7 @@ TEST(Runner, CountsASoundOnItsChannelAndReadsTheLog) {
       {"expect log", "TEXT is missing"},
   };
   for (const auto& [script, message] : cases) EXPECT_THAT([&] { game.Play(script); }, FailsWith(message)) << script;
-  game.Play("click spr_attic_rug\n expect not sound common/audio/aud_x\n expect not log the chest");
+  game.Play("down spr_attic_rug\n up\n expect not sound common/audio/aud_x\n expect not log the chest");
 }
 
 // What a save wrote to disk, which is not yet what the game holds until it saves.

@@ -85,6 +85,11 @@ void TestGame::Launch() {
     has_real_menu_ &= chapter.name != MENU_CHAPTER;
   }
   game_ = std::make_unique<Game>(platform(), std::move(modules));
+  platform().on_level_end = [this, end = std::move(platform().on_level_end)] {
+    const auto is_done = [this](const std::string& goal) { return IsGoalDone(goal); };
+    if (settling_after_goal_ || std::ranges::any_of(goals_, is_done)) level_ended_after_goal_ = true;
+    end();
+  };
   Attend([this] {
     game_->Launch();
     platform().Flush();
@@ -164,12 +169,17 @@ void TestGame::Wait(double seconds) {
   for (long ticks = std::lround(seconds / TICK_SECONDS); ticks > 0; --ticks) Tick();
 }
 
-void TestGame::Settle() {
+void TestGame::Settle() { Settle(false); }
+
+void TestGame::Settle(bool until_level_ends) {
+  const auto level_ended = [&] { return until_level_ends && level_ended_after_goal_; };
+  if (level_ended()) return;
   double free_seconds = 0;
   int locks_unasked = 0;
   bool was_locked = false;
   Tick();
   const auto goes_on = [&] {
+    if (level_ended()) return false;
     if (!Locks().empty()) {
       if (!std::exchange(was_locked, true)) ++locks_unasked;
       free_seconds = 0;
@@ -192,7 +202,7 @@ void TestGame::Settle() {
     return Cat("still running: ", running);
   };
   WaitOut(goes_on, reason);
-  CheckLettering();
+  if (!level_ended()) CheckLettering();
 }
 
 void TestGame::CheckLettering(bool now) {
@@ -238,13 +248,26 @@ void TestGame::PlayUntilDone(const std::string& step, const Callback& play) {
     Settle();
   } catch (const GoalReached& reached) {
     if (reached.depth < depth) throw;
-    return Settle();
+    return SettleAfterGoal();
   } catch (...) {
     goals_.resize(depth);
+    level_ended_after_goal_ = false;
     throw;
   }
   goals_.resize(depth);
   throw PlayFailure(Cat("it ended without ", step, " being done"));
+}
+
+void TestGame::SettleAfterGoal() {
+  settling_after_goal_ = true;
+  const auto done = [this] { settling_after_goal_ = level_ended_after_goal_ = false; };
+  try {
+    Settle(true);
+  } catch (...) {
+    done();
+    throw;
+  }
+  done();
 }
 
 void TestGame::Act(const Callback& action) {
@@ -316,11 +339,15 @@ void TestGame::Notice(const std::string& fault) {
 void TestGame::StopAtGoal() {
   if (!game_ || platform().pointer.IsDown()) return;
   for (size_t depth = 0; depth < goals_.size(); ++depth) {
-    const StepRecord* record = game_->profile_state.Progress().Find(goals_[depth]);
-    if (!record || !record->done) continue;
+    if (!IsGoalDone(goals_[depth])) continue;
     goals_.resize(depth);
     throw GoalReached{depth};
   }
+}
+
+bool TestGame::IsGoalDone(const std::string& goal) const {
+  const StepRecord* record = game_->profile_state.Progress().Find(goal);
+  return record && record->done;
 }
 
 void TestGame::ThrowFaults() {

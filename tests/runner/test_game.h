@@ -67,7 +67,9 @@ class TestGame {
   void WaitOut(const std::function<bool()>& goes_on, const std::function<std::string()>& reason);
   // Runs `play` only until the step is done, and settles. Fails when it ends before that. Inside `play` it may run
   // again with a goal of its own, and the goal outside still stops both, as a walk with a goal stops inside a walk of
-  // another file that has its own.
+  // another file that has its own. The settle plays out what the step set going, but stops once that leaves the level:
+  // the chapter that a hand-over leads into, or the menu, has then only just begun, and its opening film is still to
+  // come.
   void PlayUntilDone(const std::string& step, const Callback& play);
   // Does something to the game from outside, such as giving it input, and lets what that queued run.
   void Act(const Callback& action);
@@ -125,11 +127,16 @@ class TestGame {
   void Notice(const std::string& fault);
   void ThrowFaults();
   void StopAtGoal();
+  bool IsGoalDone(const std::string& goal) const;
+  void Settle(bool until_level_ends);
+  void SettleAfterGoal();
   void ContinueFromMenu();
 
   std::string temporary_folder_;
   std::vector<std::string> faults_;
   std::vector<std::string> goals_;  // the steps that end the PlayUntilDone that play, outermost first
+  bool settling_after_goal_ = false;
+  bool level_ended_after_goal_ = false;  // a level switch followed a reached goal, in its tick or in the settle after
   bool acting_ = false;
   bool has_real_menu_ = false;
   std::unique_ptr<Platform> platform_;

@@ -96,7 +96,8 @@ TEST_F(ConversationTest, APhraseMayHoldTheConversationAndJump) {
   Talk("porter", {{.next = 3, .func_fin = [&](Callback go_on) { held.push_back(go_on); }}, {}, {.next = 9}});
   game.Settle();
   Press();
-  Press();
+  // While the phrase holds the conversation, a press on it does nothing.
+  game.Play("down obj_int_dialog_character_input\n up\n settle");
   ASSERT_EQ(held.size(), 1u);
   EXPECT_EQ(Said(), "Good evening.");
   game.Act(held.front());

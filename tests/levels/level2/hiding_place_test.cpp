@@ -35,7 +35,8 @@ class HidingPlaceWithTheElf : public testing::Test {
 TEST_F(HidingPlaceWithTheElf, ThePressOnTheGapIsNoUseAndTheElfBringsThePortrait) {
   EXPECT_EQ(game.world().hints.Find("use_elf_2_3")->type, HintType::Use);
   game.Play(R"(click gzz_hidingplace_irondoor
-               click obj_irondoor_use_elf_2
+               down obj_irondoor_use_elf_2
+               up
                settle
                expect not done use_elf_2_3
                drag inv_elf_2 obj_irondoor_use_elf_2
