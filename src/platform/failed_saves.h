@@ -17,6 +17,8 @@ class FailedSaves {
   bool OwesNotice() const { return failed_ && !told_; }
   // True once in a run.
   bool TakeNotice() { return OwesNotice() && (told_ = true); }
+  // Whether the saves have failed on since the player was told.
+  bool AreToldAndFailing() const { return failed_ && told_; }
 
  private:
   bool failed_ = false;

@@ -170,6 +170,34 @@ TEST_F(FailedSaveNotice, ProfileAndSettingsFailingTogetherAreToldOnce) {
                    expect not shown txt_dialog_common)"));
 }
 
+// The profile fails to save, and the player is told; then the settings fail too, while the profile fails on. That is
+// the trouble that the player knows of, and is not told again; once the profile has saved, the settings are.
+TEST_F(FailedSaveNotice, SettingsThatFailWhileTheProfileFailsOnAreNotToldAgain) {
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play("launch\n until room rm_menu\n settle");
+  // Closes the options after the changes, and expects what is logged then, if anything, and the notice or none.
+  const auto close_options = [&](std::string_view changes, std::string_view logged, bool told) {
+    game.Play(Cat("click menu_but_options\n", changes, "\n click dialog_options_button_center\n settle"));
+    if (!logged.empty()) game.Play(Cat("expect log ", logged));
+    if (told) game.Play(Cat("expect ", NOTICE, "\n click dialog_common_button_center\n settle"));
+    game.Play("expect not shown txt_dialog_common");
+  };
+  const auto mode = [](std::string_view mode) {
+    return Cat("click dialog_options_button_gamemode\n settle\n click dialog_gamemode_", mode,
+               "\n click dialog_gamemode_button_left\n settle");
+  };
+  close_options("", "", false);
+  {
+    const ReadOnlyFolder read_only(folder.Path());
+    close_options(mode("hardcore"), "the profiles cannot be saved now", true);
+    close_options(Cat(mode("advanced"), "\n click dialog_options_widescreen"), "the settings cannot be saved now",
+                  false);
+  }
+  close_options(mode("casual"), "", false);
+  const ReadOnlyFolder read_only(folder.Path());
+  close_options("click dialog_options_cursor", "the settings cannot be saved now", true);
+}
+
 // An item picked up as the notice was due: it waits until the item is let go, and comes over the location then.
 TEST_F(FailedSaveNotice, WaitsForTheItemInHand) {
   TestGame game{{.profiles_folder = folder.Path()}};

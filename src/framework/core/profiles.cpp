@@ -83,6 +83,8 @@ void Profiles::TellOfFailedSave() {
     if (!profiles && !settings) return;
     const char* what = !settings ? "profiles" : profiles ? "profiles and settings" : "settings";
     platform.log.Error("the ", what, " cannot be saved now: the game plays on and tries again at each save");
+    // Settings that begin to fail while the profiles fail on since the notice meet the trouble that it told of.
+    if (!profiles && platform.profiles.Failures().AreToldAndFailing()) return;
     world.dialogs.ShowMessage("cannotsave");
   });
 }
