@@ -96,14 +96,17 @@ TEST_F(SavedFiles, NamesAreComparedAsTheyLook) {
 }
 
 // The flags of regions are one black flag with the tags of the region after it: each is a name of its own, also when
-// the list is read again.
+// the list is read again, and also where the flag's selector comes between, which changes nothing that shows.
 TEST_F(SavedFiles, FlagsOfRegionsAreToldApart) {
   const std::string england = "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
   const std::string scotland = "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
+  const std::string wales = "\U0001F3F4\uFE0F\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F";
   ProfileStore store = Launch();
-  for (const std::string& name : {england, scotland, std::string("\U0001F3F4")}) Create(store, name, 1);
+  for (const std::string& name : {england, scotland, std::string("\U0001F3F4"), wales}) Create(store, name, 1);
   EXPECT_FALSE(store.Add(england));
-  EXPECT_THAT(Launch().List(), ElementsAre(england, scotland, "\U0001F3F4"));
+  EXPECT_FALSE(store.Add("\U0001F3F4\uFE0F"));
+  EXPECT_FALSE(store.Add(Cat("\U0001F3F4\uFE0F", scotland.substr(4))));
+  EXPECT_THAT(Launch().List(), ElementsAre(england, scotland, "\U0001F3F4", wales));
 }
 
 // Every way of writing a letter is that letter: a sign that stands for it, its accents in another order, and its
