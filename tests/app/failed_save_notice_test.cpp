@@ -2,7 +2,6 @@
 // after a save that succeeded, and never under an item that the player carries.
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 
@@ -11,6 +10,7 @@
 #include "platform/failing_disk.h"
 #include "platform/format.h"
 #include "platform/log.h"
+#include "platform/own_process.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "platform/temp_folder.h"
@@ -75,45 +75,35 @@ class FailedSaveNotice : public testing::Test {
 // A disk that fills, is freed and fills again: each time it fills the player is told, once, and what was saved while
 // it had room is there at the next launch.
 TEST_F(FailedSaveNotice, IsToldAgainWhenTheDiskFillsAgain) {
-  constexpr int CANNOT_BE_MADE = 77;
-  const pid_t child = fork();
-  if (child == 0) {
-    try {
-      if (!MountSmallDisk(folder.Path(), 4 << 20)) _exit(CANNOT_BE_MADE);
-      fs::copy(Played().Path(), folder.Path(), fs::copy_options::recursive);
-      const std::string filler = folder.Path("filler");
-      {
-        TestGame game{{.profiles_folder = folder.Path()}};
-        game.Play(Cat(RESUME, "\n expect room rm_shop"));
-        FillUp(filler);
-        GoTo(game, "rm_street", true);
-        // Each failed save gives back the room that its draft took.
-        FillUp(filler);
-        GoTo(game, "rm_shop", false);
-        fs::remove(filler);
-        GoTo(game, "rm_street", false);
-        game.Play("expect stored progress.std.common.currentroom rm_street");
-        FillUp(filler);
-        GoTo(game, "rm_shop", true);
-        // Back where the file says the player is: a save that finds it as it was does not end the run.
-        FillUp(filler);
-        GoTo(game, "rm_street", false);
-        FillUp(filler);
-        GoTo(game, "rm_shop", false);
-        game.Play("expect log cannot save\n expect stored progress.std.common.currentroom rm_street");
-      }
-      fs::remove(filler);
+  InAProcessOfItsOwn([&] {
+    if (!MountSmallDisk(folder.Path(), 4 << 20)) return false;
+    fs::copy(Played().Path(), folder.Path(), fs::copy_options::recursive);
+    const std::string filler = folder.Path("filler");
+    {
       TestGame game{{.profiles_folder = folder.Path()}};
-      game.Play(Cat(RESUME, "\n expect room rm_street\n expect done get_antirust"));
-    } catch (const std::exception& failure) {
-      ADD_FAILURE() << failure.what();
+      game.Play(Cat(RESUME, "\n expect room rm_shop"));
+      FillUp(filler);
+      GoTo(game, "rm_street", true);
+      // Each failed save gives back the room that its draft took.
+      FillUp(filler);
+      GoTo(game, "rm_shop", false);
+      fs::remove(filler);
+      GoTo(game, "rm_street", false);
+      game.Play("expect stored progress.std.common.currentroom rm_street");
+      FillUp(filler);
+      GoTo(game, "rm_shop", true);
+      // Back where the file says the player is: a save that finds it as it was does not end the run.
+      FillUp(filler);
+      GoTo(game, "rm_street", false);
+      FillUp(filler);
+      GoTo(game, "rm_shop", false);
+      game.Play("expect log cannot save\n expect stored progress.std.common.currentroom rm_street");
     }
-    _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == CANNOT_BE_MADE) GTEST_SKIP() << "this system cannot make it";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "it failed in its own process, above";
+    fs::remove(filler);
+    TestGame game{{.profiles_folder = folder.Path()}};
+    game.Play(Cat(RESUME, "\n expect room rm_street\n expect done get_antirust"));
+    return true;
+  });
 }
 
 // In a folder that may not be written, options changed at the menu: the player is told once, and the options that a
