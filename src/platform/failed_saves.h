@@ -19,6 +19,8 @@ class FailedSaves {
   bool TakeNotice() { return OwesNotice() && (told_ = true); }
   // Whether the saves have failed on since the player was told.
   bool AreToldAndFailing() const { return failed_ && told_; }
+  // Ends the run untold: the next failure begins another.
+  void Forget() { failed_ = told_ = false; }
 
  private:
   bool failed_ = false;

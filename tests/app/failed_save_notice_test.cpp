@@ -161,7 +161,7 @@ TEST_F(FailedSaveNotice, ProfileAndSettingsFailingTogetherAreToldOnce) {
 }
 
 // The profile fails to save, and the player is told; then the settings fail too, while the profile fails on. That is
-// the trouble that the player knows of, and is not told again; once the profile has saved, the settings are.
+// the trouble that the player knows of, and is not told again. Settings that fail once the profile saves again are.
 TEST_F(FailedSaveNotice, SettingsThatFailWhileTheProfileFailsOnAreNotToldAgain) {
   TestGame game{{.profiles_folder = folder.Path()}};
   game.Play("launch\n until room rm_menu\n settle");
@@ -180,12 +180,12 @@ TEST_F(FailedSaveNotice, SettingsThatFailWhileTheProfileFailsOnAreNotToldAgain) 
   {
     const ReadOnlyFolder read_only(folder.Path());
     close_options(mode("hardcore"), "the profiles cannot be saved now", true);
-    close_options(Cat(mode("advanced"), "\n click dialog_options_widescreen"), "the settings cannot be saved now",
-                  false);
+    close_options(Cat(mode("advanced"), "\n click dialog_options_widescreen"), "settings.json", false);
   }
-  close_options(mode("casual"), "", false);
-  const ReadOnlyFolder read_only(folder.Path());
-  close_options("click dialog_options_cursor", "the settings cannot be saved now", true);
+  // Only the settings cannot be written now.
+  fs::remove(folder.Path("settings.json"));
+  fs::create_directory(folder.Path("settings.json"));
+  close_options(Cat(mode("casual"), "\n click dialog_options_cursor"), "the settings cannot be saved now", true);
 }
 
 // An item picked up as the notice was due: it waits until the item is let go, and comes over the location then.

@@ -79,12 +79,13 @@ void Profiles::TellOfFailedSave() {
   scene.Create(Kind::Timer, NOTICE_TIMER, CMN_TIMERS).StartTimer(NOTICE_RECHECK_TIME, [this] {
     if (!IsWaitingOnPlayer()) return TellOfFailedSave();
     const bool profiles = platform.profiles.Failures().TakeNotice();
+    // Settings that begin to fail while the profiles fail on since their notice meet the trouble that it told of.
+    // Their run ends untold, so that one failure after the profiles have saved again is told.
+    if (!profiles && platform.profiles.Failures().AreToldAndFailing()) platform.settings.Failures().Forget();
     const bool settings = platform.settings.Failures().TakeNotice();
     if (!profiles && !settings) return;
     const char* what = !settings ? "profiles" : profiles ? "profiles and settings" : "settings";
     platform.log.Error("the ", what, " cannot be saved now: the game plays on and tries again at each save");
-    // Settings that begin to fail while the profiles fail on since the notice meet the trouble that it told of.
-    if (!profiles && platform.profiles.Failures().AreToldAndFailing()) return;
     world.dialogs.ShowMessage("cannotsave");
   });
 }
