@@ -103,10 +103,11 @@ std::string ComparableName(std::string_view name) {
   bool in_flag = false;
   for (char32_t code : Utf8Decode(name)) {
     const Role role = RoleOf(code);
-    // The tags after a black flag say which flag it is; elsewhere they show nothing, like the other formatting
-    // characters.
-    in_flag = code == BLACK_FLAG || (in_flag && (role == Role::Tag || role == Role::CancelTag));
-    if (DrawsNothing(role) && !in_flag) continue;
+    // The tags after a black flag, with or without its selector, say which flag it is; elsewhere they show nothing,
+    // like the other formatting characters.
+    const bool is_tag = role == Role::Tag || role == Role::CancelTag;
+    in_flag = code == BLACK_FLAG || (in_flag && (is_tag || role == Role::Selector));
+    if (DrawsNothing(role) && !(in_flag && is_tag)) continue;
     // Any run of spaces looks like one, and none shows at either end.
     if (role == Role::Space) {
       if (letters.empty() || letters.back() == ' ') continue;

@@ -215,7 +215,7 @@ bool ProfileStore::Rename(std::string_view name, std::string_view new_name) {
   if (is_current) current_ = profile.name;
   // Where the list cannot be written the name lasts in memory, as a new profile's does, and the failure is told as
   // that of any save: the name is not taken for all that.
-  if (!WriteList(profiles_, current_)) save_failed_ = true;
+  if (!WriteList(profiles_, current_)) failures_.Fail();
   return true;
 }
 
@@ -240,10 +240,10 @@ bool ProfileStore::Delete(std::string_view name) {
   // file stays, so do the profile and its name.
   const std::string file = StateFile(doomed.number);
   if ((files_.WasSetAside(file) && !LeaveListToCopy()) || !files_.Remove(file)) {
-    save_failed_ = true;
+    failures_.Fail();
     return false;
   }
-  if (!WriteList(rest, current)) save_failed_ = true;
+  if (!WriteList(rest, current)) failures_.Fail();
   if (current != current_) kept_.reset();
   profiles_ = std::move(rest);
   current_ = std::move(current);
@@ -291,14 +291,9 @@ bool ProfileStore::Save(const Value& state) {
   const std::string file = StateFile(profile->number);
   const bool saved = files_.Exists(file) ? files_.Write(file, state) && WriteList(profiles_, current_)
                                          : WriteList(profiles_, current_) && files_.Write(file, state);
-  if (!saved) save_failed_ = true;
-  // A save that writes ends a run of failed ones that has been told, and the next failure is told again. One that
-  // found the files as they were shows nothing of whether the folder takes saves.
-  if (saved && told_of_failed_save_ && !files_.HasFailedSinceWriting()) save_failed_ = told_of_failed_save_ = false;
+  failures_.Count(saved, !files_.HasFailedSinceWriting());
   return saved;
 }
-
-bool ProfileStore::TakeNoticeOfFailedSave() { return save_failed_ && !std::exchange(told_of_failed_save_, true); }
 
 void ProfileStore::SetAsideCurrent(std::string_view reason) {
   if (const Profile* profile = Find(current_)) files_.SetAside(StateFile(profile->number), reason);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failed_saves.h"
 #include "platform/user_files.h"
 #include "platform/value.h"
 
@@ -62,10 +63,8 @@ class ProfileStore {
   std::optional<Value> PeekCurrent() const;
   // Saves the state as the current profile's, and the list. False when that failed or no profile is current.
   bool Save(const Value& state);
-  // True once in a run of failed saves, which the first save to write after that ends.
-  bool TakeNoticeOfFailedSave();
-  // Whether TakeNoticeOfFailedSave would be true, without taking the notice.
-  bool OwesNoticeOfFailedSave() const { return save_failed_ && !told_of_failed_save_; }
+  // Of the saves above, the deletes and the renames.
+  FailedSaves& Failures() { return failures_; }
   // For a state that loaded but makes no sense to the game: keeps its file from being overwritten.
   void SetAsideCurrent(std::string_view reason);
 
@@ -93,8 +92,7 @@ class ProfileStore {
   std::string current_;
   bool list_damaged_ = false;
   bool names_lost_ = false;
-  bool save_failed_ = false;
-  bool told_of_failed_save_ = false;
+  FailedSaves failures_;
   std::optional<Value> kept_;
 };
 

@@ -47,8 +47,7 @@ bool Settings::SaveAnswers() {
   // What is kept to be written holds all that the saves so far were given: the next one that succeeds writes what
   // one that failed could not.
   const bool saved = files_.Write(SETTINGS_FILE, saved_);
-  if (!saved) save_failed_ = true;
-  if (saved && told_of_failed_save_ && !files_.HasFailedSinceWriting()) save_failed_ = told_of_failed_save_ = false;
+  failures_.Count(saved, !files_.HasFailedSinceWriting());
   return saved;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/failed_saves.h"
 #include "platform/sound_channel.h"
 #include "platform/user_files.h"
 
@@ -25,9 +26,8 @@ class Settings {
   bool Save();
   // Saves consent and rating alone: volumes that a conversation has lowered for the moment must not last.
   bool SaveAnswers();
-  // As the profile store's: true once in a run of failed saves, which the first save to write after that ends.
-  bool TakeNoticeOfFailedSave() { return OwesNoticeOfFailedSave() && (told_of_failed_save_ = true); }
-  bool OwesNoticeOfFailedSave() const { return save_failed_ && !told_of_failed_save_; }
+  // Of both.
+  FailedSaves& Failures() { return failures_; }
 
   double& Volume(SoundChannel channel) { return volumes_.at(static_cast<std::size_t>(channel)); }
 
@@ -42,8 +42,7 @@ class Settings {
  private:
   UserFiles files_;
   Value saved_;
-  bool save_failed_ = false;
-  bool told_of_failed_save_ = false;
+  FailedSaves failures_;
   std::array<double, SOUND_CHANNELS.size()> volumes_{0.5, 0.5, 0.5, 0.5};
 };
 

@@ -2,7 +2,6 @@
 // after a save that succeeded, and never under an item that the player carries.
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 
@@ -11,6 +10,7 @@
 #include "platform/failing_disk.h"
 #include "platform/format.h"
 #include "platform/log.h"
+#include "platform/own_process.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "platform/temp_folder.h"
@@ -75,45 +75,35 @@ class FailedSaveNotice : public testing::Test {
 // A disk that fills, is freed and fills again: each time it fills the player is told, once, and what was saved while
 // it had room is there at the next launch.
 TEST_F(FailedSaveNotice, IsToldAgainWhenTheDiskFillsAgain) {
-  constexpr int CANNOT_BE_MADE = 77;
-  const pid_t child = fork();
-  if (child == 0) {
-    try {
-      if (!MountSmallDisk(folder.Path(), 4 << 20)) _exit(CANNOT_BE_MADE);
-      fs::copy(Played().Path(), folder.Path(), fs::copy_options::recursive);
-      const std::string filler = folder.Path("filler");
-      {
-        TestGame game{{.profiles_folder = folder.Path()}};
-        game.Play(Cat(RESUME, "\n expect room rm_shop"));
-        FillUp(filler);
-        GoTo(game, "rm_street", true);
-        // Each failed save gives back the room that its draft took.
-        FillUp(filler);
-        GoTo(game, "rm_shop", false);
-        fs::remove(filler);
-        GoTo(game, "rm_street", false);
-        game.Play("expect stored progress.std.common.currentroom rm_street");
-        FillUp(filler);
-        GoTo(game, "rm_shop", true);
-        // Back where the file says the player is: a save that finds it as it was does not end the run.
-        FillUp(filler);
-        GoTo(game, "rm_street", false);
-        FillUp(filler);
-        GoTo(game, "rm_shop", false);
-        game.Play("expect log cannot save\n expect stored progress.std.common.currentroom rm_street");
-      }
-      fs::remove(filler);
+  InAProcessOfItsOwn([&] {
+    if (!MountSmallDisk(folder.Path(), 4 << 20)) return false;
+    fs::copy(Played().Path(), folder.Path(), fs::copy_options::recursive);
+    const std::string filler = folder.Path("filler");
+    {
       TestGame game{{.profiles_folder = folder.Path()}};
-      game.Play(Cat(RESUME, "\n expect room rm_street\n expect done get_antirust"));
-    } catch (const std::exception& failure) {
-      ADD_FAILURE() << failure.what();
+      game.Play(Cat(RESUME, "\n expect room rm_shop"));
+      FillUp(filler);
+      GoTo(game, "rm_street", true);
+      // Each failed save gives back the room that its draft took.
+      FillUp(filler);
+      GoTo(game, "rm_shop", false);
+      fs::remove(filler);
+      GoTo(game, "rm_street", false);
+      game.Play("expect stored progress.std.common.currentroom rm_street");
+      FillUp(filler);
+      GoTo(game, "rm_shop", true);
+      // Back where the file says the player is: a save that finds it as it was does not end the run.
+      FillUp(filler);
+      GoTo(game, "rm_street", false);
+      FillUp(filler);
+      GoTo(game, "rm_shop", false);
+      game.Play("expect log cannot save\n expect stored progress.std.common.currentroom rm_street");
     }
-    _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == CANNOT_BE_MADE) GTEST_SKIP() << "this system cannot make it";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "it failed in its own process, above";
+    fs::remove(filler);
+    TestGame game{{.profiles_folder = folder.Path()}};
+    game.Play(Cat(RESUME, "\n expect room rm_street\n expect done get_antirust"));
+    return true;
+  });
 }
 
 // In a folder that may not be written, options changed at the menu: the player is told once, and the options that a
@@ -168,6 +158,34 @@ TEST_F(FailedSaveNotice, ProfileAndSettingsFailingTogetherAreToldOnce) {
                    click dialog_common_button_center
                    settle
                    expect not shown txt_dialog_common)"));
+}
+
+// The profile fails to save, and the player is told; then the settings fail too, while the profile fails on. That is
+// the trouble that the player knows of, and is not told again. Settings that fail once the profile saves again are.
+TEST_F(FailedSaveNotice, SettingsThatFailWhileTheProfileFailsOnAreNotToldAgain) {
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play("launch\n until room rm_menu\n settle");
+  // Closes the options after the changes, and expects what is logged then, if anything, and the notice or none.
+  const auto close_options = [&](std::string_view changes, std::string_view logged, bool told) {
+    game.Play(Cat("click menu_but_options\n", changes, "\n click dialog_options_button_center\n settle"));
+    if (!logged.empty()) game.Play(Cat("expect log ", logged));
+    if (told) game.Play(Cat("expect ", NOTICE, "\n click dialog_common_button_center\n settle"));
+    game.Play("expect not shown txt_dialog_common");
+  };
+  const auto mode = [](std::string_view mode) {
+    return Cat("click dialog_options_button_gamemode\n settle\n click dialog_gamemode_", mode,
+               "\n click dialog_gamemode_button_left\n settle");
+  };
+  close_options("", "", false);
+  {
+    const ReadOnlyFolder read_only(folder.Path());
+    close_options(mode("hardcore"), "the profiles cannot be saved now", true);
+    close_options(Cat(mode("advanced"), "\n click dialog_options_widescreen"), "settings.json", false);
+  }
+  // Only the settings cannot be written now.
+  fs::remove(folder.Path("settings.json"));
+  fs::create_directory(folder.Path("settings.json"));
+  close_options(Cat(mode("casual"), "\n click dialog_options_cursor"), "the settings cannot be saved now", true);
 }
 
 // An item picked up as the notice was due: it waits until the item is let go, and comes over the location then.

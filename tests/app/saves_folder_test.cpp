@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/own_process.h"
 #include "platform/platform.h"
 #include "platform/platform_options.h"
 #include "platform/profile_store.h"
@@ -667,16 +668,13 @@ class FailingSaves : public SavesFolder, public testing::WithParamInterface<Save
 // From the first save that fails the player is told, once, as soon as the location entered has opened; play goes on,
 // and the files are left as the last good save made them.
 TEST_P(FailingSaves, AreToldWhilePlayingAndLoseNothing) {
-  constexpr int CANNOT_BE_MADE = 77;
-  const pid_t child = fork();
-  if (child == 0) {
-    try {
-      std::shared_ptr<void> obstacle = GetParam().make(folder);
-      if (!obstacle) _exit(CANNOT_BE_MADE);
-      const Snapshot before = Files(folder.Path());
-      {
-        TestGame game{{.profiles_folder = folder.Path()}};
-        game.Play(R"(launch
+  InAProcessOfItsOwn([&] {
+    std::shared_ptr<void> obstacle = GetParam().make(folder);
+    if (!obstacle) return false;
+    const Snapshot before = Files(folder.Path());
+    {
+      TestGame game{{.profiles_folder = folder.Path()}};
+      game.Play(R"(launch
                      until room rm_menu
                      settle
                      expect not shown txt_dialog_common
@@ -706,19 +704,12 @@ TEST_P(FailingSaves, AreToldWhilePlayingAndLoseNothing) {
                      expect room rm_carparkbybar
                      expect holds inv_caduceus
                      expect not shown txt_dialog_common)");
-      }
-      EXPECT_THAT(Changed(before, Files(folder.Path())), IsEmpty());
-      obstacle.reset();
-      EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
-    } catch (const std::exception& failure) {
-      ADD_FAILURE() << failure.what();
     }
-    _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == CANNOT_BE_MADE) GTEST_SKIP() << "this system cannot make it";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "it failed in its own process, above";
+    EXPECT_THAT(Changed(before, Files(folder.Path())), IsEmpty());
+    obstacle.reset();
+    EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
+    return true;
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, FailingSaves, testing::ValuesIn(SAVE_OBSTACLES),

@@ -96,14 +96,17 @@ TEST_F(SavedFiles, NamesAreComparedAsTheyLook) {
 }
 
 // The flags of regions are one black flag with the tags of the region after it: each is a name of its own, also when
-// the list is read again.
+// the list is read again, and also where the flag's selector comes between, which changes nothing that shows.
 TEST_F(SavedFiles, FlagsOfRegionsAreToldApart) {
   const std::string england = "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
   const std::string scotland = "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
+  const std::string wales = "\U0001F3F4\uFE0F\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F";
   ProfileStore store = Launch();
-  for (const std::string& name : {england, scotland, std::string("\U0001F3F4")}) Create(store, name, 1);
+  for (const std::string& name : {england, scotland, std::string("\U0001F3F4"), wales}) Create(store, name, 1);
   EXPECT_FALSE(store.Add(england));
-  EXPECT_THAT(Launch().List(), ElementsAre(england, scotland, "\U0001F3F4"));
+  EXPECT_FALSE(store.Add("\U0001F3F4\uFE0F"));
+  EXPECT_FALSE(store.Add(Cat("\U0001F3F4\uFE0F", scotland.substr(4))));
+  EXPECT_THAT(Launch().List(), ElementsAre(england, scotland, "\U0001F3F4", wales));
 }
 
 // Every way of writing a letter is that letter: a sign that stands for it, its accents in another order, and its
@@ -141,11 +144,11 @@ TEST_F(SavedFiles, DeletingLeavesTheOthersAlone) {
 TEST_F(SavedFiles, AFailedWriteIsReportedAndLosesNothing) {
   ProfileStore store = LaunchWithAnnAndBob();
   auto files = folder.Files();
-  EXPECT_FALSE(store.TakeNoticeOfFailedSave());
+  EXPECT_FALSE(store.Failures().TakeNotice());
   std::optional<FullDisk> full_disk(std::in_place);
   const bool saved = store.Save(State(9));
-  EXPECT_TRUE(store.TakeNoticeOfFailedSave());
-  EXPECT_FALSE(store.Save(State(9)) || store.TakeNoticeOfFailedSave());
+  EXPECT_TRUE(store.Failures().TakeNotice());
+  EXPECT_FALSE(store.Save(State(9)) || store.Failures().TakeNotice());
   // Removing the file takes no room, and the list that still names Bob is not saved.
   const bool deleted = store.Delete("Bob");
   full_disk.reset();
@@ -201,7 +204,7 @@ TEST_F(SavedFiles, ADeleteThatIsStoppedOrFailsBringsNoProfileBack) {
   std::filesystem::remove(folder.Path("profile-3.json"));
   std::filesystem::create_directories(folder.Path("profile-3.json/in"));
   EXPECT_FALSE(store.Delete("Cy"));
-  EXPECT_TRUE(store.TakeNoticeOfFailedSave());
+  EXPECT_TRUE(store.Failures().TakeNotice());
   EXPECT_THAT(store.List(), ElementsAre("Ann", "Cy"));
   ProfileStore again = Launch();
   EXPECT_THAT(again.List(), ElementsAre("Ann", "Cy"));
@@ -226,8 +229,8 @@ TEST_F(SavedFiles, WhatIsSavedCanBeReadBack) {
 
   const Value huge = Value::Table{{"text", std::string(UserFiles::MAX_FILE_SIZE, 'x')}};
   EXPECT_FALSE(store.Save(huge));
-  EXPECT_TRUE(store.TakeNoticeOfFailedSave());
-  EXPECT_FALSE(store.Save(huge) || store.TakeNoticeOfFailedSave());
+  EXPECT_TRUE(store.Failures().TakeNotice());
+  EXPECT_FALSE(store.Save(huge) || store.Failures().TakeNotice());
   EXPECT_EQ(Launch().Load(), large);
   EXPECT_EQ(errors, 2);  // the failed saves, and nothing set aside
 }
@@ -365,7 +368,7 @@ TEST_F(SavedFiles, ARenameThatCannotBeSavedYetTakes) {
   const auto files = folder.Files();
   std::optional<FullDisk> full_disk(std::in_place);
   EXPECT_TRUE(store.Rename("Bob", "Rob"));
-  EXPECT_TRUE(store.TakeNoticeOfFailedSave());
+  EXPECT_TRUE(store.Failures().TakeNotice());
   EXPECT_FALSE(store.Rename("Ann", "ROB"));
   full_disk.reset();
   EXPECT_EQ(folder.Files(), files);
@@ -818,7 +821,7 @@ TEST_F(SavedFiles, AFolderRemovedMeanwhileIsNotMadeAgain) {
   EXPECT_FALSE(store.Save(State(3)));
   // Ann's file went with the folder; the list that no longer names her cannot be written, which is told.
   EXPECT_TRUE(store.Delete("Ann"));
-  EXPECT_TRUE(store.TakeNoticeOfFailedSave());
+  EXPECT_TRUE(store.Failures().TakeNotice());
   EXPECT_FALSE(std::filesystem::exists(folder.Path()));
 }
 

@@ -22,7 +22,7 @@ class Profiles : public Module {
   // after that ends the run.
   void Save();
   // Save, then the settings; a run of failed saves of the settings is told as one of the profiles is, and a failure
-  // of both as one.
+  // of both as one. Nor is one told that begins while the profiles fail on since they were told.
   void SaveWithSettings();
 
   // Replaces profile_state by the defaults.
