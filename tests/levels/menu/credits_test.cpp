@@ -66,7 +66,7 @@ TEST(Credits, QuittingDuringTheClosingFadeLeavesOnce) {
 // kind one and that no chapter follows (the bonus chapter's outro, while no chapter follows the bonus chapter).
 std::string LastEnding(const ModuleTable& modules, ProgressType type) {
   for (const ChapterEntry& chapter : modules.chapters) {
-    if (chapter.ending && chapter.ending->progress == type && !modules.FollowerOf(chapter.name)) {
+    if (chapter.ending && modules.ProgressOf(chapter.name) == type && !modules.FollowerOf(chapter.name)) {
       return chapter.ending->step;
     }
   }
