@@ -3,6 +3,7 @@
 // CURIO_DAMAGE_SEED=N in the environment tries another thousand.
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "app/made_once.h"
@@ -99,7 +100,10 @@ class MadeOnceMoments : public testing::TestWithParam<SavedChapter> {};
 TEST_P(MadeOnceMoments, OfTheWalkthrough) {
   const std::optional<std::string> kept = MadeOncePath(MomentsFileOf(GetParam()));
   if (!kept) GTEST_SKIP() << "no folder is given to keep them in";
-  const MomentsByStep moments = MomentsOf(GetParam());
+  // Recorded afresh: what an earlier run kept may come from a game that has changed since, and goes even if the walk
+  // now fails.
+  std::filesystem::remove(*kept);
+  const MomentsByStep moments = RecordWalkthrough(GetParam());
   ASSERT_FALSE(moments.empty());
   const std::string file = ToJson(ToValue(moments));
   // Read back, they are the same moments.

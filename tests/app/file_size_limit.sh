@@ -32,11 +32,13 @@ status=$?
 
 for game in "$@"; do
   folder_with_a_damaged_profile
+  # What the game before wrote must not pass for this one's words, before this one has opened the file.
+  rm -f "$work/errors"
   (ulimit -f $limit_blocks && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec "$game" --profiles "$work/profiles") \
     2>"$work/errors" &
   pid=$!
   # Until it says so or ends, however long a busy machine makes that take: only a hang meets the test's own limit.
-  until grep -q 'cannot save' "$work/errors"; do
+  until grep -qs 'cannot save' "$work/errors"; do
     kill -0 $pid 2>/dev/null || break
     sleep 0.1
   done
@@ -48,5 +50,5 @@ for game in "$@"; do
   fi
   kill $pid
   wait $pid
-  grep -q 'cannot save' "$work/errors" || { echo "$game did not say that it cannot save"; exit 1; }
+  grep -qs 'cannot save' "$work/errors" || { echo "$game did not say that it cannot save"; exit 1; }
 done

@@ -96,6 +96,11 @@ void TestGame::Launch() {
   });
 }
 
+void TestGame::WithoutTheGamesFollowerOf(std::string_view chapter) {
+  const ModuleTable modules = options.developer ? DeveloperModules() : GameModules();
+  if (const ChapterEntry* follower = modules.FollowerOf(chapter)) without.push_back(follower->name);
+}
+
 void TestGame::Close() {
   Attend([&closing = game()] { closing.Close(); });
   game_.reset();

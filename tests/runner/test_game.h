@@ -91,6 +91,9 @@ class TestGame {
   PlatformOptions options;
   std::vector<ChapterEntry> chapters;  // besides the game's and the fixtures; one of the same name gives way
   std::vector<std::string> without;    // the game's own chapters to leave out, as a build that lacks them does
+  // Leaves out the game's own chapter that follows that one, if it has one, so that a chapter of the test's can follow
+  // it instead, or the chapter ends as it does alone.
+  void WithoutTheGamesFollowerOf(std::string_view chapter);
   std::vector<std::function<void(Platform&)>> setup;  // run on each new platform
   GameMode mode{};                                    // of the profile that Start makes
   bool story_won = false;                             // that profile has won the main story

@@ -14,6 +14,7 @@ ChapterEntry epilogue();
 
 namespace {
 
+// The lighthouse follows the bonus chapter in place of any chapter of the game that does, which each test leaves out.
 ChapterEntry AfterTheBonusChapter(ChapterEntry chapter, std::string room = "rm_lighthouse") {
   chapter.follows = Follows{.chapter = "levelext", .room = std::move(room)};
   return chapter;
@@ -81,6 +82,7 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
   for (const auto& [slip, chapters, message] : cases) {
     SCOPED_TRACE(slip);
     TestGame game;
+    game.WithoutTheGamesFollowerOf("levelext");
     game.chapters = chapters;
     EXPECT_THAT([&] { game.Play("launch\n start lighthouse\n settle"); },
                 testing::ThrowsMessage<PlayFailure>(testing::HasSubstr(message)));
@@ -88,6 +90,7 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
   // Without a slip it starts where it should, and the starts that agree with its kind pass.
   for (ChapterEntry chapter : {Lighthouse(), starting(ProgressType::Ext)}) {
     TestGame game;
+    game.WithoutTheGamesFollowerOf("levelext");
     game.chapters = {std::move(chapter)};
     game.Play("launch\n start lighthouse\n settle\n expect room rm_lighthouse");
   }
@@ -97,6 +100,7 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
 // through the credits, which lead to the menu.
 TEST(ChapterChecks, AFollowerOfTheBonusChapterWinsItsProgressUnsaid) {
   TestGame game;
+  game.WithoutTheGamesFollowerOf("levelext");
   game.chapters = {Lighthouse()};
   game.Play(R"(start lighthouse
                settle

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/modules.h"
 #include "framework/core/profiles.h"
 #include "framework/rules/steps.h"
 #include "platform/format.h"
@@ -93,14 +92,9 @@ ChapterEntry Following(ChapterEntry chapter, std::string after, std::string room
   return chapter;
 }
 
-// A chapter of the game that follows that one is left out, so that the chapter before ends as it does alone.
-void WithoutTheGamesFollowerOf(TestGame& game, std::string_view before) {
-  if (const ChapterEntry* follower = GameModules().FollowerOf(before)) game.without.push_back(follower->name);
-}
-
 // The fixture follows the chapter in place of any chapter of the game that does.
 void Follow(TestGame& game, ChapterEntry chapter, const std::string& after, std::string room) {
-  WithoutTheGamesFollowerOf(game, after);
+  game.WithoutTheGamesFollowerOf(after);
   game.chapters.push_back(Following(std::move(chapter), after, std::move(room)));
 }
 
@@ -186,7 +180,7 @@ TEST(KitFollowsTheBonusChapter, AnEntryAfterTheOutroGoesOnWhereItsEndLeads) {
     if (followed) {
       Follow(game, fixture::epilogue(), "levelext", "rm_quay");
     } else {
-      WithoutTheGamesFollowerOf(game, "levelext");
+      game.WithoutTheGamesFollowerOf("levelext");
     }
     game.Play(INTO_THE_OFFICE_AT_ITS_OUTRO);
     game.Act([&] {
