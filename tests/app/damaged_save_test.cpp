@@ -29,6 +29,8 @@ constexpr int BYTE_DAMAGED_FILES = 500;
 constexpr int ENTRY_DAMAGED_FILES = 125;  // entering the chapter is what takes the time, so each has several faults
 constexpr int MONKEY_ACTIONS = 10;
 constexpr int TICKS_BETWEEN_LOOKS = 30;
+// The damaged files of a chapter are tried in this many cases, a slice each, so that they run side by side.
+constexpr int SLICES = 4;
 
 // The profile at a moment when one of its steps had just changed.
 struct Moment {
@@ -123,10 +125,32 @@ std::vector<std::string> StepsOf(const Value& progress) {
   return steps;
 }
 
-class DamagedSave : public testing::TestWithParam<SavedChapter> {
+// One slice of a chapter's damaged files.
+struct DamagedSlice {
+  SavedChapter chapter;
+  int slice;
+
+  // The seeds of the files of this slice, out of `files` for the whole chapter.
+  int FirstOf(int files) const { return slice * files / SLICES; }
+  int EndOf(int files) const { return (slice + 1) * files / SLICES; }
+};
+
+void PrintTo(const DamagedSlice& slice, std::ostream* out) {
+  *out << slice.chapter.Walk() << "/" << slice.slice + 1 << "-of-" << SLICES;
+}
+
+std::vector<DamagedSlice> SlicesOf(const std::vector<SavedChapter>& chapters) {
+  std::vector<DamagedSlice> slices;
+  for (const SavedChapter& chapter : chapters) {
+    for (int slice = 0; slice < SLICES; ++slice) slices.push_back({chapter, slice});
+  }
+  return slices;
+}
+
+class DamagedSave : public testing::TestWithParam<DamagedSlice> {
  protected:
   DamagedSave() {
-    game.Start(GetParam().level);
+    game.Start(Chapter().level);
     // A damaged profile may well name objects that do not exist, which the game passes over.
     game.setup.push_back([](Platform& platform) { platform.scene.on_slip = {}; });
     type = game.game().profile_state.currentprogress;
@@ -134,6 +158,8 @@ class DamagedSave : public testing::TestWithParam<SavedChapter> {
     words.insert(words.end(), {"menu", "levelscr", "scr", "rm_menu", "rm_credits", "tutorial_page_9", "int_lock"});
     game.Launch();
   }
+
+  static const SavedChapter& Chapter() { return GetParam().chapter; }
 
   static int FirstSeed() {
     const char* chosen = std::getenv("CURIO_DAMAGE_SEED");
@@ -178,7 +204,7 @@ class DamagedSave : public testing::TestWithParam<SavedChapter> {
 
   // In a profile of all kinds of progress, each kind takes its turn to be damaged and played.
   ProgressType KindInTurn(int seed) const {
-    return GetParam().HasAllKinds() ? static_cast<ProgressType>(seed % PROGRESS_TYPES.size()) : type;
+    return Chapter().HasAllKinds() ? static_cast<ProgressType>(seed % PROGRESS_TYPES.size()) : type;
   }
 
   void PlayALittle(int seed, const Moment& moment, const Vandal& vandal, ProgressType kind) {
@@ -194,7 +220,7 @@ class DamagedSave : public testing::TestWithParam<SavedChapter> {
     }
   }
 
-  const MomentsByStep moments = MomentsOf(GetParam());
+  const MomentsByStep moments = MomentsOf(Chapter());
   TempFolder folder;
   TestGame game{{.profiles_folder = folder.Path()}};
   ProgressType type{};
@@ -205,7 +231,9 @@ TEST_P(DamagedSave, BrokenBytes) {
   const Moment moment = Random(FirstSeed()).Pick(moments).second.back();
   const std::string file = FileOf(moment.state);
   int refused = 0;
-  for (int seed = FirstSeed(); seed < FirstSeed() + BYTE_DAMAGED_FILES; ++seed) {
+  const int first = FirstSeed() + GetParam().FirstOf(BYTE_DAMAGED_FILES);
+  const int end = FirstSeed() + GetParam().EndOf(BYTE_DAMAGED_FILES);
+  for (int seed = first; seed < end; ++seed) {
     Vandal vandal(seed, words);
     const std::string damaged = vandal.DamageBytes(file);
     SCOPED_TRACE(vandal.Report());
@@ -216,11 +244,12 @@ TEST_P(DamagedSave, BrokenBytes) {
     }
   }
   EXPECT_GT(refused, 0);
-  EXPECT_LT(refused, BYTE_DAMAGED_FILES);
+  EXPECT_LT(refused, end - first);
 }
 
 TEST_P(DamagedSave, WrongEntries) {
-  for (int seed = FirstSeed(); seed < FirstSeed() + ENTRY_DAMAGED_FILES; ++seed) {
+  for (int seed = FirstSeed() + GetParam().FirstOf(ENTRY_DAMAGED_FILES);
+       seed < FirstSeed() + GetParam().EndOf(ENTRY_DAMAGED_FILES); ++seed) {
     Random random(seed);
     const auto& [moment_step, its_moments] = *std::next(moments.begin(), seed % moments.size());
     const Moment moment = random.Pick(its_moments);
@@ -240,8 +269,8 @@ TEST_P(DamagedSave, WrongEntries) {
 
 INSTANTIATE_TEST_SUITE_P(Chapters, MadeOnceMoments, testing::ValuesIn(SavedChapters()));
 INSTANTIATE_TEST_SUITE_P(AllKindsOfProgress, MadeOnceMoments, testing::Values(ALL_KINDS_OF_PROGRESS));
-INSTANTIATE_TEST_SUITE_P(Chapters, DamagedSave, testing::ValuesIn(SavedChapters()));
-INSTANTIATE_TEST_SUITE_P(AllKindsOfProgress, DamagedSave, testing::Values(ALL_KINDS_OF_PROGRESS));
+INSTANTIATE_TEST_SUITE_P(Chapters, DamagedSave, testing::ValuesIn(SlicesOf(SavedChapters())));
+INSTANTIATE_TEST_SUITE_P(AllKindsOfProgress, DamagedSave, testing::ValuesIn(SlicesOf({ALL_KINDS_OF_PROGRESS})));
 
 }  // namespace
 }  // namespace curio
