@@ -22,10 +22,14 @@ constexpr std::string_view OPENER = "_clk_open";
 
 // What a restart may change on screen. Sparkles, morphing objects, hint glows and pulsing gate glows come and go by
 // themselves, a zone's frame is made anew for each opening, and a tutorial page that was shown is not shown again.
+// The creature in the third backyard peers round the barn at the second visit after each load of the chapter, so a
+// restart takes it away until the player has come back twice.
 bool IsFleeting(const Node& node) {
   constexpr std::string_view PARTS[] = {"_morph", "int_frame_subroom", "int_tutorial"};
+  constexpr std::string_view ONCE_A_LOAD[] = {"anm_backyard_3_monster"};
   return node.kind == Kind::Particles || node.name.starts_with("obj_hint_") || node.name.ends_with("_focus") ||
-         std::ranges::any_of(PARTS, [&](std::string_view part) { return Contains(node.name, part); });
+         std::ranges::any_of(PARTS, [&](std::string_view part) { return Contains(node.name, part); }) ||
+         std::ranges::find(ONCE_A_LOAD, node.name) != std::end(ONCE_A_LOAD);
 }
 
 void CollectUsable(const Node& node, std::set<std::string>& names) {
