@@ -87,8 +87,16 @@ foreach(script IN LISTS play_scripts)
     set_tests_properties(${script} PROPERTIES COST 100)
   endif()
 endforeach()
-# A restart after every step of the bonus chapter takes half an hour under the sanitizers; the release run keeps it.
-set_tests_properties(tests/app/levelext/restarts.play tests/app/levelext/restarts_alone.play PROPERTIES LABELS "play;long")
+# A restart after every step of a chapter takes up to half an hour under the sanitizers. The release run walks each
+# chapter whole with restarts (restarts.play, restarts_alone.play), so that what they build up is seen to the end; the
+# sanitizer run leaves those out and plays the pieces that chapters 1 to 3 have of them (restarts_N.play) instead.
+foreach(script IN LISTS play_scripts)
+  if(script MATCHES "^tests/app/[^/]*/restarts(_alone)?[.]play$")
+    set_tests_properties(${script} PROPERTIES LABELS "play;long")
+  elseif(script MATCHES "^tests/app/[^/]*/restarts(_alone)?_[0-9]+[.]play$")
+    set_tests_properties(${script} PROPERTIES LABELS "play;piece")
+  endif()
+endforeach()
 
 # These drive the real game, whose path is their argument, on a virtual display.
 file(GLOB window_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/window/*.sh)
