@@ -238,6 +238,33 @@ TEST_F(FailedSaveNotice, SettingsThatFailWhileTheProfileFailsOnAreNotToldAgain) 
   close_options(Cat(mode("casual"), "\n click dialog_options_cursor"), "the settings cannot be saved now", true);
 }
 
+// A profile found again without its name, named as it is chosen in a folder that may not be written: the list cannot
+// be saved with the name, and the player is told.
+TEST_F(FailedSaveNotice, ANameThatCannotBeSavedIsTold) {
+  fs::remove(folder.Path("profiles.json"));
+  fs::remove(folder.Path("profiles-copy.json"));
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play(R"(launch
+               until room rm_menu
+               settle
+               expect prop txt_dialog_common text str_dialog_common_lostnames
+               click dialog_common_button_center
+               settle)");
+  const ReadOnlyFolder read_only(folder.Path());
+  game.Play(Cat(R"(click menu_but_profile
+                   click txt_dialog_profile_names_1
+                   click dialog_profile_button_left
+                   settle
+                   expect prop ted_dialog_addprofile shown PLAYER 1
+                   click wnd_dialog_addprofile_a
+                   click dialog_addprofile_button_left
+                   settle
+                   expect log profiles.json
+                   expect not shown ted_dialog_addprofile
+                   expect )",
+                NOTICE, "\n click dialog_common_button_center\n settle\n expect not shown txt_dialog_common"));
+}
+
 // A delete that fails is told. The saves that follow write nothing, and the second delete that fails is the same
 // trouble: it is not told again.
 TEST_F(FailedSaveNotice, ASecondFailedDeleteIsNotToldAgain) {

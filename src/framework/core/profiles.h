@@ -23,6 +23,8 @@ class Profiles : public Module {
   void Save();
   // Save, then the settings, whose failed saves are told in the same run as the profiles'.
   void SaveWithSettings();
+  // Tells of a run of failed saves, as Save does, for a change that the profile store saved by itself.
+  void TellOfFailedSave();
 
   // Replaces profile_state by the defaults.
   void ProfileInit();
@@ -36,7 +38,6 @@ class Profiles : public Module {
 
  private:
   void ProfileCheck();
-  void TellOfFailedSave();
   bool IsWaitingOnPlayer() const;
 };
 
