@@ -290,8 +290,11 @@ bool ProfileStore::Save(const Value& state) {
   // whose name was lost.
   const std::string file = StateFile(profile->number);
   return CountSave([&] {
-    return files_.Exists(file) ? files_.Write(file, state) && WriteList(profiles_, current_)
-                               : WriteList(profiles_, current_) && files_.Write(file, state);
+    if (files_.Exists(file)) return files_.Write(file, state) && WriteList(profiles_, current_);
+    // Where only the copy of the list failed, the list names the profile all the same.
+    bool listed = false;
+    const bool whole = WriteList(profiles_, current_, &listed);
+    return listed && files_.Write(file, state) && whole;
   });
 }
 
@@ -329,7 +332,7 @@ int ProfileStore::FreeNumber() const {
   return number;
 }
 
-bool ProfileStore::WriteList(const std::vector<Profile>& profiles, const std::string& current) {
+bool ProfileStore::WriteList(const std::vector<Profile>& profiles, const std::string& current, bool* listed) {
   Value::List entries;
   for (const Profile& profile : profiles) {
     Value entry = Value::Table{{"name", profile.name}, {"number", profile.number}};
@@ -338,8 +341,8 @@ bool ProfileStore::WriteList(const std::vector<Profile>& profiles, const std::st
   }
   const Value list = Value::Table{{"current", current}, {"profiles", std::move(entries)}};
   if (!files_.Write(LIST_FILE, list)) return false;
-  files_.Write(LIST_COPY, list);
-  return true;
+  if (listed) *listed = true;
+  return files_.Write(LIST_COPY, list);
 }
 
 bool ProfileStore::CountSave(const std::function<bool()>& save) {

@@ -85,7 +85,8 @@ class ProfileStore {
   bool IsFreeName(std::string_view name, const Profile* renamed) const;
   bool IsTaken(std::string_view name, const Profile* renamed) const;
   int FreeNumber() const;
-  bool WriteList(const std::vector<Profile>& profiles, const std::string& current);
+  // The list, then its copy: false where either could not be written. `listed` is set where the list was.
+  bool WriteList(const std::vector<Profile>& profiles, const std::string& current, bool* listed = nullptr);
   // Runs `save` and counts what it did: whether it saved, and whether it changed a file.
   bool CountSave(const std::function<bool()>& save);
   bool LeaveListToCopy();

@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/own_process.h"
 #include "platform/platform.h"
+#include "platform/profile_store.h"
 #include "platform/settings.h"
 #include "platform/temp_folder.h"
 #include "runner/test_game.h"
@@ -263,6 +264,28 @@ TEST_F(FailedSaveNotice, ANameThatCannotBeSavedIsTold) {
                    expect not shown ted_dialog_addprofile
                    expect )",
                 NOTICE, "\n click dialog_common_button_center\n settle\n expect not shown txt_dialog_common"));
+}
+
+// The list's copy cannot be written as a new profile is saved: a failed save like any other, told once. The profile is
+// saved all the same, as the list names it.
+TEST_F(FailedSaveNotice, ACopyOfTheListThatCannotBeWrittenIsTold) {
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play(TO_THE_MENU);
+  fs::remove(folder.Path("profiles-copy.json"));
+  fs::create_directories(folder.Path("profiles-copy.json/in"));
+  game.Play(Cat(R"(click menu_but_profile
+                   click dialog_profile_button_center
+                   click wnd_dialog_addprofile_b
+                   click dialog_addprofile_button_left
+                   settle
+                   click dialog_profile_button_left
+                   settle
+                   expect log profiles-copy.json
+                   expect )",
+                NOTICE, "\n click dialog_common_button_center\n settle\n expect not shown txt_dialog_common"));
+  game.Close();
+  fs::remove_all(folder.Path("profiles-copy.json"));
+  EXPECT_THAT(ProfileStore(folder.Path(), Log{}).List(), testing::ElementsAre("Tester", "B"));
 }
 
 // A delete that fails is told. The saves that follow write nothing, and the second delete that fails is the same
