@@ -1,29 +1,35 @@
 #pragma once
 
+#include <string_view>
+
 namespace curio {
 
-// The saves of one kind of file that failed, in runs, each of which the player is told of once: a run begins with a
-// failed save, and the first save that writes once it has been told ends it, so that the next failure is told again.
+// The saves that failed, in runs, each of which the player is told of once, whichever files failed in it: a run begins
+// with a failed save, and the first save that writes once it has been told ends it, so that the next failure is told
+// again. A save that writes nothing, as it found the files as they were, shows nothing of whether the folder takes
+// saves again: it neither begins nor ends a run. The profiles and the settings count their saves in one.
 class FailedSaves {
  public:
-  // A save that failed, or one that succeeded: `wrote` says whether it changed a file with no write failing since,
-  // for one that found the files as they were shows nothing of whether the folder takes saves again.
-  void Count(bool saved, bool wrote) {
-    if (!saved) failed_ = true;
-    if (saved && told_ && wrote) failed_ = told_ = false;
-  }
-  void Fail() { failed_ = true; }
+  enum class Of { Profiles, Settings };
 
-  bool OwesNotice() const { return failed_ && !told_; }
+  // A save that failed, or one that succeeded: `wrote` says whether it changed a file.
+  void Count(Of files, bool saved, bool wrote) {
+    if (!saved) return Fail(files);
+    if (told_ && wrote) *this = {};
+  }
+  void Fail(Of files) { (files == Of::Profiles ? profiles_ : settings_) = true; }
+
+  bool OwesNotice() const { return (profiles_ || settings_) && !told_; }
   // True once in a run.
   bool TakeNotice() { return OwesNotice() && (told_ = true); }
-  // Whether the saves have failed on since the player was told.
-  bool AreToldAndFailing() const { return failed_ && told_; }
-  // Ends the run untold: the next failure begins another.
-  void Forget() { failed_ = told_ = false; }
+  // Of the run so far, for the log.
+  std::string_view WhatFailed() const {
+    return !settings_ ? "profiles" : profiles_ ? "profiles and settings" : "settings";
+  }
 
  private:
-  bool failed_ = false;
+  bool profiles_ = false;
+  bool settings_ = false;
   bool told_ = false;
 };
 

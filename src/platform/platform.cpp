@@ -46,8 +46,8 @@ struct Platform::Services {
       : random(options.seed),
         assets(options.assets_folder),
         folder_lock(options.profiles_folder),
-        settings(folder_lock.Opened(), log, FolderUseOf(folder_lock)),
         profiles(folder_lock.Opened(), log, FolderUseOf(folder_lock)),
+        settings(folder_lock.Opened(), log, FolderUseOf(folder_lock), &profiles.Failures()),
         device(DeviceFor(options)),
         scene(platform),
         pointer(platform),
@@ -64,8 +64,8 @@ struct Platform::Services {
   Strings strings{assets};
   Configuration configuration;
   FolderLock folder_lock;  // before the files that it guards
-  Settings settings;
   ProfileStore profiles;
+  Settings settings;  // counts its failed saves with the profiles'
   Device device;
   Display display{settings, bus};
   Shell shell{assets, configuration, log};

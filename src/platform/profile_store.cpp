@@ -215,7 +215,7 @@ bool ProfileStore::Rename(std::string_view name, std::string_view new_name) {
   if (is_current) current_ = profile.name;
   // Where the list cannot be written the name lasts in memory, as a new profile's does, and the failure is told as
   // that of any save: the name is not taken for all that.
-  if (!WriteList(profiles_, current_)) failures_.Fail();
+  CountSave([&] { return WriteList(profiles_, current_); });
   return true;
 }
 
@@ -240,10 +240,10 @@ bool ProfileStore::Delete(std::string_view name) {
   // file stays, so do the profile and its name.
   const std::string file = StateFile(doomed.number);
   if ((files_.WasSetAside(file) && !LeaveListToCopy()) || !files_.Remove(file)) {
-    failures_.Fail();
+    failures_.Fail(FailedSaves::Of::Profiles);
     return false;
   }
-  if (!WriteList(rest, current)) failures_.Fail();
+  CountSave([&] { return WriteList(rest, current); });
   if (current != current_) kept_.reset();
   profiles_ = std::move(rest);
   current_ = std::move(current);
@@ -289,10 +289,13 @@ bool ProfileStore::Save(const Value& state) {
   // which is passed over, rather than a file that no list names, which would be offered under a number as a profile
   // whose name was lost.
   const std::string file = StateFile(profile->number);
-  const bool saved = files_.Exists(file) ? files_.Write(file, state) && WriteList(profiles_, current_)
-                                         : WriteList(profiles_, current_) && files_.Write(file, state);
-  failures_.Count(saved, !files_.HasFailedSinceWriting());
-  return saved;
+  return CountSave([&] {
+    if (files_.Exists(file)) return files_.Write(file, state) && WriteList(profiles_, current_);
+    // Where only the copy of the list failed, the list names the profile all the same.
+    bool listed = false;
+    const bool whole = WriteList(profiles_, current_, &listed);
+    return listed && files_.Write(file, state) && whole;
+  });
 }
 
 void ProfileStore::SetAsideCurrent(std::string_view reason) {
@@ -329,7 +332,7 @@ int ProfileStore::FreeNumber() const {
   return number;
 }
 
-bool ProfileStore::WriteList(const std::vector<Profile>& profiles, const std::string& current) {
+bool ProfileStore::WriteList(const std::vector<Profile>& profiles, const std::string& current, bool* listed) {
   Value::List entries;
   for (const Profile& profile : profiles) {
     Value entry = Value::Table{{"name", profile.name}, {"number", profile.number}};
@@ -338,8 +341,15 @@ bool ProfileStore::WriteList(const std::vector<Profile>& profiles, const std::st
   }
   const Value list = Value::Table{{"current", current}, {"profiles", std::move(entries)}};
   if (!files_.Write(LIST_FILE, list)) return false;
-  files_.Write(LIST_COPY, list);
-  return true;
+  if (listed) *listed = true;
+  return files_.Write(LIST_COPY, list);
+}
+
+bool ProfileStore::CountSave(const std::function<bool()>& save) {
+  const std::size_t changes = files_.Changes();
+  const bool saved = save();
+  failures_.Count(FailedSaves::Of::Profiles, saved, files_.Changes() != changes);
+  return saved;
 }
 
 }  // namespace curio

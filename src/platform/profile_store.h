@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -63,7 +64,7 @@ class ProfileStore {
   std::optional<Value> PeekCurrent() const;
   // Saves the state as the current profile's, and the list. False when that failed or no profile is current.
   bool Save(const Value& state);
-  // Of the saves above, the deletes and the renames.
+  // Of the saves above, the deletes and the renames; a game counts the settings' saves here as well.
   FailedSaves& Failures() { return failures_; }
   // For a state that loaded but makes no sense to the game: keeps its file from being overwritten.
   void SetAsideCurrent(std::string_view reason);
@@ -84,7 +85,10 @@ class ProfileStore {
   bool IsFreeName(std::string_view name, const Profile* renamed) const;
   bool IsTaken(std::string_view name, const Profile* renamed) const;
   int FreeNumber() const;
-  bool WriteList(const std::vector<Profile>& profiles, const std::string& current);
+  // The list, then its copy: false where either could not be written. `listed` is set where the list was.
+  bool WriteList(const std::vector<Profile>& profiles, const std::string& current, bool* listed = nullptr);
+  // Runs `save` and counts what it did: whether it saved, and whether it changed a file.
+  bool CountSave(const std::function<bool()>& save);
   bool LeaveListToCopy();
 
   UserFiles files_;

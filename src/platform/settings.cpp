@@ -15,7 +15,8 @@ void Read(const Value& saved, double& number, double low, double high) {
 
 }  // namespace
 
-Settings::Settings(Folder folder, const Log& log, FolderUse use) : files_(std::move(folder), log, use) {
+Settings::Settings(Folder folder, const Log& log, FolderUse use, FailedSaves* failures)
+    : files_(std::move(folder), log, use), counted_with_(failures) {
   saved_ = files_.Read(SETTINGS_FILE, [](const Value& saved) { return saved.AsTable(); }).value_or(Value{});
   for (const SoundChannel channel : SOUND_CHANNELS) {
     Read(saved_["volumes"][SoundChannelName(channel)], Volume(channel), 0, 1);
@@ -46,8 +47,9 @@ bool Settings::SaveAnswers() {
   saved_.Set("rated", rated);
   // What is kept to be written holds all that the saves so far were given: the next one that succeeds writes what
   // one that failed could not.
+  const std::size_t changes = files_.Changes();
   const bool saved = files_.Write(SETTINGS_FILE, saved_);
-  failures_.Count(saved, !files_.HasFailedSinceWriting());
+  Failures().Count(FailedSaves::Of::Settings, saved, files_.Changes() != changes);
   return saved;
 }
 

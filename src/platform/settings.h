@@ -18,8 +18,10 @@ class Settings {
   static constexpr double MIN_GAMMA = 0.5;
   static constexpr double MAX_GAMMA = 1.5;
 
-  // Reads what was saved in `folder`. Without a folder nothing touches the disk, and a shared one is only read.
-  Settings(Folder folder, const Log& log, FolderUse use = FolderUse::Own);
+  // Reads what was saved in `folder`. Without a folder nothing touches the disk, and a shared one is only read. The
+  // saves are counted in `failures` where it is given, as the game counts them with the profiles', so that the player
+  // is told of both as of one.
+  Settings(Folder folder, const Log& log, FolderUse use = FolderUse::Own, FailedSaves* failures = nullptr);
 
   // False when the file could not be written: the settings last until the game closes, and the next save that
   // succeeds writes them.
@@ -27,7 +29,7 @@ class Settings {
   // Saves consent and rating alone: volumes that a conversation has lowered for the moment must not last.
   bool SaveAnswers();
   // Of both.
-  FailedSaves& Failures() { return failures_; }
+  FailedSaves& Failures() { return counted_with_ ? *counted_with_ : failures_; }
 
   double& Volume(SoundChannel channel) { return volumes_.at(static_cast<std::size_t>(channel)); }
 
@@ -43,6 +45,7 @@ class Settings {
   UserFiles files_;
   Value saved_;
   FailedSaves failures_;
+  FailedSaves* counted_with_;
   std::array<double, SOUND_CHANNELS.size()> volumes_{0.5, 0.5, 0.5, 0.5};
 };
 

@@ -68,12 +68,9 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
   if (InMemory() || IsShared()) {
     memory_.insert_or_assign(name, content);
     hidden_.erase(name);
+    ++changes_;
     return true;
   }
-  const auto failed = [this] {
-    write_failed_ = true;
-    return false;
-  };
   const Value version = VERSION;
   const auto document = [&](JsonStyle style) { return ToJson({{"version", &version}, {"content", &content}}, style); };
   // A file too large to be read back would be set aside at the next launch. Where the indented form is too large the
@@ -82,18 +79,18 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
   if (text.size() > MAX_FILE_SIZE) text = document(JsonStyle::Compact);
   if (text.size() > MAX_FILE_SIZE) {
     log_.Error("cannot save ", Path(name), ": it would be larger than ", MAX_FILE_SIZE, " bytes");
-    return failed();
+    return false;
   }
   if (still_to_set_aside_.contains(name) && !SetAside(name, "it is in the way of a save")) {
-    return failed();
+    return false;
   }
   try {
     // Most saves repeat the list of profiles, and some the state.
-    if (folder_.Update(name, text)) write_failed_ = false;
+    if (folder_.Update(name, text)) ++changes_;
     return true;
   } catch (const std::system_error& error) {
     log_.Error("cannot save ", error.what());
-    return failed();
+    return false;
   }
 }
 

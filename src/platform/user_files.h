@@ -45,9 +45,9 @@ class UserFiles {
   std::optional<Value> Peek(const std::string& name) const;
   // A failure is logged. What would be too large indented is written compact, and failing that not at all.
   bool Write(const std::string& name, const Value& content);
-  // Whether a write has failed since the last one that changed a file. One that found the file as it was already
-  // tells nothing of whether the folder takes writes again.
-  bool HasFailedSinceWriting() const { return write_failed_; }
+  // How many writes have changed a file. One that found the file as it was already tells nothing of whether the
+  // folder takes writes again.
+  std::size_t Changes() const { return changes_; }
   // False when the file is still there.
   bool Remove(const std::string& name);
   // Renames the file to NAME.damaged-N.
@@ -69,7 +69,7 @@ class UserFiles {
   std::map<std::string, Value> memory_;  // every file without a folder; in a shared one, what this game wrote
   std::set<std::string> hidden_;         // files of a shared folder that this game removed or found unreadable
   std::set<std::string> still_to_set_aside_;
-  bool write_failed_ = false;
+  std::size_t changes_ = 0;
 };
 
 }  // namespace curio

@@ -1,5 +1,5 @@
 // The notice of saves that fail, told for the profiles and the settings alike: once for each run of failures, again
-// after a save that succeeded, and never under an item that the player carries.
+// after a save that wrote a file, and never under an item that the player carries.
 
 #include <gmock/gmock.h>
 
@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/own_process.h"
 #include "platform/platform.h"
+#include "platform/profile_store.h"
 #include "platform/settings.h"
 #include "platform/temp_folder.h"
 #include "runner/test_game.h"
@@ -22,17 +23,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char NOTICE[] = "prop txt_dialog_common text str_dialog_common_cannotsave";
-// From the launch back into the game that was saved.
-constexpr char RESUME[] = R"(launch
-  until room rm_menu
-  settle
-  expect not shown txt_dialog_common
-  click menu_but_play
+constexpr char TO_THE_MENU[] = "launch\n until room rm_menu\n settle\n expect not shown txt_dialog_common\n";
+// From the main menu back into the game that was saved.
+constexpr char CONTINUE[] = R"(click menu_but_play
   settle
   if shown spr_dialog_playchoice_std_button_play then click spr_dialog_playchoice_std_button_play
   until level level1
   settle
   expect not shown txt_dialog_common)";
+const std::string RESUME = Cat(TO_THE_MENU, CONTINUE);
 
 // A player who has played the first chapter into the shop, and saved there.
 const TempFolder& Played() {
@@ -106,6 +105,35 @@ TEST_F(FailedSaveNotice, IsToldAgainWhenTheDiskFillsAgain) {
   });
 }
 
+// A save that writes while the notice waits, and after the notice one that finds the files as they were: nothing has
+// been written since the player was told, so the save that fails next is not told again.
+TEST_F(FailedSaveNotice, IsNotToldAgainWithNothingWrittenSince) {
+  InAProcessOfItsOwn([&] {
+    if (!MountSmallDisk(folder.Path(), 4 << 20)) return false;
+    fs::copy(Played().Path(), folder.Path(), fs::copy_options::recursive);
+    const std::string filler = folder.Path("filler");
+    TestGame game{{.profiles_folder = folder.Path()}};
+    game.Play(Cat(RESUME, "\n expect room rm_shop"));
+    const auto save_with_hints = [&](double hints) {
+      game.world().profile_state.Progress().common.hinttimer = hints;
+      game.world().profiles.Save();
+    };
+    game.Act([&] {
+      FillUp(filler);
+      save_with_hints(0.25);
+      fs::remove(filler);
+      save_with_hints(0.5);
+    });
+    game.Play(Cat("expect stored progress.std.common.hinttimer 0.5\n settle\n expect ", NOTICE,
+                  "\n click dialog_common_button_center\n settle"));
+    game.Act([&] { save_with_hints(0.5); });
+    FillUp(filler);
+    GoTo(game, "rm_street", false);
+    game.Play("expect stored progress.std.common.currentroom rm_shop");
+    return true;
+  });
+}
+
 // In a folder that may not be written, options changed at the menu: the player is told once, and the options that a
 // save wrote before the folder was closed again are there at the next launch.
 TEST_F(FailedSaveNotice, SettingsThatCannotBeSavedAreTold) {
@@ -136,6 +164,29 @@ TEST_F(FailedSaveNotice, SettingsThatCannotBeSavedAreTold) {
   EXPECT_TRUE(settings.wide_screen);
   EXPECT_FALSE(settings.system_cursor);
   EXPECT_EQ(settings.performance_mode, PerformanceMode::Full);
+}
+
+// In a folder that may not be written, the settings fail first, as options are changed at the menu, and the player is
+// told. The profile that fails next, in the story, is the same trouble with nothing saved between: it is not told
+// again. A save that writes ends the run, and the next failure is told.
+TEST_F(FailedSaveNotice, SettingsAndThenTheProfileFailingAreToldOnce) {
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play(TO_THE_MENU);
+  {
+    const ReadOnlyFolder read_only(folder.Path());
+    game.Play(Cat(R"(click menu_but_options
+                     click dialog_options_widescreen
+                     click dialog_options_button_center
+                     settle
+                     expect log the settings cannot be saved now
+                     expect )",
+                  NOTICE, "\n click dialog_common_button_center\n settle\n", CONTINUE, "\n expect room rm_shop"));
+    GoTo(game, "rm_street", false);
+    game.Play("expect stored progress.std.common.currentroom rm_shop");
+  }
+  GoTo(game, "rm_street", false);
+  const ReadOnlyFolder read_only(folder.Path());
+  GoTo(game, "rm_shop", true);
 }
 
 // A change of the game mode in the options, which neither the profile nor the settings can save: one notice for both.
@@ -186,6 +237,79 @@ TEST_F(FailedSaveNotice, SettingsThatFailWhileTheProfileFailsOnAreNotToldAgain) 
   fs::remove(folder.Path("settings.json"));
   fs::create_directory(folder.Path("settings.json"));
   close_options(Cat(mode("casual"), "\n click dialog_options_cursor"), "the settings cannot be saved now", true);
+}
+
+// A profile found again without its name, named as it is chosen in a folder that may not be written: the list cannot
+// be saved with the name, and the player is told.
+TEST_F(FailedSaveNotice, ANameThatCannotBeSavedIsTold) {
+  fs::remove(folder.Path("profiles.json"));
+  fs::remove(folder.Path("profiles-copy.json"));
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play(R"(launch
+               until room rm_menu
+               settle
+               expect prop txt_dialog_common text str_dialog_common_lostnames
+               click dialog_common_button_center
+               settle)");
+  const ReadOnlyFolder read_only(folder.Path());
+  game.Play(Cat(R"(click menu_but_profile
+                   click txt_dialog_profile_names_1
+                   click dialog_profile_button_left
+                   settle
+                   expect prop ted_dialog_addprofile shown PLAYER 1
+                   click wnd_dialog_addprofile_a
+                   click dialog_addprofile_button_left
+                   settle
+                   expect log profiles.json
+                   expect not shown ted_dialog_addprofile
+                   expect )",
+                NOTICE, "\n click dialog_common_button_center\n settle\n expect not shown txt_dialog_common"));
+}
+
+// The list's copy cannot be written as a new profile is saved: a failed save like any other, told once. The profile is
+// saved all the same, as the list names it.
+TEST_F(FailedSaveNotice, ACopyOfTheListThatCannotBeWrittenIsTold) {
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play(TO_THE_MENU);
+  fs::remove(folder.Path("profiles-copy.json"));
+  fs::create_directories(folder.Path("profiles-copy.json/in"));
+  game.Play(Cat(R"(click menu_but_profile
+                   click dialog_profile_button_center
+                   click wnd_dialog_addprofile_b
+                   click dialog_addprofile_button_left
+                   settle
+                   click dialog_profile_button_left
+                   settle
+                   expect log profiles-copy.json
+                   expect )",
+                NOTICE, "\n click dialog_common_button_center\n settle\n expect not shown txt_dialog_common"));
+  game.Close();
+  fs::remove_all(folder.Path("profiles-copy.json"));
+  EXPECT_THAT(ProfileStore(folder.Path(), Log{}).List(), testing::ElementsAre("Tester", "B"));
+}
+
+// A delete that fails is told. The saves that follow write nothing, and the second delete that fails is the same
+// trouble: it is not told again.
+TEST_F(FailedSaveNotice, ASecondFailedDeleteIsNotToldAgain) {
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play(TO_THE_MENU);
+  const ReadOnlyFolder read_only(folder.Path());
+  const auto delete_profile = [&] {
+    game.Play(R"(click menu_but_profile
+                 click txt_dialog_profile_names_1
+                 click dialog_profile_button_right
+                 click dialog_common_button_left
+                 settle
+                 expect log cannot remove
+                 click dialog_profile_button_left
+                 settle)");
+  };
+  delete_profile();
+  game.Play(Cat("expect ", NOTICE, "\n click dialog_common_button_center\n settle"));
+  // Chosen again: a save that finds the files as they were.
+  game.Play("click menu_but_profile\n click dialog_profile_button_left\n settle");
+  delete_profile();
+  game.Play("wait 1\n expect not shown txt_dialog_common");
 }
 
 // An item picked up as the notice was due: it waits until the item is let go, and comes over the location then.

@@ -73,19 +73,15 @@ void Profiles::SaveWithSettings() {
 
 // Once in a run, and only when the game waits on the player: shown at once, the notice could take the place of a
 // question that is up, or cover a sequence as it plays. The wait ends with the level, and the next one takes it up.
-// Each run that has begun by then, of the profiles or of the settings, is told by the one notice.
+// The settings count their saves with the profiles', so one notice tells of both.
 void Profiles::TellOfFailedSave() {
-  if (!platform.profiles.Failures().OwesNotice() && !platform.settings.Failures().OwesNotice()) return;
-  scene.Create(Kind::Timer, NOTICE_TIMER, CMN_TIMERS).StartTimer(NOTICE_RECHECK_TIME, [this] {
+  FailedSaves& failures = platform.profiles.Failures();
+  if (!failures.OwesNotice()) return;
+  scene.Create(Kind::Timer, NOTICE_TIMER, CMN_TIMERS).StartTimer(NOTICE_RECHECK_TIME, [this, &failures] {
     if (!IsWaitingOnPlayer()) return TellOfFailedSave();
-    const bool profiles = platform.profiles.Failures().TakeNotice();
-    // Settings that begin to fail while the profiles fail on since their notice meet the trouble that it told of.
-    // Their run ends untold, so that one failure after the profiles have saved again is told.
-    if (!profiles && platform.profiles.Failures().AreToldAndFailing()) platform.settings.Failures().Forget();
-    const bool settings = platform.settings.Failures().TakeNotice();
-    if (!profiles && !settings) return;
-    const char* what = !settings ? "profiles" : profiles ? "profiles and settings" : "settings";
-    platform.log.Error("the ", what, " cannot be saved now: the game plays on and tries again at each save");
+    if (!failures.TakeNotice()) return;
+    platform.log.Error("the ", failures.WhatFailed(),
+                       " cannot be saved now: the game plays on and tries again at each save");
     world.dialogs.ShowMessage("cannotsave");
   });
 }

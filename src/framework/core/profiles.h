@@ -21,9 +21,10 @@ class Profiles : public Module {
   // Writes profile_state, whole, as the current profile's. A run of saves that fail is told once; a save that writes
   // after that ends the run.
   void Save();
-  // Save, then the settings; a run of failed saves of the settings is told as one of the profiles is, and a failure
-  // of both as one. Nor is one told that begins while the profiles fail on since they were told.
+  // Save, then the settings, whose failed saves are told in the same run as the profiles'.
   void SaveWithSettings();
+  // Tells of a run of failed saves, as Save does, for a change that the profile store saved by itself.
+  void TellOfFailedSave();
 
   // Replaces profile_state by the defaults.
   void ProfileInit();
@@ -37,7 +38,6 @@ class Profiles : public Module {
 
  private:
   void ProfileCheck();
-  void TellOfFailedSave();
   bool IsWaitingOnPlayer() const;
 };
 

@@ -72,6 +72,8 @@ void NewProfileDialog::Rename(const std::string& profile) {
   if (!platform.profiles.Rename(renamed_, profile)) return world.dialogs.ShowMessage("existprofile", ShowFrom::Pointer);
   world.dialogs.Get<ProfileDialog>().Refresh();
   Close();
+  // The list with the name may not have been saved.
+  world.profiles.TellOfFailedSave();
 }
 
 void NewProfileDialog::ButtonTap(std::string_view word) {
