@@ -365,6 +365,8 @@ TEST_F(ProfilesTest, NamesAreTakenAsTheyLook) {
                {"Ann \uFE0F", "badname"},
                {"\U0001F3F4\U000E0067\U000E0062", "badname"},
                {"Ann\U000E007F", "badname"},
+               {"Ann\U000E0067\U000E0062\U000E007F", "badname"},
+               {"\U0001F3F3\U000E0067\U000E0062\U000E007F", "badname"},
                {"\u200D\uFE0F\U000E0067\U000E007F", "emptyfield"},
                // Within the name they change nothing that would tell it apart.
                {"Zo\u200D\u00EB", "existprofile"},
