@@ -50,6 +50,72 @@ constexpr Capitals CAPITALS[] = {
     {U'Ѐ', U'Џ', 1, 80}, {U'А', U'Я', 1, 32}, {U'Ґ', U'Ґ', 1, 1},
 };
 
+// Consonants joined by a virama (a linker, with marks or a joiner beside it) make one character as it shows, as in
+// the Hindi "क्ष". Unicode's rule for them (its Indic_Conjunct_Break property) is newer than Debian's utf8proc, whose
+// grapheme breaks part them.
+constexpr char32_t LINKERS[] = {0x94D,  0x9CD,  0xACD,  0xB4D,   0xC4D,   0xD4D,   0x1039,  0x17D2,  0x1A60,  0x1B44,
+                                0x1BAB, 0xA9C0, 0xAAF6, 0x10A3F, 0x11133, 0x113D0, 0x1193E, 0x11A47, 0x11A99, 0x11F42};
+constexpr std::pair<char32_t, char32_t> CONSONANTS[] = {
+    {0x915, 0x939},     {0x958, 0x95F},     {0x978, 0x97F},     {0x995, 0x9A8},     {0x9AA, 0x9B0},
+    {0x9B2, 0x9B2},     {0x9B6, 0x9B9},     {0x9DC, 0x9DD},     {0x9DF, 0x9DF},     {0x9F0, 0x9F1},
+    {0xA95, 0xAA8},     {0xAAA, 0xAB0},     {0xAB2, 0xAB3},     {0xAB5, 0xAB9},     {0xAF9, 0xAF9},
+    {0xB15, 0xB28},     {0xB2A, 0xB30},     {0xB32, 0xB33},     {0xB35, 0xB39},     {0xB5C, 0xB5D},
+    {0xB5F, 0xB5F},     {0xB71, 0xB71},     {0xC15, 0xC28},     {0xC2A, 0xC39},     {0xC58, 0xC5A},
+    {0xD15, 0xD3A},     {0x1000, 0x102A},   {0x103F, 0x103F},   {0x1050, 0x1055},   {0x105A, 0x105D},
+    {0x1061, 0x1061},   {0x1065, 0x1066},   {0x106E, 0x1070},   {0x1075, 0x1081},   {0x108E, 0x108E},
+    {0x1780, 0x17B3},   {0x1A20, 0x1A54},   {0x1B0B, 0x1B0C},   {0x1B13, 0x1B33},   {0x1B45, 0x1B4C},
+    {0x1B83, 0x1BA0},   {0x1BAE, 0x1BAF},   {0x1BBB, 0x1BBD},   {0xA989, 0xA98B},   {0xA98F, 0xA9B2},
+    {0xA9E0, 0xA9E4},   {0xA9E7, 0xA9EF},   {0xA9FA, 0xA9FE},   {0xAA60, 0xAA6F},   {0xAA71, 0xAA73},
+    {0xAA7A, 0xAA7A},   {0xAA7E, 0xAA7F},   {0xAAE0, 0xAAEA},   {0xABC0, 0xABDA},   {0x10A00, 0x10A00},
+    {0x10A10, 0x10A13}, {0x10A15, 0x10A17}, {0x10A19, 0x10A35}, {0x11103, 0x11126}, {0x11144, 0x11144},
+    {0x11147, 0x11147}, {0x11380, 0x11389}, {0x1138B, 0x1138B}, {0x1138E, 0x1138E}, {0x11390, 0x113B5},
+    {0x11900, 0x11906}, {0x11909, 0x11909}, {0x1190C, 0x11913}, {0x11915, 0x11916}, {0x11918, 0x1192F},
+    {0x11A00, 0x11A00}, {0x11A0B, 0x11A32}, {0x11A50, 0x11A50}, {0x11A5C, 0x11A83}, {0x11F04, 0x11F10},
+    {0x11F12, 0x11F33}};
+
+bool IsConsonant(char32_t code) {
+  return std::ranges::any_of(CONSONANTS,
+                             [code](const auto& range) { return code >= range.first && code <= range.second; });
+}
+
+// Whether a character as a player sees it ends before each code, and at both ends: breaks[i] is the point before
+// codes[i].
+std::vector<bool> CharacterBreaks(std::u32string_view codes) {
+  std::vector<bool> breaks(codes.size() + 1, true);
+  utf8proc_int32_t state = 0;
+  // Within a conjunct: after a consonant, and after a linker too, with nothing between them but linkers and marks.
+  bool after_consonant = false, after_linker = false;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const char32_t code = codes[i];
+    if (i > 0) {
+      const bool unicode_break = utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(codes[i - 1]),
+                                                                  static_cast<utf8proc_int32_t>(code), &state);
+      breaks[i] = unicode_break && !(after_linker && IsConsonant(code));
+    }
+    const auto boundclass = utf8proc_get_property(static_cast<utf8proc_int32_t>(code))->boundclass;
+    const bool extends = (boundclass == UTF8PROC_BOUNDCLASS_EXTEND || boundclass == UTF8PROC_BOUNDCLASS_ZWJ) &&
+                         code != 0x200C;  // the non-joiner keeps the consonants apart
+    if (IsConsonant(code)) {
+      after_consonant = true;
+      after_linker = false;
+    } else if (std::ranges::find(LINKERS, code) != std::end(LINKERS)) {
+      after_linker = after_consonant;
+    } else if (!extends) {
+      after_consonant = after_linker = false;
+    }
+  }
+  return breaks;
+}
+
+// The byte at which each code of the text begins, and its length after them.
+std::vector<std::size_t> CodeStarts(std::string_view text) {
+  std::vector<std::size_t> starts{0};
+  while (starts.back() < text.size()) {
+    starts.push_back(starts.back() + FirstCharacter(text.substr(starts.back())).bytes);
+  }
+  return starts;
+}
+
 template <typename Number>
 std::optional<Number> ParseWhole(std::string_view text) {
   Number number{};
@@ -153,27 +219,27 @@ bool IsJoiner(char32_t code) { return code == 0x200C || code == 0x200D || code =
 
 bool IsTag(char32_t code) { return code >= 0xE0020 && code < CANCEL_TAG; }
 
-std::string Utf8WholePrefix(std::string_view text, int characters) {
-  const std::u32string codes = Utf8Decode(text);
-  if (std::ssize(codes) <= characters) return std::string(text);
-  std::size_t whole = 0;
-  utf8proc_int32_t state = 0;
-  for (std::size_t end = 1; std::cmp_less_equal(end, characters); ++end) {
-    const auto before = static_cast<utf8proc_int32_t>(codes[end - 1]);
-    // A joiner before a letter ends a grapheme, as in a Persian word, but it was typed to join the two.
-    if (utf8proc_grapheme_break_stateful(before, static_cast<utf8proc_int32_t>(codes[end]), &state) &&
-        !IsJoiner(codes[end - 1])) {
-      whole = end;
-    }
+std::string Utf8AppendWhole(std::string_view text, std::string_view added, int characters) {
+  const std::u32string codes = Utf8Decode(text) + Utf8Decode(added);
+  if (std::ssize(codes) <= characters) return Cat(text, added);
+  const std::size_t kept = Utf8Decode(text).size();
+  const std::vector<bool> breaks = CharacterBreaks(codes);
+  // A joiner before a letter ends a grapheme, as in a Persian word, but it was typed to join the two.
+  std::size_t whole = kept;
+  for (std::size_t end = kept + 1; std::cmp_less_equal(end, characters); ++end) {
+    if (breaks[end] && !IsJoiner(codes[end - 1])) whole = end;
   }
-  return Utf8Encode(std::u32string_view(codes).substr(0, whole));
+  return Cat(text, added.substr(0, CodeStarts(added)[whole - kept]));
 }
 
 void Utf8EraseBack(std::string& text) {
-  std::u32string codes = Utf8Decode(text);
-  if (!codes.empty()) codes.pop_back();
-  while (!codes.empty() && (IsJoiner(codes.back()) || IsTag(codes.back()))) codes.pop_back();
-  text = Utf8Encode(codes);
+  const std::u32string codes = Utf8Decode(text);
+  if (codes.empty()) return;
+  const std::vector<bool> breaks = CharacterBreaks(codes);
+  std::size_t last = codes.size() - 1;
+  while (!breaks[last]) --last;
+  while (last > 0 && (IsJoiner(codes[last - 1]) || IsTag(codes[last - 1]))) --last;
+  text.resize(CodeStarts(text)[last]);
 }
 
 std::string ToUpper(std::string_view text) {

@@ -71,10 +71,12 @@ bool IsJoiner(char32_t code);
 // The tags that follow an emoji, as in the flags of regions, up to the cancel tag that ends them.
 inline constexpr char32_t CANCEL_TAG = 0xE007F;
 bool IsTag(char32_t code);
-// The longest start of at most that many characters that leaves each grapheme whole (a letter with its marks, an emoji
-// with its selector, skin tone, tags or the emoji joined to it) and no joiner at its end with nothing to join.
-std::string Utf8WholePrefix(std::string_view text, int characters);
-// Removes the last character, and what that leaves hanging at the end: a joiner, or tags without their cancel tag.
+// The text with as much of `added` after it as keeps the whole within that many characters, cut where a character as
+// a player sees it ends (a letter with its marks, an emoji with its selector, skin tone, tags or the emoji joined to
+// it, consonants joined into one) and not after a joiner. The text itself stays as it was, even where nothing fits.
+std::string Utf8AppendWhole(std::string_view text, std::string_view added, int characters);
+// Removes the last character as a player sees it, and what that leaves hanging at the end: a joiner, or tags without
+// their cancel tag.
 void Utf8EraseBack(std::string& text);
 // These know the Latin, Greek and Cyrillic alphabets.
 std::string ToUpper(std::string_view text);

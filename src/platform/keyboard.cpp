@@ -33,9 +33,9 @@ void Keyboard::PressKey(int code, bool alt) {
 void Keyboard::Type(std::string_view text) {
   const ObjectRef field = Focused();
   if (!field) return;
-  const std::string typed = Cat(EditedText(field), text);
+  const std::string edited = EditedText(field);
   const int limit = static_cast<int>(field->text.max_length);
-  field.RawText(limit > 0 ? Utf8WholePrefix(typed, limit) : typed);
+  field.RawText(limit > 0 ? Utf8AppendWhole(edited, text, limit) : Cat(edited, text));
 }
 
 void Keyboard::Focus(const ObjectRef& field) {

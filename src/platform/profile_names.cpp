@@ -74,14 +74,15 @@ Role RoleOf(char32_t code) {
 
 bool DrawsNothing(Role role) { return role != Role::Shows && role != Role::Space && role != Role::Control; }
 
-// A joiner stands between two characters that show; a selector right after one; tags follow one, or its selector, and
-// end with the cancel tag, as in the flag of a region. Anywhere else such a character changes nothing that shows.
-bool SitsWithinText(Role role, Role before, Role after) {
+// A joiner stands between two characters that show; a selector right after one; tags follow a black flag, or its
+// selector, and end with the cancel tag, as in the flag of a region. Anywhere else such a character changes nothing
+// that shows.
+bool SitsWithinText(Role role, Role before, Role after, bool after_black_flag) {
   const bool follows_text = before == Role::Shows || before == Role::Selector;
   switch (role) {
     case Role::Joiner: return (follows_text || before == Role::CancelTag) && after == Role::Shows;
     case Role::Selector: return before == Role::Shows;
-    case Role::Tag: return (follows_text || before == Role::Tag) && (after == Role::Tag || after == Role::CancelTag);
+    case Role::Tag: return after_black_flag && (after == Role::Tag || after == Role::CancelTag);
     case Role::CancelTag: return before == Role::Tag;
     default: return role == Role::Shows || role == Role::Space;
   }
@@ -92,8 +93,13 @@ bool SitsWithinText(Role role, Role before, Role after) {
 bool HasHiddenCharacters(std::string_view name) {
   const std::u32string codes = Utf8Decode(name);
   const auto role = [&codes](std::size_t i) { return i < codes.size() ? RoleOf(codes[i]) : Role::Nothing; };
+  // At a black flag, its selector or the tags after them.
+  bool after_black_flag = false;
   for (std::size_t i = 0; i < codes.size(); ++i) {
-    if (!SitsWithinText(role(i), i == 0 ? Role::Nothing : role(i - 1), role(i + 1))) return true;
+    const Role current = role(i);
+    if (!SitsWithinText(current, i == 0 ? Role::Nothing : role(i - 1), role(i + 1), after_black_flag)) return true;
+    after_black_flag =
+        codes[i] == BLACK_FLAG || (after_black_flag && (current == Role::Selector || current == Role::Tag));
   }
   return false;
 }

@@ -9,7 +9,8 @@ namespace curio {
 // formatting one (a zero-width space, a right-to-left mark or override...): a player cannot see what such a name says.
 // Joiners, variation selectors and tags are part of what shows where they sit within the text: a joiner between two
 // characters that show (in a Persian word, a Hindi conjunct or joined emoji), a selector right after one (an emoji
-// heart, a keycap), tags after one and closed by the cancel tag (the flag of a region). Anywhere else they are hidden.
+// heart, a keycap), tags after a black flag and closed by the cancel tag (the flag of a region). Anywhere else they
+// are hidden.
 bool HasHiddenCharacters(std::string_view name);
 
 // The form in which two names are compared: each way of writing the same letters is one (a letter and its accents

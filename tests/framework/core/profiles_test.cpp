@@ -365,6 +365,8 @@ TEST_F(ProfilesTest, NamesAreTakenAsTheyLook) {
                {"Ann \uFE0F", "badname"},
                {"\U0001F3F4\U000E0067\U000E0062", "badname"},
                {"Ann\U000E007F", "badname"},
+               {"Ann\U000E0067\U000E0062\U000E007F", "badname"},
+               {"\U0001F3F3\U000E0067\U000E0062\U000E007F", "badname"},
                {"\u200D\uFE0F\U000E0067\U000E007F", "emptyfield"},
                // Within the name they change nothing that would tell it apart.
                {"Zo\u200D\u00EB", "existprofile"},
@@ -412,21 +414,31 @@ TEST_F(ProfilesTest, NamesWithJoinersSelectorsAndTagsAreKeptAsTyped) {
   EXPECT_THAT(platform().profiles.List(), ElementsAre("Zo\u00EB", scotland));
 }
 
-// The field takes ten characters: what is typed past them goes whole, with no half of an emoji or a letter and its
-// accent left, nor a joiner with nothing to join; a backspace takes no more than that with it.
-TEST_F(ProfilesTest, TypingLeavesNoPartOfACharacterBehind) {
-  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
-  const std::string flag = "\U0001F3F4\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F";
+// The field takes ten characters. What is typed past them goes whole, with no half of an emoji or a letter and its
+// accent, nor a joiner with nothing to join, and never takes away what the field shows: into a full field, a character
+// that would join, mark or select its last one does not fit either. A backspace takes the last character as it shows.
+TEST_F(ProfilesTest, TypingAndBackspaceTakeWholeCharacters) {
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+  const std::string england = "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
   const struct {
     std::string keys, shown;
   } cases[] = {
-      {"type Ann" + family, "Ann" + family},
-      {"type Anna" + family, "Anna"},
+      {"type Ann" + family + "\u200D\U0001F466", "Ann" + family + "\u200D\U0001F466"},
+      {"type Anna" + family + "\u200D\U0001F466", "Anna"},
       {"type Abcdefghi\u200Cj", "Abcdefgh"},  // the letter before the joiner goes with the one it joins
       {"type Abcdefghie\u0301", "Abcdefghi"},
-      {"type Ann\U0001F468\u200D\U0001F469\u200D\U0001F467\n key backspace", "Ann\U0001F468\u200D\U0001F469"},
-      {"type Ann" + flag + "\n click wnd_dialog_addprofile_backspace", "Ann\U0001F3F4"},
-      {"type Ann\u2764\uFE0F\n key backspace", "Ann\u2764"},
+      {"type Abcdefghij\n type \u0301", "Abcdefghij"},
+      {"type Abcdefghij\n type \u200D", "Abcdefghij"},
+      {"type Abcdefghij\n type \uFE0F", "Abcdefghij"},
+      {"type Abcdefghij\n type \U0001F3FD", "Abcdefghij"},
+      {"type Abcdefghi\n type \u0301", "Abcdefghi\u0301"},
+      // Taken as typed, as other hidden formatting is, to be refused with it.
+      {"type Ann\U000E0067\U000E0062\U000E007F", "Ann\U000E0067\U000E0062\U000E007F"},
+      {"type Ann\U0001F44D\U0001F3FD\n key backspace", "Ann"},
+      {"type Ann\u2764\uFE0F\n key backspace", "Ann"},
+      {"type Ann" + family + "\n key backspace", "Ann"},
+      {"type Ann" + england + "\n click wnd_dialog_addprofile_backspace", "Ann"},
+      {"type \u0932\u0915\u094D\u200D\u0937\n key backspace", "\u0932"},
   };
   OpenMenuWith({"Zo\u00EB"});
   for (const auto& [keys, shown] : cases) {
@@ -436,6 +448,19 @@ TEST_F(ProfilesTest, TypingLeavesNoPartOfACharacterBehind) {
     game.Play(Cat("expect prop ted_dialog_addprofile shown ", shown,
                   "\n click dialog_addprofile_button_right\n settle\n click dialog_profile_button_left\n settle"));
   }
+}
+
+// The name saved is the one that the field shows after a backspace, to the byte: the heart that stays keeps its
+// selector.
+TEST_F(ProfilesTest, ANameIsSavedAsABackspaceLeftIt) {
+  OpenMenuWith({"Zo\u00EB"});
+  game.Play(
+      "click btn_profile\n click dialog_profile_button_center\n settle\n type Ann\u2764\uFE0F\u2764\uFE0F\n"
+      " key backspace\n click dialog_addprofile_button_left\n settle");
+  EXPECT_THAT(platform().profiles.List(), ElementsAre("Zo\u00EB", "Ann\u2764\uFE0F"));
+  std::stringstream list_file;
+  list_file << std::ifstream(game.options.profiles_folder + "/profiles.json").rdbuf();
+  EXPECT_THAT(list_file.str(), testing::HasSubstr("\"Ann\u2764\uFE0F\""));
 }
 
 // On a phone the back key answers the menu's own notices as their first buttons do.
