@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/failing_disk.h"
 #include "platform/files.h"
@@ -595,6 +596,78 @@ TEST_F(FourPlayers, ADeleteBesideASetAsideFileLosesNoNameThatOnlyTheCopyGives) {
   ProfileStore again = Launch();
   EXPECT_EQ(Offered(again), Offers({{"Ann", 1}, {"Cy", 3}, {"Fay", 4}}));
   EXPECT_FALSE(again.TakeNoticeOfLostNames());
+}
+
+// A profile of which only its file set aside is left, since nothing could be saved in its place, is offered under its
+// name by a list mended in any way, as by a sound one, until it is deleted: then by none, also where the list could
+// not be saved after the delete.
+TEST_F(FourPlayers, AProfileLeftOnlyInAFileSetAsideOutlivesAnyMendOfTheList) {
+  folder.Write("profile-2.json", "{ half a save");
+  {
+    ProfileStore store = Launch();
+    store.Select("Bob");
+    EXPECT_FALSE(store.Load());
+    const FullDisk full_disk(0);
+    EXPECT_FALSE(store.Save(State(0)));
+  }
+  const Offers with_bob{{"Ann", 1}, {"Bob", 0}, {"Cy", 3}, {"Fay", 4}};
+  const std::string unreadable = "unreadable";
+  const struct {
+    const char* what;
+    std::string list, copy;
+    bool unlisted = false;
+  } cases[] = {
+      {"a sound list and its copy", SOUND, SOUND},
+      {"a list that does not parse", "{", SOUND},
+      {"a list that cannot be read", unreadable, SOUND},
+      {"a list that gave way to its copy", "", SOUND},
+      {"a list that names a new profile whose file was never saved", Entries("Ann:1 Bob:2 Cy:3 Fay:4 Eve:5"), SOUND},
+      {"a list that reads in part and lacks Bob", Entries("Ann:1 0 Cy:3 Fay:4"), SOUND},
+      {"a sound list and a copy that does not parse", SOUND, "["},
+      {"a list that does not parse in a folder that cannot be listed", "{", SOUND, true},
+  };
+  std::map<std::string, std::string> files;
+  for (const std::string& name : folder.Files()) files[name] = folder.Read(name).value();
+  const auto put_back = [&] {
+    for (const std::string& name : folder.Files()) std::filesystem::remove(folder.Path(name));
+    for (const auto& [name, content] : files) folder.Write(name, content);
+  };
+  for (const bool deleted : {false, true}) {
+    for (const auto& [what, list, copy, unlisted] : cases) {
+      SCOPED_TRACE(Cat(what, deleted ? ", Bob deleted where no list could be saved" : ""));
+      if (deleted) {
+        ProfileStore store = Launch();
+        const FullDisk full_disk(0);
+        EXPECT_TRUE(store.Delete("Bob"));
+      }
+      if (list == "{" || list == unreadable) {
+        folder.Write("profiles.json", list == unreadable ? SOUND : list);
+      } else {
+        WriteList("profiles.json", list);
+      }
+      if (copy == "[") {
+        folder.Write("profiles-copy.json", copy);
+      } else {
+        WriteList("profiles-copy.json", copy);
+      }
+      Offers offered = with_bob;
+      if (deleted) std::erase(offered, Offers::value_type{"Bob", 0});
+      {
+        if (list == unreadable) chmod(folder.Path("profiles.json").c_str(), 0);
+        std::optional<RestrictedFolder> restricted;
+        if (list == unreadable || unlisted)
+          restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR | (unlisted ? 0 : S_IRUSR));
+        ProfileStore store = Launch();
+        EXPECT_EQ(Offered(store), offered);
+        EXPECT_FALSE(store.TakeNoticeOfLostNames());
+        EXPECT_TRUE(store.Select("Cy") && store.Save(State(3)));
+        ProfileStore again = Launch();
+        EXPECT_EQ(Offered(again), offered);
+      }
+      EXPECT_EQ(folder.Read("profile-2.json.damaged-1"), "{ half a save");
+      put_back();
+    }
+  }
 }
 
 // Where the folder may be written but not listed, each profile that the list or its copy names is looked up by its
