@@ -30,8 +30,11 @@ int StateNumber(std::string_view file) {
   return number > 0 && StateFile(number) == file ? number : 0;
 }
 
+// What a player could have typed: a name that the game would refuse is no name, whichever list gives it.
+bool IsNameToOffer(std::string_view name) { return !ComparableName(name).empty() && !HasHiddenCharacters(name); }
+
 bool IsSoundEntry(const Value& entry) {
-  return !entry["name"].AsString().value_or("").empty() && entry["number"].AsInt().value_or(0) > 0;
+  return IsNameToOffer(entry["name"].AsString().value_or("")) && entry["number"].AsInt().value_or(0) > 0;
 }
 
 bool IsSoundList(const Value& list) {
@@ -332,7 +335,7 @@ const ProfileStore::Profile* ProfileStore::Find(std::string_view name) const {
 }
 
 bool ProfileStore::IsFreeName(std::string_view name, const Profile* renamed) const {
-  return !ComparableName(name).empty() && !HasHiddenCharacters(name) && !IsTaken(name, renamed);
+  return IsNameToOffer(name) && !IsTaken(name, renamed);
 }
 
 bool ProfileStore::IsTaken(std::string_view name, const Profile* renamed) const {

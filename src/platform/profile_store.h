@@ -33,8 +33,8 @@ class ProfileStore {
   // there is mended from them: every profile whose file is there is offered (where the folder cannot be listed, every
   // one whose file the list or its copy names), and every one that either names whose file was set aside with nothing
   // saved in its place, under the name that the list or its copy gives it, or under a numbered one where neither gives
-  // it a name that no profile before it looks like; the current one stays current. With no profile to offer, an
-  // unreadable list lists as empty and is reported as damaged until a profile is added.
+  // it a name that the game would take and that no profile before it looks like; the current one stays current. With
+  // no profile to offer, an unreadable list lists as empty and is reported as damaged until a profile is added.
   std::vector<std::string> List() const;
   CurrentProfile Current() const;
 

@@ -670,6 +670,41 @@ TEST_F(FourPlayers, AProfileLeftOnlyInAFileSetAsideOutlivesAnyMendOfTheList) {
   }
 }
 
+// A name that the game would refuse from a player is no name in a list either: the other one's is taken, else a
+// numbered one, and only a name that the game would take is saved in either file.
+TEST_F(FourPlayers, ANameThatTheGameWouldRefuseIsTakenFromNoList) {
+  const std::string joiner_first = Entries(R"(Ann:1 \u200DBob:2 Cy:3 Fay:4)");
+  const Offers numbered{{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"PLAYER 2", 0}};
+  const struct {
+    const char* what;
+    std::string list, copy;
+    Offers offered;
+  } cases[] = {
+      {"a line separator", Entries(R"(Ann:1 Bob\u2028:2 Cy:3 Fay:4)"), SOUND, ALL_FOUR},
+      {"a lone variation selector", Entries(R"(Ann:1 \uFE0F:2 Cy:3 Fay:4)"), SOUND, ALL_FOUR},
+      {"a joiner first", joiner_first, SOUND, ALL_FOUR},
+      {"a joiner first in the copy as well", joiner_first, joiner_first, numbered},
+      {"a joiner first and no copy", joiner_first, "", numbered},
+  };
+  for (const auto& [what, list, copy, offered] : cases) {
+    SCOPED_TRACE(what);
+    WriteList("profiles.json", list);
+    WriteList("profiles-copy.json", copy);
+    ProfileStore store = Launch();
+    EXPECT_EQ(Offered(store), offered);
+    EXPECT_EQ(store.TakeNoticeOfLostNames(), offered == numbered);
+    EXPECT_TRUE(store.Select("Cy") && store.Save(State(3)));
+    const Value copy_file = ParseJson(folder.Read("profiles-copy.json").value());
+    std::vector<std::string> saved;
+    for (const Value& entry : copy_file["content"]["profiles"].Items()) saved.push_back(entry["name"].ToString());
+    EXPECT_EQ(saved, store.List());
+    EXPECT_EQ(folder.Read("profiles.json"), folder.Read("profiles-copy.json"));
+    for (const char* aside : {"profiles.json.damaged-1", "profiles-copy.json.damaged-1"}) {
+      std::filesystem::remove(folder.Path(aside));
+    }
+  }
+}
+
 // Where the folder may be written but not listed, each profile that the list or its copy names is looked up by its
 // name: only a file that neither names cannot be found, and a new profile still takes another number.
 TEST_F(FourPlayers, AFolderThatCannotBeListedLosesNoListedProfile) {
