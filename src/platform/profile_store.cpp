@@ -18,6 +18,8 @@ constexpr char STATE_PREFIX[] = "profile-";
 constexpr char STATE_SUFFIX[] = ".json";
 
 std::string StateFile(int number) { return Cat(STATE_PREFIX, number, STATE_SUFFIX); }
+// Left empty by a delete beside the files set aside of the profile, which then stand for it no more.
+std::string DeletedMark(int number) { return Cat(StateFile(number), ".deleted"); }
 
 // The number of a file named as a profile's state, or 0.
 int StateNumber(std::string_view file) {
@@ -28,8 +30,11 @@ int StateNumber(std::string_view file) {
   return number > 0 && StateFile(number) == file ? number : 0;
 }
 
+// What a player could have typed: a name that the game would refuse is no name, whichever list gives it.
+bool IsNameToOffer(std::string_view name) { return !ComparableName(name).empty() && !HasHiddenCharacters(name); }
+
 bool IsSoundEntry(const Value& entry) {
-  return !entry["name"].AsString().value_or("").empty() && entry["number"].AsInt().value_or(0) > 0;
+  return IsNameToOffer(entry["name"].AsString().value_or("")) && entry["number"].AsInt().value_or(0) > 0;
 }
 
 bool IsSoundList(const Value& list) {
@@ -68,6 +73,14 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
       }
     }
   }
+  // A profile whose file was set aside, with nothing saved in its place, is offered by the file set aside, whichever
+  // list names it: the file stands for the profile's own until a delete marks it as gone (MarkDeleted).
+  for (const Value* entries : {list ? &*list : &damaged_list, &copy_entries}) {
+    for (const Value& entry : (*entries)["profiles"].Items()) {
+      const int number = entry["number"].AsInt().value_or(0);
+      if (number > 0 && !on_disk.contains(number) && StandsBySetAsideFile(number)) on_disk.insert(number);
+    }
+  }
   if (!list) {
     Relist({&copy_entries, &damaged_list}, on_disk);
     list_damaged_ = has_list && profiles_.empty();
@@ -83,11 +96,8 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
   }
   for (const Value& entry : (*list)["profiles"].Items()) {
     // A delete takes the file before the list: one that was stopped in between leaves a name with nothing to offer.
-    // A file set aside as damaged leaves its name, though, also where nothing could be saved in its place: it is the
-    // profile's own, and it stands in place of the profile's file, since a profile with such a file is deleted only
-    // once its list has given way to the copy (LeaveListToCopy).
     const int number = entry["number"].AsInt().value();
-    if (!files_.Exists(StateFile(number)) && !files_.WasSetAside(StateFile(number))) continue;
+    if (!on_disk.contains(number)) continue;
     profiles_.push_back({entry["name"].ToString(), number, entry["numbered_name"].AsBool().value_or(false)});
   }
   if (!Select((*list)["current"].ToString()) && !profiles_.empty()) current_ = profiles_.front().name;
@@ -236,10 +246,11 @@ bool ProfileStore::Delete(std::string_view name) {
   if (current == doomed.name) current = rest.empty() ? "" : rest.front().name;
 
   // The file goes first: a file that no list names would be offered again under a number, whereas a name whose file
-  // is gone is passed over (unless a file of it was set aside: then the list first gives way to its copy). Where the
-  // file stays, so do the profile and its name.
+  // is gone is passed over (unless a file of it was set aside: then the list first gives way to its copy, and the file
+  // goes by a rename to the mark of the delete). Where the file stays, so do the profile and its name.
   const std::string file = StateFile(doomed.number);
-  if ((files_.WasSetAside(file) && !LeaveListToCopy()) || !files_.Remove(file)) {
+  const bool gone = files_.WasSetAside(file) ? LeaveListToCopy() && MarkDeleted(doomed.number) : files_.Remove(file);
+  if (!gone) {
     failures_.Fail(FailedSaves::Of::Profiles);
     return false;
   }
@@ -250,10 +261,10 @@ bool ProfileStore::Delete(std::string_view name) {
   return true;
 }
 
-// A sound list offers a profile whose file is gone where a file of it was set aside as damaged: it stands in place of
-// one that nothing could be saved in place of. Before such a profile's file goes, the next launch is made to take the
-// list from its copy, which offers only the profiles whose files are there: a delete that is stopped after the file
-// went, or whose list cannot be written, brings it back no more than it does any other profile.
+// A list offers a profile whose file is gone where a file of it was set aside as damaged: it stands in place of one
+// that nothing could be saved in place of. Before such a profile goes, the next launch is made to take the list from
+// its copy: a delete that is stopped after that, or whose list cannot be written, leaves the list to be mended from
+// the copy and the files, where the mark of the delete keeps the profile out.
 bool ProfileStore::LeaveListToCopy() {
   // Nothing that is done in a shared folder lasts.
   if (files_.IsShared()) return true;
@@ -263,6 +274,23 @@ bool ProfileStore::LeaveListToCopy() {
   // Without a sound list, or with one that its copy does not hold, the next launch mends the list from the files.
   if (!list || (copy && *copy != *list)) return true;
   return files_.Rename(LIST_FILE, LIST_COPY);
+}
+
+// A profile whose file was set aside stands by that file where its own is gone, however the list is mended: so its
+// own goes by a rename to the mark of a delete, which then stays beside the files set aside, empty. A profile of which
+// only the files set aside are left is gone once the mark is made.
+bool ProfileStore::MarkDeleted(int number) {
+  const std::string file = StateFile(number), mark = DeletedMark(number);
+  // Nothing that is done in a shared folder lasts.
+  if (files_.IsShared()) return files_.Remove(file);
+  if (!files_.Exists(file)) return files_.MakeEmpty(mark);
+  if (!files_.Rename(file, mark)) return false;
+  files_.MakeEmpty(mark);  // what it held is no one's now
+  return true;
+}
+
+bool ProfileStore::StandsBySetAsideFile(int number) const {
+  return files_.WasSetAside(StateFile(number)) && !files_.Exists(DeletedMark(number));
 }
 
 std::optional<Value> ProfileStore::Load() {
@@ -310,7 +338,7 @@ const ProfileStore::Profile* ProfileStore::Find(std::string_view name) const {
 }
 
 bool ProfileStore::IsFreeName(std::string_view name, const Profile* renamed) const {
-  return !ComparableName(name).empty() && !HasHiddenCharacters(name) && !IsTaken(name, renamed);
+  return IsNameToOffer(name) && !IsTaken(name, renamed);
 }
 
 bool ProfileStore::IsTaken(std::string_view name, const Profile* renamed) const {
@@ -325,7 +353,7 @@ bool ProfileStore::IsTaken(std::string_view name, const Profile* renamed) const 
 int ProfileStore::FreeNumber() const {
   const auto is_taken = [this](int number) {
     return std::ranges::count(profiles_, number, &Profile::number) > 0 || files_.Exists(StateFile(number)) ||
-           files_.WasSetAside(StateFile(number));
+           files_.WasSetAside(StateFile(number)) || files_.Exists(DeletedMark(number));
   };
   int number = 1;
   while (is_taken(number)) ++number;

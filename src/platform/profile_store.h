@@ -32,9 +32,10 @@ class ProfileStore {
 
   // An unreadable list is replaced by the copy kept of it, and a list that tells otherwise than its copy or the files
   // there is mended from them: every profile whose file is there is offered (where the folder cannot be listed, every
-  // one whose file the list or its copy names), under the name that the list or its copy gives it, or under a numbered
-  // one where neither gives it a name that no profile before it looks like; the current one stays current. With no
-  // profile to offer, an unreadable list lists as empty and is reported as damaged until a profile is added.
+  // one whose file the list or its copy names), and every one that either names whose file was set aside with nothing
+  // saved in its place, under the name that the list or its copy gives it, or under a numbered one where neither gives
+  // it a name that the game would take and that no profile before it looks like; the current one stays current. With
+  // no profile to offer, an unreadable list lists as empty and is reported as damaged until a profile is added.
   std::vector<std::string> List() const;
   CurrentProfile Current() const;
 
@@ -51,8 +52,8 @@ class ProfileStore {
   // True once after a damaged list has been replaced by one in which some names had to be made up.
   bool TakeNoticeOfLostNames();
   // When the current profile goes, the first one left becomes current. False, with the profile kept, when its file
-  // cannot be removed, or when a file of it was set aside and the list cannot give way to its copy. Any failure, also
-  // one to save the list, counts as a failed save.
+  // cannot be removed, or when a file of it was set aside and the list cannot give way to its copy or the mark of the
+  // delete cannot be made. Any failure, also one to save the list, counts as a failed save.
   bool Delete(std::string_view name);
 
   // The current profile's state; empty when there is none or it is unreadable, in which case it is set aside.
@@ -90,6 +91,8 @@ class ProfileStore {
   // Runs `save` and counts what it did: whether it saved, and whether it changed a file.
   bool CountSave(const std::function<bool()>& save);
   bool LeaveListToCopy();
+  bool MarkDeleted(int number);
+  bool StandsBySetAsideFile(int number) const;
 
   UserFiles files_;
   std::vector<Profile> profiles_;

@@ -142,6 +142,17 @@ bool UserFiles::Rename(const std::string& name, const std::string& new_name) {
   return true;
 }
 
+bool UserFiles::MakeEmpty(const std::string& name) {
+  if (InMemory() || IsShared()) return false;
+  try {
+    folder_.Replace(name, "");
+    return true;
+  } catch (const std::system_error& error) {
+    log_.Error("cannot save ", error.what());
+    return false;
+  }
+}
+
 std::string UserFiles::Path(const std::string& name) const { return folder_.Path(name); }
 
 bool UserFiles::InMemory() const { return folder_.Path().empty(); }

@@ -57,6 +57,9 @@ class UserFiles {
   // Renames the file to NEW_NAME, in place of what is there; neither may be a file still to be set aside. Only in a
   // folder of this game's own: elsewhere nothing lasts beyond this game, and nothing is renamed.
   bool Rename(const std::string& name, const std::string& new_name);
+  // Puts an empty file of that name in place of what is there: a mark that takes no room, so that a full disk takes
+  // it too. Only in a folder of this game's own, as a rename.
+  bool MakeEmpty(const std::string& name);
 
  private:
   std::string Path(const std::string& name) const;

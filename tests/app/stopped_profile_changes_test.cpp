@@ -1,13 +1,17 @@
 // A player deleted or made in the profile dialog, the game killed at any point of it or unable to write the list: at
-// the next launch the deleted player stays deleted, and the new one is there under the name given, or not at all.
+// the next launch the deleted player stays deleted, and the new one is there under the name given, or not at all. And
+// a player of whom only a file set aside is left stays through any change to the list, stopped or failing anywhere.
 
 #include <gmock/gmock.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "framework/core/game.h"
 #include "framework/core/profile_format.h"
@@ -24,12 +28,19 @@ namespace curio {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 constexpr char BOS_FILE[] = "profile-2.json";
 constexpr char BOS_SET_ASIDE[] = "profile-2.json.damaged-1";
 constexpr char OLD_DAMAGE[] = "{ half a save";
+constexpr char CIDS_FILE[] = "profile-3.json";
+constexpr char DEES_FILE[] = "profile-4.json";
+constexpr char DEES_SET_ASIDE[] = "profile-4.json.damaged-1";
+const std::map<std::string, int> NUMBERS{{"Ann", 1}, {"Bo", 2}, {"Cid", 3}, {"Dee", 4}};
+
+std::string StateFile(int number) { return Cat("profile-", number, ".json"); }
 
 using Snapshot = std::map<std::string, std::string>;
 
@@ -76,6 +87,24 @@ class StoppedProfileChange : public testing::Test {
     ASSERT_EQ(folder.Read(BOS_SET_ASIDE), OLD_DAMAGE);
   }
 
+  // Dee, of whom only her file set aside is left: it could not be read, and nothing could be saved in its place. Ann
+  // is the current player again.
+  void AddDee() {
+    ProfileStore store(folder.Path(), log);
+    EXPECT_TRUE(store.Add("Dee") && store.Select("Dee") && store.Save(states["Ann"]));
+    folder.Write(DEES_FILE, OLD_DAMAGE);
+    ProfileStore later(folder.Path(), log);
+    later.Select("Dee");
+    EXPECT_FALSE(later.Load());
+    {
+      const FullDisk full_disk(0);
+      EXPECT_FALSE(later.Save(states["Ann"]));
+    }
+    EXPECT_TRUE(later.Select("Ann") && later.Save(states["Ann"]));
+    ASSERT_FALSE(folder.Read(DEES_FILE));
+    ASSERT_EQ(folder.Read(DEES_SET_ASIDE), OLD_DAMAGE);
+  }
+
   // The game at the menu, in the profile dialog.
   void OpenTheProfiles(TestGame& game) {
     game.Play(R"(launch
@@ -109,6 +138,172 @@ class StoppedProfileChange : public testing::Test {
   Log log;
   std::map<std::string, Value> states;
 };
+
+// Words that a child process leaves for this one, in memory that both share.
+class SharedWords {
+ public:
+  SharedWords()
+      : text_(static_cast<char*>(mmap(nullptr, SIZE, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {}
+  SharedWords(const SharedWords&) = delete;
+  ~SharedWords() { munmap(text_, SIZE); }
+
+  void Set(std::string_view words) {
+    const std::size_t size = std::min(words.size(), SIZE - 1);
+    std::copy_n(words.data(), size, text_);
+    text_[size] = '\0';
+  }
+  std::string Get() const { return text_; }
+
+ private:
+  static constexpr std::size_t SIZE = 4096;
+  char* text_;
+};
+
+// What a change made in the game does to the players: as the next launch offers them, with the current one first.
+struct Players {
+  std::string current;
+  std::vector<std::string> offered;
+
+  bool operator==(const Players&) const = default;
+  friend void PrintTo(const Players& players, std::ostream* out) {
+    *out << players.current << " of " << Join(players.offered, ", ");
+  }
+};
+
+const Players EVERYONE{"Ann", {"Ann", "Bo", "Cid", "Dee"}};
+
+struct Change {
+  const char* what;
+  const char* arrange;  // in the profile dialog, before the files are taken as they were
+  const char* act;      // what is stopped and fails
+  Players after;
+  const char* deleted = "";
+};
+
+void PrintTo(const Change& change, std::ostream* out) { *out << change.what; }
+
+const Change CHANGES[] = {
+    {"the delete of a player whose file was once set aside",
+     "click txt_dialog_profile_names_2\n click dialog_profile_button_right",
+     "settle\n click dialog_common_button_left\n settle",
+     {"Ann", {"Ann", "Cid", "Dee"}},
+     "Bo"},
+    {"the delete of the current player",
+     "click txt_dialog_profile_names_1\n click dialog_profile_button_right",
+     "settle\n click dialog_common_button_left\n settle",
+     {"Bo", {"Bo", "Cid", "Dee"}},
+     "Ann"},
+    {"the delete of the player of whom only a file set aside is left",
+     "click txt_dialog_profile_names_4\n click dialog_profile_button_right",
+     "settle\n click dialog_common_button_left\n settle",
+     {"Ann", {"Ann", "Bo", "Cid"}},
+     "Dee"},
+    {"a new player",
+     "click dialog_profile_button_center\n settle\n repeat 6 click wnd_dialog_addprofile_backspace\n type Eve",
+     "click dialog_addprofile_button_left\n settle",
+     {"Eve", {"Ann", "Bo", "Cid", "Dee", "Eve"}}},
+    {"the choice of another player",
+     "click txt_dialog_profile_names_3",
+     "click dialog_profile_button_left\n settle",
+     {"Cid", EVERYONE.offered}},
+    {"the choice of the player of whom only a file set aside is left",
+     "click txt_dialog_profile_names_4",
+     "click dialog_profile_button_left\n settle",
+     {"Dee", EVERYONE.offered}},
+};
+
+// Dee, of whom only a file set aside is left, and the list of players changed beside her.
+class BesideASetAsideFile : public StoppedProfileChange {
+ protected:
+  void SetUp() override {
+    MakePlayers(true);
+    AddDee();
+  }
+
+  Players AtTheNextLaunch() {
+    std::vector<std::string> offered = Offered();
+    return {ProfileStore(folder.Path(), log).Current().name, std::move(offered)};
+  }
+
+  // Stopped at each change that `act` makes to the files, or with each of its operations on them failing in turn, the
+  // next launch finds the players as they were or as `after`, and so when nothing stops it; a player deleted while
+  // the game showed it deleted stays so. What was set aside stays as it was, and Dee stays unless she is deleted.
+  void StopAndFailEverywhere(const std::function<void()>& act, const Players& before, const Players& after,
+                             const std::string& deleted = "") {
+    const Snapshot files = Files(folder.Path());
+    SharedWords shown;
+    const auto run = [&] {
+      act();
+      shown.Set(Join(game.platform().profiles.List(), "\n"));
+      game.Close();
+    };
+    bool reached = false;
+    const auto check = [&](bool stopped, int point) {
+      SCOPED_TRACE(Cat(stopped ? "killed before change " : "failing at operation ", point));
+      // A file that could not be read is set aside as a damaged one is, and the player starts afresh.
+      const std::map<std::string, Value> saved = states;
+      for (const auto& [file, content] : Files(folder.Path())) {
+        for (const auto& [name, number] : NUMBERS) {
+          if (!files.contains(file) && file.starts_with(Cat(StateFile(number), ".damaged-"))) states.erase(name);
+        }
+      }
+      const Players found = AtTheNextLaunch();
+      states = saved;
+      EXPECT_THAT(found, AnyOf(before, after));
+      if (point < 0 || (stopped && reached)) {
+        EXPECT_EQ(found, after);
+      }
+      reached = reached || found == after;
+      if (!deleted.empty() && !stopped && point >= 0) {
+        EXPECT_EQ(std::ranges::count(found.offered, deleted), std::ranges::count(Split(shown.Get(), '\n'), deleted))
+            << "the game showed otherwise";
+      }
+      const Snapshot now = Files(folder.Path());
+      for (const auto& [name, content] : files) {
+        if (name.find(".damaged-") != std::string::npos) {
+          EXPECT_TRUE(now.contains(name) && now.at(name) == content) << name << " is not as it was";
+        }
+      }
+      PutBack(folder.Path(), files);
+    };
+    ASSERT_GT(KillAtEveryChange(run, [&](int point) { check(true, point); }), 0)
+        << "this system lets no process follow another";
+    reached = false;
+    ASSERT_GT(FailAtEveryOperation(folder.Path(), run, [&](int point) { check(false, point); }), 0)
+        << "this system lets no process make another's calls fail";
+  }
+
+  TestGame game{{.profiles_folder = folder.Path()}};
+};
+
+class ChangeBesideASetAsideFile : public BesideASetAsideFile, public testing::WithParamInterface<Change> {};
+
+TEST_P(ChangeBesideASetAsideFile, KeepsThatPlayerWhereverItStopsOrFails) {
+  const Change& change = GetParam();
+  OpenTheProfiles(game);
+  game.Play(change.arrange);
+  StopAndFailEverywhere([&] { game.Play(change.act); }, EVERYONE, change.after, change.deleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheProfileDialog, ChangeBesideASetAsideFile, testing::ValuesIn(CHANGES));
+
+// A launch that finds the list damaged takes it from its copy, then sets aside the current player's file, which cannot
+// be read either; stopped before the mended list is saved, it costs neither player.
+TEST_F(BesideASetAsideFile, ALaunchThatMendsTheListKeepsThatPlayer) {
+  {
+    ProfileStore store(folder.Path(), log);
+    store.Select("Cid");
+    EXPECT_TRUE(store.Save(states["Cid"]));
+  }
+  states.erase("Cid");
+  folder.Write(CIDS_FILE, OLD_DAMAGE);
+  // Readable entry by entry, so that a copy that cannot be read loses no name.
+  std::string list = folder.Read("profiles.json").value();
+  list.insert(list.find('[') + 1, "0, ");
+  folder.Write("profiles.json", list);
+  const Players everyone{"Cid", EVERYONE.offered};
+  StopAndFailEverywhere([&] { game.Play("launch\n until room rm_menu\n settle"); }, everyone, everyone);
+}
 
 TEST_F(StoppedProfileChange, ADeletedPlayerComesNotBackThroughAnOldSetAsideFile) {
   for (const bool set_aside_by_the_game : {true, false}) {

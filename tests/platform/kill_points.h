@@ -1,17 +1,24 @@
 #pragma once
 
 // A process killed at each point where it would change a file: just before each write, rename, removal or new file.
+// Or one in which each operation on the files of a folder fails in turn, as on a disk that gives an I/O error.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
 
 namespace curio {
 
@@ -31,16 +38,76 @@ inline bool ChangesFiles(const __ptrace_syscall_info& call) {
   return number == SYS_openat && (call.entry.args[2] & O_CREAT) != 0;
 }
 
-// Lets the child run up to its next change of a file. False once it has ended, which `status` then tells.
-inline bool RunToChange(pid_t child, int& status) {
+// Whether the call opens, reads, lists, writes, syncs, renames or removes a file in the folder (given as the system
+// names it) or the folder itself: its first argument is a descriptor of one of them. A look-up of a file's status is
+// left out: it fails only where the folder does.
+inline bool WorksIn(pid_t child, const std::string& folder, const __ptrace_syscall_info& call) {
+  static const std::set<long> calls{
+      SYS_openat,    SYS_read,     SYS_pread64,   SYS_readv,    SYS_getdents64, SYS_write,
+      SYS_pwrite64,  SYS_writev,   SYS_pwritev,   SYS_pwritev2, SYS_fsync,      SYS_fdatasync,
+      SYS_ftruncate, SYS_renameat, SYS_renameat2, SYS_unlinkat, SYS_linkat,     SYS_mkdirat,
+  };
+  if (!calls.contains(static_cast<long>(call.entry.nr))) return false;
+  const int descriptor = static_cast<int>(call.entry.args[0]);
+  if (descriptor < 0) return false;
+  std::string target(PATH_MAX, '\0');
+  const std::string link = "/proc/" + std::to_string(child) + "/fd/" + std::to_string(descriptor);
+  const ssize_t size = readlink(link.c_str(), target.data(), target.size());
+  if (size < 0) return false;
+  target.resize(static_cast<std::size_t>(size));
+  return target == folder || target.starts_with(folder + "/");
+}
+
+// Lets the child run up to its next call that `is_wanted` picks. False once it has ended, which `status` then tells.
+inline bool RunToCall(pid_t child, int& status, const std::function<bool(const __ptrace_syscall_info&)>& is_wanted) {
   for (;;) {
     if (ptrace(PTRACE_SYSCALL, child, nullptr, 0) != 0 || waitpid(child, &status, 0) != child) return false;
     if (WIFEXITED(status) || WIFSIGNALED(status)) return false;
     if (!WIFSTOPPED(status) || WSTOPSIG(status) != (SIGTRAP | 0x80)) continue;
     __ptrace_syscall_info call{};
     ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call);
-    if (call.op == PTRACE_SYSCALL_INFO_ENTRY && ChangesFiles(call)) return true;
+    if (call.op == PTRACE_SYSCALL_INFO_ENTRY && is_wanted(call)) return true;
   }
+}
+
+// Lets the child run up to its next change of a file.
+inline bool RunToChange(pid_t child, int& status) { return RunToCall(child, status, ChangesFiles); }
+
+// The child stands at the start of a call: the call is not made, and fails with `error`.
+inline bool FailCall(pid_t child, int error, int& status) {
+#if defined(__x86_64__)
+  // The words poked are whole registers.
+  const auto poke = [child](std::size_t offset, long word) {
+    return ptrace(PTRACE_POKEUSER, child, offset, reinterpret_cast<void*>(word)) == 0;
+  };
+  if (!poke(offsetof(user, regs.orig_rax), -1)) return false;
+  if (ptrace(PTRACE_SYSCALL, child, nullptr, 0) != 0 || waitpid(child, &status, 0) != child) return false;
+  return poke(offsetof(user, regs.rax), -static_cast<long>(error));
+#else
+  (void)child, (void)error, (void)status;
+  return false;
+#endif
+}
+
+// A child that runs `act` under this process's eye, stopped before it starts; -1 where the system allows none.
+inline pid_t Follow(const std::function<void()>& act) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, 0) != 0) _exit(EXIT_FAILURE);
+    raise(SIGSTOP);
+    act();
+    _exit(EXIT_SUCCESS);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFSTOPPED(status) ||
+      ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return -1;
+  }
+  return child;
 }
 
 }  // namespace kill_points
@@ -51,22 +118,9 @@ inline bool RunToChange(pid_t child, int& status) {
 // system lets no process follow another's calls.
 inline int KillAtEveryChange(const std::function<void()>& act, const std::function<void(int point)>& after) {
   for (int point = 0;; ++point) {
-    const pid_t child = fork();
+    const pid_t child = kill_points::Follow(act);
     if (child < 0) return -1;
-    if (child == 0) {
-      if (ptrace(PTRACE_TRACEME, 0, nullptr, 0) != 0) _exit(EXIT_FAILURE);
-      raise(SIGSTOP);
-      act();
-      _exit(EXIT_SUCCESS);
-    }
     int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFSTOPPED(status) ||
-        ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
-      kill(child, SIGKILL);
-      waitpid(child, nullptr, 0);
-      return -1;
-    }
     bool killed = false, ended = false;
     for (int made = 0; !killed && !ended; ++made) {
       if (!kill_points::RunToChange(child, status)) {
@@ -82,6 +136,36 @@ inline int KillAtEveryChange(const std::function<void()>& act, const std::functi
     }
     after(killed ? point : -1);
     if (!killed) return point;
+  }
+}
+
+// Runs `act` in a child process once for each operation on the files of `folder` that it makes (kill_points::WorksIn),
+// that one failing with EIO, and lets it go on to its end; then once more with none failing. `after(point)` runs in
+// this process after each run, with `point` counted from 0, or -1 for the run without a failure. Answers the number
+// of points, or -1 where this system lets no process follow another's calls and make one fail.
+inline int FailAtEveryOperation(const std::string& folder, const std::function<void()>& act,
+                                const std::function<void(int point)>& after) {
+  const std::string followed = std::filesystem::canonical(folder);
+  const auto in_folder = [&](pid_t child) {
+    return [&, child](const __ptrace_syscall_info& call) { return kill_points::WorksIn(child, followed, call); };
+  };
+  for (int point = 0;; ++point) {
+    const pid_t child = kill_points::Follow(act);
+    if (child < 0) return -1;
+    int status = 0;
+    bool failed = false;
+    for (int made = 0; kill_points::RunToCall(child, status, in_folder(child)); ++made) {
+      if (made == point && !(failed = kill_points::FailCall(child, EIO, status))) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        return -1;
+      }
+    }
+    if (!(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) {
+      ADD_FAILURE() << "the run failing at " << point << " did not end well";
+    }
+    after(failed ? point : -1);
+    if (!failed) return point;
   }
 }
 

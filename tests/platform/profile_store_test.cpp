@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/failing_disk.h"
 #include "platform/files.h"
@@ -595,6 +596,113 @@ TEST_F(FourPlayers, ADeleteBesideASetAsideFileLosesNoNameThatOnlyTheCopyGives) {
   ProfileStore again = Launch();
   EXPECT_EQ(Offered(again), Offers({{"Ann", 1}, {"Cy", 3}, {"Fay", 4}}));
   EXPECT_FALSE(again.TakeNoticeOfLostNames());
+}
+
+// A profile of which only its file set aside is left, since nothing could be saved in its place, is offered under its
+// name by a list mended in any way, as by a sound one, until it is deleted: then by none, also where the list could
+// not be saved after the delete.
+TEST_F(FourPlayers, AProfileLeftOnlyInAFileSetAsideOutlivesAnyMendOfTheList) {
+  folder.Write("profile-2.json", "{ half a save");
+  {
+    ProfileStore store = Launch();
+    store.Select("Bob");
+    EXPECT_FALSE(store.Load());
+    const FullDisk full_disk(0);
+    EXPECT_FALSE(store.Save(State(0)));
+  }
+  const Offers with_bob{{"Ann", 1}, {"Bob", 0}, {"Cy", 3}, {"Fay", 4}};
+  const std::string unreadable = "unreadable";
+  const struct {
+    const char* what;
+    std::string list, copy;
+    bool unlisted = false;
+  } cases[] = {
+      {"a sound list and its copy", SOUND, SOUND},
+      {"a list that does not parse", "{", SOUND},
+      {"a list that cannot be read", unreadable, SOUND},
+      {"a list that gave way to its copy", "", SOUND},
+      {"a list that names a new profile whose file was never saved", Entries("Ann:1 Bob:2 Cy:3 Fay:4 Eve:5"), SOUND},
+      {"a list that reads in part and lacks Bob", Entries("Ann:1 0 Cy:3 Fay:4"), SOUND},
+      {"a sound list and a copy that does not parse", SOUND, "["},
+      {"a list that does not parse in a folder that cannot be listed", "{", SOUND, true},
+  };
+  std::map<std::string, std::string> files;
+  for (const std::string& name : folder.Files()) files[name] = folder.Read(name).value();
+  const auto put_back = [&] {
+    for (const std::string& name : folder.Files()) std::filesystem::remove(folder.Path(name));
+    for (const auto& [name, content] : files) folder.Write(name, content);
+  };
+  for (const bool deleted : {false, true}) {
+    for (const auto& [what, list, copy, unlisted] : cases) {
+      SCOPED_TRACE(Cat(what, deleted ? ", Bob deleted where no list could be saved" : ""));
+      if (deleted) {
+        ProfileStore store = Launch();
+        const FullDisk full_disk(0);
+        EXPECT_TRUE(store.Delete("Bob"));
+      }
+      if (list == "{" || list == unreadable) {
+        folder.Write("profiles.json", list == unreadable ? SOUND : list);
+      } else {
+        WriteList("profiles.json", list);
+      }
+      if (copy == "[") {
+        folder.Write("profiles-copy.json", copy);
+      } else {
+        WriteList("profiles-copy.json", copy);
+      }
+      Offers offered = with_bob;
+      if (deleted) std::erase(offered, Offers::value_type{"Bob", 0});
+      {
+        if (list == unreadable) chmod(folder.Path("profiles.json").c_str(), 0);
+        std::optional<RestrictedFolder> restricted;
+        if (list == unreadable || unlisted)
+          restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR | (unlisted ? 0 : S_IRUSR));
+        ProfileStore store = Launch();
+        EXPECT_EQ(Offered(store), offered);
+        EXPECT_FALSE(store.TakeNoticeOfLostNames());
+        EXPECT_TRUE(store.Select("Cy") && store.Save(State(3)));
+        ProfileStore again = Launch();
+        EXPECT_EQ(Offered(again), offered);
+      }
+      EXPECT_EQ(folder.Read("profile-2.json.damaged-1"), "{ half a save");
+      put_back();
+    }
+  }
+}
+
+// A name that the game would refuse from a player is no name in a list either: the other one's is taken, else a
+// numbered one, and only a name that the game would take is saved in either file.
+TEST_F(FourPlayers, ANameThatTheGameWouldRefuseIsTakenFromNoList) {
+  const std::string joiner_first = Entries(R"(Ann:1 \u200DBob:2 Cy:3 Fay:4)");
+  const Offers numbered{{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"PLAYER 2", 0}};
+  const struct {
+    const char* what;
+    std::string list, copy;
+    Offers offered;
+  } cases[] = {
+      {"a line separator", Entries(R"(Ann:1 Bob\u2028:2 Cy:3 Fay:4)"), SOUND, ALL_FOUR},
+      {"a lone variation selector", Entries(R"(Ann:1 \uFE0F:2 Cy:3 Fay:4)"), SOUND, ALL_FOUR},
+      {"a joiner first", joiner_first, SOUND, ALL_FOUR},
+      {"a joiner first in the copy as well", joiner_first, joiner_first, numbered},
+      {"a joiner first and no copy", joiner_first, "", numbered},
+  };
+  for (const auto& [what, list, copy, offered] : cases) {
+    SCOPED_TRACE(what);
+    WriteList("profiles.json", list);
+    WriteList("profiles-copy.json", copy);
+    ProfileStore store = Launch();
+    EXPECT_EQ(Offered(store), offered);
+    EXPECT_EQ(store.TakeNoticeOfLostNames(), offered == numbered);
+    EXPECT_TRUE(store.Select("Cy") && store.Save(State(3)));
+    const Value copy_file = ParseJson(folder.Read("profiles-copy.json").value());
+    std::vector<std::string> saved;
+    for (const Value& entry : copy_file["content"]["profiles"].Items()) saved.push_back(entry["name"].ToString());
+    EXPECT_EQ(saved, store.List());
+    EXPECT_EQ(folder.Read("profiles.json"), folder.Read("profiles-copy.json"));
+    for (const char* aside : {"profiles.json.damaged-1", "profiles-copy.json.damaged-1"}) {
+      std::filesystem::remove(folder.Path(aside));
+    }
+  }
 }
 
 // Where the folder may be written but not listed, each profile that the list or its copy names is looked up by its
