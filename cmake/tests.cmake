@@ -41,7 +41,7 @@ endfunction()
 
 curio_tests(platform-tests tests/platform/*.cpp platform)
 curio_tests(window-tests tests/window/*.cpp window SDL2::SDL2 SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer
-            SDL2_ttf::SDL2_ttf)
+            SDL2_ttf::SDL2_ttf Fontconfig::Fontconfig)
 curio_tests(core-tests tests/framework/core/*.cpp runner)
 curio_tests(interface-tests tests/framework/interface/*.cpp runner)
 curio_tests(rules-tests tests/framework/rules/*.cpp runner)

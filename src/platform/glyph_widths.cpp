@@ -1,5 +1,6 @@
 #include "platform/glyph_widths.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -55,6 +56,13 @@ double GlyphWidth(char32_t character) {
     if (character >= first && character - first < advances.size()) return advances[character - first] / UNITS_PER_EM;
   }
   return (character < FIRST_SYMBOL ? TYPICAL_LETTER : TYPICAL_SYMBOL) / UNITS_PER_EM;
+}
+
+bool IsWidthExact(char32_t character) {
+  if (character < U' ') return true;
+  return std::ranges::any_of(BLOCKS, [&](const Block& block) {
+    return character >= block.first && character - block.first < block.advances.size();
+  });
 }
 
 }  // namespace curio

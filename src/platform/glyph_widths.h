@@ -1,6 +1,7 @@
 #pragma once
 
-// The measures of the game's font, as fractions of the font size. The window sets its glyphs by them too.
+// The measures of the game's font, as fractions of the font size. The window sets its glyphs by them too; fonts.h
+// says which lines they measure.
 
 namespace curio {
 
@@ -9,5 +10,6 @@ inline constexpr double FONT_LINE_HEIGHT = 1.164;
 
 // How far a character moves the pen. Exact for Latin and Cyrillic, an estimate for the rest.
 double GlyphWidth(char32_t character);
+bool IsWidthExact(char32_t character);
 
 }  // namespace curio

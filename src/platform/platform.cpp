@@ -10,6 +10,7 @@
 #include "platform/device_bridge.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/fonts.h"
 #include "platform/keyboard.h"
 #include "platform/log.h"
 #include "platform/message_bus.h"
@@ -61,6 +62,7 @@ struct Platform::Services {
   MessageBus bus;
   ScriptTable scripts;
   Assets assets;
+  Fonts fonts{assets};
   Strings strings{assets};
   Configuration configuration;
   FolderLock folder_lock;  // before the files that it guards
@@ -86,6 +88,7 @@ Platform::Platform(const PlatformOptions& options)
       bus(services_->bus),
       scripts(services_->scripts),
       assets(services_->assets),
+      fonts(services_->fonts),
       strings(services_->strings),
       configuration(services_->configuration),
       settings(services_->settings),

@@ -15,6 +15,7 @@ class Deferred;
 class DeviceBridge;
 class Display;
 class Folder;
+class Fonts;
 class Keyboard;
 class Log;
 class MessageBus;
@@ -77,6 +78,7 @@ class Platform {
   MessageBus& bus;
   ScriptTable& scripts;
   Assets& assets;
+  Fonts& fonts;
   Strings& strings;
   Configuration& configuration;
   Settings& settings;

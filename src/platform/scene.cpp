@@ -294,7 +294,7 @@ void Scene::RefreshText(Node& node) {
     if (!platform_.strings.Has(text.text)) Slip(Cat("no text for '", text.text, "', shown by ", node.name));
     text.shown = platform_.strings.Format(text.text, text.params);
   }
-  if (node.kind == Kind::Text) node.size = LayOutText(text.shown, text.style).size;
+  if (node.kind == Kind::Text) node.size = LayOutText(platform_.fonts, text.shown, text.style).size;
 }
 
 bool Scene::IsPaused(const Node& node) const { return level_paused_ && node.IsInside(*layers_.front()); }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Line breaking and measuring. It needs no font file, so a text has the same size with and without a window.
+// Line breaking and measuring, by the fonts that the window draws with (fonts.h), so that a text has the same size with
+// and without a window.
 
 #include <string>
 #include <string_view>
@@ -10,13 +11,15 @@
 
 namespace curio {
 
+class Fonts;
+
 struct TextLayout {
   std::vector<std::string> lines;
   double line_height = 0;  // with the spacing
   Vec2 size;
 };
 
-double TextWidth(std::string_view line, double font_size);
-TextLayout LayOutText(std::string_view text, const TextStyle& style);
+double TextWidth(Fonts& fonts, std::string_view line, double font_size);
+TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& style);
 
 }  // namespace curio

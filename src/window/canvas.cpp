@@ -6,6 +6,8 @@
 #include <array>
 
 #include "platform/assets.h"
+#include "platform/fonts.h"
+#include "platform/format.h"
 #include "window/shape_raster.h"
 
 namespace curio {
@@ -69,10 +71,11 @@ bool KeepsOutput(SDL_Renderer& renderer) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer& renderer, const Assets& assets)
+Canvas::Canvas(SDL_Renderer& renderer, const Assets& assets, Fonts& fonts)
     : renderer_(renderer),
       assets_(assets),
-      font_(assets.Find("assets/fonts/DejaVuSans.ttf").value_or("")),
+      fonts_(fonts),
+      font_(fonts.MainFile()),
       textures_(renderer, TEXTURE_BUDGET),
       keeps_output_(KeepsOutput(renderer)) {}
 
@@ -187,7 +190,8 @@ void Canvas::DrawLine(const Pen& pen, const std::string& line, double font_size,
   const double density = Density(FineScale(pen), {font_size * line.size() / 2, font_size * 2});
   const double pixels = font_size * density;
   const double growth = outline * density;
-  const Texture& texture = Cached(CacheKey(line, pixels, growth), [&] { return font_.Render(line, pixels, growth); });
+  const Texture& texture = Cached(CacheKey(line, pixels, growth),
+                                  [&] { return font_.Render(line, fonts_.Set(Utf8Decode(line)), pixels, growth); });
 
   const Vec2 size = Vec2{1.0 * texture.width, 1.0 * texture.height} / density;
   const double half_glyphs = size.x / 2 - std::ceil(growth) / density;

@@ -13,6 +13,7 @@
 namespace curio {
 
 class Assets;
+class Fonts;
 
 // What an object inherits for drawing.
 struct Pen {
@@ -38,7 +39,7 @@ struct Insets {
 // A picture is gathered between Begin and Finish, and reaches the output only when it differs from the one there.
 class Canvas {
  public:
-  Canvas(SDL_Renderer& renderer, const Assets& assets);
+  Canvas(SDL_Renderer& renderer, const Assets& assets, Fonts& fonts);
 
   // Starts a picture that fits the view, a part of game space, into the middle of the output.
   // With `release_unused`, lets go of the pictures that the frame before did not draw.
@@ -47,6 +48,8 @@ class Canvas {
   // Answers whether it drew.
   bool Finish(bool always = false);
   Vec2 ToGame(Vec2 pixel) const { return to_pixels_.Unapply(pixel).value_or(Vec2{}); }
+  // What texts are measured and set by.
+  Fonts& Type() const { return fonts_; }
   // In the picture last drawn.
   int DrawCalls() const { return static_cast<int>(shown_.size()); }
 
@@ -109,6 +112,7 @@ class Canvas {
 
   SDL_Renderer& renderer_;
   const Assets& assets_;
+  Fonts& fonts_;
   Font font_;
   TextureCache textures_;
   bool keeps_output_;

@@ -2,36 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
+#include <vector>
 
-#include "platform/format.h"
+#include "platform/fonts.h"
 
 namespace curio {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr std::string_view FILE_NAME = "DejaVuSans.ttf";
-// Where distributions put it, below a data folder.
-constexpr std::string_view FONT_FOLDERS[] = {
-    "fonts/truetype/dejavu", "fonts/dejavu-sans-fonts", "fonts/dejavu", "fonts/TTF", "fonts/truetype", "fonts"};
 
 // Sizes are whole points, so a low resolution gives them fractions of a pixel.
 constexpr int STEPS_PER_PIXEL = 8;
 constexpr int DOTS_PER_INCH = 72 / STEPS_PER_PIXEL;
 constexpr Uint32 WHITE = 0xffffff;
-
-std::string FindInstalledFont() {
-  const char* listed = std::getenv("XDG_DATA_DIRS");
-  for (const std::string& data : Split(Cat(listed ? listed : "", ":/usr/local/share:/usr/share"), ':')) {
-    for (const std::string_view folder : FONT_FOLDERS) {
-      const fs::path file = fs::path(data) / folder / FILE_NAME;
-      if (std::error_code ignored; !data.empty() && fs::exists(file, ignored)) return file;
-    }
-  }
-  throw std::runtime_error(Cat("cannot find the font ", FILE_NAME, ": install DejaVu Sans (fonts-dejavu-core)"));
-}
+constexpr SDL_Color INK{255, 255, 255, 255};
 
 // Stamps the glyphs at every offset within the radius.
 SurfaceHandle Grow(const SDL_Surface& glyphs, double radius) {
@@ -51,10 +33,68 @@ SurfaceHandle Grow(const SDL_Surface& glyphs, double radius) {
   return grown;
 }
 
+Uint32 Pixel(double alpha, double red, double green, double blue) {
+  const auto level = [](double value) { return static_cast<Uint32>(std::lround(std::clamp(value, 0.0, 255.0))); };
+  return level(alpha * 255) << 24 | level(red) << 16 | level(green) << 8 | level(blue);
+}
+
+// An emoji comes as a picture larger than the line needs: each pixel of the smaller one is the mean of those it covers.
+SurfaceHandle Shrink(const SDL_Surface& picture, double scale) {
+  const int width = std::max(1, static_cast<int>(std::lround(picture.w * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(picture.h * scale)));
+  SurfaceHandle small = MakeSurface(width, height);
+  const auto span = [](int i, int count, int whole) {
+    const int first = i * whole / count;
+    return std::pair(first, std::max(first + 1, (i + 1) * whole / count));
+  };
+  for (int y = 0; y < height; ++y) {
+    const auto [top, bottom] = span(y, height, picture.h);
+    for (int x = 0; x < width; ++x) {
+      const auto [left, right] = span(x, width, picture.w);
+      double alpha = 0, red = 0, green = 0, blue = 0;
+      for (int v = top; v < bottom; ++v) {
+        for (int u = left; u < right; ++u) {
+          const Uint32 p = PixelRow(picture, v)[u];
+          const double a = (p >> 24) / 255.0;
+          alpha += a;
+          red += a * (p >> 16 & 255);
+          green += a * (p >> 8 & 255);
+          blue += a * (p & 255);
+        }
+      }
+      const int count = (bottom - top) * (right - left);
+      if (alpha > 0) PixelRow(*small, y)[x] = Pixel(alpha / count, red / alpha, green / alpha, blue / alpha);
+    }
+  }
+  return small;
+}
+
+// Puts the glyphs over what the line holds there.
+void Lay(SDL_Surface& line, const SDL_Surface& glyphs, int left, int top) {
+  for (int y = std::max(0, -top); y < glyphs.h && top + y < line.h; ++y) {
+    const Uint32* from = PixelRow(glyphs, y);
+    Uint32* to = PixelRow(line, top + y) + left;
+    for (int x = std::max(0, -left); x < glyphs.w && left + x < line.w; ++x) {
+      const double a = (from[x] >> 24) / 255.0, below = (to[x] >> 24) / 255.0 * (1 - a);
+      if (a == 0) continue;
+      const auto mix = [&](int shift) {
+        return ((from[x] >> shift & 255) * a + (to[x] >> shift & 255) * below) / (a + below);
+      };
+      to[x] = Pixel(a + below, mix(16), mix(8), mix(0));
+    }
+  }
+}
+
+SurfaceHandle InFourBytes(SurfaceHandle surface) {
+  if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+  return SurfaceHandle(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
 }  // namespace
 
-Font::Font(const std::string& own_file) {
-  const std::string file = own_file.empty() ? FindInstalledFont() : own_file;
+Font::Font(const std::string& file) {
+  if (file.empty())
+    throw std::runtime_error("cannot find the font DejaVuSans.ttf: install DejaVu Sans (fonts-dejavu-core)");
   if (TTF_Init() != 0) ThrowSdlError("set up fonts");
   font_.reset(Checked(TTF_OpenFont(file.c_str(), 16), "open " + file));
   // Without kerning and with fractional advances, a line is as wide as the platform measured it.
@@ -63,15 +103,73 @@ Font::Font(const std::string& own_file) {
 }
 
 Font::~Font() {
+  faces_.clear();
   font_.reset();
   TTF_Quit();
 }
 
-SurfaceHandle Font::Render(const std::string& line, double size, double outline) {
+SurfaceHandle Font::Render(const std::string& line, const SetLine& set, double size, double outline) {
   const int steps = std::max(STEPS_PER_PIXEL, static_cast<int>(std::lround(size * STEPS_PER_PIXEL)));
   if (std::exchange(size_steps_, steps) != steps) TTF_SetFontSizeDPI(font_.get(), steps, DOTS_PER_INCH, DOTS_PER_INCH);
-  SurfaceHandle glyphs(TTF_RenderUTF8_Blended(font_.get(), line.c_str(), {255, 255, 255, 255}));
+  SurfaceHandle glyphs =
+      set.runs.empty() ? SurfaceHandle(TTF_RenderUTF8_Blended(font_.get(), line.c_str(), INK)) : RenderRuns(set, steps);
   return glyphs && outline > 0 ? Grow(*glyphs, outline) : std::move(glyphs);
+}
+
+SurfaceHandle Font::RenderRuns(const SetLine& set, int size_steps) {
+  struct Piece {
+    SurfaceHandle glyphs;
+    int x = 0;
+    int ascent = 0;
+  };
+  const double pixels = 1.0 * size_steps / STEPS_PER_PIXEL;
+  const int line_ascent = TTF_FontAscent(font_.get()), line_height = TTF_FontHeight(font_.get());
+  int above = line_ascent, below = line_height - line_ascent;
+  std::vector<Piece> pieces;
+  for (const TypeRun& run : set.runs) {
+    TTF_Font* face = Face(run.font, run.face, size_steps, run.bitmap);
+    if (!face) continue;
+    TTF_SetFontDirection(face, run.right_to_left ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(face, run.script.c_str());
+    SurfaceHandle glyphs = InFourBytes(SurfaceHandle(TTF_RenderUTF8_Blended(face, run.text.c_str(), INK)));
+    if (!glyphs) continue;  // only joiners, say
+    double ascent = TTF_FontAscent(face);
+    if (run.bitmap) {
+      int width = 0, height = 0;
+      TTF_SizeUTF8(face, run.text.c_str(), &width, &height);
+      const double scale = run.width * pixels / std::max(width, 1);
+      glyphs = Shrink(*glyphs, scale);
+      ascent *= scale;
+    }
+    const int rounded = static_cast<int>(std::lround(ascent));
+    above = std::max(above, rounded);
+    below = std::max(below, glyphs->h - rounded);
+    pieces.push_back({std::move(glyphs), static_cast<int>(std::lround(run.x * pixels)), rounded});
+  }
+  // As much room above as below, so that the middle of the line stays where DejaVu Sans has it.
+  const int room = std::max(above - line_ascent, below - (line_height - line_ascent));
+  int width = static_cast<int>(std::ceil(set.width * pixels));
+  for (const Piece& piece : pieces) width = std::max(width, piece.x + piece.glyphs->w);
+  if (pieces.empty() || width <= 0) return nullptr;
+  SurfaceHandle line = MakeSurface(width, line_height + 2 * room);
+  for (const Piece& piece : pieces) Lay(*line, *piece.glyphs, piece.x, room + line_ascent - piece.ascent);
+  return line;
+}
+
+TTF_Font* Font::Face(const std::string& file, int index, int size_steps, bool bitmap) {
+  const auto [known, is_new] = faces_.try_emplace({file, index});
+  auto& [face, steps] = known->second;
+  if (is_new) {
+    face.reset(TTF_OpenFontIndex(file.c_str(), 16, index));
+    if (!face) return nullptr;
+    TTF_SetFontKerning(face.get(), 0);
+    TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+  }
+  // A font of pictures has its one size.
+  if (face && !bitmap && std::exchange(steps, size_steps) != size_steps) {
+    TTF_SetFontSizeDPI(face.get(), size_steps, DOTS_PER_INCH, DOTS_PER_INCH);
+  }
+  return face.get();
 }
 
 }  // namespace curio

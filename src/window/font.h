@@ -2,25 +2,37 @@
 
 #include <SDL_ttf.h>
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "window/sdl.h"
 
 namespace curio {
 
-// DejaVu Sans, the font that the platform measures texts by.
+struct SetLine;
+
+// DejaVu Sans, the font that the platform measures texts by, and the fonts of the system that a line takes what it
+// lacks from (platform/fonts.h).
 class Font {
  public:
-  // Opens `own_file` if there is one, or else the copy installed on the system. Throws when there is neither.
-  explicit Font(const std::string& own_file);
+  // Opens DejaVu Sans from that file. Throws when there is none.
+  explicit Font(const std::string& file);
   ~Font();
 
-  // White on clear, grown by `outline` on every side; both measures are in pixels. Null when nothing shows.
-  SurfaceHandle Render(const std::string& line, double size, double outline);
+  // White on clear, grown by `outline` on every side; both measures are in pixels. Null when nothing shows. A line that
+  // DejaVu Sans sets alone is drawn whole; any other, run by run as `set` lays it out.
+  SurfaceHandle Render(const std::string& line, const SetLine& set, double size, double outline);
 
  private:
-  SdlHandle<TTF_Font, TTF_CloseFont> font_;
+  using Handle = SdlHandle<TTF_Font, TTF_CloseFont>;
+
+  SurfaceHandle RenderRuns(const SetLine& set, int size_steps);
+  TTF_Font* Face(const std::string& file, int index, int size_steps, bool bitmap);
+
+  Handle font_;
   int size_steps_ = 0;
+  std::map<std::pair<std::string, int>, std::pair<Handle, int>> faces_;  // with their size in steps
 };
 
 }  // namespace curio

@@ -19,26 +19,26 @@ constexpr Vec2 TITLE_PADDING{22, 7};
 constexpr double SCREEN_TITLE_Y = 32;
 constexpr double CARD_TITLE_SIZE = 30;
 
-double WidestWord(std::string_view label, double font_size) {
+double WidestWord(Fonts& fonts, std::string_view label, double font_size) {
   double widest = 0;
   for (const std::string& word : Split(Replace(Replace(label, "\n", " "), "-", "- "), ' ')) {
-    widest = std::max(widest, TextWidth(word, font_size));
+    widest = std::max(widest, TextWidth(fonts, word, font_size));
   }
   return widest;
 }
 
-LabelLayout FitText(std::string_view label, double font_size, Vec2 room) {
+LabelLayout FitText(Fonts& fonts, std::string_view label, double font_size, Vec2 room) {
   const double smallest = std::min(font_size, SMALLEST_READABLE);
-  const double word = WidestWord(label, 1);
+  const double word = WidestWord(fonts, label, 1);
   for (double size = font_size;; size = std::max(smallest, size - 1)) {
     if (word * size > room.x && size > smallest) continue;
-    TextLayout text = LayOutText(label, {.font_size = size, .wrap = std::max(room.x, word * size)});
+    TextLayout text = LayOutText(fonts, label, {.font_size = size, .wrap = std::max(room.x, word * size)});
     if (text.size.y <= room.y || size <= smallest) return {.text = std::move(text), .font_size = size};
   }
 }
 
-LabelLayout IconAbove(std::string_view label, double font_size, const Rect& box) {
-  LabelLayout layout = FitText(label, font_size, {box.w, box.h * 0.62});
+LabelLayout IconAbove(Fonts& fonts, std::string_view label, double font_size, const Rect& box) {
+  LabelLayout layout = FitText(fonts, label, font_size, {box.w, box.h * 0.62});
   const double text_height = layout.text.size.y;
   const double icon_height = std::max(0.0, std::min({box.h - text_height, box.w * 0.8, font_size * LARGEST_ICON}));
   layout.icon_size = icon_height / FONT_LINE_HEIGHT;
@@ -47,10 +47,10 @@ LabelLayout IconAbove(std::string_view label, double font_size, const Rect& box)
   return layout;
 }
 
-LabelLayout IconBeside(std::string_view label, double font_size, const Rect& box) {
+LabelLayout IconBeside(Fonts& fonts, std::string_view label, double font_size, const Rect& box) {
   const double icon_size = std::min(box.h * LONE_ICON_SHARE, font_size * 1.3);
   const double icon_width = icon_size * 1.25;
-  LabelLayout layout = FitText(label, font_size, {box.w - icon_width, box.h});
+  LabelLayout layout = FitText(fonts, label, font_size, {box.w - icon_width, box.h});
   layout.icon_size = icon_size;
   layout.icon_center = box.Center() - Vec2{layout.text.size.x / 2 + icon_size * 0.1, 0};
   layout.text_center = box.Center() + Vec2{icon_width / 2, 0};
@@ -59,10 +59,12 @@ LabelLayout IconBeside(std::string_view label, double font_size, const Rect& box
 
 }  // namespace
 
-LabelLayout LayOutLabel(std::string_view label, bool has_icon, double font_size, const Rect& box) {
+LabelLayout LayOutLabel(Fonts& fonts, std::string_view label, bool has_icon, double font_size, const Rect& box) {
   if (label.empty()) return {.icon_size = std::min(box.w, box.h) * LONE_ICON_SHARE, .icon_center = box.Center()};
-  if (has_icon) return box.w > 2.2 * box.h ? IconBeside(label, font_size, box) : IconAbove(label, font_size, box);
-  LabelLayout layout = FitText(label, font_size, {box.w, box.h});
+  if (has_icon) {
+    return box.w > 2.2 * box.h ? IconBeside(fonts, label, font_size, box) : IconAbove(fonts, label, font_size, box);
+  }
+  LabelLayout layout = FitText(fonts, label, font_size, {box.w, box.h});
   layout.text_center = box.Center();
   return layout;
 }
@@ -86,15 +88,15 @@ std::optional<LabelSpot> StandInLabel(const Node& node) {
 LabelSpot UnmarkedLabel(const Node& node) { return {node.look.label, {}, node.look.label_size, node.DrawnArea()}; }
 
 // A place that fills the screen has its plate near the top; a smaller one wears it on its upper edge.
-std::optional<TitlePlate> TitleOf(const Node& place) {
+std::optional<TitlePlate> TitleOf(Fonts& fonts, const Node& place) {
   const Rect area = place.DrawnArea();
   const std::string& title = place.look.label;
   if (title.empty() || area.IsEmpty()) return std::nullopt;
   const double half_screen = FIELD_SIZE.y / 2;
   const bool fills_screen = area.h / 2 > half_screen - SCREEN_TITLE_Y;
   const Vec2 center{area.Center().x, fills_screen ? area.Center().y - half_screen + SCREEN_TITLE_Y : area.y};
-  return TitlePlate{Rect::Around(center, Vec2{TextWidth(title, TITLE_SIZE), TITLE_SIZE} + TITLE_PADDING * 2), center,
-                    TITLE_SIZE};
+  return TitlePlate{Rect::Around(center, Vec2{TextWidth(fonts, title, TITLE_SIZE), TITLE_SIZE} + TITLE_PADDING * 2),
+                    center, TITLE_SIZE};
 }
 
 std::optional<LabelSpot> VideoCardLabel(const Node& video) {

@@ -20,7 +20,7 @@ struct LabelLayout {
 };
 
 // The label wraps between words and shrinks from `font_size`. What cannot fit at a readable size overhangs the box.
-LabelLayout LayOutLabel(std::string_view label, bool has_icon, double font_size, const Rect& box);
+LabelLayout LayOutLabel(Fonts& fonts, std::string_view label, bool has_icon, double font_size, const Rect& box);
 
 // What a clip shows once it has played may be another label.
 const std::string& CurrentLabel(const Node& node);
@@ -43,6 +43,6 @@ struct TitlePlate {
   Vec2 center;  // of its one line
   double font_size = 0;
 };
-std::optional<TitlePlate> TitleOf(const Node& place);
+std::optional<TitlePlate> TitleOf(Fonts& fonts, const Node& place);
 
 }  // namespace curio

@@ -5,6 +5,8 @@
 
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/fonts.h"
+#include "platform/format.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -61,7 +63,7 @@ double Share(Align align) { return align == Align::Start ? 0 : align == Align::C
 }  // namespace
 
 ScenePainter::ScenePainter(Platform& platform, SDL_Renderer& renderer)
-    : platform_(platform), canvas_(renderer, platform.assets) {}
+    : platform_(platform), canvas_(renderer, platform.assets, platform.fonts) {}
 
 bool ScenePainter::Paint(bool always) {
   painted_ = CurrentInputs();
@@ -121,7 +123,7 @@ void ScenePainter::PaintObject(const Node& node, Pen pen) {
 
 void ScenePainter::PaintText(const Node& node, const Pen& pen) {
   const TextStyle& style = node.text.style;
-  const TextLayout layout = LayOutText(node.text.shown, style);
+  const TextLayout layout = LayOutText(platform_.fonts, node.text.shown, style);
   const double glyph_height = layout.line_height - style.line_spacing;
   const double share = Share(style.align_x);
   const Rect area = node.DrawnArea();
@@ -147,8 +149,11 @@ void ScenePainter::PaintText(const Node& node, const Pen& pen) {
   draw_lines(style.color, 0);
 
   if (&node != painted_.focused) return;
-  const double last_width = layout.lines.empty() ? 0 : TextWidth(layout.lines.back(), style.font_size);
-  PaintCaret(node, pen, anchor + Vec2{last_width * (1 - share) + 2, std::max(0.0, layout.size.y - glyph_height)});
+  // The caret stands where the last line ends: on its left where it is written from right to left.
+  const SetLine last = layout.lines.empty() ? SetLine{} : platform_.fonts.Set(Utf8Decode(layout.lines.back()));
+  const double last_width = last.width * style.font_size;
+  const double caret_x = last.right_to_left ? -last_width * share - 2 : last_width * (1 - share) + 2;
+  PaintCaret(node, pen, anchor + Vec2{caret_x, std::max(0.0, layout.size.y - glyph_height)});
 }
 
 void ScenePainter::PaintCaret(const Node& field, const Pen& pen, Vec2 center) {

@@ -25,7 +25,7 @@ double Brightness(const Color& color) { return 0.3 * color.r + 0.6 * color.g + 0
 void DrawLabel(Canvas& canvas, const Pen& pen, const Look& look, const std::string& label, const Rect& box,
                bool on_ground) {
   if (label.empty() && look.icon.empty()) return;
-  const LabelLayout layout = LayOutLabel(label, !look.icon.empty(), look.label_size, box);
+  const LabelLayout layout = LayOutLabel(canvas.Type(), label, !look.icon.empty(), look.label_size, box);
   const TextLayout& text = layout.text;
   const auto draw_lines = [&](const Color& ink, double outline) {
     Vec2 anchor = layout.text_center - Vec2{0, (text.size.y - text.line_height) / 2};
@@ -70,7 +70,7 @@ void DrawUnmarked(Canvas& canvas, const Pen& pen, const Node& node) {
 
 // A place that fills the screen has its plate near the top; a smaller one wears it on its upper edge.
 void DrawTitle(Canvas& canvas, const Pen& pen, const Node& place) {
-  const std::optional<TitlePlate> title = TitleOf(place);
+  const std::optional<TitlePlate> title = TitleOf(canvas.Type(), place);
   if (!title) return;
   const Look plate{
       .shape = Shape::Pill, .fill = WALNUT, .fill_bottom = DARK_WALNUT, .stroke = BRASS, .stroke_width = 1.5};

@@ -155,7 +155,8 @@ TEST_F(SceneTest, ATextIsMeasuredAtOnceAndWithoutItsScale) {
   EXPECT_GT(short_width, 0);
   EXPECT_NEAR(text->size.x, 2 * short_width, 1e-9);
   text.Wrap(short_width);
-  EXPECT_NEAR(text->size.y, 2 * LayOutText("ii", text->text.style).size.y + text->text.style.line_spacing, 1e-9);
+  EXPECT_NEAR(text->size.y,
+              2 * LayOutText(platform.fonts, "ii", text->text.style).size.y + text->text.style.line_spacing, 1e-9);
 }
 
 TEST_F(SceneTest, DeletingTakesTheSubtreeAndAllItWouldCallBack) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets.h"
+#include "platform/fonts.h"
+
 namespace curio {
 namespace {
 
 using Lines = std::vector<std::string>;
 
 TEST(TextLayout, BreaksLines) {
+  Assets assets;
+  Fonts fonts(assets);
   const struct {
     std::string text;
     std::string as_wide_as;
@@ -20,15 +25,19 @@ TEST(TextLayout, BreaksLines) {
       {"жжжжж", "жж", {"жж", "жж", "ж"}},
       {"WW", "i", {"W", "W"}},
       {"cut \xD0", "", {"cut \uFFFD"}},
+      {"Zoe\u0308 Zoe\u0308", "Zoë", {"Zoe\u0308", "Zoe\u0308"}},  // a mark takes no room of its own
       {"", "x", {}},
   };
   for (const auto& [text, as_wide_as, lines] : cases) {
-    EXPECT_EQ(LayOutText(text, {.font_size = 20, .wrap = TextWidth(as_wide_as, 20)}).lines, lines) << text;
+    EXPECT_EQ(LayOutText(fonts, text, {.font_size = 20, .wrap = TextWidth(fonts, as_wide_as, 20)}).lines, lines)
+        << text;
   }
 }
 
 TEST(TextLayout, MeasuresTheWidestLineAndSpacesOnlyBetweenLines) {
-  const Vec2 size = LayOutText("ii\nHello\ni", {.font_size = 100, .line_spacing = 10}).size;
+  Assets assets;
+  Fonts fonts(assets);
+  const Vec2 size = LayOutText(fonts, "ii\nHello\ni", {.font_size = 100, .line_spacing = 10}).size;
   EXPECT_NEAR(size.x, 253.5, 0.1);
   EXPECT_NEAR(size.y, 3 * 116.4 + 2 * 10, 0.1);
 }

@@ -309,18 +309,19 @@ Polygon Survey::Line(const Transform& transform, Vec2 center, double width, doub
 }
 
 void Survey::AddLabel(const Node& node, const Pen& pen, const LabelSpot& spot) {
-  const LabelLayout layout = LayOutLabel(spot.label, !spot.icon.empty(), spot.label_size, spot.box);
+  Fonts& fonts = platform_.fonts;
+  const LabelLayout layout = LayOutLabel(fonts, spot.label, !spot.icon.empty(), spot.label_size, spot.box);
   const TextLayout& text = layout.text;
   std::vector<Polygon> lines;
   Vec2 anchor = layout.text_center - Vec2{0, (text.size.y - text.line_height) / 2};
   for (const std::string& line : text.lines) {
-    lines.push_back(Line(pen.transform, anchor, TextWidth(line, layout.font_size), layout.font_size));
+    lines.push_back(Line(pen.transform, anchor, TextWidth(fonts, line, layout.font_size), layout.font_size));
     anchor.y += text.line_height;
   }
   // A blank icon only keeps room free above the label, for what lies over it.
   if (!Trim(spot.icon).empty() && layout.icon_size > 0) {
     const double size = std::floor(layout.icon_size);
-    lines.push_back(Line(pen.transform, layout.icon_center, TextWidth(spot.icon, size), size));
+    lines.push_back(Line(pen.transform, layout.icon_center, TextWidth(fonts, spot.icon, size), size));
   }
   AddWords(node, pen, std::string(spot.label.empty() ? spot.icon : spot.label), std::move(lines));
 }
@@ -329,7 +330,7 @@ void Survey::AddLabel(const Node& node, const Pen& pen, const LabelSpot& spot) {
 void Survey::AddText(const Node& node, const Pen& pen) {
   const TextStyle& style = node.text.style;
   if (node.text.shown.empty()) return;
-  const TextLayout layout = LayOutText(node.text.shown, style);
+  const TextLayout layout = LayOutText(platform_.fonts, node.text.shown, style);
   const double glyph_height = layout.line_height - style.line_spacing;
   const double share = style.align_x == Align::Start ? 0 : style.align_x == Align::Center ? 0.5 : 1;
   const Rect area = node.DrawnArea();
@@ -343,7 +344,7 @@ void Survey::AddText(const Node& node, const Pen& pen) {
   }
   std::vector<Polygon> lines;
   for (size_t i = 0; i < layout.lines.size(); ++i) {
-    const double width = TextWidth(layout.lines[i], style.font_size);
+    const double width = TextWidth(platform_.fonts, layout.lines[i], style.font_size);
     const Vec2 center = anchor + Vec2{width * (0.5 - share), i * layout.line_height};
     lines.push_back(Line(pen.transform, center, width, style.font_size));
   }
@@ -351,11 +352,12 @@ void Survey::AddText(const Node& node, const Pen& pen) {
 }
 
 void Survey::AddTitle(const Node& place, const Pen& pen) {
-  const std::optional<TitlePlate> title = TitleOf(place);
+  const std::optional<TitlePlate> title = TitleOf(platform_.fonts, place);
   if (!title) return;
   AddGround(place, Corners(pen.transform, title->plate), pen.alpha, pen.meant);
   AddWords(place, pen, place.look.label,
-           {Line(pen.transform, title->center, TextWidth(place.look.label, title->font_size), title->font_size)});
+           {Line(pen.transform, title->center, TextWidth(platform_.fonts, place.look.label, title->font_size),
+                 title->font_size)});
 }
 
 void Survey::AddWords(const Node& node, const Pen& pen, std::string text, std::vector<Polygon> lines) {

@@ -6,6 +6,7 @@
 #include "platform/assets.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/fonts.h"
 #include "platform/format.h"
 #include "platform/message_bus.h"
 #include "platform/messages.h"
@@ -220,7 +221,7 @@ TEST_F(Painter, AlignsAndWrapsTextAroundItsOrigin) {
   // Wrapped, the two words lie one above the other, and the block is centred on the origin.
   TextStyle style = text->text.style;
   style.align_x = Align::Center;
-  style.wrap = TextWidth("WWW", 40);
+  style.wrap = TextWidth(platform.fonts, "WWW", 40);
   text.Style(style);
   EXPECT_EQ(sides(300), std::pair(false, false));
   EXPECT_EQ(sides(280), std::pair(true, true));
@@ -331,15 +332,21 @@ TEST_F(Painter, ReleasingDropsOnlyWhatTheLastFrameDidNotDraw) {
 }
 
 TEST(Font, SetsALineAsWideAsThePlatformMeasuresIt) {
-  Font font("");
+  Assets assets;
+  Fonts fonts(assets);
+  Font font(fonts.MainFile());
   const std::string line = "The lock is bolted on. AVA To Wäldchen Жук, illicit office work.";
-  for (const double size : {9.0, 15.5, 40.0}) EXPECT_NEAR(font.Render(line, size, 0)->w, TextWidth(line, size), 3);
+  for (const double size : {9.0, 15.5, 40.0}) {
+    EXPECT_NEAR(font.Render(line, fonts.Set(Utf8Decode(line)), size, 0)->w, TextWidth(fonts, line, size), 3);
+  }
 }
 
 TEST(Label, ShrinksToFitAndNeverLosesOrSplitsAWord) {
+  Assets assets;
+  Fonts fonts(assets);
   const std::string label = "Grandfather's old screwdriver";
   for (const Rect box : {Rect{0, 0, 300, 30}, Rect{0, 0, 100, 36}, Rect{0, 0, 70, 90}, Rect{0, 0, 12, 12}}) {
-    const LabelLayout layout = LayOutLabel(label, false, 15, box);
+    const LabelLayout layout = LayOutLabel(fonts, label, false, 15, box);
     EXPECT_EQ(Join(layout.text.lines, " "), label);
     EXPECT_GE(layout.font_size, 9);
     EXPECT_EQ(layout.text.size.x <= box.w && layout.text.size.y <= box.h, box.w > 12);

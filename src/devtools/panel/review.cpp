@@ -116,7 +116,7 @@ ObjectRef Review::CopyDefault(std::string_view prefix, std::string_view part) co
 // Keeps the note's field and its back as tall as what has been typed.
 void Review::ReviewBackUpdate() {
   const TextState& note = last_.field->text;
-  const TextLayout layout = LayOutText(note.shown, note.style);
+  const TextLayout layout = LayOutText(platform.fonts, note.shown, note.style);
   const double height = std::max(layout.size.y, layout.line_height) + NOTE_PADDING;
   last_.field.Size({last_.field->size.x, height});
   last_.back.Set(Property::ScaleY, height / last_.back->size.y);

@@ -76,7 +76,7 @@ TEST_F(Level1Names, APickUpsLabelFitsItsPill) {
     const Look& look = node.look;
     if (!node.name.starts_with("spr_") || look.shape != Shape::Pill || look.label.empty()) return;
     const Rect box = LabelArea(look.shape, node.DrawnArea());
-    const LabelLayout layout = LayOutLabel(look.label, !look.icon.empty(), look.label_size, box);
+    const LabelLayout layout = LayOutLabel(game.platform().fonts, look.label, !look.icon.empty(), look.label_size, box);
     const bool in_a_cage = node.name == "spr_weathervane_hawksymbol" || node.name == "spr_weathervane_repairsign";
     ++pills;
     if (layout.font_size < look.label_size || layout.text.size.x > box.w + 1 || layout.text.size.y > box.h + 1 ||

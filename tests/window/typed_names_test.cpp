@@ -1,0 +1,212 @@
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+
+#include "platform/fonts.h"
+#include "platform/format.h"
+#include "platform/keyboard.h"
+#include "platform/platform.h"
+#include "platform/platform_options.h"
+#include "platform/scene.h"
+#include "platform/text_layout.h"
+#include "window/font.h"
+#include "window/scene_painter.h"
+
+namespace curio {
+namespace {
+
+// Names as players type them: Persian with a non-joiner, a Devanagari conjunct kept apart by a joiner, an emoji with a
+// skin tone, and "Zoë" both as one character and as a letter with its mark.
+const std::string PERSIAN = "مهر‌آسا", DEVANAGARI = "क्‍ष", THUMB = "👍🏽", ZOE = "Zoë",
+                  ZOE_WITH_MARK = "Zoe\u0308";
+const std::string NAMES[] = {PERSIAN, DEVANAGARI, THUMB, ZOE, ZOE_WITH_MARK};
+
+struct Inked {
+  int left = 1 << 20;
+  int right = -1;  // past the last inked column
+  double colour_x = 0, white_x = 0;
+  int colour = 0, white = 0;
+};
+
+// Where white text has ink, and where that ink has colours of its own: in a picture of glyphs by their alpha, on the
+// black screen by their light.
+Inked InkOf(const SDL_Surface& picture, bool on_screen = false, int left = 0, int top = 0, int right = -1,
+            int bottom = -1) {
+  Inked ink;
+  for (int y = top; y < (bottom < 0 ? picture.h : bottom); ++y) {
+    for (int x = left; x < (right < 0 ? picture.w : right); ++x) {
+      const Uint32 p = PixelRow(picture, y)[x];
+      const int alpha = p >> 24, red = p >> 16 & 255, green = p >> 8 & 255, blue = p & 255;
+      if (on_screen ? std::max({red, green, blue}) < 96 : alpha < 96) continue;
+      ink.left = std::min(ink.left, x);
+      ink.right = std::max(ink.right, x + 1);
+      if (red - blue > 60) {
+        ink.colour_x += x;
+        ++ink.colour;
+      } else if (std::abs(red - blue) < 20) {
+        ink.white_x += x;
+        ++ink.white;
+      }
+    }
+  }
+  if (ink.colour > 0) ink.colour_x /= ink.colour;
+  if (ink.white > 0) ink.white_x /= ink.white;
+  return ink;
+}
+
+// Patches of ink that touch nowhere, as the letters of a word that is not joined up.
+int PatchesOf(const SDL_Surface& glyphs) {
+  std::vector<bool> seen(static_cast<size_t>(glyphs.w) * glyphs.h);
+  const auto inked = [&](int x, int y) { return (PixelRow(glyphs, y)[x] >> 24) >= 96; };
+  int patches = 0;
+  for (int start = 0; start < glyphs.w * glyphs.h; ++start) {
+    if (seen[start] || !inked(start % glyphs.w, start / glyphs.w)) continue;
+    ++patches;
+    std::deque<int> open{start};
+    seen[start] = true;
+    while (!open.empty()) {
+      const int x = open.front() % glyphs.w, y = open.front() / glyphs.w;
+      open.pop_front();
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy, next = ny * glyphs.w + nx;
+          if (nx < 0 || ny < 0 || nx >= glyphs.w || ny >= glyphs.h || seen[next] || !inked(nx, ny)) continue;
+          seen[next] = true;
+          open.push_back(next);
+        }
+      }
+    }
+  }
+  return patches;
+}
+
+bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
+  if (a.w != b.w || a.h != b.h) return false;
+  for (int y = 0; y < a.h; ++y) {
+    if (!std::equal(PixelRow(a, y), PixelRow(a, y) + a.w, PixelRow(b, y))) return false;
+  }
+  return true;
+}
+
+// A screen twice the field's size, with a bar of 100 pixels on either side.
+class TypedNames : public testing::Test {
+ protected:
+  SurfaceHandle Render(const std::string& line, double size = 40) {
+    return font.Render(line, platform.fonts.Set(Utf8Decode(line)), size, 0);
+  }
+
+  // The name in a field of its own, and where the field's caret stands against the name's ink, in pixels of the
+  // screen: how far it lies past the end that the name is written towards, the left one for Persian.
+  double CaretGap(const std::string& name) {
+    const ObjectRef field = platform.scene.Create(Kind::TextField, "ted_name", LEVEL_ROOT).Pos(400, 300);
+    field.Size({360, 50}).FontSize(22).TextColor({1, 1, 1}).RawText(name);
+    const auto paint = [&] {
+      painter.Paint(true);
+      SDL_RenderFlush(renderer.get());
+      return SurfaceHandle(SDL_DuplicateSurface(screen.get()));
+    };
+    const SurfaceHandle bare = paint();
+    platform.keyboard.Focus(field);
+    const SurfaceHandle with_caret = paint();
+    platform.keyboard.Focus({});
+    field.Delete();
+
+    const Inked name_ink = InkOf(*bare, true, 100 + 2 * 230, 2 * 280, 100 + 2 * 570, 2 * 320);
+    int caret_left = screen->w, caret_right = -1;
+    for (int y = 0; y < screen->h; ++y) {
+      for (int x = 0; x < screen->w; ++x) {
+        if (PixelRow(*bare, y)[x] == PixelRow(*with_caret, y)[x]) continue;
+        caret_left = std::min(caret_left, x);
+        caret_right = std::max(caret_right, x + 1);
+      }
+    }
+    EXPECT_LE(caret_right - caret_left, 6) << name << ": the caret is two units wide";
+    return name == PERSIAN ? name_ink.left - caret_right : caret_left - name_ink.right;
+  }
+
+  Platform platform{{}};
+  Font font{platform.fonts.MainFile()};
+  SurfaceHandle screen = MakeSurface(2248, 1536);
+  RendererHandle renderer{SDL_CreateSoftwareRenderer(screen.get())};
+  ScenePainter painter{platform, *renderer};
+};
+
+class WithTheirFonts : public TypedNames {
+ protected:
+  void SetUp() override {
+    for (const auto& [text, font] : {std::pair{U"क", "Devanagari"}, {U"👍", "Emoji"}}) {
+      const SetLine set = platform.fonts.Set(text);
+      ASSERT_TRUE(!set.runs.empty() && set.runs[0].font.find(font) != std::string::npos)
+          << "install fonts-noto-core and fonts-noto-color-emoji, as scripts/test does";
+    }
+  }
+};
+
+TEST_F(WithTheirFonts, DrawsANameAsWideAsThePlatformMeasuresIt) {
+  for (const std::string& name : NAMES) {
+    for (const double size : {15.5, 40.0}) {
+      EXPECT_NEAR(Render(name, size)->w, TextWidth(platform.fonts, name, size), 2) << name << " at " << size;
+    }
+  }
+  EXPECT_NEAR(TextWidth(platform.fonts, THUMB, 40), TextWidth(platform.fonts, "👍", 40), 0.01) << "one glyph";
+  EXPECT_NEAR(TextWidth(platform.fonts, ZOE_WITH_MARK, 40), TextWidth(platform.fonts, ZOE, 40), 0.01);
+}
+
+TEST_F(WithTheirFonts, JoinsLettersAndSetsEachDirectionInItsOrder) {
+  EXPECT_EQ(PatchesOf(*Render("مهر")), 1) << "its three letters are joined";
+  // The thumb is typed first: in a Persian line it stands rightmost, in an English one leftmost.
+  const Inked persian = InkOf(*Render(THUMB + "مهر"));
+  ASSERT_GT(persian.colour, 50);
+  EXPECT_GT(persian.colour_x, persian.white_x);
+  const Inked english = InkOf(*Render(THUMB + " Zoë"));
+  EXPECT_LT(english.colour_x, english.white_x);
+}
+
+TEST_F(WithTheirFonts, TellsApartWhatDejaVuSansWouldShowAsTheSameBoxes) {
+  EXPECT_FALSE(SamePixels(*Render("कष"), *Render("खग")));
+  EXPECT_FALSE(SamePixels(*Render(THUMB), *Render("👎🏾")));
+  EXPECT_GT(InkOf(*Render(THUMB)).colour, 100) << "the thumb in its skin tone";
+}
+
+TEST_F(WithTheirFonts, PutsTheCaretAtTheEndOfTheName) {
+  for (const std::string& name : NAMES) {
+    const double gap = CaretGap(name);
+    EXPECT_GE(gap, -1) << name;
+    EXPECT_LE(gap, 8) << name;
+  }
+}
+
+// A machine with DejaVu Sans only.
+class WithoutTheirFonts : public TypedNames {
+ protected:
+  WithoutTheirFonts() {
+    const char* before = std::getenv("FONTCONFIG_FILE");
+    if (before) config_before = before;
+    setenv("FONTCONFIG_FILE", std::filesystem::absolute("tests/window/dejavu_only.conf").c_str(), 1);
+    FcInitReinitialize();
+  }
+  ~WithoutTheirFonts() override {
+    if (config_before.empty()) unsetenv("FONTCONFIG_FILE");
+    if (!config_before.empty()) setenv("FONTCONFIG_FILE", config_before.c_str(), 1);
+    FcInitReinitialize();
+  }
+
+  std::string config_before;
+};
+
+TEST_F(WithoutTheirFonts, ShowsBoxesAtWorstWhereTheyWere) {
+  EXPECT_TRUE(SamePixels(*Render("कष"), *Render("खग")));
+  EXPECT_EQ(PatchesOf(*Render("مهر")), 1) << "DejaVu Sans has the Persian letters";
+  for (const std::string& name : NAMES) {
+    EXPECT_NEAR(Render(name)->w, TextWidth(platform.fonts, name, 40), 2) << name;
+    const double gap = CaretGap(name);
+    EXPECT_GE(gap, -1) << name;
+    EXPECT_LE(gap, 8) << name;
+  }
+}
+
+}  // namespace
+}  // namespace curio
