@@ -272,6 +272,11 @@ void Scene::Remove(Node& node) {
 
 void Scene::DeclareAbsent(std::string_view name) { index_->Lookup(name).second.declared = true; }
 
+bool Scene::Declares(std::string_view name) const {
+  const auto found = index_->names.find({name, std::hash<std::string_view>()(name)});
+  return found != index_->names.end() && found->second.declared;
+}
+
 std::string Scene::MissingName(const ObjectRef& object) const {
   if (object.generation_ != 0 || object.slot_ >= index_->numbered.size()) return "a deleted object";
   return Cat("'", index_->numbered[object.slot_]->first.text, "'");

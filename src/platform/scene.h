@@ -33,6 +33,8 @@ class Scene {
   void Load(std::string_view module_path);
 
   ObjectRef Find(std::string_view name);
+  // Whether an object of that name was ever made in this level, or a scene file lists it as absent.
+  bool Declares(std::string_view name) const;
   ObjectRef Ref(const Node& node);
   // A new object, detached unless a parent is named. If the name exists, that object is answered as it is (and moved
   // to the parent). Timers and particle systems take no input.

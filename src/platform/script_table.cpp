@@ -1,5 +1,6 @@
 #include "platform/script_table.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/format.h"
@@ -16,6 +17,16 @@ T Require(std::optional<T> read, const Value& value, std::string_view wanted) {
 
 }  // namespace
 
+// What Compile makes of script text, kept whole so that a handler can be asked what it calls.
+struct ScriptTable::Compiled {
+  ScriptTable* table;
+  std::shared_ptr<const std::vector<ScriptCall>> calls;
+
+  void operator()() const {
+    for (const ScriptCall& call : *calls) table->Invoke(call.name, call.arguments);
+  }
+};
+
 std::vector<std::string> ScriptTable::Names() const {
   std::vector<std::string> names;
   for (const auto& [name, entry] : entries_) names.push_back(name);
@@ -25,9 +36,14 @@ std::vector<std::string> ScriptTable::Names() const {
 Callback ScriptTable::Compile(std::string_view text) {
   auto calls = std::make_shared<const std::vector<ScriptCall>>(ParseScript(text));
   if (calls->empty()) return {};
-  return [this, calls] {
-    for (const ScriptCall& call : *calls) Invoke(call.name, call.arguments);
-  };
+  return Compiled{this, std::move(calls)};
+}
+
+std::optional<bool> ScriptTable::Calls(const Callback& handler, std::string_view name) {
+  if (!handler) return false;
+  const Compiled* compiled = handler.target<Compiled>();
+  if (!compiled) return std::nullopt;
+  return std::ranges::any_of(*compiled->calls, [name](const ScriptCall& call) { return call.name == name; });
 }
 
 void ScriptTable::Invoke(std::string_view name, const Arguments& arguments) {

@@ -38,11 +38,14 @@ class ScriptTable {
   // Malformed text, an unknown name and an argument of the wrong type are script errors.
   Callback Compile(std::string_view text);
   void Run(std::string_view text) { Call(Compile(text)); }
+  // Whether a handler calls the operation: false for none, empty for a handler made in code, which cannot be read.
+  static std::optional<bool> Calls(const Callback& handler, std::string_view name);
   void Invoke(std::string_view name, const Arguments& arguments = {});
 
   void EndLevel();
 
  private:
+  struct Compiled;
   struct Entry {
     Operation operation;
     Lifetime lifetime = Lifetime::Level;

@@ -29,6 +29,7 @@ void AddFixture(ModuleTable& modules, Platform& platform, const std::string& nam
     return make(world);
   };
   modules.Add(std::move(chapter));
+  modules.test_chapters.insert(name);
 }
 
 }  // namespace

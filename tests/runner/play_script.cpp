@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/modules.h"
 #include "framework/core/game.h"
 #include "platform/device.h"
 #include "platform/display.h"
@@ -51,7 +52,19 @@ PlatformOptions& Options(TestGame& game) {
 void SetPlatform(TestGame& game, Words& words) { Options(game).platform_name = words.Word("NAME"); }
 void SetDeveloper(TestGame& game, Words&) { Options(game).developer = true; }
 void SetEditor(TestGame& game, Words&) { Options(game).editor = true; }
-void LeaveOut(TestGame& game, Words& words) { game.without.push_back(words.Word("CHAPTER")); }
+// The chapters that a game plays are fixed when it first launches, and kept over its restarts. One left out later would
+// still be played, and whatever the line meant to keep away would be tested all the same.
+void LeaveOut(TestGame& game, Words& words) {
+  const std::string chapter = words.Word("CHAPTER");
+  if (game.HasPlatform()) {
+    throw PlayFailure(Cat("the game has launched already and still plays '", chapter, "': `without ", chapter,
+                          "` belongs before the first launch or start, at the top of the script that is run"));
+  }
+  if (!GameModules().FindChapter(chapter)) {
+    throw PlayFailure(Cat("the game has no chapter '", chapter, "' to leave out"));
+  }
+  game.without.push_back(chapter);
+}
 void SetSeed(TestGame& game, Words& words) { Options(game).seed = static_cast<uint64_t>(words.Number("N")); }
 
 void SetMode(TestGame& game, Words& words) {

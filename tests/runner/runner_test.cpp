@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "framework/core/game.h"
 #include "framework/core/profiles.h"
 #include "framework/core/world.h"
 #include "framework/interface/hud.h"
@@ -377,6 +378,27 @@ TEST(Runner, ReadsTheProfileAsTheDiskHoldsIt) {
   game.Act([&] { game.world().profiles.Save(); });
   game.Play("expect stored progress.std.use_key.done 1");
   EXPECT_THAT([&] { game.Play("expect stored progress.std.use_key.done 0"); }, FailsWith("is '1'"));
+}
+
+// A build that lacks a chapter is chosen before the game first launches, also by a walk; once it has launched, a
+// `without` would leave the chapter in play, and so would one that names no chapter of the game.
+TEST(Runner, LeavesOutAChapterOnlyBeforeTheFirstLaunch) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"start attic\n settle\n without level3",
+       "script:3: without level3\n  the game has launched already and still plays 'level3': `without level3` belongs "
+       "before the first launch or start"},
+      {"start attic\n walk attic/alone",
+       "script:2: walk attic/alone\n  tests/walkthroughs/attic/alone.play:2: without level3\n  the game has launched "
+       "already"},
+      {"without levle3", "script:1: without levle3\n  the game has no chapter 'levle3' to leave out"},
+  };
+  for (const auto& [script, message] : cases) {
+    TestGame game;
+    EXPECT_THAT([&] { game.Play(script); }, FailsWith(message)) << script;
+  }
+  TestGame game;
+  game.Play("walk attic/alone\n settle\n restart");
+  EXPECT_TRUE(game.game().modules.Lacks("level3"));
 }
 
 // A fixture with the name of one of the game's chapters would take that chapter's place in every test, and lie over

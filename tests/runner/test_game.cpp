@@ -83,6 +83,11 @@ void TestGame::Launch() {
   for (const ChapterEntry& chapter : chapters) {
     modules.Add(chapter);
     has_real_menu_ &= chapter.name != MENU_CHAPTER;
+    if (chapters_of_the_game) {
+      modules.test_chapters.erase(chapter.name);
+    } else {
+      modules.test_chapters.insert(chapter.name);
+    }
   }
   game_ = std::make_unique<Game>(platform(), std::move(modules));
   platform().on_level_end = [this, end = std::move(platform().on_level_end)] {

@@ -90,7 +90,11 @@ class TestGame {
   // These take effect at the next launch.
   PlatformOptions options;
   std::vector<ChapterEntry> chapters;  // besides the game's and the fixtures; one of the same name gives way
-  std::vector<std::string> without;    // the game's own chapters to leave out, as a build that lacks them does
+  // Whether those are held to the checks of the game as a whole, as chapters of the game are: something leads into
+  // each, and the guide's contents have a place for each of their entries. Otherwise they are the test's own, as the
+  // fixtures are, and a test starts them straight away.
+  bool chapters_of_the_game = false;
+  std::vector<std::string> without;  // the game's own chapters to leave out, as a build that lacks them does
   // Leaves out the game's own chapter that follows that one, if it has one, so that a chapter of the test's can follow
   // it instead, or the chapter ends as it does alone.
   void WithoutTheGamesFollowerOf(std::string_view chapter);

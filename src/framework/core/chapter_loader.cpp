@@ -1,5 +1,7 @@
 #include "framework/core/chapter_loader.h"
 
+#include <algorithm>
+
 #include "framework/core/game.h"
 #include "framework/core/game_modes.h"
 #include "framework/core/item_module.h"
@@ -73,6 +75,7 @@ void ChapterLoader::LevelLoad(ProgressType prg_type, std::string_view start_room
   }
   InitLevelModules(level_, Table().room_names);
   InitLevelModules(MENU_CHAPTER, menu_moduls);
+  CheckFilms();
   if (world.profiles.Load()) {
     RestoreProgress(prg_type, key_f_id);
   } else {
@@ -98,6 +101,27 @@ void ChapterLoader::InitLevelModules(std::string_view level, const std::vector<s
     world.room.Define(name);
     if (game) game->relations[name] = {};
     location.Init();
+  }
+}
+
+// A listed film that no scene holds is a slip in its name, and would play at half its size with nothing said. The
+// chapter's own are looked through, and the films of the replays that it plays, which their chapters list.
+void ChapterLoader::CheckFilms() const {
+  const std::string item_module = Cat(level_, "_inv");
+  for (const ChapterEntry& chapter : world.game.modules.chapters) {
+    for (const FilmToEnlarge& film : chapter.films) {
+      const bool is_items = film.owner == item_module;
+      const bool is_own = chapter.name == level_ && (is_items ? items_ != nullptr : locations_.contains(film.owner));
+      const bool is_replay = chapter.name != level_ && locations_.contains(film.owner) &&
+                             std::ranges::count(chapter.replays, film.owner, &LocationEntry::name) > 0;
+      if (!(is_own || is_replay) || scene.Declares(film.video)) continue;
+      const std::string file =
+          is_items ? Cat("assets/levels/", level_, "/mod_", item_module, ".xml")
+                   : Cat("assets/levels/", level_, "/", film.owner, "/mod_", BareName(film.owner), ".xml");
+      throw ScriptError(Cat("the chapter '", chapter.name, "' lists the film ", film.video, " of '", film.owner,
+                            "' in its entry's .films, but no scene declares it: give it the name that ", file,
+                            " gives the video"));
+    }
   }
 }
 

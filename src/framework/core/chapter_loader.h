@@ -77,6 +77,7 @@ class ChapterLoader : public Module {
   void RestoreProgress(ProgressType prg_type, const std::optional<std::string>& key_f_id);
   void ApplyJump(std::string_view key_f_id);
   void LoadLevelModules();
+  void CheckFilms() const;
 
   std::string level_;
   std::vector<std::string> location_names_;

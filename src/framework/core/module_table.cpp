@@ -33,6 +33,9 @@ void ModuleTable::Add(ChapterEntry chapter) {
     if (first.empty()) first = chapter.name;
   }
   if (companion_choice_.empty()) companion_choice_ = chapter.companion_choice;
+  for (const LocationEntry& location : chapter.locations) {
+    if (!location.leads_into.empty()) led_into_.insert(location.leads_into);
+  }
   std::erase_if(chapters, [&](const ChapterEntry& entry) { return entry.name == chapter.name; });
   chapters.push_back(std::move(chapter));
 }
@@ -57,6 +60,24 @@ void ModuleTable::CheckEntries() const {
         fault(chapter, Cat("lists the glowing exit ", exit.glow, " of '", exit.room,
                            "', which is none of its locations: add the location to its entry's .locations"));
       }
+    }
+    // A film is enlarged as its owner opens, so one of another owner would play at half its size.
+    for (const FilmToEnlarge& film : chapter.films) {
+      const bool owned = film.owner == Cat(chapter.name, "_inv") || chapter.FindLocation(film.owner) ||
+                         FindNamed(chapter.replays, film.owner);
+      if (!owned) {
+        fault(chapter, Cat("lists the film ", film.video, " of '", film.owner,
+                           "', which is none of its locations, replays or its item module '", chapter.name,
+                           "_inv': name the owner whose scene holds the film"));
+      }
+    }
+    if (!chapter.starts && !chapter.follows && chapter.name != MENU_CHAPTER && !led_into_.contains(chapter.name) &&
+        !test_chapters.contains(chapter.name)) {
+      const std::string room = chapter.locations.empty() ? "..." : chapter.locations.front().name;
+      fault(chapter, Cat("has no way in: no chapter's end leads into it, and no kind of progress begins in it. Say in "
+                         "its entry which chapter's end leads into it, and the room where it begins: .follows = "
+                         "Follows{.chapter = \"...\", .room = \"",
+                         room, "\"}"));
     }
     if (!chapter.follows) continue;
     const Follows& follows = *chapter.follows;

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,12 +32,17 @@ auto FactoryOf(Arguments... arguments) {
 struct LocationEntry {
   std::string name;
   Factory<Location> make;
+  std::string leads_into = {};  // the chapter that its end names, as a hand-over room does
 };
 
-// LocationOf<Street>("rm_street") makes a Street(world, "rm_street"); further arguments follow the name.
+// LocationOf<Street>("rm_street") makes a Street(world, "rm_street"); further arguments follow the name. A location
+// that leads into another chapter by name, a hand-over room or one with a chapter exit, answers which from a static
+// LeadsInto that takes the same further arguments, so that the table knows that chapter's way in before any is built.
 template <class T, class... Arguments>
 LocationEntry LocationOf(const std::string& name, Arguments... arguments) {
-  return {name, FactoryOf<T>(name, arguments...)};
+  LocationEntry entry{name, FactoryOf<T>(name, arguments...)};
+  if constexpr (requires { T::LeadsInto(arguments...); }) entry.leads_into = T::LeadsInto(arguments...);
+  return entry;
 }
 
 // An exit that pulses as its location opens, for a finger cannot hover. It is named by its glow object: the gate's
@@ -164,10 +170,14 @@ struct ModuleTable {
   // The chapter whose entry says it follows that one; null when none does.
   const ChapterEntry* FollowerOf(std::string_view name) const;
   // Throws std::logic_error for the slips in an entry that would otherwise show only in play, if at all: a chapter
-  // that follows one which is none of the game's chapters (not even one that this build was made without), or in a
-  // room that is none of its own; two chapters that follow one; a follower that starts another kind of progress than
-  // the one it carries on; a glowing exit of a location that the chapter does not list.
+  // that nothing leads into; one that follows a chapter which is none of the game's (not even one that this build was
+  // made without), or in a room that is none of its own; two chapters that follow one; a follower that starts another
+  // kind of progress than the one it carries on; a glowing exit or a film of a location that the chapter does not
+  // list.
   void CheckEntries() const;
+  // The small chapters that tests add of their own and start straight away. The checks of the game as a whole pass
+  // them over: nothing need lead into them, and the guide's contents need no place for their entries.
+  std::set<std::string, std::less<>> test_chapters;
   // Whether it is one of the game's chapters that this build was made without.
   bool Lacks(std::string_view name) const;
   // Every chapter but the menu that was ever added, also one that the build was made without, in the order added.
@@ -197,6 +207,7 @@ struct ModuleTable {
   std::vector<std::string> game_chapters_;
   std::vector<std::string> game_replays_;
   std::array<std::string, PROGRESS_TYPES.size()> first_chapters_;
+  std::set<std::string, std::less<>> led_into_;  // by the locations of every chapter ever added
   std::string companion_choice_;
 };
 

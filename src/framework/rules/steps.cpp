@@ -63,7 +63,14 @@ bool Steps::CanBeDone(const WalkthroughRow& row) const {
 
 StepRecord* Steps::Find(std::string_view step) const { return Progress().Find(step); }
 
-StepRecord& Steps::Record(std::string_view step) const { return Progress().Step(step); }
+// The load has made a record for every row of the chapter's walkthrough, so a step without one lacks its row.
+StepRecord& Steps::Record(std::string_view step) const {
+  if (StepRecord* record = Find(step)) return *record;
+  const std::string& chapter = world.chapter.Level();
+  throw ScriptError(Cat("the step '", step,
+                        "' has no record, for it has no walkthrough row: add one to the walkthrough of '", chapter,
+                        "', src/levels/", chapter, "/walkthrough.cpp, where it comes in the story"));
+}
 
 ProgressRecord& Steps::Progress() const {
   return world.profile_state.Progress(world.chapter.current.value_or(world.profile_state.currentprogress));

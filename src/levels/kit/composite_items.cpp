@@ -1,5 +1,6 @@
 #include "levels/kit/composite_items.h"
 
+#include "framework/core/chapter_loader.h"
 #include "framework/core/profile_state.h"
 #include "framework/core/reactions.h"
 #include "framework/rules/effects.h"
@@ -11,6 +12,10 @@ namespace curio {
 void CompositeItems::Init() {
   world.reactions.AddSubscriber("update_game_mode_inv_deploy", [this] { UpdateGameMode(); });
   Declare();
+  // A chapter that borrows another's items, as a test's may, plays only those that its own walkthrough lists.
+  if (world.chapter.Level() == chapter_) {
+    for (const ItemView& view : views_) view.CheckWalkthroughRows();
+  }
   world.port.InventoryPopupInit(chapter_ + "_inv_hub");
   world.port.VideoResizeInRoom(chapter_ + "_inv");
   world.port.fixUI();

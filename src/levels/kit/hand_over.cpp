@@ -1,5 +1,6 @@
 #include "levels/kit/hand_over.h"
 
+#include "framework/core/chapter_loader.h"
 #include "framework/core/object_names.h"
 #include "framework/core/reactions.h"
 #include "framework/interface/interface.h"
@@ -12,6 +13,15 @@ namespace curio {
 
 void HandOver::Init() {
   const std::string bare = BareName(name);
+  // Its scene is copied from another chapter's, and would otherwise fail far off, at a change of the performance mode.
+  const std::string effects = Cat("obj_", bare, "_anims");
+  for (const std::string& needed : {std::string(name), effects}) {
+    if (Object(needed)) continue;
+    throw ScriptError(Cat("the hand-over room ", name, " needs the object ", needed, " in its scene, assets/levels/",
+                          world.chapter.Level(), "/", name, "/mod_", bare, ".xml: the room itself, with the group ",
+                          effects, " of its effects inside it. Copy chapter 1's assets/levels/level1/rm_demo/",
+                          "mod_demo.xml and name its objects after the room"));
+  }
   Object(name).Tint({0, 0, 0});
   world.hints.Set("opn_" + bare, {.room = name});
   const auto apply_performance_mode = [this, bare] {

@@ -13,6 +13,9 @@ class HandOver : public Location {
   HandOver(World& world, std::string_view name, std::string next_chapter, std::string next_room)
       : Location(world, name), next_{std::move(next_chapter), std::move(next_room)} {}
 
+  // The chapter that it names, which the module table takes for that chapter's way in.
+  static std::string LeadsInto(std::string next_chapter, const std::string& /*next_room*/) { return next_chapter; }
+
   void Init() override;
   void PreOpen() override;
   void Open() override;

@@ -24,6 +24,10 @@ Step& ItemView::Event(std::string_view step_name) {
   return step.RaisesInstead(Raise(step.name, inventory_item_));
 }
 
+void ItemView::CheckWalkthroughRows() const {
+  for (const Step& step : steps_) step.CheckWalkthroughRow(module_, "");
+}
+
 Step& ItemView::Animated(std::string_view step_name) {
   Step& step = Event(step_name);
   step.start_ = step.Course(true);

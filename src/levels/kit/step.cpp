@@ -1,5 +1,8 @@
 #include "levels/kit/step.h"
 
+#include <algorithm>
+
+#include "framework/core/chapter_loader.h"
 #include "framework/core/reactions.h"
 #include "framework/rules/hints.h"
 #include "levels/kit/actions.h"
@@ -86,6 +89,16 @@ Step& Step::Opens(const Shut& shut) {
 Step& Step::WithoutZoneCheck() {
   in_location_.first = {};
   return *this;
+}
+
+void Step::CheckWalkthroughRow(std::string_view module, std::string_view location, bool played) const {
+  const std::optional<ChapterTable>& table = world_.chapter.game;
+  if (!(played || pressed_ || won_elsewhere_ || home_.type == HintType::Use) || !table) return;
+  if (std::ranges::count(table->progress_names, name) > 0) return;
+  const std::string& chapter = world_.chapter.Level();
+  throw ScriptError(Cat(module, ".", name, " has no walkthrough row: add {\"", name, "\", \"", location,
+                        "\", Names{...}} to the walkthrough of '", chapter, "', src/levels/", chapter,
+                        "/walkthrough.cpp, where it comes in the story, with what must be done first"));
 }
 
 Step& Step::Append(Action& sequence, const Action& more) {

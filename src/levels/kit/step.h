@@ -182,6 +182,10 @@ class Step {
   Step& ReactUnder(std::string_view event, std::string_view place, const Action& action);
   Step& RefuseWith(std::string_view object, std::string text_id, const Action& actions);
 
+  // Once its module is declared: a step that the player sets going, by a press, a drop or its puzzle's win, needs a row
+  // of the chapter's walkthrough, which keeps its record. Without one it could not be done. `location` is where the row
+  // says that it is done, "" in an item.
+  void CheckWalkthroughRow(std::string_view module, std::string_view location, bool played = false) const;
   // For the shapes. Registers a reaction under the step's name plus a suffix, by default for its own place.
   void Register(Reaction& reaction, std::string_view suffix = "", std::string_view place = "");
   // Plays, marks the step done, raises it and goes on: with the input locked while it plays, or not. `before_then`

@@ -17,6 +17,7 @@
 #include "levels/kit/puzzle_actions.h"
 #include "platform/display.h"
 #include "platform/format.h"
+#include "platform/script_table.h"
 
 namespace curio {
 
@@ -28,6 +29,9 @@ void StoryLocation::Init() {
       "update_performance_mode_" + bare, [this] { ApplyPerformanceMode(); }, name);
   Event("opn_" + bare).HintAt(Cat("grm_", bare, "_")).Instantly([this, bare] { world.map.VisitMapRoom(bare); });
   Declare();
+  // The opening is done as the location opens, unless the player only passes through.
+  Opening().CheckWalkthroughRow(name, name, !passed_through_);
+  for (const Step& step : steps_) step.CheckWalkthroughRow(name, name);
 }
 
 void StoryLocation::PreOpen() {
@@ -170,9 +174,20 @@ Step& StoryLocation::CompanionUse(std::string_view step_name, Where where, UseOf
 
 Step& StoryLocation::Dropped(std::string_view step_name, Where where, const UseOf& use, Condition needs_drop) {
   // The chapter's item scene has loaded: an item that it lacks is a slip in the name, and no drop would ever count.
-  if (!Object(use.item)) {
+  const ObjectRef item = Object(use.item);
+  if (!item) {
     throw ScriptError(Cat(name, ".", step_name, " takes the item '", use.item,
                           "', which no scene declares: the items are in the chapter's mod_<chapter>_inv.xml"));
+  }
+  // A drop of the item runs what its scene binds, and only that: a step that it does not call never hears of the drop.
+  // An item that binds none is used by hand, as chapter 1's ruler is.
+  const std::string call = Cat(name, ".", step_name);
+  const Callback drop = item.Handler(On::Drop);
+  if (const std::optional<bool> calls = ScriptTable::Calls(drop, call); drop && calls && !*calls) {
+    const std::string& chapter = world.chapter.Level();
+    throw ScriptError(Cat(call, " takes the item '", use.item, "', but a drop of the item does not call it: add ", call,
+                          "() to the drop= of ", use.item, " in assets/levels/", chapter, "/mod_", chapter,
+                          "_inv.xml"));
   }
   const Zone* zone = where.zone;
   Step& step = Animated(step_name, where);

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "fixtures/lighthouse/slips.h"
+#include "levels/kit/hand_over.h"
+#include "platform/format.h"
 #include "runner/fixture_chapter.h"
 #include "runner/test_game.h"
 
@@ -40,17 +42,31 @@ ChapterEntry LoadingTheStorysProgress() {
                                .locations = {LocationOf<PlainLocation>("rm_lighthouse")}});
 }
 
+// Its entry with one change, as the case makes it.
+ChapterEntry Lighthouse(const std::function<void(ChapterEntry&)>& change) {
+  ChapterEntry chapter = Lighthouse();
+  change(chapter);
+  return chapter;
+}
+
 TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
   const auto starting = [](ProgressType type) {
-    ChapterEntry chapter = Lighthouse();
-    chapter.starts = type;
-    return chapter;
+    return Lighthouse([type](ChapterEntry& chapter) { chapter.starts = type; });
+  };
+  const auto with_guide = [](std::string pages) {
+    return Lighthouse([&pages](ChapterEntry& chapter) { chapter.guide_pages = std::move(pages); });
   };
   const struct {
     const char* slip;
     std::vector<ChapterEntry> chapters;
     const char* message;
+    const char* then = "";  // played after the start
   } cases[] = {
+      {"a chapter that nothing leads into",
+       {fixture::lighthouse({})},
+       "the chapter 'lighthouse' has no way in: no chapter's end leads into it, and no kind of progress begins in it. "
+       "Say in its entry which chapter's end leads into it, and the room where it begins: .follows = "
+       "Follows{.chapter = \"...\", .room = \"rm_lighthouse\"}"},
       {"a room that the follower lacks",
        {AfterTheBonusChapter(fixture::lighthouse({}), "rm_lighthuose")},
        "the chapter 'lighthouse' follows 'levelext' into 'rm_lighthuose', which is none of its locations"},
@@ -78,20 +94,61 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
       {"a Then on the step that a puzzle wins",
        {Lighthouse({.then_after_the_puzzle = true})},
        "win_starchart is done by its puzzle and never played, so its Then would never run"},
+      {"an item whose drop= does not reach its use",
+       {Lighthouse({.use_oil = "use_oil"})},
+       "rm_lighthouse.use_oil takes the item 'inv_oilcan', but a drop of the item does not call it: add "
+       "rm_lighthouse.use_oil() to the drop= of inv_oilcan in assets/levels/lighthouse/mod_lighthouse_inv.xml"},
+      {"a film that no scene declares",
+       {Lighthouse([](ChapterEntry& chapter) {
+         chapter.films = {{"rm_lighthouse", "vid_lighthouse_beam"}};
+       })},
+       "the chapter 'lighthouse' lists the film vid_lighthouse_beam of 'rm_lighthouse' in its entry's .films, but no "
+       "scene declares it: give it the name that assets/levels/lighthouse/rm_lighthouse/mod_lighthouse.xml gives"},
+      {"a film of a location left out",
+       {Lighthouse([](ChapterEntry& chapter) {
+         chapter.films = {{"rm_lighthuose", "vid_lighthouse_beam"}};
+       })},
+       "the chapter 'lighthouse' lists the film vid_lighthouse_beam of 'rm_lighthuose', which is none of its "
+       "locations, replays or its item module 'lighthouse_inv'"},
+      {"a hand-over room whose scene lacks what it needs",
+       {Lighthouse([](ChapterEntry& chapter) {
+         chapter.locations.push_back(LocationOf<HandOver>("rm_lighthouse_quay", "level3", "rm_xiaosroom"));
+       })},
+       "the hand-over room rm_lighthouse_quay needs the object obj_lighthouse_quay_anims in its scene, "
+       "assets/levels/lighthouse/rm_lighthouse_quay/mod_lighthouse_quay.xml: the room itself, with the group "
+       "obj_lighthouse_quay_anims of its effects inside it. Copy chapter 1's "
+       "assets/levels/level1/rm_demo/mod_demo.xml"},
+      {"a contents entry of the guide that finds no place",
+       {with_guide("assets/levels/lighthouse/guide")},
+       "the strategy guide's contents have 10 places, and the chapter 'lighthouse' lists 2 entries in the <toc> of "
+       "assets/levels/lighthouse/guide.xml, but 1 place is left, so \"Lighthouse: The Star Chart\" would be left "
+       "out"},
+      {"a step that the player sets going without a walkthrough row",
+       {Lighthouse({.walkthrough_has_the_oil = false})},
+       "rm_lighthouse.get_oilcan has no walkthrough row: add {\"get_oilcan\", \"rm_lighthouse\", Names{...}} to the "
+       "walkthrough of 'lighthouse', src/levels/lighthouse/walkthrough.cpp"},
+      {"a step that the code sets going without a walkthrough row",
+       {Lighthouse()},
+       "the step 'see_lamp' has no record, for it has no walkthrough row: add one to the walkthrough of "
+       "'lighthouse', src/levels/lighthouse/walkthrough.cpp",
+       "call cmn.SetEventDone('see_lamp')"},
   };
-  for (const auto& [slip, chapters, message] : cases) {
+  for (const auto& [slip, chapters, message, then] : cases) {
     SCOPED_TRACE(slip);
     TestGame game;
     game.WithoutTheGamesFollowerOf("levelext");
     game.chapters = chapters;
-    EXPECT_THAT([&] { game.Play("launch\n start lighthouse\n settle"); },
+    game.chapters_of_the_game = true;
+    EXPECT_THAT([&] { game.Play(Cat("launch\n start lighthouse\n settle\n", then)); },
                 testing::ThrowsMessage<PlayFailure>(testing::HasSubstr(message)));
   }
-  // Without a slip it starts where it should, and the starts that agree with its kind pass.
-  for (ChapterEntry chapter : {Lighthouse(), starting(ProgressType::Ext)}) {
+  // Without a slip it starts where it should, also with the starts that agree with its kind, and with a contents
+  // entry in the last place that the game's chapters leave.
+  for (ChapterEntry chapter : {Lighthouse(), starting(ProgressType::Ext), with_guide("assets/levels/island/guide")}) {
     TestGame game;
     game.WithoutTheGamesFollowerOf("levelext");
     game.chapters = {std::move(chapter)};
+    game.chapters_of_the_game = true;
     game.Play("launch\n start lighthouse\n settle\n expect room rm_lighthouse");
   }
 }

@@ -33,6 +33,31 @@ void StrategyGuide::Init(double z) {
   LoadImplementation(skin_);
   FollowLayout(skin_);
   Root().Z(z);
+  CheckContents();
+}
+
+// Each contents entry of the game's chapters needs a place, or it would be left out of the contents with nothing said.
+// The tests' own chapters come after the game's and take what is left.
+void StrategyGuide::CheckContents() {
+  const std::string language = world.port.ios_lang();
+  const auto entries_of = [&](std::string_view resource) {
+    std::optional<GuideDocument> document = Read(platform, language, resource);
+    return document ? std::move(document->toc.chapters) : std::vector<std::string>{};
+  };
+  size_t taken = entries_of(Root()->resource).size();
+  for (const ChapterEntry& chapter : world.game.modules.chapters) {
+    if (chapter.guide_pages.empty() || world.game.modules.test_chapters.contains(chapter.name)) continue;
+    const std::vector<std::string> entries = entries_of(chapter.guide_pages);
+    const size_t left = StrategyGuideSkin::CONTENTS_SLOTS - std::min(taken, StrategyGuideSkin::CONTENTS_SLOTS);
+    taken += entries.size();
+    if (entries.size() <= left) continue;
+    throw ScriptError(Cat("the strategy guide's contents have ", StrategyGuideSkin::CONTENTS_SLOTS,
+                          " places, and the chapter '", chapter.name, "' lists ", entries.size(),
+                          " entries in the <toc> of ", chapter.guide_pages, ".xml, but ", left,
+                          left == 1 ? " place is" : " places are", " left, so \"", entries.at(left),
+                          "\" would be left out: list no more entries than there are places, each leading to the "
+                          "first page of one of its <chapter>s"));
+  }
 }
 
 void StrategyGuide::Show(int page) {

@@ -18,7 +18,6 @@ namespace {
 
 constexpr double SHOW_ANIM_TIME = 0.6;
 constexpr double PAGE_CHANGE_ANIM_TIME = 0.2;
-constexpr int CONTENTS_SLOTS = 10;
 constexpr size_t IMAGE_SLOTS = 6;
 
 constexpr double TEXT_WIDTH_1 = 400, TEXT_WIDTH_2 = 470, TEXT_WIDTH_3 = 650;
@@ -66,7 +65,7 @@ void StrategyGuideSkin::Init() {
   Control("btn_int_strategy_guide_button_toc").OnPress([this] { guide_.ButtonTOCMouseDown(); });
   Control("btn_int_strategy_guide_button_next").OnPress([this] { guide_.ButtonNextMouseDown(); });
   Control("btn_int_strategy_guide_button_prev").OnPress([this] { guide_.ButtonPrevMouseDown(); });
-  for (int slot = 1; slot <= CONTENTS_SLOTS; ++slot) Control(ContentsSlot(slot));
+  for (int slot = 1; slot <= static_cast<int>(CONTENTS_SLOTS); ++slot) Control(ContentsSlot(slot));
   for (int slot = 1; slot <= static_cast<int>(IMAGE_SLOTS); ++slot) {
     ImageSlot(slot).OnPress([this, slot] { guide_.ImageShow(slot); });
   }

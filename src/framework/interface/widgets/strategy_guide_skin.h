@@ -14,6 +14,7 @@ class StrategyGuide;
 class StrategyGuideSkin : public WidgetSkin {
  public:
   static constexpr std::string_view IMAGE_WINDOW = "wnd_int_strategy_guide_image";
+  static constexpr size_t CONTENTS_SLOTS = 10;
 
   StrategyGuideSkin(World& world, StrategyGuide& guide);
 

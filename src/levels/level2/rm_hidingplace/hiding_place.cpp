@@ -255,7 +255,7 @@ void HidingPlace::DeclareWayOut() {
                    Opaque("anm_hidingplace_open_door"), Clip("anm_hidingplace_open_door", "open_door")),
             DOOR_OPEN.Set(true), Raise("win_screen")));
 
-  ChapterExit("clk_xiaosroom", EXIT, {.chapter = "level3", .room = "rm_xiaosroom"});
+  ChapterExit("clk_xiaosroom", EXIT, {.chapter = LeadsInto(), .room = "rm_xiaosroom"});
 }
 
 }  // namespace curio::level2

@@ -12,6 +12,9 @@ class HidingPlace : public StoryLocation {
  public:
   using StoryLocation::StoryLocation;
 
+  // Where its exit leads, which the module table takes for chapter 3's way in.
+  static std::string LeadsInto() { return "level3"; }
+
  private:
   void Declare() override;
   void DeclareEntry();
