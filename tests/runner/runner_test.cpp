@@ -277,6 +277,15 @@ TEST(Runner, RecordsPressesForAWindowToGiveAgain) {
   EXPECT_EQ(lines.back(), "launch attic rm_attic");
 }
 
+// The window's game has every chapter, so a rehearsal for it that leaves one out would lead it elsewhere.
+TEST(Runner, RecordsOnlyAGameThatHasEveryChapter) {
+  const std::string file = Cat(testing::TempDir(), "curio-presses-", getpid(), ".txt");
+  TestGame game;
+  EXPECT_THAT([&] { game.Play(Cat("without level3\nstart attic\nrecord ", file, "\nlaunch")); },
+              FailsWith("made without level3"));
+  std::filesystem::remove(file);
+}
+
 // Where a chapter's end leads, as the module table says: to its follower, if a chapter says it follows it.
 TEST(Runner, NamesTheChapterThatAnEndLeadsInto) {
   TestGame game;
