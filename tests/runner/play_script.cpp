@@ -51,7 +51,12 @@ PlatformOptions& Options(TestGame& game) {
 void SetPlatform(TestGame& game, Words& words) { Options(game).platform_name = words.Word("NAME"); }
 void SetDeveloper(TestGame& game, Words&) { Options(game).developer = true; }
 void SetEditor(TestGame& game, Words&) { Options(game).editor = true; }
-void LeaveOut(TestGame& game, Words& words) { game.without.push_back(words.Word("CHAPTER")); }
+// `without follower-of CHAPTER` leaves out whichever of the game's chapters follows that one, so that a test of the
+// chapter's own way on keeps testing it when a chapter is added after it.
+void LeaveOut(TestGame& game, Words& words) {
+  if (words.Accept("follower-of")) return game.WithoutTheGamesFollowerOf(words.Word("CHAPTER"));
+  game.without.push_back(words.Word("CHAPTER"));
+}
 void SetSeed(TestGame& game, Words& words) { Options(game).seed = static_cast<uint64_t>(words.Number("N")); }
 
 void SetMode(TestGame& game, Words& words) {
