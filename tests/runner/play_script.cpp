@@ -269,6 +269,7 @@ void Where(TestGame& game, Words& words) {
 void Record(TestGame& game, Words& words) {
   game.recording = std::ofstream(words.Word("FILE"));
   if (!game.recording) throw PlayFailure("cannot write the recording");
+  game.CheckRecordedChapters();
 }
 
 void OpenWindow(TestGame& game, Words&) {

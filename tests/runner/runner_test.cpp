@@ -280,9 +280,13 @@ TEST(Runner, RecordsPressesForAWindowToGiveAgain) {
 // The window's game has every chapter, so a rehearsal for it that leaves one out would lead it elsewhere.
 TEST(Runner, RecordsOnlyAGameThatHasEveryChapter) {
   const std::string file = Cat(testing::TempDir(), "curio-presses-", getpid(), ".txt");
-  TestGame game;
-  EXPECT_THAT([&] { game.Play(Cat("without level3\nstart attic\nrecord ", file, "\nlaunch")); },
-              FailsWith("made without level3"));
+  const std::string record = Cat("record ", file, "\n");
+  // Left out before the recording begins, and at a launch while it goes on.
+  for (const std::string& script :
+       {Cat("without level3\nstart attic\n", record), Cat(record, "without level3\nstart attic")}) {
+    TestGame game;
+    EXPECT_THAT([&] { game.Play(script); }, FailsWith("made without level3")) << script;
+  }
   std::filesystem::remove(file);
 }
 
