@@ -47,12 +47,23 @@ bool Equals(const Value& actual, const std::string& expected) {
   return expected == (actual.IsNull() ? "nil" : Replace(actual.ToString(), "\n", "\\n"));
 }
 
-Finding Compare(std::string_view subject, const Value& actual, Words& words) {
+// `follower-of CHAPTER else NAME`: where that chapter's end leads, as the kit goes by the module table. A script that
+// walks into the next chapter names it so, and holds when a chapter is added between the two.
+std::string FollowerOf(TestGame& game, Words& words) {
+  const std::string chapter = words.Word("CHAPTER");
+  if (!words.Accept("else")) throw PlayFailure("follower-of CHAPTER is followed by 'else NAME'");
+  const std::string otherwise = words.Word("NAME");
+  const ChapterEntry* follower = game.game().modules.FollowerOf(chapter);
+  return follower ? follower->name : otherwise;
+}
+
+Finding Compare(TestGame& game, std::string_view subject, const Value& actual, Words& words) {
   const std::string fact = Cat(subject, " is ", actual.IsNull() ? "nil" : Cat("'", actual.ToString(), "'"));
   const double number = actual.AsNumber().value_or(NAN);
   if (words.Accept("<")) return {number < words.Number("the bound"), fact};
   if (words.Accept(">")) return {number > words.Number("the bound"), fact};
   if (words.Accept("contains")) return {Contains(actual.ToString(), words.Rest()), fact};
+  if (words.Accept("follower-of")) return {Equals(actual, FollowerOf(game, words)), fact};
   if (words.AtEnd()) throw PlayFailure("VALUE is missing");
   return {Equals(actual, words.Rest()), fact};
 }
@@ -65,9 +76,9 @@ Finding StepFlag(TestGame& game, Words& words) {
   return Whether(record->*FLAG, step, FLAG == &StepRecord::done ? "done" : "started");
 }
 
-Finding Level(TestGame& game, Words& words) { return Compare("the level", game.world().chapter.Level(), words); }
+Finding Level(TestGame& game, Words& words) { return Compare(game, "the level", game.world().chapter.Level(), words); }
 
-Finding Room(TestGame& game, Words& words) { return Compare("the room", game.world().room.GetCurrent(), words); }
+Finding Room(TestGame& game, Words& words) { return Compare(game, "the room", game.world().room.GetCurrent(), words); }
 
 Finding Zone(TestGame& game, Words& words) {
   const std::optional<std::string> zone = game.world().navigation.GetCurrentSubRoom();
@@ -181,7 +192,7 @@ Finding Playing(TestGame& game, Words& words) {
 }
 
 Finding Cursor(TestGame& game, Words& words) {
-  return Compare("the pointer image", game.platform().display.CurrentCursorImage().path, words);
+  return Compare(game, "the pointer image", game.platform().display.CurrentCursorImage().path, words);
 }
 
 Finding Phone(TestGame& game, Words&) {
@@ -203,7 +214,7 @@ Finding Prop(TestGame& game, Words& words) {
   const std::string property = words.Word("PROPERTY");
   const ObjectRef object = game.Object(name);
   if (!object) throw PlayFailure(name + " does not exist");
-  return Compare(Cat(property, " of ", name), ReadProperty(*object, property), words);
+  return Compare(game, Cat(property, " of ", name), ReadProperty(*object, property), words);
 }
 
 // The profile as its file on disk holds it, which is what a restart would load.
@@ -212,14 +223,14 @@ Finding Stored(TestGame& game, Words& words) {
   const std::optional<Value> state = game.platform().profiles.PeekCurrent();
   if (!state) throw PlayFailure("no profile has been saved");
   const Value* field = state->FindPath(path);
-  return Compare(path, field ? *field : Value{}, words);
+  return Compare(game, path, field ? *field : Value{}, words);
 }
 
 Finding Saved(TestGame& game, Words& words) {
   const std::string path = words.Word("DOTTED.PATH");
   const Value state = WriteProfileState(game.game().profile_state, path);
   const Value* field = state.FindPath(path);
-  return Compare(path, field ? *field : Value{}, words);
+  return Compare(game, path, field ? *field : Value{}, words);
 }
 
 constexpr std::pair<std::string_view, Finding (*)(TestGame&, Words&)> CHECKS[] = {

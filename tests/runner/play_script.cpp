@@ -53,16 +53,21 @@ void SetPlatform(TestGame& game, Words& words) { Options(game).platform_name = w
 void SetDeveloper(TestGame& game, Words&) { Options(game).developer = true; }
 void SetEditor(TestGame& game, Words&) { Options(game).editor = true; }
 // The chapters that a game plays are fixed when it first launches, and kept over its restarts. One left out later would
-// still be played, and whatever the line meant to keep away would be tested all the same.
+// still be played, and whatever the line meant to keep away would be tested all the same. `without follower-of
+// CHAPTER` leaves out whichever of the game's chapters follows that one, so that a test of the chapter's own way on
+// keeps testing it when a chapter is added after it.
 void LeaveOut(TestGame& game, Words& words) {
+  const bool follower = words.Accept("follower-of");
   const std::string chapter = words.Word("CHAPTER");
   if (game.HasPlatform()) {
-    throw PlayFailure(Cat("the game has launched already and still plays '", chapter, "': `without ", chapter,
+    throw PlayFailure(Cat("the game has launched already and still plays ", follower ? "what follows '" : "'", chapter,
+                          "': `without ", follower ? "follower-of " : "", chapter,
                           "` belongs before the first launch or start, at the top of the script that is run"));
   }
   if (!GameModules().FindChapter(chapter)) {
     throw PlayFailure(Cat("the game has no chapter '", chapter, "' to leave out"));
   }
+  if (follower) return game.WithoutTheGamesFollowerOf(chapter);
   game.without.push_back(chapter);
 }
 void SetSeed(TestGame& game, Words& words) { Options(game).seed = static_cast<uint64_t>(words.Number("N")); }
@@ -277,6 +282,7 @@ void Where(TestGame& game, Words& words) {
 void Record(TestGame& game, Words& words) {
   game.recording = std::ofstream(words.Word("FILE"));
   if (!game.recording) throw PlayFailure("cannot write the recording");
+  game.CheckRecordedChapters();
 }
 
 void OpenWindow(TestGame& game, Words&) {

@@ -21,6 +21,10 @@
 #include "window/sdl.h"
 
 namespace curio {
+namespace fixture {
+ChapterEntry farewell();
+}  // namespace fixture
+
 namespace {
 
 using testing::HasSubstr;
@@ -272,6 +276,33 @@ TEST(Runner, RecordsPressesForAWindowToGiveAgain) {
   EXPECT_THAT(lines, testing::Contains(testing::MatchesRegex("down [0-9]+ [0-9]+ inv_key")));
   EXPECT_EQ(lines.end()[-2], "up");
   EXPECT_EQ(lines.back(), "launch attic rm_attic");
+}
+
+// The window's game has every chapter, so a rehearsal for it that leaves one out would lead it elsewhere.
+TEST(Runner, RecordsOnlyAGameThatHasEveryChapter) {
+  const std::string file = Cat(testing::TempDir(), "curio-presses-", getpid(), ".txt");
+  const std::string record = Cat("record ", file, "\n");
+  // Left out before the recording begins, and at a launch while it goes on.
+  for (const std::string& script :
+       {Cat("without level3\nstart attic\n", record), Cat(record, "without level3\nstart attic")}) {
+    TestGame game;
+    EXPECT_THAT([&] { game.Play(script); }, FailsWith("made without level3")) << script;
+  }
+  std::filesystem::remove(file);
+}
+
+// Where a chapter's end leads, as the module table says: to its follower, if a chapter says it follows it.
+TEST(Runner, NamesTheChapterThatAnEndLeadsInto) {
+  TestGame game;
+  ChapterEntry farewell = fixture::farewell();
+  farewell.follows = Follows{.chapter = "island", .room = "rm_stage"};
+  game.chapters.push_back(farewell);
+  game.Play(R"(start island
+               expect level follower-of attic else island
+               expect saved progress.std.common.chapter follower-of level3 else island
+               expect not level follower-of island else island
+               expect not level follower-of attic else attic)");
+  EXPECT_THAT([&] { game.Play("expect level follower-of attic"); }, FailsWith("'else NAME'"));
 }
 
 TEST(Runner, StopsAWalkAtItsGoal) {

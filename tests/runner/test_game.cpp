@@ -65,7 +65,16 @@ TestGame::~TestGame() {
 
 void TestGame::Play(std::string_view script) { PlayScript(*this, script, "script"); }
 
+// The window that is given the recording plays every chapter of the game.
+void TestGame::CheckRecordedChapters() const {
+  if (!recording.is_open() || without.empty()) return;
+  throw PlayFailure(Cat("a recorded game has every chapter, as the window's has, but this one is made without ",
+                        Join(without, ", "), ": walk the chapters' own files rather than a walkthrough that says ",
+                        "'without'"));
+}
+
 void TestGame::Launch() {
+  CheckRecordedChapters();
   if (recording.is_open()) {
     // Where the game was, so that a window closes only once it is there too.
     recording << "launch";

@@ -114,6 +114,8 @@ class TestGame {
   int inputs = 0;
   // When open, each press, pointer move and release is written to it, for a test in a real window to give again.
   std::ofstream recording;
+  // Fails while recording a game made without one of the game's chapters.
+  void CheckRecordedChapters() const;
   // The lines of the play files that a goal unwound, outermost first: the walk to enter again in each file, and in the
   // innermost the last line that was played. The next play file to start takes `resume_at`.
   std::vector<int> stopped_at;

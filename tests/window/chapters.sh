@@ -106,18 +106,21 @@ click obj_int_frame_subroom_button_zz_bicycle
 walk level1/street until use_wirepiece
 PLAY
 
+# The visits walk the chapters' own files, never a walkthrough that leaves a chapter out with `without`: the window's
+# game has every chapter, and the rehearsal must play the same ones.
+
 # The mansion's last steps into chapter 2, continued from the menu before and after the hand-over.
-visit chapter2 'walk level1 until get_miracletreesymbol' <<'PLAY'
+visit chapter2 $'start level1\nwalk level1/chapter until get_miracletreesymbol' <<'PLAY'
 restart
-walk level1
+walk level1/chapter
 restart
 walk level2/greenhouse_2
 walk level2/passage
 PLAY
 
-visit chapter3 'walk level2 until get_workingglasscutter' <<'PLAY'
+visit chapter3 $'start level1\nwalk level1/chapter\nwalk level2/chapter until get_workingglasscutter' <<'PLAY'
 restart
-walk level2
+walk level2/chapter
 restart
 walk level3/rm_xiaosroom until get_tubepart_3_1
 PLAY

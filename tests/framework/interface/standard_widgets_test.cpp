@@ -174,12 +174,15 @@ TEST(StrategyGuide, TheContentsLeadToEachChapterInTheOrderOfTheTable) {
   TestGame game;
   game.Play("start town\n settle\n click obj_int_button_guide\n settle");
   const std::vector<std::string> entries = ContentsEntries(game);
+  const std::vector<std::string> pages = PagesOfTheBook(game);
   ASSERT_GE(entries.size(), CONTENTS_PLACES);
   for (size_t place = 1; place <= CONTENTS_PLACES; ++place) {
     const std::string& entry = entries.at(place - 1);
     EXPECT_EQ(ContentsText(game, place), entry);
     game.Play(Cat("click obj_int_strategy_guide_toc_chapter_", place, "\n settle"));
     EXPECT_EQ(game.Object("txt_int_strategy_guide_title")->text.shown, entry);
+    const auto first_page = std::ranges::find(pages, entry) - pages.begin() + 1;
+    EXPECT_EQ(game.Object("txt_int_strategy_guide_count")->text.shown, Cat(first_page, "/", pages.size())) << entry;
     game.Play("click btn_int_strategy_guide_button_toc\n settle");
   }
 }

@@ -76,6 +76,7 @@ TEST_F(KitEndings, AnEntryAfterTheLastStepGoesOnIntoTheCredits) {
 // Chapter 1 ends in its hand-over room, which goes on into chapter 2 at its start.
 TEST(KitHandOver, ChapterOneGoesOnIntoChapterTwo) {
   TestGame game;
+  game.WithoutTheGamesFollowerOf("level1");
   game.Play(R"(start level1
                settle
                call cmn.GotoRoom('rm_demo')

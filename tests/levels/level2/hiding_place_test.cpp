@@ -64,6 +64,7 @@ TEST_F(HidingPlaceWithTheElf, DroppedOnTheDoorTheElfOpensItsZone) {
 // Arrived from the settlement, a player who does only what the hint shows gets through the first visit.
 TEST(HidingPlaceHints, LeadThroughTheFirstVisit) {
   TestGame game;
+  game.WithoutTheGamesFollowerOf("level2");  // the exit leads into chapter 3
   game.Play(R"(start level2
                settle
                call common_impl.TutorialShow('tutorial_page_1')
