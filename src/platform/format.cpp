@@ -221,13 +221,14 @@ bool IsTag(char32_t code) { return code >= 0xE0020 && code < CANCEL_TAG; }
 
 std::string Utf8AppendWhole(std::string_view text, std::string_view added, int characters) {
   const std::u32string codes = Utf8Decode(text) + Utf8Decode(added);
-  if (std::ssize(codes) <= characters) return Cat(text, added);
+  // While there is room, a joiner or an open run of tags at the end waits for what it joins or closes.
+  if (std::ssize(codes) < characters) return Cat(text, added);
   const std::size_t kept = Utf8Decode(text).size();
   const std::vector<bool> breaks = CharacterBreaks(codes);
   // A joiner before a letter ends a grapheme, as in a Persian word, but it was typed to join the two.
   std::size_t whole = kept;
   for (std::size_t end = kept + 1; std::cmp_less_equal(end, characters); ++end) {
-    if (breaks[end] && !IsJoiner(codes[end - 1])) whole = end;
+    if (breaks[end] && !IsJoiner(codes[end - 1]) && !IsTag(codes[end - 1])) whole = end;
   }
   return Cat(text, added.substr(0, CodeStarts(added)[whole - kept]));
 }

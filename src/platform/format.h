@@ -73,7 +73,7 @@ inline constexpr char32_t CANCEL_TAG = 0xE007F;
 bool IsTag(char32_t code);
 // The text with as much of `added` after it as keeps the whole within that many characters, cut where a character as
 // a player sees it ends (a letter with its marks, an emoji with its selector, skin tone, tags or the emoji joined to
-// it, consonants joined into one) and not after a joiner. The text itself stays as it was, even where nothing fits.
+// it, a conjunct); where it reaches that many, it ends after no joiner and no open tags. The text stays as it was.
 std::string Utf8AppendWhole(std::string_view text, std::string_view added, int characters);
 // Removes the last character as a player sees it, and what that leaves hanging at the end: a joiner, or tags without
 // their cancel tag.

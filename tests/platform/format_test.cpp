@@ -53,6 +53,12 @@ TEST(Format, TypingAddsOnlyWholeCharactersThatFit) {
       {"Abcdefgh\U0001F468", "\u200D\U0001F469", "Abcdefgh\U0001F468"},
       {"Abcdefghijk", "l", "Abcdefghijk"},
       {"Abcdefghi\xFF", "d", "Abcdefghi\xFF"},  // a broken byte stays as it was
+      // Nor does a joiner, or a run of tags still open, that would end a full text: nothing can follow to join or
+      // close them. Where room is left, it waits for what follows.
+      {"Abcdefghi", "\u200C", "Abcdefghi"},
+      {"Abcdefgh", "\U0001F44D\u200D", "Abcdefgh"},
+      {"Abcd", "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067", "Abcd"},
+      {"Abcdefgh", "\u200C", "Abcdefgh\u200C"},
       // What is typed at once is cut where a character ends, and before a joiner that it cannot follow.
       {"", "Ann" + family, "Ann" + family},
       {"", "Anna" + family, "Anna"},

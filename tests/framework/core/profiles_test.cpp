@@ -432,6 +432,9 @@ TEST_F(ProfilesTest, TypingAndBackspaceTakeWholeCharacters) {
       {"type Abcdefghij\n type \uFE0F", "Abcdefghij"},
       {"type Abcdefghij\n type \U0001F3FD", "Abcdefghij"},
       {"type Abcdefghi\n type \u0301", "Abcdefghi\u0301"},
+      // A joiner in the last place could join nothing: it does not fit, and the letter after it does.
+      {"type Abcdefghi\n type \u200C", "Abcdefghi"},
+      {"type Abcdefghi\n type \u200C\n type j", "Abcdefghij"},
       // Taken as typed, as other hidden formatting is, to be refused with it.
       {"type Ann\U000E0067\U000E0062\U000E007F", "Ann\U000E0067\U000E0062\U000E007F"},
       {"type Ann\U0001F44D\U0001F3FD\n key backspace", "Ann"},
