@@ -670,6 +670,41 @@ TEST_F(FourPlayers, AProfileLeftOnlyInAFileSetAsideOutlivesAnyMendOfTheList) {
   }
 }
 
+// The mark that a delete leaves keeps out the profile deleted, and no other: no new profile takes its number, also
+// once the files set aside have been removed by hand, so that a new one whose own file is set aside in turn, with
+// nothing saved in its place, is still offered.
+TEST_F(FourPlayers, TheMarkOfADeleteKeepsOutNoOtherProfile) {
+  folder.Write("profile-2.json", "{ half a save");
+  {
+    ProfileStore store = Launch();
+    store.Select("Bob");
+    EXPECT_FALSE(store.Load());
+    EXPECT_TRUE(store.Delete("Bob"));
+  }
+  EXPECT_EQ(folder.Read("profile-2.json.deleted"), "");
+  std::filesystem::remove(folder.Path("profile-2.json.damaged-1"));
+  {
+    ProfileStore store = Launch();
+    Create(store, "Eve", 5);
+  }
+  const Value list = ParseJson(folder.Read("profiles.json").value());
+  int eves = 0;
+  for (const Value& entry : list["content"]["profiles"].Items()) {
+    if (entry["name"] == "Eve") eves = entry["number"].AsInt().value_or(0);
+  }
+  EXPECT_NE(eves, 2);
+  folder.Write(Cat("profile-", eves, ".json"), "{ half a save");
+  {
+    ProfileStore store = Launch();
+    store.Select("Eve");
+    EXPECT_FALSE(store.Load());
+    const FullDisk full_disk(0);
+    EXPECT_FALSE(store.Save(State(5)));
+  }
+  ProfileStore again = Launch();
+  EXPECT_EQ(Offered(again), Offers({{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"Eve", 0}}));
+}
+
 // A name that the game would refuse from a player is no name in a list either: the other one's is taken, else a
 // numbered one, and only a name that the game would take is saved in either file.
 TEST_F(FourPlayers, ANameThatTheGameWouldRefuseIsTakenFromNoList) {
