@@ -30,18 +30,24 @@ int StateNumber(std::string_view file) {
   return number > 0 && StateFile(number) == file ? number : 0;
 }
 
-// What a player could have typed: a name that the game would refuse is no name, whichever list gives it.
+// What a player could have typed: a list that is mended takes no name that the game would refuse, whichever list
+// gives it.
 bool IsNameToOffer(std::string_view name) { return !ComparableName(name).empty() && !HasHiddenCharacters(name); }
 
+// A list that agrees with its copy is kept as it is, also a name in it that an older game took and this one would not.
+bool HasEntryShape(const Value& entry) {
+  return !entry["name"].AsString().value_or("").empty() && entry["number"].AsInt().value_or(0) > 0;
+}
+
 bool IsSoundEntry(const Value& entry) {
-  return IsNameToOffer(entry["name"].AsString().value_or("")) && entry["number"].AsInt().value_or(0) > 0;
+  return HasEntryShape(entry) && IsNameToOffer(entry["name"].AsString().value_or(""));
 }
 
 bool IsSoundList(const Value& list) {
   std::set<std::string> names;
   std::set<int> numbers;
   return list["profiles"].AsList() && std::ranges::all_of(list["profiles"].Items(), [&](const Value& entry) {
-           return IsSoundEntry(entry) && names.insert(entry["name"].ToString()).second &&
+           return HasEntryShape(entry) && names.insert(entry["name"].ToString()).second &&
                   numbers.insert(entry["number"].AsInt().value()).second;
          });
 }

@@ -705,11 +705,13 @@ TEST_F(FourPlayers, TheMarkOfADeleteKeepsOutNoOtherProfile) {
   EXPECT_EQ(Offered(again), Offers({{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"Eve", 0}}));
 }
 
-// A name that the game would refuse from a player is no name in a list either: the other one's is taken, else a
-// numbered one, and only a name that the game would take is saved in either file.
+// A name that the game would refuse from a player is no name in a list that is mended: the other one's is taken, else
+// a numbered one, and only a name that the game would take is saved in either file. A list that nothing gainsays keeps
+// what an older game saved in it.
 TEST_F(FourPlayers, ANameThatTheGameWouldRefuseIsTakenFromNoList) {
   const std::string joiner_first = Entries(R"(Ann:1 \u200DBob:2 Cy:3 Fay:4)");
   const Offers numbered{{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"PLAYER 2", 0}};
+  const Offers kept{{"Ann", 1}, {"\u200DBob", 2}, {"Cy", 3}, {"Fay", 4}};
   const struct {
     const char* what;
     std::string list, copy;
@@ -718,8 +720,8 @@ TEST_F(FourPlayers, ANameThatTheGameWouldRefuseIsTakenFromNoList) {
       {"a line separator", Entries(R"(Ann:1 Bob\u2028:2 Cy:3 Fay:4)"), SOUND, ALL_FOUR},
       {"a lone variation selector", Entries(R"(Ann:1 \uFE0F:2 Cy:3 Fay:4)"), SOUND, ALL_FOUR},
       {"a joiner first", joiner_first, SOUND, ALL_FOUR},
-      {"a joiner first in the copy as well", joiner_first, joiner_first, numbered},
-      {"a joiner first and no copy", joiner_first, "", numbered},
+      {"a joiner first in the copy as well, as an older game saved it", joiner_first, joiner_first, kept},
+      {"a joiner first and no copy", joiner_first, "", kept},
   };
   for (const auto& [what, list, copy, offered] : cases) {
     SCOPED_TRACE(what);
