@@ -71,13 +71,19 @@ void ModuleTable::CheckEntries() const {
                            "_inv': name the owner whose scene holds the film"));
       }
     }
-    if (!chapter.starts && !chapter.follows && chapter.name != MENU_CHAPTER && !led_into_.contains(chapter.name) &&
+    // A kind of progress begins only in the first chapter that claims it, so a later claim is no way in.
+    const bool begins = chapter.starts && FirstChapter(*chapter.starts) == chapter.name;
+    if (!begins && !chapter.follows && chapter.name != MENU_CHAPTER && !led_into_.contains(chapter.name) &&
         !test_chapters.contains(chapter.name)) {
       const std::string room = chapter.locations.empty() ? "..." : chapter.locations.front().name;
-      fault(chapter, Cat("has no way in: no chapter's end leads into it, and no kind of progress begins in it. Say in "
-                         "its entry which chapter's end leads into it, and the room where it begins: .follows = "
-                         "Follows{.chapter = \"...\", .room = \"",
-                         room, "\"}"));
+      const std::string progress =
+          chapter.starts ? Cat("its .starts leads nowhere, for the progress '", NameOf(*chapter.starts),
+                               "' begins in '", FirstChapter(*chapter.starts), "', the first chapter that claims it")
+                         : std::string("no kind of progress begins in it");
+      fault(chapter, Cat("has no way in: no chapter's end leads into it, and ", progress,
+                         ". Say in its entry which chapter's end leads into it, and the room where it begins: "
+                         ".follows = Follows{.chapter = \"...\", .room = \"",
+                         room, "\"}", chapter.starts ? ", and leave .starts out" : ""));
     }
     if (!chapter.follows) continue;
     const Follows& follows = *chapter.follows;

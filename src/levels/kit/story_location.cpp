@@ -11,6 +11,7 @@
 #include "framework/core/room_switcher.h"
 #include "framework/rules/collectibles.h"
 #include "framework/rules/cursors.h"
+#include "framework/rules/hints.h"
 #include "framework/rules/map_rules.h"
 #include "framework/rules/notes.h"
 #include "framework/rules/steps.h"
@@ -31,7 +32,29 @@ void StoryLocation::Init() {
   Declare();
   // The opening is done as the location opens, unless the player only passes through.
   Opening().CheckWalkthroughRow(name, name, !passed_through_);
-  for (const Step& step : steps_) step.CheckWalkthroughRow(name, name);
+  for (const Step& step : steps_) {
+    CheckDrop(step);
+    step.CheckWalkthroughRow(name, name);
+  }
+}
+
+// A drop of the item runs what its scene binds, and only that: a step that it does not call never hears of the drop. An
+// item that binds none is used by hand, as chapter 1's ruler is, and then no hint may send the player to drop it.
+void StoryLocation::CheckDrop(const Step& step) const {
+  if (step.home_.type != HintType::Use) return;
+  const std::string& item = step.home_.inv_obj;
+  const std::string call = Cat(name, ".", step.name);
+  const Callback drop = Object(item).Handler(On::Drop);
+  const std::optional<bool> calls = ScriptTable::Calls(drop, call);
+  if (!calls || *calls || (!drop && !world.hints.Find(step.name))) return;
+  const std::string& chapter = world.chapter.Level();
+  const std::string file = Cat("assets/levels/", chapter, "/mod_", chapter, "_inv.xml");
+  if (drop) {
+    throw ScriptError(Cat(call, " takes the item '", item, "', but a drop of the item does not call it: add ", call,
+                          "() to the drop= of ", item, " in ", file));
+  }
+  throw ScriptError(Cat(call, " takes the item '", item, "', and the hint sends the player to drop it there, but ",
+                        item, " has no drop= in ", file, ": give it drop=\"", call, "()\""));
 }
 
 void StoryLocation::PreOpen() {
@@ -174,20 +197,9 @@ Step& StoryLocation::CompanionUse(std::string_view step_name, Where where, UseOf
 
 Step& StoryLocation::Dropped(std::string_view step_name, Where where, const UseOf& use, Condition needs_drop) {
   // The chapter's item scene has loaded: an item that it lacks is a slip in the name, and no drop would ever count.
-  const ObjectRef item = Object(use.item);
-  if (!item) {
+  if (!Object(use.item)) {
     throw ScriptError(Cat(name, ".", step_name, " takes the item '", use.item,
                           "', which no scene declares: the items are in the chapter's mod_<chapter>_inv.xml"));
-  }
-  // A drop of the item runs what its scene binds, and only that: a step that it does not call never hears of the drop.
-  // An item that binds none is used by hand, as chapter 1's ruler is.
-  const std::string call = Cat(name, ".", step_name);
-  const Callback drop = item.Handler(On::Drop);
-  if (const std::optional<bool> calls = ScriptTable::Calls(drop, call); drop && calls && !*calls) {
-    const std::string& chapter = world.chapter.Level();
-    throw ScriptError(Cat(call, " takes the item '", use.item, "', but a drop of the item does not call it: add ", call,
-                          "() to the drop= of ", use.item, " in assets/levels/", chapter, "/mod_", chapter,
-                          "_inv.xml"));
   }
   const Zone* zone = where.zone;
   Step& step = Animated(step_name, where);

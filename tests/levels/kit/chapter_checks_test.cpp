@@ -67,6 +67,15 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        "the chapter 'lighthouse' has no way in: no chapter's end leads into it, and no kind of progress begins in it. "
        "Say in its entry which chapter's end leads into it, and the room where it begins: .follows = "
        "Follows{.chapter = \"...\", .room = \"rm_lighthouse\"}"},
+      {"a chapter that claims a kind of progress that begins in another",
+       {Lighthouse([](ChapterEntry& chapter) {
+         chapter.follows.reset();
+         chapter.starts = ProgressType::Std;
+       })},
+       "the chapter 'lighthouse' has no way in: no chapter's end leads into it, and its .starts leads nowhere, for the "
+       "progress 'std' begins in 'level1', the first chapter that claims it. Say in its entry which chapter's end "
+       "leads into it, and the room where it begins: .follows = Follows{.chapter = \"...\", .room = "
+       "\"rm_lighthouse\"}, and leave .starts out"},
       {"a room that the follower lacks",
        {AfterTheBonusChapter(fixture::lighthouse({}), "rm_lighthuose")},
        "the chapter 'lighthouse' follows 'levelext' into 'rm_lighthuose', which is none of its locations"},
@@ -98,6 +107,10 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        {Lighthouse({.use_oil = "use_oil"})},
        "rm_lighthouse.use_oil takes the item 'inv_oilcan', but a drop of the item does not call it: add "
        "rm_lighthouse.use_oil() to the drop= of inv_oilcan in assets/levels/lighthouse/mod_lighthouse_inv.xml"},
+      {"an item without a drop= that the hint sends the player to drop",
+       {Lighthouse({.oil = "inv_rag"})},
+       "rm_lighthouse.use_oilcan takes the item 'inv_rag', and the hint sends the player to drop it there, but inv_rag "
+       "has no drop= in assets/levels/lighthouse/mod_lighthouse_inv.xml: give it drop=\"rm_lighthouse.use_oilcan()\""},
       {"a film that no scene declares",
        {Lighthouse([](ChapterEntry& chapter) {
          chapter.films = {{"rm_lighthouse", "vid_lighthouse_beam"}};
