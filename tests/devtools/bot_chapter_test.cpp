@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(BotChapterTest, EveryChapter, testing::ValuesIn(Chapter
                          [](const auto& info) { return info.param.level; });
 
 TEST_F(BotChapterTest, FollowingTheHintAloneWinsAHiddenObjectScene) {
-  game.Play("walk level1 until opn_pantry");
+  game.Play("start level1\n walk level1/chapter until opn_pantry");
   Bot& bot = MakeBot();
   for (int presses = 0; presses < 60 && !game.world().steps.IsEventDone("win_pantry"); ++presses) {
     game.Act([&] { bot.BotStepHo(); });

@@ -28,7 +28,7 @@ int Differences(Platform& platform, SDL_Renderer& renderer, const SDL_Surface& s
 // On a wide screen the shade fits the output exactly, and is drawn again in part.
 TEST(PaintedGame, AnItemCarriedThroughTheShadeAroundACloseUpLeavesNoTrail) {
   TestGame game;
-  game.Play("screen 1366 768\n start level1\n walk level1 until win_bicycle\n click obj_int_dialog_ho_button\n settle");
+  game.Play("screen 1366 768\n walk level1 until win_bicycle\n click obj_int_dialog_ho_button\n settle");
   game.Play("click inv_repairkit\n settle\n expect shown deploy_inv_repairkit\n down inv_knife");
   const SurfaceHandle screen = MakeSurface(1366, 768);
   const RendererHandle renderer{SDL_CreateSoftwareRenderer(screen.get())};

@@ -114,7 +114,7 @@ TEST(Lettering, FindsWordsThatCannotBeRead) {
 // What a window covers, partly or wholly, is covered on purpose: whether it darkens the game behind it, shades the
 // window under it or, as the hint dialog does, leaves the place in play. Inside the window the check holds as ever.
 TEST(Lettering, PassesOverWhatAWindowCoversButNotWhatIsWrongInIt) {
-  const std::string street = "start level1\nclick dialog_common_button_left\nwalk level1 until get_knife\n";
+  const std::string street = "walk level1 until get_knife\n";
   const struct {
     std::string script;  // opens the window
     std::string object;  // then moves within it

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/modules.h"
 #include "fixtures/lighthouse/slips.h"
 #include "levels/kit/hand_over.h"
 #include "platform/format.h"
@@ -40,6 +41,12 @@ ChapterEntry LoadingTheStorysProgress() {
   return AfterTheBonusChapter({.name = "lighthouse",
                                .make = FactoryOf<FixtureChapter>(plan),
                                .locations = {LocationOf<PlainLocation>("rm_lighthouse")}});
+}
+
+// The lighthouse stands in for a newcomer's chapter: one that the game has been given since, wherever it comes in,
+// would take its place after the bonus chapter, or the contents' places that it counts on.
+void LeaveOutTheChaptersAdded(TestGame& game) {
+  for (const ChapterEntry& chapter : GameModules().chapters) game.WithoutTheGamesFollowerOf(chapter.name);
 }
 
 // Its entry with one change, as the case makes it.
@@ -149,7 +156,7 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
   for (const auto& [slip, chapters, message, then] : cases) {
     SCOPED_TRACE(slip);
     TestGame game;
-    game.WithoutTheGamesFollowerOf("levelext");
+    LeaveOutTheChaptersAdded(game);
     game.chapters = chapters;
     game.chapters_of_the_game = true;
     EXPECT_THAT([&] { game.Play(Cat("launch\n start lighthouse\n settle\n", then)); },
@@ -159,7 +166,7 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
   // entry in the last place that the game's chapters leave.
   for (ChapterEntry chapter : {Lighthouse(), starting(ProgressType::Ext), with_guide("assets/levels/island/guide")}) {
     TestGame game;
-    game.WithoutTheGamesFollowerOf("levelext");
+    LeaveOutTheChaptersAdded(game);
     game.chapters = {std::move(chapter)};
     game.chapters_of_the_game = true;
     game.Play("launch\n start lighthouse\n settle\n expect room rm_lighthouse");

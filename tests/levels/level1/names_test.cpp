@@ -48,12 +48,13 @@ TEST_F(Level1Names, ACompositeItemOpensUnderItsNameAndWithoutItsFinishedForm) {
        {"repairkit", "smallwire", "backpack", "petards", "keycase", "cutter", "scientistmascot", "lantern"}) {
     EXPECT_EQ(Label(Cat("deploy_inv_", item)), Label(Cat("inv_", item))) << item;
   }
-  game.Play("walk level1 until win_pantry\n click obj_int_dialog_ho_button\n settle\n click inv_petards\n settle");
+  game.Play(
+      "walk level1/chapter until win_pantry\n click obj_int_dialog_ho_button\n settle\n click inv_petards\n settle");
   game.Play("expect not shown spr_petards_burningpetards");
   EXPECT_EQ(Label("spr_petards_burningpetards"), Label("inv_burningpetards"));
 
   TestGame later;
-  later.Play("start level1\n walk level1 until win_nest\n click obj_int_dialog_ho_button\n settle\n click inv_cutter");
+  later.Play("walk level1 until win_nest\n click obj_int_dialog_ho_button\n settle\n click inv_cutter");
   later.Play("settle\n expect not shown spr_cutter_workingcutter");
 }
 

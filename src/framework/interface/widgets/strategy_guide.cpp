@@ -53,8 +53,8 @@ void StrategyGuide::CheckContents() {
     if (entries.size() <= left) continue;
     throw ScriptError(Cat("the strategy guide's contents have ", StrategyGuideSkin::CONTENTS_SLOTS,
                           " places, and the chapter '", chapter.name, "' lists ", entries.size(),
-                          " entries in the <toc> of ", chapter.guide_pages, ".xml, but ", left,
-                          left == 1 ? " place is" : " places are", " left, so \"", entries.at(left),
+                          entries.size() == 1 ? " entry" : " entries", " in the <toc> of ", chapter.guide_pages,
+                          ".xml, but ", left, left == 1 ? " place is" : " places are", " left, so \"", entries.at(left),
                           "\" would be left out: list no more entries than there are places, each leading to the "
                           "first page of one of its <chapter>s"));
   }
