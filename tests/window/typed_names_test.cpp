@@ -99,7 +99,8 @@ class TypedNames : public testing::Test {
   }
 
   // The name in a field of its own, and where the field's caret stands against the name's ink, in pixels of the
-  // screen: how far it lies past the end that the name is written towards, the left one for Persian.
+  // screen: how far it lies past the end that the name is written towards, the left one for Persian. The ink is looked
+  // for only inside the field.
   double CaretGap(const std::string& name) {
     const ObjectRef field = platform.scene.Create(Kind::TextField, "ted_name", LEVEL_ROOT).Pos(400, 300);
     field.Size({360, 50}).FontSize(22).TextColor({1, 1, 1}).RawText(name);
@@ -124,7 +125,8 @@ class TypedNames : public testing::Test {
       }
     }
     EXPECT_LE(caret_right - caret_left, 6) << name << ": the caret is two units wide";
-    return name == PERSIAN ? name_ink.left - caret_right : caret_left - name_ink.right;
+    return platform.fonts.Set(Utf8Decode(name)).right_to_left ? name_ink.left - caret_right
+                                                              : caret_left - name_ink.right;
   }
 
   Platform platform{{}};
@@ -173,6 +175,17 @@ TEST_F(WithTheirFonts, TellsApartWhatDejaVuSansWouldShowAsTheSameBoxes) {
 
 TEST_F(WithTheirFonts, PutsTheCaretAtTheEndOfTheName) {
   for (const std::string& name : NAMES) {
+    const double gap = CaretGap(name);
+    EXPECT_GE(gap, -1) << name;
+    EXPECT_LE(gap, 8) << name;
+  }
+}
+
+// DejaVu Sans has the Persian letters, so this needs no other font.
+TEST_F(TypedNames, AFieldShowsTheEndOfANameTooLongForIt) {
+  for (const std::string& word : {PERSIAN, ZOE}) {
+    std::string name = word;
+    while (TextWidth(platform.fonts, name, 22) < 400) name += " " + word;
     const double gap = CaretGap(name);
     EXPECT_GE(gap, -1) << name;
     EXPECT_LE(gap, 8) << name;
