@@ -18,11 +18,12 @@
 namespace curio {
 namespace {
 
-// Names as players type them: Persian with a non-joiner, a Devanagari conjunct kept apart by a joiner, an emoji with a
-// skin tone, and "Zoë" both as one character and as a letter with its mark.
-const std::string PERSIAN = "مهر‌آسا", DEVANAGARI = "क्‍ष", THUMB = "👍🏽", ZOE = "Zoë",
-                  ZOE_WITH_MARK = "Zoe\u0308";
-const std::string NAMES[] = {PERSIAN, DEVANAGARI, THUMB, ZOE, ZOE_WITH_MARK};
+// Names as players type them: Persian with a non-joiner, Urdu that begins with a letter that DejaVu Sans lacks, a
+// Devanagari conjunct kept apart by a joiner, an emoji with a skin tone, and "Zoë" both as one character and as a
+// letter with its mark.
+const std::string PERSIAN = "مهر‌آسا", URDU = "ہما", DEVANAGARI = "क्‍ष", THUMB = "👍🏽",
+                  ZOE = "Zoë", ZOE_WITH_MARK = "Zoe\u0308";
+const std::string NAMES[] = {PERSIAN, URDU, DEVANAGARI, THUMB, ZOE, ZOE_WITH_MARK};
 
 struct Inked {
   int left = 1 << 20;
@@ -159,6 +160,7 @@ TEST_F(WithTheirFonts, DrawsANameAsWideAsThePlatformMeasuresIt) {
 
 TEST_F(WithTheirFonts, JoinsLettersAndSetsEachDirectionInItsOrder) {
   EXPECT_EQ(PatchesOf(*Render("مهر")), 1) << "its three letters are joined";
+  EXPECT_EQ(PatchesOf(*Render(URDU)), 1) << "so are these, though DejaVu Sans lacks the first";
   // The thumb is typed first: in a Persian line it stands rightmost, in an English one leftmost.
   const Inked persian = InkOf(*Render(THUMB + "مهر"));
   ASSERT_GT(persian.colour, 50);
