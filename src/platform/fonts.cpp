@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "platform/assets.h"
@@ -228,16 +229,16 @@ struct Fonts::Faces {
     return loaded.try_emplace(font, fallback.file, fallback.index).first->second;
   }
 
-  // The first font that has every character of the grapheme, or else its first character.
-  std::optional<int> FallbackFor(std::u32string_view grapheme, bool colour_only) {
+  // The first font that has every character of the text, or else, unless `whole`, its first character.
+  std::optional<int> FallbackFor(std::u32string_view text, bool colour_only, bool whole = false) {
     std::optional<int> found;
     const std::vector<Fallback>& all = Fallbacks();
     for (size_t i = 0; i < all.size(); ++i) {
-      if ((colour_only && !all[i].colour) || !all[i].Has(grapheme.front())) continue;
-      if (std::ranges::all_of(grapheme, [&](char32_t c) { return IsIgnorable(c) || all[i].Has(c); })) {
+      if ((colour_only && !all[i].colour) || !all[i].Has(text.front())) continue;
+      if (std::ranges::all_of(text, [&](char32_t c) { return IsIgnorable(c) || all[i].Has(c); })) {
         return static_cast<int>(i) + 1;
       }
-      if (!found) found = static_cast<int>(i) + 1;
+      if (!found && !whole) found = static_cast<int>(i) + 1;
     }
     return found;
   }
@@ -248,6 +249,27 @@ struct Fonts::Faces {
     }
     if (std::ranges::all_of(grapheme, [&](char32_t c) { return IsIgnorable(c) || main->Has(c); })) return MAIN;
     return FallbackFor(grapheme, false).value_or(MAIN);
+  }
+
+  // The letters of a word are set in one font, so that they join and look alike: a word that would take a letter from
+  // another font goes whole to the first font that has them all, where there is one. `starts` are those of its
+  // graphemes and its end.
+  void KeepWordsWhole(std::u32string_view line, std::span<const size_t> starts, std::vector<int>& fonts) {
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    const auto script_of = [&](size_t grapheme) {
+      const hb_script_t script = hb_unicode_script(unicode, line[starts[grapheme]]);
+      const bool shared = script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
+      return shared ? HB_SCRIPT_INVALID : script;
+    };
+    const size_t count = starts.size() - 1;
+    for (size_t first = 0, last = 0; first < count; first = last) {
+      const hb_script_t script = script_of(first);
+      for (last = first + 1; last < count && script != HB_SCRIPT_INVALID && script_of(last) == script;) ++last;
+      const auto word = std::span(fonts).subspan(starts[first], starts[last] - starts[first]);
+      if (script == HB_SCRIPT_INVALID || std::ranges::count(word, word.front()) == std::ssize(word)) continue;
+      const std::u32string_view letters = line.substr(starts[first], word.size());
+      if (const std::optional<int> font = FallbackFor(letters, false, true)) std::ranges::fill(word, *font);
+    }
   }
 };
 
@@ -311,6 +333,7 @@ const Fonts::Shaped& Fonts::Shape(std::u32string_view line) {
   shaped.set.right_to_left = FRIBIDI_IS_RTL(direction);
 
   std::vector<int> fonts(length, MAIN);
+  std::vector<size_t> starts{0};
   utf8proc_int32_t state = 0;
   for (size_t start = 0, end = 1; end <= length; ++end) {
     if (end < length && !utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(line[end - 1]),
@@ -318,8 +341,9 @@ const Fonts::Shaped& Fonts::Shape(std::u32string_view line) {
       continue;
     }
     std::fill(fonts.begin() + start, fonts.begin() + end, faces_->FontFor(line.substr(start, end - start)));
-    start = end;
+    starts.push_back(start = end);
   }
+  faces_->KeepWordsWhole(line, starts, fonts);
 
   const std::vector<hb_script_t> scripts = ScriptsOf(line);
   std::vector<Item> items;

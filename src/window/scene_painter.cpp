@@ -128,12 +128,17 @@ void ScenePainter::PaintText(const Node& node, const Pen& pen) {
   const double share = Share(style.align_x);
   const Rect area = node.DrawnArea();
 
-  // A field is a box of its own size: it shows the end of a text that is too long for it.
+  const SetLine last = layout.lines.empty() ? SetLine{} : platform_.fonts.Set(Utf8Decode(layout.lines.back()));
+
+  // A field is a box of its own size: it shows the end of a text that is too long for it, the left one where the text
+  // is written from right to left.
   Vec2 anchor{area.x + area.w * share, area.y + glyph_height / 2};
   std::optional<Canvas::Clip> box;
   if (node.kind == Kind::TextField) {
     const double room = area.w - 2 * FIELD_PADDING;
-    anchor.x = area.x + FIELD_PADDING + room * share - std::max(0.0, layout.size.x - room) * (1 - share);
+    const double overflow = std::max(0.0, layout.size.x - room);
+    anchor.x =
+        area.x + FIELD_PADDING + room * share + (last.right_to_left ? overflow * share : -overflow * (1 - share));
     anchor.y = area.Center().y - std::max(0.0, layout.size.y - glyph_height) / 2;
     box.emplace(canvas_, pen, Rect::Around(area.Center(), {area.w - FIELD_PADDING, area.h}));
   }
@@ -150,7 +155,6 @@ void ScenePainter::PaintText(const Node& node, const Pen& pen) {
 
   if (&node != painted_.focused) return;
   // The caret stands where the last line ends: on its left where it is written from right to left.
-  const SetLine last = layout.lines.empty() ? SetLine{} : platform_.fonts.Set(Utf8Decode(layout.lines.back()));
   const double last_width = last.width * style.font_size;
   const double caret_x = last.right_to_left ? -last_width * share - 2 : last_width * (1 - share) + 2;
   PaintCaret(node, pen, anchor + Vec2{caret_x, std::max(0.0, layout.size.y - glyph_height)});

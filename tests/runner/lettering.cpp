@@ -7,6 +7,7 @@
 
 #include "platform/assets.h"
 #include "platform/display.h"
+#include "platform/fonts.h"
 #include "platform/format.h"
 #include "platform/glyph_widths.h"
 #include "platform/platform.h"
@@ -338,7 +339,9 @@ void Survey::AddText(const Node& node, const Pen& pen) {
   Pen inner = pen;
   if (node.kind == Kind::TextField) {
     const double room = area.w - 2 * FIELD_PADDING;
-    anchor.x = area.x + FIELD_PADDING + room * share - std::max(0.0, layout.size.x - room) * (1 - share);
+    const double overflow = std::max(0.0, layout.size.x - room);
+    const bool right_to_left = platform_.fonts.Set(Utf8Decode(layout.lines.back())).right_to_left;
+    anchor.x = area.x + FIELD_PADDING + room * share + (right_to_left ? overflow * share : -overflow * (1 - share));
     anchor.y = area.Center().y - std::max(0.0, layout.size.y - glyph_height) / 2;
     inner.crops.push_back(Corners(pen.transform, Rect::Around(area.Center(), {area.w - FIELD_PADDING, area.h})));
   }

@@ -18,11 +18,12 @@
 namespace curio {
 namespace {
 
-// Names as players type them: Persian with a non-joiner, a Devanagari conjunct kept apart by a joiner, an emoji with a
-// skin tone, and "Zoë" both as one character and as a letter with its mark.
-const std::string PERSIAN = "مهر‌آسا", DEVANAGARI = "क्‍ष", THUMB = "👍🏽", ZOE = "Zoë",
-                  ZOE_WITH_MARK = "Zoe\u0308";
-const std::string NAMES[] = {PERSIAN, DEVANAGARI, THUMB, ZOE, ZOE_WITH_MARK};
+// Names as players type them: Persian with a non-joiner, Urdu that begins with a letter that DejaVu Sans lacks, a
+// Devanagari conjunct kept apart by a joiner, an emoji with a skin tone, and "Zoë" both as one character and as a
+// letter with its mark.
+const std::string PERSIAN = "مهر‌آسا", URDU = "ہما", DEVANAGARI = "क्‍ष", THUMB = "👍🏽",
+                  ZOE = "Zoë", ZOE_WITH_MARK = "Zoe\u0308";
+const std::string NAMES[] = {PERSIAN, URDU, DEVANAGARI, THUMB, ZOE, ZOE_WITH_MARK};
 
 struct Inked {
   int left = 1 << 20;
@@ -99,7 +100,8 @@ class TypedNames : public testing::Test {
   }
 
   // The name in a field of its own, and where the field's caret stands against the name's ink, in pixels of the
-  // screen: how far it lies past the end that the name is written towards, the left one for Persian.
+  // screen: how far it lies past the end that the name is written towards, the left one for Persian. The ink is looked
+  // for only inside the field.
   double CaretGap(const std::string& name) {
     const ObjectRef field = platform.scene.Create(Kind::TextField, "ted_name", LEVEL_ROOT).Pos(400, 300);
     field.Size({360, 50}).FontSize(22).TextColor({1, 1, 1}).RawText(name);
@@ -124,7 +126,8 @@ class TypedNames : public testing::Test {
       }
     }
     EXPECT_LE(caret_right - caret_left, 6) << name << ": the caret is two units wide";
-    return name == PERSIAN ? name_ink.left - caret_right : caret_left - name_ink.right;
+    return platform.fonts.Set(Utf8Decode(name)).right_to_left ? name_ink.left - caret_right
+                                                              : caret_left - name_ink.right;
   }
 
   Platform platform{{}};
@@ -157,6 +160,7 @@ TEST_F(WithTheirFonts, DrawsANameAsWideAsThePlatformMeasuresIt) {
 
 TEST_F(WithTheirFonts, JoinsLettersAndSetsEachDirectionInItsOrder) {
   EXPECT_EQ(PatchesOf(*Render("مهر")), 1) << "its three letters are joined";
+  EXPECT_EQ(PatchesOf(*Render(URDU)), 1) << "so are these, though DejaVu Sans lacks the first";
   // The thumb is typed first: in a Persian line it stands rightmost, in an English one leftmost.
   const Inked persian = InkOf(*Render(THUMB + "مهر"));
   ASSERT_GT(persian.colour, 50);
@@ -173,6 +177,17 @@ TEST_F(WithTheirFonts, TellsApartWhatDejaVuSansWouldShowAsTheSameBoxes) {
 
 TEST_F(WithTheirFonts, PutsTheCaretAtTheEndOfTheName) {
   for (const std::string& name : NAMES) {
+    const double gap = CaretGap(name);
+    EXPECT_GE(gap, -1) << name;
+    EXPECT_LE(gap, 8) << name;
+  }
+}
+
+// DejaVu Sans has the Persian letters, so this needs no other font.
+TEST_F(TypedNames, AFieldShowsTheEndOfANameTooLongForIt) {
+  for (const std::string& word : {PERSIAN, ZOE}) {
+    std::string name = word;
+    while (TextWidth(platform.fonts, name, 22) < 400) name += " " + word;
     const double gap = CaretGap(name);
     EXPECT_GE(gap, -1) << name;
     EXPECT_LE(gap, 8) << name;
