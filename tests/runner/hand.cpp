@@ -65,7 +65,17 @@ void Hand::Down(Vec2 pos) {
 
 void Hand::Up() {
   Platform& platform = game_.platform();
-  if (game_.recording.is_open()) game_.recording << "up" << std::endl;
+  // A drop says what it was released over, which the window waits for: a room that is still opening takes none.
+  if (game_.recording.is_open()) {
+    game_.recording << "up";
+    if (const ObjectRef carried = platform.pointer.Dragged()) {
+      const Vec2 pos = platform.pointer.Pos();
+      const ObjectRef under = platform.scene.HitTest(pos, carried);
+      game_.recording << " " << std::lround(pos.x) << " " << std::lround(pos.y) << " "
+                      << (under ? under->name : "nothing");
+    }
+    game_.recording << std::endl;
+  }
   game_.Act([&] {
     platform.pointer.Release(platform.pointer.Pos());
     if (platform.device.IsMobile()) platform.pointer.Leave();

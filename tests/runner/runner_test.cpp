@@ -259,8 +259,8 @@ TEST(Runner, DrawsTheScreenIntoAFileWithoutADisplay) {
   EXPECT_GT(colours.size(), 10u);
 }
 
-// What a test in a real window gives again: the press lands on what the script pressed, and a relaunch says where the
-// game had got to.
+// What a test in a real window gives again: the press lands on what the script pressed, a drop on what it dropped on,
+// and a relaunch says where the game had got to.
 TEST(Runner, RecordsPressesForAWindowToGiveAgain) {
   const std::string file = Cat(testing::TempDir(), "curio-presses-", getpid(), ".txt");
   TestGame game;
@@ -274,7 +274,8 @@ TEST(Runner, RecordsPressesForAWindowToGiveAgain) {
   EXPECT_THAT(lines[1], testing::MatchesRegex("down [0-9]+ [0-9]+ spr_attic_key"));
   EXPECT_EQ(lines[2], "up");
   EXPECT_THAT(lines, testing::Contains(testing::MatchesRegex("down [0-9]+ [0-9]+ inv_key")));
-  EXPECT_EQ(lines.end()[-2], "up");
+  // A drop says where it was released and what lay under the pointer there, the item aside.
+  EXPECT_THAT(lines.end()[-2], testing::MatchesRegex("up [0-9]+ [0-9]+ obj_attic_use_key"));
   EXPECT_EQ(lines.back(), "launch attic rm_attic");
 }
 

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Each chapter's first steps and each hand-over, by real pointer events, as a newcomer plays them. A rehearsal without
-# a window records where every press, move and release goes; the window is then given the same, each press only once
-# the game says that the pointer is on what the rehearsal pressed. A third argument names the widths to play each visit
-# at (1024 and 1366); without one, the visits take turns. A fourth names the only visits to play.
+# a window records where every press, move and release goes; the window is then given the same, each press and each
+# drop only once the game says that the pointer is on what the rehearsal pressed or dropped on. A third argument names
+# the widths to play each visit at (1024 and 1366); without one, the visits take turns. A fourth names the only visits
+# to play.
 source tests/window/desktop.bash
 widths=${3:-}
 only=${4:-}
@@ -71,6 +72,9 @@ replay() {
         xdotool mousedown 1
         last=("$x" "$y" "$object") ;;
       up)
+        # A drop waits for what the rehearsal dropped it on, as a press does: into a room that is still opening, the
+        # drop would be lost.
+        [[ -z $object ]] || await pointer_is "$x $y on $object"
         xdotool mouseup 1 ;;
     esac
   done 3<"$work/presses"
