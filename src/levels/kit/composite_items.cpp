@@ -14,7 +14,7 @@ void CompositeItems::Init() {
   Declare();
   // A chapter that borrows another's items, as a test's may, plays only those that its own walkthrough lists.
   if (world.chapter.Level() == chapter_) {
-    for (const ItemView& view : views_) view.CheckWalkthroughRows();
+    for (const ItemView& view : views_) view.CheckSteps();
   }
   world.port.InventoryPopupInit(chapter_ + "_inv_hub");
   world.port.VideoResizeInRoom(chapter_ + "_inv");

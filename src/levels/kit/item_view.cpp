@@ -24,8 +24,11 @@ Step& ItemView::Event(std::string_view step_name) {
   return step.RaisesInstead(Raise(step.name, inventory_item_));
 }
 
-void ItemView::CheckWalkthroughRows() const {
-  for (const Step& step : steps_) step.CheckWalkthroughRow(module_, "");
+void ItemView::CheckSteps() const {
+  for (const Step& step : steps_) {
+    step.CheckWalkthroughRow(module_, "");
+    step.CheckDrop(module_);
+  }
 }
 
 Step& ItemView::Animated(std::string_view step_name) {

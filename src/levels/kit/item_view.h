@@ -58,8 +58,9 @@ class ItemView {
   // From the start of its opening until its closing begins. On a phone the back key may close it while a step in it
   // plays, so what the step's end sets up for the view's own contents asks this first.
   Condition IsOpen() const;
-  // Once the view is declared: each step that the player sets going has its row in the chapter's walkthrough.
-  void CheckWalkthroughRows() const;
+  // Once the view is declared: each step that the player sets going has its row in the chapter's walkthrough, and each
+  // item used in the view is dropped there by its own drop=.
+  void CheckSteps() const;
 
  private:
   Step& Animated(std::string_view step);

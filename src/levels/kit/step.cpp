@@ -7,6 +7,9 @@
 #include "framework/rules/hints.h"
 #include "levels/kit/actions.h"
 #include "platform/format.h"
+#include "platform/platform.h"
+#include "platform/scene.h"
+#include "platform/script_table.h"
 
 namespace curio {
 namespace {
@@ -99,6 +102,25 @@ void Step::CheckWalkthroughRow(std::string_view module, std::string_view locatio
   throw ScriptError(Cat(module, ".", name, " has no walkthrough row: add {\"", name, "\", \"", location,
                         "\", Names{...}} to the walkthrough of '", chapter, "', src/levels/", chapter,
                         "/walkthrough.cpp, where it comes in the story, with what must be done first"));
+}
+
+void Step::CheckDrop(std::string_view module) const {
+  if (home_.type != HintType::Use) return;
+  const std::string& item = home_.inv_obj;
+  const std::string call = Cat(module, ".", name);
+  const ObjectRef object = world_.platform.scene.Find(item);
+  if (!object) return;
+  const Callback drop = object.Handler(On::Drop);
+  const std::optional<bool> calls = ScriptTable::Calls(drop, call);
+  if (!calls || *calls || (!drop && !world_.hints.Find(name))) return;
+  const std::string& chapter = world_.chapter.Level();
+  const std::string file = Cat("assets/levels/", chapter, "/mod_", chapter, "_inv.xml");
+  if (drop) {
+    throw ScriptError(Cat(call, " takes the item '", item, "', but a drop of the item does not call it: add ", call,
+                          "() to the drop= of ", item, " in ", file));
+  }
+  throw ScriptError(Cat(call, " takes the item '", item, "', and the hint sends the player to drop it there, but ",
+                        item, " has no drop= in ", file, ": give it drop=\"", call, "()\""));
 }
 
 Step& Step::Append(Action& sequence, const Action& more) {

@@ -186,6 +186,10 @@ class Step {
   // of the chapter's walkthrough, which keeps its record. Without one it could not be done. `location` is where the row
   // says that it is done, "" in an item.
   void CheckWalkthroughRow(std::string_view module, std::string_view location, bool played = false) const;
+  // Once its module is declared: a drop of the item that the step uses runs what the item's scene binds, and only that,
+  // so that binding must call `module.step`. An item that binds none is used by hand, as chapter 1's ruler is, and then
+  // no hint may send the player to drop it.
+  void CheckDrop(std::string_view module) const;
   // For the shapes. Registers a reaction under the step's name plus a suffix, by default for its own place.
   void Register(Reaction& reaction, std::string_view suffix = "", std::string_view place = "");
   // Plays, marks the step done, raises it and goes on: with the input locked while it plays, or not. `before_then`

@@ -33,28 +33,9 @@ void StoryLocation::Init() {
   // The opening is done as the location opens, unless the player only passes through.
   Opening().CheckWalkthroughRow(name, name, !passed_through_);
   for (const Step& step : steps_) {
-    CheckDrop(step);
+    step.CheckDrop(name);
     step.CheckWalkthroughRow(name, name);
   }
-}
-
-// A drop of the item runs what its scene binds, and only that: a step that it does not call never hears of the drop. An
-// item that binds none is used by hand, as chapter 1's ruler is, and then no hint may send the player to drop it.
-void StoryLocation::CheckDrop(const Step& step) const {
-  if (step.home_.type != HintType::Use) return;
-  const std::string& item = step.home_.inv_obj;
-  const std::string call = Cat(name, ".", step.name);
-  const Callback drop = Object(item).Handler(On::Drop);
-  const std::optional<bool> calls = ScriptTable::Calls(drop, call);
-  if (!calls || *calls || (!drop && !world.hints.Find(step.name))) return;
-  const std::string& chapter = world.chapter.Level();
-  const std::string file = Cat("assets/levels/", chapter, "/mod_", chapter, "_inv.xml");
-  if (drop) {
-    throw ScriptError(Cat(call, " takes the item '", item, "', but a drop of the item does not call it: add ", call,
-                          "() to the drop= of ", item, " in ", file));
-  }
-  throw ScriptError(Cat(call, " takes the item '", item, "', and the hint sends the player to drop it there, but ",
-                        item, " has no drop= in ", file, ": give it drop=\"", call, "()\""));
 }
 
 void StoryLocation::PreOpen() {

@@ -154,7 +154,6 @@ class StoryLocation : public Location {
   Step& Animated(std::string_view step, Where where);
   Step& Dropped(std::string_view step, Where where, const UseOf& use, Condition needs_drop);
   // Once the location is declared: a drop of the item that a step takes calls that step.
-  void CheckDrop(const Step& step) const;
   bool IsDroppedOnPlace(const UseOf& use, const Zone* zone) const;
   void OpenIfDroppedOnGate(const UseOf& use, const Zone& zone);
   void ApplyPerformanceMode();

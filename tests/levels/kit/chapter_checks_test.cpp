@@ -114,6 +114,10 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        {Lighthouse({.use_oil = "use_oil"})},
        "rm_lighthouse.use_oil takes the item 'inv_oilcan', but a drop of the item does not call it: add "
        "rm_lighthouse.use_oil() to the drop= of inv_oilcan in assets/levels/lighthouse/mod_lighthouse_inv.xml"},
+      {"an item whose drop= does not reach its use in a close-up",
+       {Lighthouse({.lamp_use = "use_wik"})},
+       "lighthouse_inv.use_wik takes the item 'inv_wick', but a drop of the item does not call it: add "
+       "lighthouse_inv.use_wik() to the drop= of inv_wick in assets/levels/lighthouse/mod_lighthouse_inv.xml"},
       {"an item without a drop= that the hint sends the player to drop",
        {Lighthouse({.oil = "inv_rag"})},
        "rm_lighthouse.use_oilcan takes the item 'inv_rag', and the hint sends the player to drop it there, but inv_rag "
@@ -162,9 +166,10 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
     EXPECT_THAT([&] { game.Play(Cat("launch\n start lighthouse\n settle\n", then)); },
                 testing::ThrowsMessage<PlayFailure>(testing::HasSubstr(message)));
   }
-  // Without a slip it starts where it should, also with the starts that agree with its kind, and with a contents
-  // entry in the last place that the game's chapters leave.
-  for (ChapterEntry chapter : {Lighthouse(), starting(ProgressType::Ext), with_guide("assets/levels/island/guide")}) {
+  // Without a slip it starts where it should, also with a close-up whose drop reaches its use, with the starts that
+  // agree with its kind, and with a contents entry in the last place that the game's chapters leave.
+  for (ChapterEntry chapter : {Lighthouse(), Lighthouse({.lamp_use = "use_wick"}), starting(ProgressType::Ext),
+                               with_guide("assets/levels/island/guide")}) {
     TestGame game;
     LeaveOutTheChaptersAdded(game);
     game.chapters = {std::move(chapter)};
