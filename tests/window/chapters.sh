@@ -129,6 +129,15 @@ restart
 walk level3/rm_xiaosroom until get_tubepart_3_1
 PLAY
 
+# The red folder, brought back from the study, is dropped in the hall as the hall opens: the drop waits for the hall.
+visit drop $'story won\nstart menu game\nlaunch\nclick obj_int_dialog_video_skip\nuntil room rm_menu\nsettle
+if shown wnd_dialog_common then click dialog_common_button_center\nclick menu_but_extra\nuntil room rm_extra\nsettle
+walk levelext/chapter until get_redfolder' <<'PLAY'
+restart
+click grm_xiaosstudy_hall
+walk levelext/rm_hall_4 until see_importantdata
+PLAY
+
 # The bonus chapter from the extras room of a player who has won the story.
 visit bonus $'story won\nstart menu game\nlaunch' <<'PLAY'
 click obj_int_dialog_video_skip

@@ -109,7 +109,10 @@ void Step::CheckDrop(std::string_view module) const {
   const std::string& item = home_.inv_obj;
   const std::string call = Cat(module, ".", name);
   const ObjectRef object = world_.platform.scene.Find(item);
-  if (!object) return;
+  if (!object) {
+    throw ScriptError(Cat(call, " takes the item '", item,
+                          "', which no scene declares: the items are in the chapter's mod_<chapter>_inv.xml"));
+  }
   const Callback drop = object.Handler(On::Drop);
   const std::optional<bool> calls = ScriptTable::Calls(drop, call);
   if (!calls || *calls || (!drop && !world_.hints.Find(name))) return;

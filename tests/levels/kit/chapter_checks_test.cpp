@@ -114,6 +114,9 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        {Lighthouse({.use_oil = "use_oil"})},
        "rm_lighthouse.use_oil takes the item 'inv_oilcan', but a drop of the item does not call it: add "
        "rm_lighthouse.use_oil() to the drop= of inv_oilcan in assets/levels/lighthouse/mod_lighthouse_inv.xml"},
+      {"an item that no scene declares, used in a close-up",
+       {Lighthouse({.lamp_use = "use_wick", .wick = "inv_wikc"})},
+       "lighthouse_inv.use_wick takes the item 'inv_wikc', which no scene declares"},
       {"an item whose drop= does not reach its use in a close-up",
        {Lighthouse({.lamp_use = "use_wik"})},
        "lighthouse_inv.use_wik takes the item 'inv_wick', but a drop of the item does not call it: add "
