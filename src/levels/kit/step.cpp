@@ -104,16 +104,17 @@ void Step::CheckWalkthroughRow(std::string_view module, std::string_view locatio
                         "/walkthrough.cpp, where it comes in the story, with what must be done first"));
 }
 
+ObjectRef DeclaredItem(World& world, std::string_view call, std::string_view item) {
+  if (ObjectRef object = world.platform.scene.Find(item)) return object;
+  throw ScriptError(Cat(call, " takes the item '", item,
+                        "', which no scene declares: the items are in the chapter's mod_<chapter>_inv.xml"));
+}
+
 void Step::CheckDrop(std::string_view module) const {
   if (home_.type != HintType::Use) return;
   const std::string& item = home_.inv_obj;
   const std::string call = Cat(module, ".", name);
-  const ObjectRef object = world_.platform.scene.Find(item);
-  if (!object) {
-    throw ScriptError(Cat(call, " takes the item '", item,
-                          "', which no scene declares: the items are in the chapter's mod_<chapter>_inv.xml"));
-  }
-  const Callback drop = object.Handler(On::Drop);
+  const Callback drop = DeclaredItem(world_, call, item).Handler(On::Drop);
   const std::optional<bool> calls = ScriptTable::Calls(drop, call);
   if (!calls || *calls || (!drop && !world_.hints.Find(name))) return;
   const std::string& chapter = world_.chapter.Level();

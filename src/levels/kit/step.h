@@ -7,6 +7,7 @@
 #include "framework/rules/hint_record.h"
 #include "levels/kit/action.h"
 #include "levels/kit/zone.h"
+#include "platform/object.h"
 
 namespace curio {
 
@@ -237,6 +238,10 @@ template <class... Actions>
 Step& Step::In(const Zone& zone, const Actions&... actions) {
   return In(zone.name, actions...);
 }
+
+// The item that the step `call` (LOCATION.STEP) takes, once the chapter's item scene has loaded. An item that no scene
+// declares is a slip in the name, and no drop of it would ever count: that stops the chapter's load.
+ObjectRef DeclaredItem(World& world, std::string_view call, std::string_view item);
 
 // The names that a use step is made of.
 struct UseOf {

@@ -177,11 +177,7 @@ Step& StoryLocation::CompanionUse(std::string_view step_name, Where where, UseOf
 }
 
 Step& StoryLocation::Dropped(std::string_view step_name, Where where, const UseOf& use, Condition needs_drop) {
-  // The chapter's item scene has loaded: an item that it lacks is a slip in the name, and no drop would ever count.
-  if (!Object(use.item)) {
-    throw ScriptError(Cat(name, ".", step_name, " takes the item '", use.item,
-                          "', which no scene declares: the items are in the chapter's mod_<chapter>_inv.xml"));
-  }
+  DeclaredItem(world, Cat(name, ".", step_name), use.item);
   const Zone* zone = where.zone;
   Step& step = Animated(step_name, where);
   step.place_ = use.place;
