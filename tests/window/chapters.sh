@@ -56,7 +56,7 @@ ready() {
 
 # Gives the window what the rehearsal recorded.
 replay() {
-  local kind x y object presses=0 last=()
+  local kind x y object presses=0 last=() held=false
   launch
   while read -r kind x y object <&3; do
     case $kind in
@@ -64,18 +64,21 @@ replay() {
         ((presses == 0)) || { await stored_at "$x" "$y" && close_window && launch; }
         last=() ;;
       move)
+        # A drag goes at the pace of a hand, and its release waits below.
         point_at "$x" "$y"
-        await pointer_is "$x $y on *" ;;
+        $held || await pointer_is "$x $y on *" ;;
       down)
         await ready "$x" "$y" "$object"
         shot "$visit-$width-$((++presses))-$object"
         xdotool mousedown 1
+        held=true
         last=("$x" "$y" "$object") ;;
       up)
         # A drop waits for what the rehearsal dropped it on, as a press does: into a room that is still opening, the
         # drop would be lost.
         [[ -z $object ]] || await pointer_is "$x $y on $object"
-        xdotool mouseup 1 ;;
+        xdotool mouseup 1
+        held=false ;;
     esac
   done 3<"$work/presses"
   close_window
@@ -129,24 +132,25 @@ restart
 walk level3/rm_xiaosroom until get_tubepart_3_1
 PLAY
 
+# From the first logo of a player who has won the story to the extras room.
+to_the_extras_room='click obj_int_dialog_video_skip
+until room rm_menu
+settle
+if shown wnd_dialog_common then click dialog_common_button_center
+click menu_but_extra
+until room rm_extra
+settle'
+
 # The red folder, brought back from the study, is dropped in the hall as the hall opens: the drop waits for the hall.
-visit drop $'story won\nstart menu game\nlaunch\nclick obj_int_dialog_video_skip\nuntil room rm_menu\nsettle
-if shown wnd_dialog_common then click dialog_common_button_center\nclick menu_but_extra\nuntil room rm_extra\nsettle
-walk levelext/chapter until get_redfolder' <<'PLAY'
+visit drop $'story won\nstart menu game\nlaunch\n'"$to_the_extras_room"$'\nwalk levelext/chapter until get_redfolder' <<'PLAY'
 restart
 click grm_xiaosstudy_hall
 walk levelext/rm_hall_4 until see_importantdata
 PLAY
 
 # The bonus chapter from the extras room of a player who has won the story.
-visit bonus $'story won\nstart menu game\nlaunch' <<'PLAY'
-click obj_int_dialog_video_skip
-until room rm_menu
-settle
-if shown wnd_dialog_common then click dialog_common_button_center
-click menu_but_extra
-until room rm_extra
-settle
+visit bonus $'story won\nstart menu game\nlaunch' <<PLAY
+$to_the_extras_room
 click btn_extra_bonus_chapter
 click dialog_gamemode_button_center
 until level levelext
