@@ -162,11 +162,12 @@ void ProfileStore::Relist(std::initializer_list<const Value*> lists, const std::
     }
     profiles_ = std::move(profiles);
     for (std::size_t i = 0; i < profiles_.size(); ++i) placed[profiles_[i].number] = i;
-    // By its number, since a name that now looks like another's had to give way to a numbered one.
+    // By its number, since a name that now looks like another's, or that an older game took and this one refuses,
+    // had to give way to a numbered one.
     const std::string current = AsStored((*list)["current"].ToString());
     for (const Value& entry : (*list)["profiles"].Items()) {
       const int number = entry["number"].AsInt().value_or(0);
-      if (IsSoundEntry(entry) && AsStored(entry["name"].ToString()) == current && !claimed_again.contains(number)) {
+      if (HasEntryShape(entry) && AsStored(entry["name"].ToString()) == current && !claimed_again.contains(number)) {
         currents.push_back(number);
         break;
       }

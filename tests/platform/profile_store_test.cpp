@@ -551,9 +551,9 @@ TEST_F(FourPlayers, ADamagedCopyIsSetAsideBeforeItIsWrittenOver) {
   }
 }
 
-// A player who plays on under a number, or who is listed under one once the list has been mended, is still the current
-// one then, rather than the first. An older list may hold two names that now look alike: it is kept as it is while it
-// reads well, but mended, it keeps only the first of them.
+// A player who plays on under a number, or who is listed under one once the list has been mended (as one whose name
+// this game refuses is), is still the current one then, rather than the first. An older list may hold two names that
+// now look alike: it is kept as it is while it reads well, but mended, it keeps only the first of them.
 TEST_F(FourPlayers, ACurrentProfileUnderANumberStaysCurrent) {
   const std::string list =
       Cat(R"({"version": 1, "content": {"current": "PLAYER 4", "profiles": [)",
@@ -562,6 +562,10 @@ TEST_F(FourPlayers, ACurrentProfileUnderANumberStaysCurrent) {
       Cat(R"({"version": 1, "content": {"current": "\u212Bsa", "profiles": [)",
           R"({"name": "\u00C5sa", "number": 1}, {"name": "Bob", "number": 2}, {"name": "Cy", "number": 3},)",
           R"({"name": "\u212Bsa", "number": 4}]}})");
+  // An older game took a name that this one refuses: mended, the list offers that profile under its number.
+  const auto refused = [](std::string_view names) {
+    return Cat(R"({"version": 1, "content": {"current": "\u200DFay", "profiles": )", Entries(names), "}}");
+  };
   const struct {
     const char* what;
     std::string list, copy;
@@ -571,6 +575,9 @@ TEST_F(FourPlayers, ACurrentProfileUnderANumberStaysCurrent) {
       {"the list unreadable", "{", list},
       {"two names alike", alike, alike, "\u212Bsa"},
       {"two names alike, the list unreadable", "{", alike},
+      {"a name refused, the list unreadable", "{", refused(R"(Ann:1 Bob:2 Cy:3 \u200DFay:4)")},
+      {"a name refused, the list without an entry", refused(R"(Ann:1 Cy:3 \u200DFay:4)"),
+       refused(R"(Ann:1 Bob:2 Cy:3 \u200DFay:4)")},
   };
   for (const auto& [what, list, copy, current] : cases) {
     SCOPED_TRACE(what);
