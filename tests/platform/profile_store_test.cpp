@@ -712,6 +712,39 @@ TEST_F(FourPlayers, TheMarkOfADeleteKeepsOutNoOtherProfile) {
   EXPECT_EQ(Offered(again), Offers({{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"Eve", 0}}));
 }
 
+// A mark that cannot be emptied keeps what the deleted profile's file held, and still marks the delete: that profile
+// is gone at the next launch and no other is. It is a failed save to be told, also where a run of failed saves had
+// been told already: the list written after the mark is no sign that the mark was.
+TEST_F(FourPlayers, AMarkThatCannotBeEmptiedIsAFailedSave) {
+  for (const bool told_before : {false, true}) {
+    SCOPED_TRACE(told_before ? "told before" : "nothing failed before");
+    folder.Write("profile-2.json", "{ half a save");
+    {
+      ProfileStore store = Launch();
+      store.Select("Bob");
+      EXPECT_FALSE(store.Load());
+      EXPECT_TRUE(store.Save(State(2)));
+    }
+    // Nothing can be written in place of what stands under the draft's name.
+    std::filesystem::create_directories(folder.Path("profile-2.json.deleted.draft/in"));
+    ProfileStore store = Launch();
+    if (told_before) {
+      store.Failures().Fail(FailedSaves::Of::Profiles);
+      EXPECT_TRUE(store.Failures().TakeNotice());
+    }
+    EXPECT_TRUE(store.Delete("Bob"));
+    EXPECT_TRUE(store.Failures().OwesNotice());
+    EXPECT_EQ(ParseJson(folder.Read("profile-2.json.deleted").value())["content"], State(2));
+    ProfileStore again = Launch();
+    EXPECT_EQ(Offered(again), Offers({{"Ann", 1}, {"Cy", 3}, {"Fay", 4}}));
+    std::filesystem::remove_all(folder.Path("profile-2.json.deleted.draft"));
+    std::filesystem::remove(folder.Path("profile-2.json.deleted"));
+    std::filesystem::remove(folder.Path("profile-2.json.damaged-1"));
+    WriteList("profiles.json", SOUND);
+    WriteList("profiles-copy.json", SOUND);
+  }
+}
+
 // A name that the game would refuse from a player is no name in a list that is mended: the other one's is taken, else
 // a numbered one, and only a name that the game would take is saved in either file. A list that nothing gainsays keeps
 // what an older game saved in it.
