@@ -745,6 +745,43 @@ TEST_F(FourPlayers, AMarkThatCannotBeEmptiedIsAFailedSave) {
   }
 }
 
+// Any file set aside of a profile stands for it, not only the first: the first may have been removed by hand. Nor does
+// a new profile take a number of which only a later one is left.
+TEST_F(FourPlayers, ALaterFileSetAsideKeepsAProfileAsTheFirstDoes) {
+  // Bob's file was damaged twice: the first time his game started afresh, the second time nothing could be saved.
+  for (const bool room : {true, false}) {
+    folder.Write("profile-2.json", "{ half a save");
+    ProfileStore store = Launch();
+    store.Select("Bob");
+    EXPECT_FALSE(store.Load());
+    std::optional<FullDisk> full_disk;
+    if (!room) full_disk.emplace(0);
+    EXPECT_EQ(store.Save(State(0)), room);
+  }
+  std::filesystem::remove(folder.Path("profile-2.json.damaged-1"));
+  ASSERT_FALSE(folder.Read("profile-2.json"));
+  const auto offered_now = [this] {
+    ProfileStore store = Launch();
+    return Offered(store);
+  };
+  const Offers with_bob{{"Ann", 1}, {"Bob", 0}, {"Cy", 3}, {"Fay", 4}};
+  EXPECT_EQ(offered_now(), with_bob);
+  const std::string list = folder.Read("profiles.json").value();
+  folder.Write("profiles.json", "{");
+  EXPECT_EQ(offered_now(), with_bob) << "mended from the copy";
+  folder.Write("profiles.json", list);
+
+  folder.Write("profile-5.json.damaged-2", "{ of a profile deleted by an older game");
+  {
+    ProfileStore store = Launch();
+    Create(store, "Eve", 6);
+    EXPECT_FALSE(folder.Read("profile-5.json"));
+    EXPECT_TRUE(store.Delete("Bob"));
+  }
+  EXPECT_EQ(offered_now(), Offers({{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"Eve", 6}}));
+  EXPECT_EQ(folder.Read("profile-2.json.damaged-2"), "{ half a save");
+}
+
 // A name that the game would refuse from a player is no name in a list that is mended: the other one's is taken, else
 // a numbered one, and only a name that the game would take is saved in either file. A list that nothing gainsays keeps
 // what an older game saved in it.
