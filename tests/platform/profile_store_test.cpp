@@ -775,7 +775,7 @@ TEST_F(FourPlayers, ALaterFileSetAsideKeepsAProfileAsTheFirstDoes) {
   {
     ProfileStore store = Launch();
     Create(store, "Eve", 6);
-    EXPECT_FALSE(folder.Read("profile-5.json"));
+    EXPECT_TRUE(folder.Read("profile-6.json")) << "Eve took a number of which a file set aside is left";
     EXPECT_TRUE(store.Delete("Bob"));
   }
   EXPECT_EQ(offered_now(), Offers({{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"Eve", 6}}));
