@@ -162,11 +162,12 @@ void ProfileStore::Relist(std::initializer_list<const Value*> lists, const std::
     }
     profiles_ = std::move(profiles);
     for (std::size_t i = 0; i < profiles_.size(); ++i) placed[profiles_[i].number] = i;
-    // By its number, since a name that now looks like another's had to give way to a numbered one.
+    // By its number, since a name that now looks like another's, or that an older game took and this one refuses,
+    // had to give way to a numbered one.
     const std::string current = AsStored((*list)["current"].ToString());
     for (const Value& entry : (*list)["profiles"].Items()) {
       const int number = entry["number"].AsInt().value_or(0);
-      if (IsSoundEntry(entry) && AsStored(entry["name"].ToString()) == current && !claimed_again.contains(number)) {
+      if (HasEntryShape(entry) && AsStored(entry["name"].ToString()) == current && !claimed_again.contains(number)) {
         currents.push_back(number);
         break;
       }
@@ -255,12 +256,17 @@ bool ProfileStore::Delete(std::string_view name) {
   // is gone is passed over (unless a file of it was set aside: then the list first gives way to its copy, and the file
   // goes by a rename to the mark of the delete). Where the file stays, so do the profile and its name.
   const std::string file = StateFile(doomed.number);
-  const bool gone = files_.WasSetAside(file) ? LeaveListToCopy() && MarkDeleted(doomed.number) : files_.Remove(file);
+  bool mark_kept_state = false;
+  const bool gone =
+      files_.WasSetAside(file) ? LeaveListToCopy() && MarkDeleted(doomed.number, mark_kept_state) : files_.Remove(file);
   if (!gone) {
     failures_.Fail(FailedSaves::Of::Profiles);
     return false;
   }
   CountSave([&] { return WriteList(rest, current); });
+  // Counted after the list: a list that is written ends a run of failures that the player was told of, and would end
+  // this one with it untold.
+  if (mark_kept_state) failures_.Fail(FailedSaves::Of::Profiles);
   if (current != current_) kept_.reset();
   profiles_ = std::move(rest);
   current_ = std::move(current);
@@ -284,14 +290,15 @@ bool ProfileStore::LeaveListToCopy() {
 
 // A profile whose file was set aside stands by that file where its own is gone, however the list is mended: so its
 // own goes by a rename to the mark of a delete, which then stays beside the files set aside, empty. A profile of which
-// only the files set aside are left is gone once the mark is made.
-bool ProfileStore::MarkDeleted(int number) {
+// only the files set aside are left is gone once the mark is made. Where the mark keeps what the file held, as it
+// could not be emptied, it marks the delete all the same, which `kept_state` tells: a save that failed.
+bool ProfileStore::MarkDeleted(int number, bool& kept_state) {
   const std::string file = StateFile(number), mark = DeletedMark(number);
   // Nothing that is done in a shared folder lasts.
   if (files_.IsShared()) return files_.Remove(file);
   if (!files_.Exists(file)) return files_.MakeEmpty(mark);
   if (!files_.Rename(file, mark)) return false;
-  files_.MakeEmpty(mark);  // what it held is no one's now
+  kept_state = !files_.MakeEmpty(mark);  // what it held is no one's now
   return true;
 }
 

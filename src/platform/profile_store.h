@@ -53,7 +53,7 @@ class ProfileStore {
   bool TakeNoticeOfLostNames();
   // When the current profile goes, the first one left becomes current. False, with the profile kept, when its file
   // cannot be removed, or when a file of it was set aside and the list cannot give way to its copy or the mark of the
-  // delete cannot be made. Any failure, also one to save the list, counts as a failed save.
+  // delete cannot be made. Any failure, also one to save the list or to empty the mark, counts as a failed save.
   bool Delete(std::string_view name);
 
   // The current profile's state; empty when there is none or it is unreadable, in which case it is set aside.
@@ -91,7 +91,7 @@ class ProfileStore {
   // Runs `save` and counts what it did: whether it saved, and whether it changed a file.
   bool CountSave(const std::function<bool()>& save);
   bool LeaveListToCopy();
-  bool MarkDeleted(int number);
+  bool MarkDeleted(int number, bool& kept_state);
   bool StandsBySetAsideFile(int number) const;
 
   UserFiles files_;

@@ -1,5 +1,8 @@
 #include "platform/user_files.h"
 
+#include <utility>
+
+#include "platform/format.h"
 #include "platform/json.h"
 #include "platform/log.h"
 
@@ -8,7 +11,18 @@ namespace {
 
 constexpr int VERSION = 1;
 
-std::string AsideName(const std::string& name, int number) { return Cat(name, ".damaged-", number); }
+constexpr std::string_view ASIDE_MARK = ".damaged-";
+
+std::string AsideName(const std::string& name, int number) { return Cat(name, ASIDE_MARK, number); }
+
+// The name of the file that a file of this name was set aside from, or empty.
+std::string SetAsideFrom(const std::string& aside) {
+  const std::size_t mark = aside.rfind(ASIDE_MARK);
+  if (mark == std::string::npos || mark == 0) return "";
+  const std::string name = aside.substr(0, mark);
+  const int number = ParseInt(std::string_view(aside).substr(mark + ASIDE_MARK.size())).value_or(0);
+  return number > 0 && AsideName(name, number) == aside ? name : "";
+}
 
 Value ReadDocument(const Folder& folder, const std::string& name) {
   const std::string path = folder.Path(name);
@@ -123,12 +137,26 @@ bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
   if (error) {
     log_.Error("cannot rename ", Path(name), ": ", error.message());
     still_to_set_aside_.insert(name);
+  } else if (set_aside_) {
+    set_aside_->insert(name);
   }
   return !error;
 }
 
+// A later one is left where the first was removed by hand. The folder is listed once: to look each number up would
+// find no end, and listing it at each question would cost the time of its files again and again.
 bool UserFiles::WasSetAside(const std::string& name) const {
-  return OnDisk(name) && folder_.Contains(AsideName(name, 1));
+  if (!OnDisk(name)) return false;
+  if (!std::exchange(set_aside_listed_, true)) {
+    if (const std::optional<std::vector<std::string>> names = folder_.Names()) {
+      set_aside_.emplace();
+      for (const std::string& file : *names) {
+        if (std::string from = SetAsideFrom(file); !from.empty()) set_aside_->insert(std::move(from));
+      }
+    }
+  }
+  // The game sets a file aside under the first number that is free.
+  return set_aside_ ? set_aside_->contains(name) : folder_.Contains(AsideName(name, 1));
 }
 
 bool UserFiles::Rename(const std::string& name, const std::string& new_name) {

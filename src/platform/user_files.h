@@ -52,7 +52,8 @@ class UserFiles {
   bool Remove(const std::string& name);
   // Renames the file to NAME.damaged-N.
   bool SetAside(const std::string& name, std::string_view reason);
-  // Whether the file was ever set aside.
+  // Whether the file was ever set aside: whether any NAME.damaged-N is there. Where the folder cannot be listed, only
+  // the first that the game sets aside is looked up, NAME.damaged-1.
   bool WasSetAside(const std::string& name) const;
   // Renames the file to NEW_NAME, in place of what is there; neither may be a file still to be set aside. Only in a
   // folder of this game's own: elsewhere nothing lasts beyond this game, and nothing is renamed.
@@ -72,6 +73,10 @@ class UserFiles {
   std::map<std::string, Value> memory_;  // every file without a folder; in a shared one, what this game wrote
   std::set<std::string> hidden_;         // files of a shared folder that this game removed or found unreadable
   std::set<std::string> still_to_set_aside_;
+  // The files that have one set aside, from one listing of the folder, taken when first asked; none where the folder
+  // cannot be listed.
+  mutable std::optional<std::set<std::string>> set_aside_;
+  mutable bool set_aside_listed_ = false;
   std::size_t changes_ = 0;
 };
 

@@ -35,6 +35,7 @@ using testing::ElementsAreArray;
 constexpr char BOS_FILE[] = "profile-2.json";
 constexpr char BOS_SET_ASIDE[] = "profile-2.json.damaged-1";
 constexpr char OLD_DAMAGE[] = "{ half a save";
+constexpr char NOTICE[] = "prop txt_dialog_common text str_dialog_common_cannotsave";
 constexpr char CIDS_FILE[] = "profile-3.json";
 constexpr char DEES_FILE[] = "profile-4.json";
 constexpr char DEES_SET_ASIDE[] = "profile-4.json.damaged-1";
@@ -379,6 +380,55 @@ TEST_F(StoppedProfileChange, ANewPlayerKeepsTheNameGivenOrIsNotThere) {
         PutBack(folder.Path(), before);
       });
   ASSERT_GT(points, 0) << "this system lets no process follow another";
+}
+
+// A delete whose mark cannot be emptied as the disk fails to write it: the player is gone all the same, since the
+// mark stands for the delete whatever it holds, and is told once, as of any failed save, that the game cannot save.
+TEST_F(StoppedProfileChange, AMarkThatCannotBeEmptiedIsTold) {
+  MakePlayers(true);
+  TestGame game{{.profiles_folder = folder.Path()}};
+  OpenTheProfiles(game);
+  game.Play("click txt_dialog_profile_names_2\n click dialog_profile_button_right\n settle");
+  const Snapshot before = Files(folder.Path());
+  SharedWords notices;
+  // A failure elsewhere may put another message in the way: the child process then tells what stopped it.
+  const auto delete_bo = [&] {
+    try {
+      game.Play("click dialog_common_button_left\n settle\n click dialog_profile_button_left\n settle\n wait 1");
+      int told = 0;
+      for (bool up = true; up && told < 3;) {
+        try {
+          game.Play(Cat("expect shown txt_dialog_common\n expect ", NOTICE));
+        } catch (const PlayFailure&) {
+          up = false;
+          continue;
+        }
+        game.Play("click dialog_common_button_center\n settle\n wait 1");
+        ++told;
+      }
+      notices.Set(Cat(told));
+      game.Close();
+    } catch (const PlayFailure& failure) {
+      notices.Set(failure.what());
+    }
+  };
+  int kept = 0;
+  const int points = FailAtEveryOperation(folder.Path(), delete_bo, [&](int point) {
+    SCOPED_TRACE(Cat("failing at operation ", point));
+    const std::optional<std::string> mark = folder.Read("profile-2.json.deleted");
+    if (point < 0) {
+      EXPECT_EQ(mark, "");
+      EXPECT_EQ(notices.Get(), "0");
+    }
+    if (mark && !mark->empty()) {
+      ++kept;
+      EXPECT_EQ(notices.Get(), "1");
+      EXPECT_THAT(Offered(), ElementsAre("Ann", "Cid"));
+    }
+    PutBack(folder.Path(), before);
+  });
+  ASSERT_GT(points, 0) << "this system lets no process make another's calls fail";
+  EXPECT_GT(kept, 0) << "no failure left the mark holding Bo's game";
 }
 
 }  // namespace

@@ -551,9 +551,9 @@ TEST_F(FourPlayers, ADamagedCopyIsSetAsideBeforeItIsWrittenOver) {
   }
 }
 
-// A player who plays on under a number, or who is listed under one once the list has been mended, is still the current
-// one then, rather than the first. An older list may hold two names that now look alike: it is kept as it is while it
-// reads well, but mended, it keeps only the first of them.
+// A player who plays on under a number, or who is listed under one once the list has been mended (as one whose name
+// this game refuses is), is still the current one then, rather than the first. An older list may hold two names that
+// now look alike: it is kept as it is while it reads well, but mended, it keeps only the first of them.
 TEST_F(FourPlayers, ACurrentProfileUnderANumberStaysCurrent) {
   const std::string list =
       Cat(R"({"version": 1, "content": {"current": "PLAYER 4", "profiles": [)",
@@ -562,6 +562,10 @@ TEST_F(FourPlayers, ACurrentProfileUnderANumberStaysCurrent) {
       Cat(R"({"version": 1, "content": {"current": "\u212Bsa", "profiles": [)",
           R"({"name": "\u00C5sa", "number": 1}, {"name": "Bob", "number": 2}, {"name": "Cy", "number": 3},)",
           R"({"name": "\u212Bsa", "number": 4}]}})");
+  // An older game took a name that this one refuses: mended, the list offers that profile under its number.
+  const auto refused = [](std::string_view names) {
+    return Cat(R"({"version": 1, "content": {"current": "\u200DFay", "profiles": )", Entries(names), "}}");
+  };
   const struct {
     const char* what;
     std::string list, copy;
@@ -571,6 +575,9 @@ TEST_F(FourPlayers, ACurrentProfileUnderANumberStaysCurrent) {
       {"the list unreadable", "{", list},
       {"two names alike", alike, alike, "\u212Bsa"},
       {"two names alike, the list unreadable", "{", alike},
+      {"a name refused, the list unreadable", "{", refused(R"(Ann:1 Bob:2 Cy:3 \u200DFay:4)")},
+      {"a name refused, the list without an entry", refused(R"(Ann:1 Cy:3 \u200DFay:4)"),
+       refused(R"(Ann:1 Bob:2 Cy:3 \u200DFay:4)")},
   };
   for (const auto& [what, list, copy, current] : cases) {
     SCOPED_TRACE(what);
@@ -703,6 +710,76 @@ TEST_F(FourPlayers, TheMarkOfADeleteKeepsOutNoOtherProfile) {
   }
   ProfileStore again = Launch();
   EXPECT_EQ(Offered(again), Offers({{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"Eve", 0}}));
+}
+
+// A mark that cannot be emptied keeps what the deleted profile's file held, and still marks the delete: that profile
+// is gone at the next launch and no other is. It is a failed save to be told, also where a run of failed saves had
+// been told already: the list written after the mark is no sign that the mark was.
+TEST_F(FourPlayers, AMarkThatCannotBeEmptiedIsAFailedSave) {
+  for (const bool told_before : {false, true}) {
+    SCOPED_TRACE(told_before ? "told before" : "nothing failed before");
+    folder.Write("profile-2.json", "{ half a save");
+    {
+      ProfileStore store = Launch();
+      store.Select("Bob");
+      EXPECT_FALSE(store.Load());
+      EXPECT_TRUE(store.Save(State(2)));
+    }
+    // Nothing can be written in place of what stands under the draft's name.
+    std::filesystem::create_directories(folder.Path("profile-2.json.deleted.draft/in"));
+    ProfileStore store = Launch();
+    if (told_before) {
+      store.Failures().Fail(FailedSaves::Of::Profiles);
+      EXPECT_TRUE(store.Failures().TakeNotice());
+    }
+    EXPECT_TRUE(store.Delete("Bob"));
+    EXPECT_TRUE(store.Failures().OwesNotice());
+    EXPECT_EQ(ParseJson(folder.Read("profile-2.json.deleted").value())["content"], State(2));
+    ProfileStore again = Launch();
+    EXPECT_EQ(Offered(again), Offers({{"Ann", 1}, {"Cy", 3}, {"Fay", 4}}));
+    std::filesystem::remove_all(folder.Path("profile-2.json.deleted.draft"));
+    std::filesystem::remove(folder.Path("profile-2.json.deleted"));
+    std::filesystem::remove(folder.Path("profile-2.json.damaged-1"));
+    WriteList("profiles.json", SOUND);
+    WriteList("profiles-copy.json", SOUND);
+  }
+}
+
+// Any file set aside of a profile stands for it, not only the first: the first may have been removed by hand. Nor does
+// a new profile take a number of which only a later one is left.
+TEST_F(FourPlayers, ALaterFileSetAsideKeepsAProfileAsTheFirstDoes) {
+  // Bob's file was damaged twice: the first time his game started afresh, the second time nothing could be saved.
+  for (const bool room : {true, false}) {
+    folder.Write("profile-2.json", "{ half a save");
+    ProfileStore store = Launch();
+    store.Select("Bob");
+    EXPECT_FALSE(store.Load());
+    std::optional<FullDisk> full_disk;
+    if (!room) full_disk.emplace(0);
+    EXPECT_EQ(store.Save(State(0)), room);
+  }
+  std::filesystem::remove(folder.Path("profile-2.json.damaged-1"));
+  ASSERT_FALSE(folder.Read("profile-2.json"));
+  const auto offered_now = [this] {
+    ProfileStore store = Launch();
+    return Offered(store);
+  };
+  const Offers with_bob{{"Ann", 1}, {"Bob", 0}, {"Cy", 3}, {"Fay", 4}};
+  EXPECT_EQ(offered_now(), with_bob);
+  const std::string list = folder.Read("profiles.json").value();
+  folder.Write("profiles.json", "{");
+  EXPECT_EQ(offered_now(), with_bob) << "mended from the copy";
+  folder.Write("profiles.json", list);
+
+  folder.Write("profile-5.json.damaged-2", "{ of a profile deleted by an older game");
+  {
+    ProfileStore store = Launch();
+    Create(store, "Eve", 6);
+    EXPECT_TRUE(folder.Read("profile-6.json")) << "Eve took a number of which a file set aside is left";
+    EXPECT_TRUE(store.Delete("Bob"));
+  }
+  EXPECT_EQ(offered_now(), Offers({{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"Eve", 6}}));
+  EXPECT_EQ(folder.Read("profile-2.json.damaged-2"), "{ half a save");
 }
 
 // A name that the game would refuse from a player is no name in a list that is mended: the other one's is taken, else

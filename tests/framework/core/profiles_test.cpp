@@ -267,6 +267,27 @@ TEST_F(ProfilesTest, AProfileFoundWithoutItsNameIsNamedWhenChosen) {
   EXPECT_THAT(platform().profiles.List(), ElementsAre("Ann"));
 }
 
+// The player chosen last was named by an older game with a name that this one refuses: a mend of the list offers that
+// profile under its number, and it stays the current one, so that the next game goes on in it and nobody else's.
+TEST_F(ProfilesTest, APlayerNamedAsThisGameWouldNotStaysCurrentThroughAMend) {
+  OpenMenuWith({"Ann", "Bo"});
+  state().gamemode = GameMode::Hardcore;
+  world().profiles.Save();
+  game.Close();
+  std::string copy = ReadFile(game.options.profiles_folder + "/profiles-copy.json").value();
+  for (std::size_t at = 0; (at = copy.find(R"("Bo")", at)) != std::string::npos;) copy.replace(at, 4, R"("\u200DBo")");
+  Overwrite("profiles-copy.json", copy);
+  Overwrite("profiles.json", "[");
+  OpenMenu();
+  game.Play(R"(expect prop txt_dialog_common text str_dialog_common_lostnames
+               click dialog_common_button_center
+               expect saved gamemode 2
+               click btn_profile
+               expect prop txt_dialog_profile_names_2 shown PLAYER 2
+               click dialog_profile_button_left
+               expect prop ted_dialog_addprofile shown PLAYER 2)");
+}
+
 // In a folder where nothing can be saved, the player is told so once, and no damage is made up.
 TEST_F(ProfilesTest, AFolderThatCannotBeWrittenIsToldOfOnce) {
   Overwrite("plain", "not a folder");
