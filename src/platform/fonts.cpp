@@ -392,6 +392,7 @@ const Fonts::Shaped& Fonts::Shape(std::u32string_view line) {
                                .script = script,
                                .right_to_left = FRIBIDI_LEVEL_IS_RTL(item.level) != 0,
                                .bitmap = face.bitmap,
+                               .colour = item.font != MAIN && faces_->Fallbacks()[item.font - 1].colour,
                                .x = x,
                                .width = item.width});
     x += item.width;

@@ -25,6 +25,7 @@ struct TypeRun {
   std::string script;  // ISO 15924, such as "Arab"
   bool right_to_left = false;
   bool bitmap = false;  // the font holds only pictures of one size, to be scaled to the line
+  bool colour = false;  // its glyphs have colours of their own, which no text colour tints
   double x = 0;         // of its left edge
   double width = 0;
 };

@@ -186,12 +186,32 @@ void Canvas::DrawShape(const Pen& pen, const Look& look, const Rect& area) {
 
 void Canvas::DrawLine(const Pen& pen, const std::string& line, double font_size, Vec2 anchor, Align align,
                       double outline) {
+  DrawGlyphs(pen, line, font_size, anchor, align, outline, std::nullopt);
+}
+
+void Canvas::DrawLetters(const Pen& pen, const Color& ink, const std::string& line, double font_size, Vec2 anchor,
+                         Align align) {
+  if (line.empty() || font_size <= 0) return;
+  if (std::ranges::none_of(fonts_.Set(Utf8Decode(line)).runs, &TypeRun::colour)) {
+    return DrawLine(pen.Tinted(ink), line, font_size, anchor, align);
+  }
+  // A tint would darken the colour glyphs too, so the ink goes into the texture instead.
+  const auto level = [](double value) { return static_cast<Uint8>(Round(std::clamp(value, 0.0, 1.0) * 255)); };
+  DrawGlyphs(pen.Faded(ink.a), line, font_size, anchor, align, 0,
+             SDL_Color{level(ink.r), level(ink.g), level(ink.b), 255});
+}
+
+void Canvas::DrawGlyphs(const Pen& pen, const std::string& line, double font_size, Vec2 anchor, Align align,
+                        double outline, std::optional<SDL_Color> letters) {
   if (line.empty() || font_size <= 0) return;
   const double density = Density(FineScale(pen), {font_size * line.size() / 2, font_size * 2});
   const double pixels = font_size * density;
   const double growth = outline * density;
-  const Texture& texture = Cached(CacheKey(line, pixels, growth),
-                                  [&] { return font_.Render(line, fonts_.Set(Utf8Decode(line)), pixels, growth); });
+  const SDL_Color ink = letters.value_or(SDL_Color{255, 255, 255, 255});
+  const std::string key =
+      letters ? CacheKey(line, pixels, growth, ink.r, ink.g, ink.b) : CacheKey(line, pixels, growth);
+  const Texture& texture =
+      Cached(key, [&] { return font_.Render(line, fonts_.Set(Utf8Decode(line)), pixels, growth, ink); });
 
   const Vec2 size = Vec2{1.0 * texture.width, 1.0 * texture.height} / density;
   const double half_glyphs = size.x / 2 - std::ceil(growth) / density;

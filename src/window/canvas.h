@@ -58,6 +58,9 @@ class Canvas {
   // The middle of the line's height lies on the anchor. With an outline, draws the grown glyphs instead.
   void DrawLine(const Pen& pen, const std::string& line, double font_size, Vec2 anchor, Align align = Align::Center,
                 double outline = 0);
+  // The same in the ink, but for glyphs with colours of their own, such as emoji, which keep them. The pen tints both.
+  void DrawLetters(const Pen& pen, const Color& ink, const std::string& line, double font_size, Vec2 anchor,
+                   Align align);
   // False when the resource has no image.
   bool DrawImage(const Pen& pen, const std::string& resource, const Rect& area, const Insets& insets = {});
 
@@ -99,6 +102,9 @@ class Canvas {
   // Draws the stroke as far as it lies in the area.
   void Replay(const Stroke& stroke, const SDL_Rect& area);
 
+  // A line of white glyphs, or of glyphs in those letters' colour; either way, colour glyphs keep their own.
+  void DrawGlyphs(const Pen& pen, const std::string& line, double font_size, Vec2 anchor, Align align, double outline,
+                  std::optional<SDL_Color> letters);
   double Density(double scale, Vec2 size) const;
   const Texture& Cached(const std::string& key, const std::function<SurfaceHandle()>& make);
   const Texture& Image(const std::string& file, Vec2 pixels = {});

@@ -108,15 +108,15 @@ Font::~Font() {
   TTF_Quit();
 }
 
-SurfaceHandle Font::Render(const std::string& line, const SetLine& set, double size, double outline) {
+SurfaceHandle Font::Render(const std::string& line, const SetLine& set, double size, double outline, SDL_Color ink) {
   const int steps = std::max(STEPS_PER_PIXEL, static_cast<int>(std::lround(size * STEPS_PER_PIXEL)));
   if (std::exchange(size_steps_, steps) != steps) TTF_SetFontSizeDPI(font_.get(), steps, DOTS_PER_INCH, DOTS_PER_INCH);
-  SurfaceHandle glyphs =
-      set.runs.empty() ? SurfaceHandle(TTF_RenderUTF8_Blended(font_.get(), line.c_str(), INK)) : RenderRuns(set, steps);
+  SurfaceHandle glyphs = set.runs.empty() ? SurfaceHandle(TTF_RenderUTF8_Blended(font_.get(), line.c_str(), ink))
+                                          : RenderRuns(set, steps, ink);
   return glyphs && outline > 0 ? Grow(*glyphs, outline) : std::move(glyphs);
 }
 
-SurfaceHandle Font::RenderRuns(const SetLine& set, int size_steps) {
+SurfaceHandle Font::RenderRuns(const SetLine& set, int size_steps, SDL_Color ink) {
   struct Piece {
     SurfaceHandle glyphs;
     int x = 0;
@@ -131,7 +131,8 @@ SurfaceHandle Font::RenderRuns(const SetLine& set, int size_steps) {
     if (!face) continue;
     TTF_SetFontDirection(face, run.right_to_left ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(face, run.script.c_str());
-    SurfaceHandle glyphs = InFourBytes(SurfaceHandle(TTF_RenderUTF8_Blended(face, run.text.c_str(), INK)));
+    SurfaceHandle glyphs =
+        InFourBytes(SurfaceHandle(TTF_RenderUTF8_Blended(face, run.text.c_str(), run.colour ? INK : ink)));
     if (!glyphs) continue;  // only joiners, say
     double ascent = TTF_FontAscent(face);
     if (run.bitmap) {

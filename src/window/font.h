@@ -21,13 +21,15 @@ class Font {
   ~Font();
 
   // White on clear, grown by `outline` on every side; both measures are in pixels. Null when nothing shows. A line that
-  // DejaVu Sans sets alone is drawn whole; any other, run by run as `set` lays it out.
-  SurfaceHandle Render(const std::string& line, const SetLine& set, double size, double outline);
+  // DejaVu Sans sets alone is drawn whole; any other, run by run as `set` lays it out. Glyphs with colours of their own
+  // keep them; with an `ink`, the others are drawn in it instead of white.
+  SurfaceHandle Render(const std::string& line, const SetLine& set, double size, double outline,
+                       SDL_Color ink = {255, 255, 255, 255});
 
  private:
   using Handle = SdlHandle<TTF_Font, TTF_CloseFont>;
 
-  SurfaceHandle RenderRuns(const SetLine& set, int size_steps);
+  SurfaceHandle RenderRuns(const SetLine& set, int size_steps, SDL_Color ink);
   TTF_Font* Face(const std::string& file, int index, int size_steps, bool bitmap);
 
   Handle font_;

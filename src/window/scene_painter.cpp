@@ -151,7 +151,10 @@ void ScenePainter::PaintText(const Node& node, const Pen& pen) {
   };
   if (style.shadow) draw_lines(*style.shadow, style.outline, style.shadow_offset);
   if (style.outline > 0) draw_lines(style.outline_color, style.outline);
-  draw_lines(style.color, 0);
+  for (size_t i = 0; i < layout.lines.size(); ++i) {
+    canvas_.DrawLetters(pen, style.color, layout.lines[i], style.font_size, anchor + Vec2{0, i * layout.line_height},
+                        style.align_x);
+  }
 
   if (&node != painted_.focused) return;
   // The caret stands where the last line ends: on its left where it is written from right to left.

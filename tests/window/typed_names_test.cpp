@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <map>
 
 #include "platform/fonts.h"
 #include "platform/format.h"
@@ -180,6 +181,78 @@ TEST_F(WithTheirFonts, PutsTheCaretAtTheEndOfTheName) {
     const double gap = CaretGap(name);
     EXPECT_GE(gap, -1) << name;
     EXPECT_LE(gap, 8) << name;
+  }
+}
+
+// The colours of a picture, by how many of its pixels have each, the most common first. Only solid pixels count, or on
+// the black screen those that are not black, inside the box.
+std::vector<std::pair<Uint32, int>> ColoursOf(const SDL_Surface& picture, bool on_screen, int left, int top, int right,
+                                              int bottom) {
+  std::map<Uint32, int> counts;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const Uint32 p = PixelRow(picture, y)[x];
+      if (on_screen ? (p & 0xffffff) != 0 : (p >> 24) == 255) ++counts[p & 0xffffff];
+    }
+  }
+  std::vector<std::pair<Uint32, int>> colours(counts.begin(), counts.end());
+  std::ranges::sort(colours, std::greater{}, &std::pair<Uint32, int>::second);
+  return colours;
+}
+
+bool Near(Uint32 a, Uint32 b, int slack) {
+  for (const int shift : {16, 8, 0}) {
+    if (std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255)) > slack) return false;
+  }
+  return true;
+}
+
+// A colour glyph looks as the system draws it from its font, whatever the colour of the text around it, in a text as
+// in a field; the letters beside it take the text's colour.
+TEST_F(WithTheirFonts, DrawsAColourGlyphInItsOwnColours) {
+  const std::string england = "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
+  const SetLine set = platform.fonts.Set(Utf8Decode(england));
+  ASSERT_EQ(set.runs.size(), 1u);
+  ASSERT_TRUE(set.runs[0].colour);
+  const SdlHandle<TTF_Font, TTF_CloseFont> emoji(TTF_OpenFontIndex(set.runs[0].font.c_str(), 16, set.runs[0].face));
+  ASSERT_TRUE(emoji);
+  SurfaceHandle system(TTF_RenderUTF8_Blended(emoji.get(), england.c_str(), {255, 255, 255, 255}));
+  ASSERT_TRUE(system);
+  system.reset(SDL_ConvertSurfaceFormat(system.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  const Uint32 flag_white = ColoursOf(*system, false, 0, 0, system->w, system->h).front().first;
+  ASSERT_TRUE(Near(flag_white, 0xffffff, 16)) << std::hex << flag_white << ": the flag is mostly white";
+
+  const Color cream{241 / 255.0, 232 / 255.0, 210 / 255.0}, blue{0.3, 0.5, 1};
+  for (const Kind kind : {Kind::Text, Kind::TextField}) {
+    for (const Color& ink : {cream, blue}) {
+      const ObjectRef name = platform.scene.Create(kind, "txt_name", LEVEL_ROOT).Pos(400, 300).Size({700, 120});
+      name.FontSize(80).TextColor(ink).RawText(england + "Ann");
+      painter.Paint(true);
+      SDL_RenderFlush(renderer.get());
+      name.Delete();
+
+      // The red cross spans the flag; the letters lie to its right.
+      const Inked line = InkOf(*screen, true, 0, 2 * 200, screen->w, 2 * 400);
+      int cross_left = screen->w, cross_right = -1, cross_top = screen->h, cross_bottom = -1;
+      for (int y = 2 * 200; y < 2 * 400; ++y) {
+        for (int x = 0; x < screen->w; ++x) {
+          const Uint32 p = PixelRow(*screen, y)[x];
+          if ((p >> 16 & 255) - (p & 255) <= 100 || (p >> 16 & 255) < 150) continue;
+          cross_left = std::min(cross_left, x), cross_right = std::max(cross_right, x + 1);
+          cross_top = std::min(cross_top, y), cross_bottom = std::max(cross_bottom, y + 1);
+        }
+      }
+      ASSERT_GT(cross_right, cross_left) << "a red cross is drawn";
+      const auto flag = ColoursOf(*screen, true, cross_left, cross_top, cross_right, cross_bottom);
+      EXPECT_TRUE(Near(flag.front().first, flag_white, 3)) << std::hex << flag.front().first << " for " << flag_white;
+
+      const Uint32 letters_ink = (Uint32(std::lround(ink.r * 255)) << 16) | (Uint32(std::lround(ink.g * 255)) << 8) |
+                                 Uint32(std::lround(ink.b * 255));
+      const auto letters = ColoursOf(*screen, true, cross_right + 4, 2 * 200, line.right, 2 * 400);
+      ASSERT_FALSE(letters.empty());
+      EXPECT_TRUE(Near(letters.front().first, letters_ink, 3))
+          << std::hex << letters.front().first << " for " << letters_ink;
+    }
   }
 }
 

@@ -21,6 +21,9 @@ class Dialog : public Module {
   virtual void Close();
   // What the back key does while this window is on top.
   virtual void BackKeyPressed() { Close(); }
+  // Whether the back key reaches this window while the game has no profile yet, as on a phone's first start, when the
+  // key is otherwise passed over.
+  virtual bool TakesBackKeyBeforeProfiles() const { return false; }
 
   const std::string name;
   Value data;  // whatever a caller leaves for the dialog before showing it

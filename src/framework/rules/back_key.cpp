@@ -35,7 +35,13 @@ void BackKey::Init() {
 }
 
 void BackKey::AndroidBackPressed() {
-  if (platform.profiles.Current().status == ProfileStatus::NoProfiles || !enabled_) return;
+  if (!enabled_) return;
+  auto* windows = world.interface.Find<WindowStack>();
+  // Before the first profile the key is for the legal texts that the consent window opens, and nothing else.
+  if (platform.profiles.Current().status == ProfileStatus::NoProfiles) {
+    if (windows) windows->CloseTopBeforeProfiles();
+    return;
+  }
   const std::string room = world.room.GetCurrent();
   const ObjectRef lock = Object("obj_int_lock");
   const bool locked = lock && lock->input;
@@ -43,7 +49,6 @@ void BackKey::AndroidBackPressed() {
 
   // A collection room lies over the zone that its toast was pressed in, so the key leaves the room and the zone waits
   // behind it, as the room's own exit leaves it.
-  auto* windows = world.interface.Find<WindowStack>();
   if ((windows && windows->GetIntShown()) || LeaveCollection(room) || CloseZone()) return;
   LeaveRoom(room, locked);
 }

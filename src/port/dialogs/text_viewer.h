@@ -17,6 +17,8 @@ class TextViewer : public PortDialog {
 
   void Open(std::string_view param, Vec2 pos_beg) override;
   void Close() override;
+  // The consent window opens it before the first profile exists.
+  bool TakesBackKeyBeforeProfiles() const override { return true; }
 
   LegalText type = LegalText::Policy;
 

@@ -7,8 +7,15 @@
 #include "framework/core/profiles.h"
 #include "platform/format.h"
 #include "platform/profile_store.h"
+#include "platform/text_layout.h"
 
 namespace curio {
+namespace {
+
+// A name keeps this far from the ends of its row, as a typed one does from the ends of its field.
+constexpr double NAME_PADDING = 10;
+
+}  // namespace
 
 void ProfileDialog::Refresh() {
   SelectCurrentProfile();
@@ -34,7 +41,7 @@ void ProfileDialog::ShowSlots() {
   scrolled_ = std::clamp(scrolled_, 0, std::max(below, 0));
   for (int slot = 1; slot <= PROFILES_COUNT; ++slot) {
     const std::string profile = NameIn(scrolled_ + slot);
-    Object(Cat("txt_dialog_profile_names_", slot)).RawText(profile).Input(!profile.empty());
+    FitName(Object(Cat("txt_dialog_profile_names_", slot)).RawText(profile).Input(!profile.empty()), slot);
   }
   Object("dialog_profile_button_up").Visible(scrolled_ > 0).Input(scrolled_ > 0);
   Object("dialog_profile_button_down").Visible(scrolled_ < below).Input(scrolled_ < below);
@@ -45,6 +52,17 @@ void ProfileDialog::ShowSlots() {
   if (const ObjectRef anchor = Object(Cat("obj_dialog_profile_names_", slot)); in_view && anchor) {
     highlight.Pos(anchor->pos);
   }
+}
+
+// A name too wide for its row is drawn smaller, whole and inside the row; the others keep the list's size.
+void ProfileDialog::FitName(const ObjectRef& name, int slot) {
+  const ObjectRef row = Object(Cat("spr_dialog_profile_names_back_", slot));
+  if (!name || !row) return;
+  if (!name_size_) name_size_ = name->text.style.font_size;
+  const double room = row->size.x - 2 * NAME_PADDING;
+  const double width = TextWidth(platform.fonts, name->text.shown, *name_size_);
+  const double size = width > room ? *name_size_ * room / width : *name_size_;
+  if (size != name->text.style.font_size) name.FontSize(size);
 }
 
 void ProfileDialog::Scroll(int by) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,13 +30,15 @@ class ProfileDialog : public Dialog {
  private:
   std::string NameIn(int place) const;
   void ShowSlots();
+  void FitName(const ObjectRef& name, int slot);
   void Scroll(int by);
   void NameDown(int slot);
   void OkDown();
   void NewDown();
   void DeleteDown();
 
-  int scrolled_ = 0;  // the profiles above the first slot
+  int scrolled_ = 0;                 // the profiles above the first slot
+  std::optional<double> name_size_;  // of the names that fit their rows, as the scene has it
 };
 
 }  // namespace curio

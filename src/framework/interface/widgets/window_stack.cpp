@@ -109,9 +109,18 @@ bool WindowStack::GetIntShown() {
   return CloseOverlay() || (tutorial && tutorial->GetTutorialActive());
 }
 
+void WindowStack::CloseTopBeforeProfiles() {
+  if (const Dialog* dialog = TopDialog(); dialog && dialog->TakesBackKeyBeforeProfiles()) CloseTopWindow();
+}
+
+Dialog* WindowStack::TopDialog() const {
+  if (stack_.empty() || !stack_.back().starts_with(DIALOG_PREFIX)) return nullptr;
+  return world.dialogs.Find(stack_.back().substr(DIALOG_PREFIX.size()));
+}
+
 void WindowStack::CloseTopWindow() {
   const std::string top = stack_.back();
-  Dialog* dialog = top.starts_with(DIALOG_PREFIX) ? world.dialogs.Find(top.substr(DIALOG_PREFIX.size())) : nullptr;
+  Dialog* dialog = TopDialog();
   dialog ? dialog->BackKeyPressed() : Hide(top);
   if (stack_.empty()) scene.PauseLevel(false);
 }

@@ -9,6 +9,8 @@
 
 namespace curio {
 
+class Dialog;
+
 // Shows modal windows one above the other. The first darkens the screen; each further one shades the one below.
 class WindowStack : public Widget {
  public:
@@ -26,6 +28,8 @@ class WindowStack : public Widget {
 
   // The back key: closes the top window or else another overlay, and answers whether there was one.
   bool GetIntShown();
+  // The back key before the first profile: closes the top window only where its dialog takes the key then.
+  void CloseTopBeforeProfiles();
 
  private:
   void Open(const std::string& name, Vec2 from, Vec2 to);
@@ -33,6 +37,7 @@ class WindowStack : public Widget {
   Callback InputOnIfOnTop(const std::string& name);
   void ShowBlackBack();
   void HideBlackBack();
+  Dialog* TopDialog() const;
   void CloseTopWindow();
   bool CloseOverlay();
   bool CloseGuide();
