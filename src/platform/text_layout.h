@@ -13,6 +13,9 @@ namespace curio {
 
 class Fonts;
 
+// How far a text field keeps its words from its sides, and the profile list its names from the ends of their rows.
+constexpr double FIELD_PADDING = 10;
+
 struct TextLayout {
   std::vector<std::string> lines;
   double line_height = 0;  // with the spacing

@@ -21,7 +21,6 @@ constexpr double FAINTEST = 0.004;
 constexpr Color DIMMED{0.75, 0.75, 0.75, 0.5};
 constexpr Vec2 TWINKLE_SIZE{56, 56};
 constexpr double CARET_BLINK_SECONDS = 1;
-constexpr double FIELD_PADDING = 10;
 
 bool IsText(const Node& node) { return node.kind == Kind::Text || node.kind == Kind::TextField; }
 

@@ -20,9 +20,8 @@
 namespace curio {
 namespace {
 
-// As the painter has them: what is fainter is not drawn, and a text field keeps its words this far from its sides.
+// As the painter has it: what is fainter is not drawn.
 constexpr double FAINTEST = 0.004;
-constexpr double FIELD_PADDING = 10;
 // Words fainter than this are on their way in or out, not read.
 constexpr double READABLE = 0.1;
 // A ground at least this solid hides what lies under it; a fainter one, down to a veil, still sets what lies under it

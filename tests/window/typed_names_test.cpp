@@ -237,7 +237,8 @@ TEST_F(WithTheirFonts, DrawsAColourGlyphInItsOwnColours) {
       for (int y = 2 * 200; y < 2 * 400; ++y) {
         for (int x = 0; x < screen->w; ++x) {
           const Uint32 p = PixelRow(*screen, y)[x];
-          if ((p >> 16 & 255) - (p & 255) <= 100 || (p >> 16 & 255) < 150) continue;
+          const int red = p >> 16 & 255, blue = p & 255;
+          if (red - blue <= 100 || red < 150) continue;
           cross_left = std::min(cross_left, x), cross_right = std::max(cross_right, x + 1);
           cross_top = std::min(cross_top, y), cross_bottom = std::max(cross_bottom, y + 1);
         }

@@ -10,12 +10,6 @@
 #include "platform/text_layout.h"
 
 namespace curio {
-namespace {
-
-// A name keeps this far from the ends of its row, as a typed one does from the ends of its field.
-constexpr double NAME_PADDING = 10;
-
-}  // namespace
 
 void ProfileDialog::Refresh() {
   SelectCurrentProfile();
@@ -59,7 +53,7 @@ void ProfileDialog::FitName(const ObjectRef& name, int slot) {
   const ObjectRef row = Object(Cat("spr_dialog_profile_names_back_", slot));
   if (!name || !row) return;
   if (!name_size_) name_size_ = name->text.style.font_size;
-  const double room = row->size.x - 2 * NAME_PADDING;
+  const double room = row->size.x - 2 * FIELD_PADDING;
   const double width = TextWidth(platform.fonts, name->text.shown, *name_size_);
   const double size = width > room ? *name_size_ * room / width : *name_size_;
   if (size != name->text.style.font_size) name.FontSize(size);
