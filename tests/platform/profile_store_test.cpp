@@ -746,7 +746,8 @@ TEST_F(FourPlayers, AMarkThatCannotBeEmptiedIsAFailedSave) {
 }
 
 // Any file set aside of a profile stands for it, not only the first: the first may have been removed by hand. Nor does
-// a new profile take a number of which only a later one is left.
+// a new profile take a number of which only a later one is left. A file set aside after the folder was looked through
+// for them stands for its profile as well.
 TEST_F(FourPlayers, ALaterFileSetAsideKeepsAProfileAsTheFirstDoes) {
   // Bob's file was damaged twice: the first time his game started afresh, the second time nothing could be saved.
   for (const bool room : {true, false}) {
@@ -777,8 +778,16 @@ TEST_F(FourPlayers, ALaterFileSetAsideKeepsAProfileAsTheFirstDoes) {
     Create(store, "Eve", 6);
     EXPECT_TRUE(folder.Read("profile-6.json")) << "Eve took a number of which a file set aside is left";
     EXPECT_TRUE(store.Delete("Bob"));
+    // Cy's file is set aside only now, with nothing saved in its place: his delete has to mark him as gone, since the
+    // list cannot be saved after it.
+    folder.Write("profile-3.json", "{ half a save");
+    store.Select("Cy");
+    EXPECT_FALSE(store.Load());
+    const FullDisk full_disk(0);
+    EXPECT_FALSE(store.Save(State(0)));
+    EXPECT_TRUE(store.Delete("Cy"));
   }
-  EXPECT_EQ(offered_now(), Offers({{"Ann", 1}, {"Cy", 3}, {"Fay", 4}, {"Eve", 6}}));
+  EXPECT_EQ(offered_now(), Offers({{"Ann", 1}, {"Fay", 4}, {"Eve", 6}}));
   EXPECT_EQ(folder.Read("profile-2.json.damaged-2"), "{ half a save");
 }
 
