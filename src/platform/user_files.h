@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failed_saves.h"
 #include "platform/files.h"
 #include "platform/value.h"
 
@@ -33,6 +34,8 @@ class UserFiles {
   UserFiles(Folder folder, const Log& log, FolderUse use = FolderUse::Own);
 
   bool IsShared() const { return use_ == FolderUse::Shared; }
+  // Each file that the disk cannot read is counted there as a failure, as the saves are.
+  void CountUnreadIn(FailedSaves& failures, FailedSaves::Of files) { unread_counted_in_ = {&failures, files}; }
 
   bool Exists(const std::string& name) const;
   // The names of the files there; empty where the folder may not be listed, though its files can still be read by
@@ -40,7 +43,11 @@ class UserFiles {
   std::optional<std::vector<std::string>> Names() const;
   // Empty for a missing file. One that is unreadable, of another version or fails the check is set aside.
   // Only a regular file is read, never through a symbolic link: anything else is set aside like a damaged file.
+  // Where the disk fails to read it, it is empty too, but the file stays as it is: until the game closes nothing is
+  // written or renamed in its place, nor is it set aside, even where it reads again later.
   std::optional<Value> Read(const std::string& name, const Check& is_sound);
+  // Whether the disk failed to read that file since the game started.
+  bool CouldNotRead(const std::string& name) const { return unread_.contains(name); }
   // The content as the file holds it now, changing nothing: empty for a missing file, LoadError for a bad one.
   std::optional<Value> Peek(const std::string& name) const;
   // A failure is logged. What would be too large indented is written compact, and failing that not at all.
@@ -72,6 +79,8 @@ class UserFiles {
   std::map<std::string, Value> memory_;  // every file without a folder; in a shared one, what this game wrote
   std::set<std::string> hidden_;         // files of a shared folder that this game removed or found unreadable
   std::set<std::string> still_to_set_aside_;
+  std::set<std::string> unread_;  // not to be written over: see Read
+  std::pair<FailedSaves*, FailedSaves::Of> unread_counted_in_{nullptr, FailedSaves::Of::Profiles};
   std::size_t changes_ = 0;
 };
 
