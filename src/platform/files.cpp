@@ -192,6 +192,18 @@ std::optional<std::vector<std::string>> Folder::Names() const {
   return names;
 }
 
+std::error_code Folder::Unreadable() const {
+  if (path_.empty()) return {};
+  if (descriptor_ < 0) {
+    if (error_ == ENOENT || error_ == ENOTDIR) return {};
+    return {error_, std::generic_category()};
+  }
+  // A look-up in the folder needs the right to search it, which listing it does not.
+  struct stat status {};
+  if (fstatat(descriptor_, ".", &status, 0) != 0) return {errno, std::generic_category()};
+  return {};
+}
+
 std::optional<std::string> Folder::Read(const std::string& name, std::size_t max_size, ReadProblem& problem) const {
   if (descriptor_ < 0) {
     problem = {std::generic_category().message(error_)};

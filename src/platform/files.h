@@ -55,6 +55,10 @@ class Folder {
   bool Contains(const std::string& name) const;
   // Empty where the folder may not be listed, or could not be opened.
   std::optional<std::vector<std::string>> Names() const;
+  // Why nothing in the folder can be read, where it is there but could not be opened, or what is in it cannot be
+  // reached (this user may not look into it, or the disk fails). None for a folder that is not there and could not be
+  // made, which holds nothing to read.
+  std::error_code Unreadable() const;
   // As ReadOwnFile.
   std::optional<std::string> Read(const std::string& name, std::size_t max_size, ReadProblem& problem) const;
   // As ReplaceFile.

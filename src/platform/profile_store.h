@@ -27,8 +27,9 @@ class ProfileStore {
   // Reads the list from `folder`. Without a folder nothing touches the disk, and a shared one is only read.
   ProfileStore(Folder folder, const Log& log, FolderUse use = FolderUse::Own);
 
-  // Another game holds the folder: what is saved lasts only until this game closes.
+  // Another game holds the folder, or nothing in it can be read: what is saved lasts only until this game closes.
   bool IsShared() const { return files_.IsShared(); }
+  FolderUse Use() const { return files_.Use(); }
 
   // An unreadable list is replaced by the copy kept of it, and a list that tells otherwise than its copy or the files
   // there is mended from them: every profile whose file is there is offered (where the folder cannot be listed, every

@@ -16,9 +16,10 @@ namespace curio {
 
 class Log;
 
-// Whether this game may write its folder, or another running game holds it. A shared folder is read, but nothing in
-// it is ever written, renamed or removed: what this game saves lasts in memory until it closes.
-enum class FolderUse { Own, Shared };
+// Whether this game may write its folder, or another running game holds it, or nothing in it can be read. A shared
+// folder is read, but nothing in it is ever written, renamed or removed: what this game saves lasts in memory until it
+// closes. An unreadable one is used as a shared one, so that no save can take the place of what could not be read.
+enum class FolderUse { Own, Shared, Unreadable };
 
 // The player's own files: versioned JSON documents in one folder, the one that was opened whatever becomes of its path.
 // A write replaces a file whole or not at all, and a file that cannot be understood is set aside, never overwritten.
@@ -33,7 +34,9 @@ class UserFiles {
 
   UserFiles(Folder folder, const Log& log, FolderUse use = FolderUse::Own);
 
-  bool IsShared() const { return use_ == FolderUse::Shared; }
+  // Also for a folder that cannot be read.
+  bool IsShared() const { return use_ != FolderUse::Own; }
+  FolderUse Use() const { return use_; }
   // Each file that the disk cannot read is counted there as a failure, as the saves are.
   void CountUnreadIn(FailedSaves& failures, FailedSaves::Of files) { unread_counted_in_ = {&failures, files}; }
 
