@@ -80,8 +80,8 @@ std::string Environment(const char* name, const std::string& fallback) {
 
 std::string Home() { return Environment("HOME", "."); }
 
-// Only an I/O error is taken for the disk's failure to read: any other says what stands there, or that it may not be
-// read, as it did before.
+// Only an I/O error is the disk's failure to read: any other error says what stands there, or that it may not be
+// read at all.
 void Failed(ReadProblem& problem, int error) { problem = {std::generic_category().message(error), error == EIO}; }
 
 std::optional<std::string> ReadOwn(int at, const std::string& name, std::size_t max_size, ReadProblem& problem) {

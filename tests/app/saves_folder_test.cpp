@@ -605,7 +605,7 @@ TEST_F(SavesFolder, AFolderThatCannotBeOpenedIsToldOfAndNotSavedIn) {
     TestGame game{{.profiles_folder = folder.Path()}};
     game.Play(Cat(TO_THE_MENU, "\n expect ", CANNOT_OPEN, "\n expect not shown wnd_dialog_addprofile\n", answer));
   };
-  // A new player, saved as soon as it is made, and again as the chapter opens.
+  // A new player, saved as soon as it is made; `into_the_chapter` plays on from there.
   const auto close_or_play_on = [&](std::string_view into_the_chapter) {
     answered("click dialog_common_button_left\n expect quit");
     answered(Cat(R"(click dialog_common_button_right
