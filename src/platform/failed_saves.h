@@ -8,6 +8,8 @@ namespace curio {
 // with a failed save, and the first save that writes once it has been told ends it, so that the next failure is told
 // again. A save that writes nothing, as it found the files as they were, shows nothing of whether the folder takes
 // saves again: it neither begins nor ends a run. The profiles and the settings count their saves in one.
+// A file that the disk could not read begins a run too: nothing is saved in its place until the game closes, so every
+// run from then on is told as one of files that cannot be read.
 class FailedSaves {
  public:
   enum class Of { Profiles, Settings };
@@ -15,9 +17,15 @@ class FailedSaves {
   // A save that failed, or one that succeeded: `wrote` says whether it changed a file.
   void Count(Of files, bool saved, bool wrote) {
     if (!saved) return Fail(files);
-    if (told_ && wrote) *this = {};
+    if (told_ && wrote) profiles_ = settings_ = told_ = false;
   }
   void Fail(Of files) { (files == Of::Profiles ? profiles_ : settings_) = true; }
+  void FailToRead(Of files) {
+    Fail(files);
+    unread_ = true;
+  }
+  // Whether a file could not be read since the game started.
+  bool CouldNotRead() const { return unread_; }
 
   bool OwesNotice() const { return (profiles_ || settings_) && !told_; }
   // True once in a run.
@@ -31,6 +39,7 @@ class FailedSaves {
   bool profiles_ = false;
   bool settings_ = false;
   bool told_ = false;
+  bool unread_ = false;
 };
 
 }  // namespace curio

@@ -35,10 +35,14 @@ class Descriptor {
   bool IsOpen() const { return number_ >= 0; }
   bool Sync() const { return fsync(number_) == 0; }
 
-  // Null for anything but a regular file.
+  // Null for anything but a regular file, and where the disk fails to tell (errno is EIO then).
   std::optional<off_t> RegularSize() const {
     struct stat status {};
-    if (fstat(number_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (fstat(number_, &status) != 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode)) {
+      errno = 0;
+      return std::nullopt;
+    }
     return status.st_size;
   }
 
@@ -76,25 +80,37 @@ std::string Environment(const char* name, const std::string& fallback) {
 
 std::string Home() { return Environment("HOME", "."); }
 
-std::optional<std::string> ReadOwn(int at, const std::string& name, std::size_t max_size, std::string& problem) {
+// Only an I/O error is the disk's failure to read: any other error says what stands there, or that it may not be
+// read at all.
+void Failed(ReadProblem& problem, int error) { problem = {std::generic_category().message(error), error == EIO}; }
+
+std::optional<std::string> ReadOwn(int at, const std::string& name, std::size_t max_size, ReadProblem& problem) {
   const Descriptor file(at, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
   if (!file.IsOpen()) {
-    problem = errno == ELOOP ? "it is a symbolic link" : std::generic_category().message(errno);
+    if (errno == ELOOP) {
+      problem = {"it is a symbolic link"};
+    } else {
+      Failed(problem, errno);
+    }
     return std::nullopt;
   }
   const std::optional<off_t> size = file.RegularSize();
   if (!size) {
-    problem = "it is not a regular file";
+    if (errno == EIO) {
+      Failed(problem, errno);
+    } else {
+      problem = {"it is not a regular file"};
+    }
     return std::nullopt;
   }
   const auto too_large = [&] {
-    problem = Cat("it is larger than ", max_size, " bytes");
+    problem = {Cat("it is larger than ", max_size, " bytes")};
     return std::nullopt;
   };
   if (static_cast<std::uintmax_t>(*size) > max_size) return too_large();
   std::optional<std::string> content = file.ReadAll(max_size);
   if (!content) {
-    problem = std::generic_category().message(errno);
+    Failed(problem, errno);
   } else if (content->size() > max_size) {
     return too_large();
   }
@@ -108,7 +124,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return file.IsOpen() ? file.ReadAll(std::numeric_limits<std::size_t>::max() - 1) : std::nullopt;
 }
 
-std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t max_size, std::string& problem) {
+std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t max_size, ReadProblem& problem) {
   return ReadOwn(AT_FDCWD, path, max_size, problem);
 }
 
@@ -176,9 +192,21 @@ std::optional<std::vector<std::string>> Folder::Names() const {
   return names;
 }
 
-std::optional<std::string> Folder::Read(const std::string& name, std::size_t max_size, std::string& problem) const {
+std::error_code Folder::Unreadable() const {
+  if (path_.empty()) return {};
   if (descriptor_ < 0) {
-    problem = std::generic_category().message(error_);
+    if (error_ == ENOENT || error_ == ENOTDIR) return {};
+    return {error_, std::generic_category()};
+  }
+  // A look-up in the folder needs the right to search it, which listing it does not.
+  struct stat status {};
+  if (fstatat(descriptor_, ".", &status, 0) != 0) return {errno, std::generic_category()};
+  return {};
+}
+
+std::optional<std::string> Folder::Read(const std::string& name, std::size_t max_size, ReadProblem& problem) const {
+  if (descriptor_ < 0) {
+    problem = {std::generic_category().message(error_)};
     return std::nullopt;
   }
   return ReadOwn(descriptor_, name, max_size, problem);
@@ -193,7 +221,7 @@ bool Folder::Write(const std::string& name, std::string_view content, bool unles
   // The draft always has the same name, so a killed save leaves nothing to pile up. No other game writes here
   // meanwhile: a running game holds its folder (FolderLock).
   const std::string draft = name + ".draft";
-  std::string ignored;
+  ReadProblem ignored;
   if (unless_same && Read(name, content.size(), ignored) == content) {
     unlinkat(descriptor_, draft.c_str(), 0);
     return false;

@@ -13,10 +13,18 @@
 namespace curio {
 
 std::optional<std::string> ReadFile(const std::string& path);
+
+// What stood in the way of reading a file of the player's own folder.
+struct ReadProblem {
+  std::string what;
+  // The disk could not read it this time (an I/O error), which says nothing of what the file holds; as against a file
+  // that is not one to read, such as a link, a pipe or one far too large.
+  bool io_error = false;
+};
+
 // For a file of the player's own folder: only a regular file is read, so that a named pipe or a device cannot hold the
-// game up, a symbolic link is not followed, and a file larger than `max_size` is not read at all. What stood in the
-// way goes to `problem`.
-std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t max_size, std::string& problem);
+// game up, a symbolic link is not followed, and a file larger than `max_size` is not read at all.
+std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t max_size, ReadProblem& problem);
 
 // Makes the folder if need be, writes a new file, syncs it and renames it over `path`. On a failure it throws
 // std::system_error, and what was at `path` is still whole.
@@ -47,8 +55,12 @@ class Folder {
   bool Contains(const std::string& name) const;
   // Empty where the folder may not be listed, or could not be opened.
   std::optional<std::vector<std::string>> Names() const;
+  // Why nothing in the folder can be read, where it is there but could not be opened, or what is in it cannot be
+  // reached (this user may not look into it, or the disk fails). None for a folder that is not there and could not be
+  // made, which holds nothing to read.
+  std::error_code Unreadable() const;
   // As ReadOwnFile.
-  std::optional<std::string> Read(const std::string& name, std::size_t max_size, std::string& problem) const;
+  std::optional<std::string> Read(const std::string& name, std::size_t max_size, ReadProblem& problem) const;
   // As ReplaceFile.
   void Replace(const std::string& name, std::string_view content) const;
   // The same, except that a file that holds `content` already is left as it is, which spares the syncs. Only a draft

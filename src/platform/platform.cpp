@@ -38,7 +38,16 @@ Device DeviceFor(const PlatformOptions& options) {
   return {.platform = *kind, .developer_build = options.developer, .editor_mode = options.developer && options.editor};
 }
 
-FolderUse FolderUseOf(const FolderLock& lock) { return lock.HeldElsewhere() ? FolderUse::Shared : FolderUse::Own; }
+// A folder that cannot be read is used as one that another game holds: nothing can be saved in the place of what it
+// may hold.
+FolderUse FolderUseOf(const FolderLock& lock, const Log& log) {
+  if (lock.HeldElsewhere()) return FolderUse::Shared;
+  const std::error_code unreadable = lock.Opened().Unreadable();
+  if (!unreadable) return FolderUse::Own;
+  log.Error("cannot read the saves in ", lock.Opened().Path(), ": ", unreadable.message(),
+            "; nothing is saved there until the game closes");
+  return FolderUse::Unreadable;
+}
 
 }  // namespace
 
@@ -47,8 +56,9 @@ struct Platform::Services {
       : random(options.seed),
         assets(options.assets_folder),
         folder_lock(options.profiles_folder),
-        profiles(folder_lock.Opened(), log, FolderUseOf(folder_lock)),
-        settings(folder_lock.Opened(), log, FolderUseOf(folder_lock), &profiles.Failures()),
+        folder_use(FolderUseOf(folder_lock, log)),
+        profiles(folder_lock.Opened(), log, folder_use),
+        settings(folder_lock.Opened(), log, folder_use, &profiles.Failures()),
         device(DeviceFor(options)),
         scene(platform),
         pointer(platform),
@@ -66,6 +76,7 @@ struct Platform::Services {
   Strings strings{assets};
   Configuration configuration;
   FolderLock folder_lock;  // before the files that it guards
+  FolderUse folder_use;
   ProfileStore profiles;
   Settings settings;  // counts its failed saves with the profiles'
   Device device;

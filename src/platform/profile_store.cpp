@@ -58,6 +58,7 @@ std::string AsStored(std::string_view name) { return Utf8Encode(Utf8Decode(name)
 }  // namespace
 
 ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files_(std::move(folder), log, use) {
+  files_.CountUnreadIn(failures_, FailedSaves::Of::Profiles);
   const bool has_list = files_.Exists(LIST_FILE);
   Value damaged_list, damaged_copy;
   const std::optional<Value> list = has_list ? ReadList(LIST_FILE, damaged_list) : std::nullopt;
@@ -87,9 +88,13 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
       if (number > 0 && !on_disk.contains(number) && StandsBySetAsideFile(number)) on_disk.insert(number);
     }
   }
+  // A list that the disk could not read may name every profile that the other one lacks: no name is lost, and it is
+  // there again at the next launch, since nothing is written in its place meanwhile.
+  const bool unread = files_.CouldNotRead(LIST_FILE) || files_.CouldNotRead(LIST_COPY);
   if (!list) {
     Relist({&copy_entries, &damaged_list}, on_disk);
-    list_damaged_ = has_list && profiles_.empty();
+    list_damaged_ = has_list && profiles_.empty() && !files_.CouldNotRead(LIST_FILE);
+    names_lost_ = names_lost_ && !unread;
     return;
   }
   // The list and its copy are written together, and every profile's state after it is listed: a list that tells
@@ -98,6 +103,7 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
   for (const Value& entry : (*list)["profiles"].Items()) listed.insert(entry["number"].AsInt().value());
   if ((copy && *copy != *list) || !std::ranges::includes(listed, on_disk)) {
     Relist({&*list, &copy_entries}, on_disk);
+    names_lost_ = names_lost_ && !unread;
     return;
   }
   for (const Value& entry : (*list)["profiles"].Items()) {
@@ -311,6 +317,11 @@ std::optional<Value> ProfileStore::Load() {
   const Profile* profile = Find(current_);
   if (!profile) return std::nullopt;
   return files_.Read(StateFile(profile->number), [](const Value& state) { return state.AsTable(); });
+}
+
+bool ProfileStore::CouldNotReadCurrent() const {
+  const Profile* profile = Find(current_);
+  return profile && files_.CouldNotRead(StateFile(profile->number));
 }
 
 bool ProfileStore::HasSavedState() const {

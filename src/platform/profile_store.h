@@ -27,8 +27,9 @@ class ProfileStore {
   // Reads the list from `folder`. Without a folder nothing touches the disk, and a shared one is only read.
   ProfileStore(Folder folder, const Log& log, FolderUse use = FolderUse::Own);
 
-  // Another game holds the folder: what is saved lasts only until this game closes.
+  // Another game holds the folder, or nothing in it can be read: what is saved lasts only until this game closes.
   bool IsShared() const { return files_.IsShared(); }
+  FolderUse Use() const { return files_.Use(); }
 
   // An unreadable list is replaced by the copy kept of it, and a list that tells otherwise than its copy or the files
   // there is mended from them: every profile whose file is there is offered (where the folder cannot be listed, every
@@ -36,6 +37,8 @@ class ProfileStore {
   // saved in its place, under the name that the list or its copy gives it, or under a numbered one where neither gives
   // it a name that the game would take and that no profile before it looks like; the current one stays current. With
   // no profile to offer, an unreadable list lists as empty and is reported as damaged until a profile is added.
+  // A list or copy that the disk fails to read is no damage: it stays as it is until the game closes, and what the
+  // other one and the files offer is offered meanwhile, so that the next launch finds every name again.
   std::vector<std::string> List() const;
   CurrentProfile Current() const;
 
@@ -56,8 +59,11 @@ class ProfileStore {
   // delete cannot be made. Any failure, also one to save the list or to empty the mark, counts as a failed save.
   bool Delete(std::string_view name);
 
-  // The current profile's state; empty when there is none or it is unreadable, in which case it is set aside.
+  // The current profile's state; empty when there is none or it is unreadable, in which case it is set aside. Where
+  // the disk fails to read it, it stays as it is, and nothing is saved in its place until the game closes.
   std::optional<Value> Load();
+  // Whether the disk failed to read the current profile's state.
+  bool CouldNotReadCurrent() const;
   // Whether there is a state to load for the current profile: one that was never saved has none.
   bool HasSavedState() const;
   // The current profile's state as its file holds it now, for a look from outside: changes nothing, ignores a state

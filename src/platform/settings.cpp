@@ -17,6 +17,7 @@ void Read(const Value& saved, double& number, double low, double high) {
 
 Settings::Settings(Folder folder, const Log& log, FolderUse use, FailedSaves* failures)
     : files_(std::move(folder), log, use), counted_with_(failures) {
+  files_.CountUnreadIn(Failures(), FailedSaves::Of::Settings);
   saved_ = files_.Read(SETTINGS_FILE, [](const Value& saved) { return saved.AsTable(); }).value_or(Value{});
   for (const SoundChannel channel : SOUND_CHANNELS) {
     Read(saved_["volumes"][SoundChannelName(channel)], Volume(channel), 0, 1);

@@ -24,7 +24,7 @@ bool IsWebAddress(std::string_view address) {
 // of that size is read, so that a pipe or a link to a device there cannot hold the game up.
 fs::path CopyPath(const fs::path& folder, const fs::path& source, const std::string& content) {
   const auto holds_content = [&](const fs::path& path) {
-    std::string ignored;
+    ReadProblem ignored;
     return ReadOwnFile(path, content.size(), ignored) == content;
   };
   fs::path path = folder / source.filename();

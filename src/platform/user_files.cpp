@@ -11,6 +11,12 @@ namespace {
 
 constexpr int VERSION = 1;
 
+// A file that the disk could not read this time: what it holds is unknown, not damaged.
+class NotReadNow : public LoadError {
+ public:
+  using LoadError::LoadError;
+};
+
 constexpr std::string_view ASIDE_MARK = ".damaged-";
 
 std::string AsideName(const std::string& name, int number) { return Cat(name, ASIDE_MARK, number); }
@@ -26,9 +32,10 @@ std::string SetAsideFrom(const std::string& aside) {
 
 Value ReadDocument(const Folder& folder, const std::string& name) {
   const std::string path = folder.Path(name);
-  std::string problem;
+  ReadProblem problem;
   const auto text = folder.Read(name, UserFiles::MAX_FILE_SIZE, problem);
-  if (!text) throw LoadError(path, Cat("cannot be read: ", problem));
+  if (!text && problem.io_error) throw NotReadNow(path, Cat("cannot be read now: ", problem.what));
+  if (!text) throw LoadError(path, Cat("cannot be read: ", problem.what));
   Value document = ParseJson(*text, path);
   if (document["version"] != VERSION) throw LoadError(path, "unknown version");
   // Taken out rather than copied: the content is most of the file.
@@ -67,6 +74,11 @@ std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_so
     if (!is_sound(content)) throw LoadError(Path(name), "unexpected content");
     still_to_set_aside_.erase(name);
     return content;
+  } catch (const NotReadNow& error) {
+    log_.Error(error.what(), ": it stays as it is, and nothing is saved in its place until the game closes");
+    unread_.insert(name);
+    if (const auto [failures, files] = unread_counted_in_; failures) failures->FailToRead(files);
+    return std::nullopt;
   } catch (const LoadError& error) {
     SetAside(name, error.what());
     return std::nullopt;
@@ -93,6 +105,10 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
   if (text.size() > MAX_FILE_SIZE) text = document(JsonStyle::Compact);
   if (text.size() > MAX_FILE_SIZE) {
     log_.Error("cannot save ", Path(name), ": it would be larger than ", MAX_FILE_SIZE, " bytes");
+    return false;
+  }
+  if (CouldNotRead(name)) {
+    log_.Error("cannot save ", Path(name), ": it could not be read, and nothing takes its place");
     return false;
   }
   if (still_to_set_aside_.contains(name) && !SetAside(name, "it is in the way of a save")) {
@@ -127,6 +143,10 @@ bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
     log_.Error("passing over ", name, ": ", reason);
     hidden_.insert(name);
     return true;
+  }
+  if (CouldNotRead(name)) {
+    log_.Error("leaving ", name, " as it is, though ", reason, ": it could not be read before");
+    return false;
   }
   log_.Error("setting ", name, " aside: ", reason);
   if (!Exists(name)) return true;
@@ -163,6 +183,10 @@ bool UserFiles::Rename(const std::string& name, const std::string& new_name) {
   if (InMemory() || IsShared() || still_to_set_aside_.contains(name) || still_to_set_aside_.contains(new_name)) {
     return false;
   }
+  if (CouldNotRead(new_name)) {
+    log_.Error("cannot rename ", Path(name), ": ", new_name, " could not be read, and nothing takes its place");
+    return false;
+  }
   if (const std::error_code error = folder_.Rename(name, new_name)) {
     log_.Error("cannot rename ", Path(name), ": ", error.message());
     return false;
@@ -171,7 +195,7 @@ bool UserFiles::Rename(const std::string& name, const std::string& new_name) {
 }
 
 bool UserFiles::MakeEmpty(const std::string& name) {
-  if (InMemory() || IsShared()) return false;
+  if (InMemory() || IsShared() || CouldNotRead(name)) return false;
   try {
     folder_.Replace(name, "");
     return true;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failed_saves.h"
 #include "platform/files.h"
 #include "platform/value.h"
 
@@ -15,9 +16,10 @@ namespace curio {
 
 class Log;
 
-// Whether this game may write its folder, or another running game holds it. A shared folder is read, but nothing in
-// it is ever written, renamed or removed: what this game saves lasts in memory until it closes.
-enum class FolderUse { Own, Shared };
+// Whether this game may write its folder, or another running game holds it, or nothing in it can be read. A shared
+// folder is read, but nothing in it is ever written, renamed or removed: what this game saves lasts in memory until it
+// closes. An unreadable one is used as a shared one, so that no save can take the place of what could not be read.
+enum class FolderUse { Own, Shared, Unreadable };
 
 // The player's own files: versioned JSON documents in one folder, the one that was opened whatever becomes of its path.
 // A write replaces a file whole or not at all, and a file that cannot be understood is set aside, never overwritten.
@@ -32,7 +34,11 @@ class UserFiles {
 
   UserFiles(Folder folder, const Log& log, FolderUse use = FolderUse::Own);
 
-  bool IsShared() const { return use_ == FolderUse::Shared; }
+  // Also for a folder that cannot be read.
+  bool IsShared() const { return use_ != FolderUse::Own; }
+  FolderUse Use() const { return use_; }
+  // Each file that the disk cannot read is counted there as a failure, as the saves are.
+  void CountUnreadIn(FailedSaves& failures, FailedSaves::Of files) { unread_counted_in_ = {&failures, files}; }
 
   bool Exists(const std::string& name) const;
   // The names of the files there; empty where the folder may not be listed, though its files can still be read by
@@ -40,7 +46,11 @@ class UserFiles {
   std::optional<std::vector<std::string>> Names() const;
   // Empty for a missing file. One that is unreadable, of another version or fails the check is set aside.
   // Only a regular file is read, never through a symbolic link: anything else is set aside like a damaged file.
+  // Where the disk fails to read it, it is empty too, but the file stays as it is: until the game closes nothing is
+  // written or renamed in its place, nor is it set aside, even where it reads again later.
   std::optional<Value> Read(const std::string& name, const Check& is_sound);
+  // Whether the disk failed to read that file since the game started.
+  bool CouldNotRead(const std::string& name) const { return unread_.contains(name); }
   // The content as the file holds it now, changing nothing: empty for a missing file, LoadError for a bad one.
   std::optional<Value> Peek(const std::string& name) const;
   // A failure is logged. What would be too large indented is written compact, and failing that not at all.
@@ -77,6 +87,8 @@ class UserFiles {
   // cannot be listed.
   mutable std::optional<std::set<std::string>> set_aside_;
   mutable bool set_aside_listed_ = false;
+  std::set<std::string> unread_;  // not to be written over: see Read
+  std::pair<FailedSaves*, FailedSaves::Of> unread_counted_in_{nullptr, FailedSaves::Of::Profiles};
   std::size_t changes_ = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -21,6 +22,7 @@
 #include "platform/failing_disk.h"
 #include "platform/files.h"
 #include "platform/json.h"
+#include "platform/kill_points.h"
 #include "platform/log.h"
 #include "platform/own_process.h"
 #include "platform/platform.h"
@@ -78,6 +80,7 @@ constexpr char CONTINUE_AND_PLAY[] = R"(
 
 constexpr char TO_THE_MENU[] = "launch\n until room rm_menu\n settle";
 constexpr char FOLDER_IN_USE[] = "prop txt_dialog_common text str_dialog_common_folderinuse";
+constexpr char CANNOT_OPEN[] = "prop txt_dialog_common text str_dialog_common_cannotopen";
 
 using Snapshot = std::map<std::string, std::string>;
 
@@ -590,6 +593,53 @@ TEST_F(SavesFolder, AFolderThatCannotBeWrittenIsLeftAsItWas) {
     game.Close();
     EXPECT_THAT(Changed(before, Files(folder.Path())), IsEmpty());
   }
+  EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
+}
+
+// A folder that the player may not open, as another user's of mode 700 is, or whose opening fails for the disk: the
+// first menu says that the saves cannot be read before it asks for a name, and the game closes, or plays on and saves
+// nothing there. A launch that may open it finds every player again.
+TEST_F(SavesFolder, AFolderThatCannotBeOpenedIsToldOfAndNotSavedIn) {
+  const Snapshot before = Files(folder.Path());
+  const auto answered = [this](std::string_view answer) {
+    TestGame game{{.profiles_folder = folder.Path()}};
+    game.Play(Cat(TO_THE_MENU, "\n expect ", CANNOT_OPEN, "\n expect not shown wnd_dialog_addprofile\n", answer));
+  };
+  // A new player, saved as soon as it is made; `into_the_chapter` plays on from there.
+  const auto close_or_play_on = [&](std::string_view into_the_chapter) {
+    answered("click dialog_common_button_left\n expect quit");
+    answered(Cat(R"(click dialog_common_button_right
+                    settle
+                    expect shown wnd_dialog_addprofile
+                    repeat 6 click wnd_dialog_addprofile_backspace
+                    type Zed
+                    click dialog_addprofile_button_center
+                    settle
+                    expect not shown txt_dialog_common
+                    )",
+                 into_the_chapter));
+  };
+  ASSERT_EQ(fs::status(folder.Path()).permissions(), fs::perms::owner_all) << "others may open it";
+  InAProcessOfItsOwn([&] {
+    constexpr uid_t NOBODY = 65534;
+    if (setgroups(0, nullptr) != 0 || setresgid(NOBODY, NOBODY, NOBODY) != 0 ||
+        setresuid(NOBODY, NOBODY, NOBODY) != 0) {
+      return false;
+    }
+    close_or_play_on(R"(click menu_but_play
+                        settle
+                        click dialog_gamemode_button_center
+                        until level level1
+                        settle
+                        expect prop txt_dialog_common text str_dialog_common_elfuse
+                        click dialog_common_button_right
+                        settle
+                        expect not shown txt_dialog_common)");
+    return true;
+  });
+  EXPECT_GE(FailEveryOpeningOf({folder.Path()}, [&] { close_or_play_on(""); }), 2)
+      << "this system lets no process make another's calls fail";
+  EXPECT_THAT(Changed(before, Files(folder.Path())), IsEmpty());
   EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
 }
 

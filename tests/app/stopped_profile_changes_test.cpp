@@ -1,6 +1,7 @@
 // A player deleted or made in the profile dialog, the game killed at any point of it or unable to write the list: at
 // the next launch the deleted player stays deleted, and the new one is there under the name given, or not at all. And
-// a player of whom only a file set aside is left stays through any change to the list, stopped or failing anywhere.
+// a player of whom only a file set aside is left stays through any change to the list, stopped or failing anywhere,
+// also where the disk cannot read the lists.
 
 #include <gmock/gmock.h>
 #include <sys/mman.h>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "framework/core/game.h"
 #include "framework/core/profile_format.h"
@@ -39,9 +41,6 @@ constexpr char NOTICE[] = "prop txt_dialog_common text str_dialog_common_cannots
 constexpr char CIDS_FILE[] = "profile-3.json";
 constexpr char DEES_FILE[] = "profile-4.json";
 constexpr char DEES_SET_ASIDE[] = "profile-4.json.damaged-1";
-const std::map<std::string, int> NUMBERS{{"Ann", 1}, {"Bo", 2}, {"Cid", 3}, {"Dee", 4}};
-
-std::string StateFile(int number) { return Cat("profile-", number, ".json"); }
 
 using Snapshot = std::map<std::string, std::string>;
 
@@ -228,9 +227,10 @@ class BesideASetAsideFile : public StoppedProfileChange {
 
   // Stopped at each change that `act` makes to the files, or with each of its operations on them failing in turn, the
   // next launch finds the players as they were or as `after`, and so when nothing stops it; a player deleted while
-  // the game showed it deleted stays so. What was set aside stays as it was, and Dee stays unless she is deleted.
+  // the game showed it deleted stays so. What was set aside stays as it was, and Dee stays unless she is deleted. Of
+  // the files, only those `damaged` on purpose may be set aside.
   void StopAndFailEverywhere(const std::function<void()>& act, const Players& before, const Players& after,
-                             const std::string& deleted = "") {
+                             const std::string& deleted = "", const std::set<std::string>& damaged = {}) {
     const Snapshot files = Files(folder.Path());
     SharedWords shown;
     const auto run = [&] {
@@ -241,12 +241,14 @@ class BesideASetAsideFile : public StoppedProfileChange {
     bool reached = false;
     const auto check = [&](bool stopped, int point) {
       SCOPED_TRACE(Cat(stopped ? "killed before change " : "failing at operation ", point));
-      // A file that could not be read is set aside as a damaged one is, and the player starts afresh.
+      // Only a file that was damaged is set aside, and its player starts afresh. One that the disk could not read
+      // stays where it is, as it is.
       const std::map<std::string, Value> saved = states;
       for (const auto& [file, content] : Files(folder.Path())) {
-        for (const auto& [name, number] : NUMBERS) {
-          if (!files.contains(file) && file.starts_with(Cat(StateFile(number), ".damaged-"))) states.erase(name);
-        }
+        if (files.contains(file) || file.find(".damaged-") == std::string::npos) continue;
+        const std::string name = file.substr(0, file.find(".damaged-"));
+        EXPECT_TRUE(damaged.contains(name)) << name << ", which was sound, was set aside";
+        if (name == CIDS_FILE) states.erase("Cid");
       }
       const Players found = AtTheNextLaunch();
       states = saved;
@@ -303,7 +305,51 @@ TEST_F(BesideASetAsideFile, ALaunchThatMendsTheListKeepsThatPlayer) {
   list.insert(list.find('[') + 1, "0, ");
   folder.Write("profiles.json", list);
   const Players everyone{"Cid", EVERYONE.offered};
-  StopAndFailEverywhere([&] { game.Play("launch\n until room rm_menu\n settle"); }, everyone, everyone);
+  StopAndFailEverywhere([&] { game.Play("launch\n until room rm_menu\n settle"); }, everyone, everyone, "",
+                        {CIDS_FILE, "profiles.json"});
+}
+
+// Files that the disk cannot read at one launch, the list and its copy or the current player's state: nothing is set
+// aside or written in their place, and the player is told that the saves cannot be read now, not that names were lost
+// or a game was damaged, and plays on. The next launch, which reads them, offers every player by name, Dee too, of
+// whom only her file set aside is left, and each with the game saved last.
+TEST_F(BesideASetAsideFile, ALaunchThatCannotReadSomeFilesCostsNoPlayer) {
+  const struct {
+    const char* what;
+    std::set<std::string> unread;
+    Players after;  // the second player was chosen
+  } cases[] = {
+      {"the list and its copy", {"profiles.json", "profiles-copy.json"}, EVERYONE},
+      {"the current player's state", {"profile-1.json"}, {"Bo", EVERYONE.offered}},
+  };
+  for (const auto& [what, unread, after] : cases) {
+    SCOPED_TRACE(what);
+    const Snapshot files = Files(folder.Path());
+    std::set<std::string> paths;
+    for (const std::string& name : unread) paths.insert(folder.Path(name));
+    const int failed = FailEveryOpeningOf(paths, [&] {
+      game.Play(R"(launch
+                   until room rm_menu
+                   settle
+                   expect prop txt_dialog_common text str_dialog_common_cannotread
+                   click dialog_common_button_center
+                   settle
+                   expect not shown txt_dialog_common
+                   click menu_but_profile
+                   settle
+                   click txt_dialog_profile_names_2
+                   click dialog_profile_button_left
+                   settle
+                   expect not shown txt_dialog_common)");
+      game.Close();
+    });
+    ASSERT_GE(failed, static_cast<int>(unread.size())) << "this system lets no process make another's calls fail";
+    const Snapshot now = Files(folder.Path());
+    for (const auto& [name, content] : now) EXPECT_TRUE(files.contains(name)) << name;
+    for (const std::string& name : unread) EXPECT_EQ(now.at(name), files.at(name)) << name;
+    EXPECT_EQ(AtTheNextLaunch(), after);
+    PutBack(folder.Path(), files);
+  }
 }
 
 TEST_F(StoppedProfileChange, ADeletedPlayerComesNotBackThroughAnOldSetAsideFile) {

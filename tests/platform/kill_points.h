@@ -1,7 +1,8 @@
 #pragma once
 
 // A process killed at each point where it would change a file: just before each write, rename, removal or new file.
-// Or one in which each operation on the files of a folder fails in turn, as on a disk that gives an I/O error.
+// Or one in which each operation on the files of a folder fails in turn, as on a disk that gives an I/O error; or one
+// in which some files cannot be opened at all.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,10 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -110,6 +114,31 @@ inline pid_t Follow(const std::function<void()>& act) {
   return child;
 }
 
+// The whole path that an opening names: its second argument, from the folder that its first one opens, or else from
+// the child's working folder. Empty where it cannot be told.
+inline std::string OpenedPath(pid_t child, const __ptrace_syscall_info& call) {
+  std::string name;
+  for (auto address = static_cast<std::uintptr_t>(call.entry.args[1]); name.size() < PATH_MAX;
+       address += sizeof(long)) {
+    errno = 0;
+    const long word = ptrace(PTRACE_PEEKDATA, child, reinterpret_cast<void*>(address), nullptr);
+    if (errno != 0) return "";
+    const auto* bytes = reinterpret_cast<const char*>(&word);
+    const std::size_t size = std::find(bytes, bytes + sizeof word, '\0') - bytes;
+    name.append(bytes, size);
+    if (size < sizeof word) break;
+  }
+  if (name.starts_with('/')) return name;
+  const int at = static_cast<int>(call.entry.args[0]);
+  const std::string link =
+      "/proc/" + std::to_string(child) + (at == AT_FDCWD ? std::string("/cwd") : "/fd/" + std::to_string(at));
+  std::string from(PATH_MAX, '\0');
+  const ssize_t size = readlink(link.c_str(), from.data(), from.size());
+  if (size < 0) return "";
+  from.resize(static_cast<std::size_t>(size));
+  return name == "." ? from : from + "/" + name;
+}
+
 }  // namespace kill_points
 
 // Runs `act` in a child process once for each change of a file that it makes, and kills it just before that change;
@@ -167,6 +196,37 @@ inline int FailAtEveryOperation(const std::string& folder, const std::function<v
     after(failed ? point : -1);
     if (!failed) return point;
   }
+}
+
+// Runs `act` in a child process in which every opening of a file or folder at one of `paths` (as the system names
+// them) fails with EIO, as on a disk that cannot read them for now. What fails in `act` fails the test. Answers how
+// many openings failed, or -1 where this system lets no process make another's calls fail.
+inline int FailEveryOpeningOf(const std::set<std::string>& given, const std::function<void()>& act) {
+  std::set<std::string> paths;
+  for (const std::string& path : given) paths.insert(std::filesystem::weakly_canonical(path));
+  const pid_t child = kill_points::Follow([&] {
+    try {
+      act();
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
+  });
+  if (child < 0) return -1;
+  int status = 0, failed = 0;
+  const auto is_opening = [&](const __ptrace_syscall_info& call) {
+    return call.entry.nr == SYS_openat && paths.contains(kill_points::OpenedPath(child, call));
+  };
+  while (kill_points::RunToCall(child, status, is_opening)) {
+    if (!kill_points::FailCall(child, EIO, status)) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+      return -1;
+    }
+    ++failed;
+  }
+  if (!(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) ADD_FAILURE() << "it failed in the run, above";
+  return failed;
 }
 
 }  // namespace curio

@@ -12,11 +12,13 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/failing_disk.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/json.h"
+#include "platform/kill_points.h"
 #include "platform/load_error.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -548,6 +550,75 @@ TEST_F(FourPlayers, ADamagedCopyIsSetAsideBeforeItIsWrittenOver) {
     EXPECT_EQ(folder.Read("profiles-copy.json.damaged-1"), damage);
     EXPECT_EQ(folder.Read("profiles-copy.json"), folder.Read("profiles.json"));
     std::filesystem::remove(folder.Path("profiles-copy.json.damaged-1"));
+  }
+}
+
+// A file that the disk cannot read for now is no damage: it stays as it is, nothing is written, renamed or set aside in
+// its place while the game runs, and the failure counts as one of a file that cannot be read, which the player is
+// told of. The next launch, which reads it, offers every profile by its name, with the state that it had.
+TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
+  const Offers numbered{{"PLAYER 1", 0}, {"PLAYER 2", 0}, {"PLAYER 3", 0}, {"PLAYER 4", 0}};
+  const auto play_on_as = [](const char* name) {
+    return [name](ProfileStore& store) {
+      EXPECT_TRUE(store.Select(name));
+      store.Load();
+      EXPECT_FALSE(store.Save(State(4)));
+    };
+  };
+  const struct {
+    const char* what;
+    std::set<std::string> unread;
+    std::function<void(ProfileStore&)> act;
+    Offers offered;  // meanwhile
+  } cases[] = {
+      {"the list", {"profiles.json"}, play_on_as("Fay"), ALL_FOUR},
+      {"the list and its copy", {"profiles.json", "profiles-copy.json"}, play_on_as("PLAYER 4"), numbered},
+      {"the copy", {"profiles-copy.json"}, play_on_as("Fay"), ALL_FOUR},
+      {"the current profile's state",
+       {"profile-4.json"},
+       play_on_as("Fay"),
+       {{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"Fay", 0}}},
+      // The list cannot give way to its copy first.
+      {"the copy, at the delete of a profile with a file set aside",
+       {"profiles-copy.json"},
+       [](ProfileStore& store) { EXPECT_FALSE(store.Delete("Bob")); },
+       ALL_FOUR},
+      {"the settings",
+       {"settings.json"},
+       [this](ProfileStore& store) {
+         Settings settings(folder.Path(), log, FolderUse::Own, &store.Failures());
+         EXPECT_EQ(settings.gamma, 1);
+         settings.gamma = 0.5;
+         EXPECT_FALSE(settings.Save());
+       },
+       ALL_FOUR},
+  };
+  folder.Write("profile-2.json.damaged-1", "{ half a save");
+  Settings settings(folder.Path(), log);
+  settings.gamma = 1.25;
+  ASSERT_TRUE(settings.Save());
+  const std::set<std::string> files = folder.Files();
+  std::map<std::string, std::optional<std::string>> before;
+  for (const std::string& name : files) before[name] = folder.Read(name);
+  for (const auto& [what, unread, act, offered] : cases) {
+    SCOPED_TRACE(what);
+    std::set<std::string> paths;
+    for (const std::string& name : unread) paths.insert(folder.Path(name));
+    const int failed = FailEveryOpeningOf(paths, [&] {
+      ProfileStore store = Launch();
+      EXPECT_EQ(store.Current().status, ProfileStatus::Selected);
+      EXPECT_FALSE(store.TakeNoticeOfLostNames());
+      act(store);
+      EXPECT_TRUE(store.Failures().CouldNotRead() && store.Failures().TakeNotice());
+      EXPECT_EQ(Offered(store), offered);
+    });
+    ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
+    EXPECT_EQ(folder.Files(), files);
+    for (const std::string& name : files) EXPECT_EQ(folder.Read(name), before[name]) << name;
+    ProfileStore store = Launch();
+    EXPECT_FALSE(store.TakeNoticeOfLostNames());
+    EXPECT_EQ(Offered(store), ALL_FOUR);
+    EXPECT_EQ(Settings(folder.Path(), log).gamma, 1.25);
   }
 }
 

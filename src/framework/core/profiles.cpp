@@ -80,6 +80,10 @@ void Profiles::TellOfFailedSave() {
   scene.Create(Kind::Timer, NOTICE_TIMER, CMN_TIMERS).StartTimer(NOTICE_RECHECK_TIME, [this, &failures] {
     if (!IsWaitingOnPlayer()) return TellOfFailedSave();
     if (!failures.TakeNotice()) return;
+    if (failures.CouldNotRead()) {
+      platform.log.Error("some of the saves cannot be read now: the game plays on and saves nothing in their place");
+      return world.dialogs.ShowMessage("cannotread");
+    }
     platform.log.Error("the ", failures.WhatFailed(),
                        " cannot be saved now: the game plays on and tries again at each save");
     world.dialogs.ShowMessage("cannotsave");
@@ -142,12 +146,17 @@ void Profiles::ProfileCheck() {
   world.dialogs.Get<ProfileDialog>().SelectCurrentProfile();
   // A profile whose first save failed has nothing to load, and nothing of it is damaged: it plays on the defaults.
   const bool has_saved_state = platform.profiles.HasSavedState();
-  if (status == ProfileStatus::DamagedList || (!Load() && has_saved_state)) {
+  const bool loaded = status != ProfileStatus::DamagedList && Load();
+  // One that the disk failed to read is not damaged: it stays as it is, and the failed-save notice tells of it.
+  const bool unread = !loaded && platform.profiles.CouldNotReadCurrent();
+  if (status == ProfileStatus::DamagedList || (!loaded && has_saved_state && !unread)) {
     world.trace.LogTrace("ProfileCheck: the profile or the list cannot be read");
     world.dialogs.ShowMessage("corrupt");
     return;
   }
-  world.trace.LogTrace(has_saved_state ? "ProfileCheck: loaded" : "ProfileCheck: nothing saved yet");
+  world.trace.LogTrace(unread            ? "ProfileCheck: cannot be read now"
+                       : has_saved_state ? "ProfileCheck: loaded"
+                                         : "ProfileCheck: nothing saved yet");
   world.game_modes.UpdateGameMode(world.profile_state.gamemode);
   world.game_modes.UpdatePerformanceMode();
   world.start_checks.StartFpsCheck();

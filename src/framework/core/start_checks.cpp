@@ -21,8 +21,12 @@ constexpr double FPS_CHECK_TIME = 1;
 void StartChecks::MenuCheckStart() {
   Object(FPS_TIMER).AttachTo(CMN_TIMERS);
   is_enabled_show_window = true;
-  // Another game would overwrite whatever this one saved, or the other way round.
-  if (platform.profiles.IsShared()) {
+  // Another game would overwrite whatever this one saved, or the other way round. Where the saves cannot be read at
+  // all, the game is not to look as if it had none, nor save in their place.
+  if (platform.profiles.Use() == FolderUse::Unreadable) {
+    world.trace.LogTrace("MenuCheckStart: the saves cannot be read");
+    world.dialogs.ShowMessage("cannotopen");
+  } else if (platform.profiles.IsShared()) {
     world.trace.LogTrace("MenuCheckStart: another game holds the saves");
     world.dialogs.ShowMessage("folderinuse");
   } else {

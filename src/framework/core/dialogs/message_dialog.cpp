@@ -38,8 +38,8 @@ const DialogButton* DialogButtonRow::At(std::string_view position) const {
 
 void MessageDialog::Init() {
   // The notice "noaudio" brings the profile back however it is closed: see Close.
-  for (const char* row : {"noaudio", "emptyfield", "existprofile", "badname", "cannotsave", "lostnames", "bonusunlock",
-                          "secretunlock", "loaddata", "nochapter"}) {
+  for (const char* row : {"noaudio", "emptyfield", "existprofile", "badname", "cannotsave", "cannotread", "lostnames",
+                          "bonusunlock", "secretunlock", "loaddata", "nochapter"}) {
     AddNotice(row);
   }
   AddRow("thxplaying", {.center = {{"ok", [this] { ThxPlaying(); }}}});
@@ -50,9 +50,11 @@ void MessageDialog::Init() {
   AddQuestion("reset", [this] { Reset(); });
   AddQuestion("fpscheck", [this] { PerfModeOff(); });
   AddRow("corrupt", {.center = {{"ok", [this] { Corrupt(); }}}, .needs_answer = true});
-  AddRow("folderinuse", {.left = {{"close", [this] { Quit(); }}},
-                         .right = {{"playon", [this] { PlayOnWithoutSaving(); }}},
-                         .needs_answer = true});
+  for (const char* row : {"folderinuse", "cannotopen"}) {
+    AddRow(row, {.left = {{"close", [this] { Quit(); }}},
+                 .right = {{"playon", [this] { PlayOnWithoutSaving(); }}},
+                 .needs_answer = true});
+  }
   AddRow("elfuse",
          {.left = {{"yes", [this] { ElfUse(); }}}, .right = {{"no", [this] { ElfNotUse(); }}}, .needs_answer = true});
   AddRow("obberror", {.left = {{"accept", [this] { Accept(); }}}, .right = {{"reject", [this] { Reject(); }}}});
