@@ -97,6 +97,10 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
       {"a follower that loads the story's progress",
        {LoadingTheStorysProgress()},
        "the chapter 'lighthouse' loads the progress 'std', but it keeps 'ext'"},
+      {"a developer jump key that another chapter has",
+       {Lighthouse([](ChapterEntry& chapter) { chapter.jump = JumpKey{.key = 2, .start_room = "rm_lighthouse"}; })},
+       "the chapter 'lighthouse' and the chapter 'level2' both take the developer jump key F2, and only one can: give "
+       "'lighthouse' a key that no other chapter takes"},
       {"a glowing exit of a location left out",
        {WithoutThePuzzle(true)},
        "the chapter 'lighthouse' lists the glowing exit grm_starchart_lighthouse_focus of 'mg_starchart', which is "
@@ -170,9 +174,12 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
                 testing::ThrowsMessage<PlayFailure>(testing::HasSubstr(message)));
   }
   // Without a slip it starts where it should, also with a close-up whose drop reaches its use, with the starts that
-  // agree with its kind, and with a contents entry in the last place that the game's chapters leave.
+  // agree with its kind, with a contents entry in the last place that the game's chapters leave, and with a jump key
+  // of its own.
   for (ChapterEntry chapter : {Lighthouse(), Lighthouse({.lamp_use = "use_wick"}), starting(ProgressType::Ext),
-                               with_guide("assets/levels/island/guide")}) {
+                               with_guide("assets/levels/island/guide"), Lighthouse([](ChapterEntry& chapter) {
+                                 chapter.jump = JumpKey{.key = 7, .start_room = "rm_lighthouse"};
+                               })}) {
     TestGame game;
     LeaveOutTheChaptersAdded(game);
     game.chapters = {std::move(chapter)};
