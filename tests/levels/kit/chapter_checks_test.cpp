@@ -188,6 +188,38 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
   }
 }
 
+// A fault in the chapter's own code, here Nth asked for the lens 0, says in which chapter, location and step or handler
+// it lies, wherever it runs: as the location loads or opens, in what a step plays, after a wait, or in a press handler.
+TEST(ChapterChecks, AFaultInAChaptersCodeNamesWhoseCodeItIs) {
+  const struct {
+    const char* where;
+    const char* whose;
+  } cases[] = {
+      {"declare", "in the chapter 'lighthouse', rm_lighthouse, as it loaded: "},
+      {"open", "in the chapter 'lighthouse', rm_lighthouse.OnOpen: "},
+      {"press", "in the chapter 'lighthouse', rm_lighthouse, a press on spr_lighthouse_oilcan: "},
+      {"plays", "in the chapter 'lighthouse', rm_lighthouse.use_oilcan: "},
+      {"then", "in the chapter 'lighthouse', rm_lighthouse.use_oilcan: "},
+  };
+  for (const auto& [where, whose] : cases) {
+    SCOPED_TRACE(where);
+    TestGame game;
+    game.WithoutTheGamesFollowerOf("levelext");
+    game.chapters = {Lighthouse({.counts_from_zero = where})};
+    EXPECT_THAT(
+        [&] {
+          game.Play(R"(start lighthouse
+                   settle
+                   click spr_lighthouse_oilcan
+                   settle
+                   drag inv_oilcan obj_lighthouse_use_oilcan
+                   settle)");
+        },
+        testing::ThrowsMessage<PlayFailure>(
+            testing::HasSubstr(Cat("script error: ", whose, "Nth counts from 1, and there is no entry 0 of 3"))));
+  }
+}
+
 // The follower says nowhere which kind of progress it keeps: it carries on the bonus chapter's, and its ending wins it
 // through the credits, which lead to the menu.
 TEST(ChapterChecks, AFollowerOfTheBonusChapterWinsItsProgressUnsaid) {
