@@ -52,7 +52,7 @@ void Action::RunFrom(const Bodies& bodies, size_t index, const Performance& perf
     (*bodies)[index](performance, [=, done = std::move(done)] { RunFrom(bodies, index + 1, performance, done); });
   } catch (...) {
     if (!performance.owner_) throw;
-    RethrowInChapter(performance.world, performance.owner_->OwnName());
+    RethrowInChapter(performance.world, performance.owner_->Whose());
   }
 }
 

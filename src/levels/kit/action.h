@@ -19,7 +19,7 @@ class World;
 class Owner {
  public:
   // "rm_street.use_wrench"; asked only once an action has thrown.
-  virtual std::string OwnName() const = 0;
+  virtual std::string Whose() const = 0;
 
  protected:
   ~Owner() = default;

@@ -95,7 +95,7 @@ Step& Step::WithoutZoneCheck() {
   return *this;
 }
 
-std::string Step::OwnName() const {
+std::string Step::Whose() const {
   return Cat(home_.room == CLOSE_UP_ROOM ? Cat(world_.chapter.Level(), "_inv") : home_.room, ".", name);
 }
 

@@ -165,7 +165,7 @@ class Step final : public Owner {
   const std::string name;
 
   // Its location or item module and its name, for the report of a fault in what it plays or leaves behind.
-  std::string OwnName() const override;
+  std::string Whose() const override;
 
  private:
   friend class ItemView;

@@ -36,7 +36,7 @@ class StoryLocation : public Location, public Owner {
   using Location::Location;
 
   // Its name, for the report of a fault in one of its own sequences.
-  std::string OwnName() const override { return name; }
+  std::string Whose() const override { return name; }
 
   void Init() final;
   void PreOpen() override;
@@ -179,7 +179,7 @@ class StoryLocation : public Location, public Owner {
   class OwnSequence final : public Owner {
    public:
     OwnSequence(const StoryLocation& location, const char* sequence) : location_(location), sequence_(sequence) {}
-    std::string OwnName() const override { return location_.name + "." + sequence_; }
+    std::string Whose() const override { return location_.name + "." + sequence_; }
 
    private:
     const StoryLocation& location_;
