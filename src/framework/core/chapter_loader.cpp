@@ -57,7 +57,11 @@ void ChapterLoader::Start(const ChapterEntry& entry, const std::optional<std::st
   level_ = entry.name;
   for (const LocationEntry& location : entry.locations) location_names_.push_back(location.name);
   chapter_ = &entry.make(world);
-  chapter_->Start(param);
+  try {
+    chapter_->Start(param);
+  } catch (...) {
+    RethrowInChapter(world, "as it started");
+  }
 }
 
 ChapterTable& ChapterLoader::Table() {
