@@ -71,8 +71,9 @@ void Animator::RunEndCallbacks() {
     const auto ended = std::find_if(animations_.begin(), animations_.end(), [](const auto& it) { return it.ended; });
     if (ended == animations_.end()) return;
     Callback on_end = ended->object ? std::move(ended->on_end) : Callback{};
+    const ObjectRef object = ended->object;
     animations_.erase(ended);
-    platform_.Dispatch(std::move(on_end));
+    platform_.Dispatch(std::move(on_end), object, "the end of an animation of");
   }
 }
 

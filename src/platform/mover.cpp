@@ -104,7 +104,7 @@ void Mover::Place(Move& move) {
 void Mover::Arrive(Move move) {
   if (move.reveal) move.target.Scale(1);
   if (move.kind == MoveKind::CursorToInventory && move.target) move.object.AttachTo(move.target).Pos(0, 0);
-  platform_.Dispatch(std::move(move.on_end));
+  platform_.Dispatch(std::move(move.on_end), move.object, "the arrival of");
 }
 
 }  // namespace curio

@@ -11,11 +11,13 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/format.h"
 #include "platform/keyboard.h"
 #include "platform/log.h"
 #include "platform/message_bus.h"
 #include "platform/messages.h"
 #include "platform/mover.h"
+#include "platform/object.h"
 #include "platform/platform_options.h"
 #include "platform/pointer.h"
 #include "platform/profile_store.h"
@@ -144,6 +146,22 @@ void Platform::Dispatch(Callback handler) {
     handler();
   } catch (const std::exception& error) {
     ReportError(error.what());
+  }
+  --dispatch_depth_;
+}
+
+// Only a handler that throws pays for being named.
+void Platform::Dispatch(Callback handler, const ObjectRef& object, const char* what) {
+  if (!handler) return;
+  ++dispatch_depth_;
+  try {
+    handler();
+  } catch (const PlacedScriptError& error) {
+    ReportError(error.what());
+  } catch (const std::exception& error) {
+    const std::string place = place_of && object ? place_of(object) : std::string();
+    const std::string whose = object ? Cat(what, " ", object->name) : Cat(what, " an object that it deleted");
+    ReportError(Cat(place, place.empty() ? "" : ", ", whose, ": ", error.what()));
   }
   --dispatch_depth_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ class Keyboard;
 class Log;
 class MessageBus;
 class Mover;
+class ObjectRef;
 class Pointer;
 class ProfileStore;
 class Random;
@@ -49,7 +51,13 @@ class Platform {
 
   // Runs a handler, reporting what it throws as a script error. The platform dispatches every handler this way.
   void Dispatch(Callback handler);
+  // The same for a handler of an object, such as the one of a press: the report says whose it was, as "a press on"
+  // (`what`) the object, in the place that `place_of` names.
+  void Dispatch(Callback handler, const ObjectRef& object, const char* what);
   void ReportError(const std::string& what);
+  // Where an object belongs, for the reports of its handlers: "in the chapter 'level1', rm_street". Asked only once
+  // one has thrown.
+  std::function<std::string(const ObjectRef&)> place_of;
 
   // Once the running handler has returned: ends the level (on_level_end, then its objects, subscriptions and script
   // entries) and runs the start text. The first level is started this way too.

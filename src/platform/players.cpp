@@ -115,9 +115,9 @@ void Players::RunEndCallbacks() {
 }
 
 void Players::Ring(const End& end) {
-  if (end.object->kind != Kind::Timer) return platform_.Dispatch(end.object->on_end);
+  if (end.object->kind != Kind::Timer) return platform_.Dispatch(end.object->on_end, end.object, "the end of");
   const std::optional<Ringing> outer = std::exchange(ringing_, Ringing{end.object, end.late});
-  platform_.Dispatch(end.object->on_end);
+  platform_.Dispatch(end.object->on_end, end.object, "the end of");
   const Ringing ringing = *std::exchange(ringing_, outer);
   // Re-armed for a step shorter than the overrun, the timer was due again before this tick ended.
   Node* timer = scene_.Resolve(ringing.timer);

@@ -1,6 +1,7 @@
 #include "platform/pointer.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "platform/keyboard.h"
@@ -177,6 +178,11 @@ void Pointer::ScrollBy(const ObjectRef& container, double units) {
   if (std::isfinite(units)) container.Scroll(container->scroll + units / container->scroll_step);
 }
 
-void Pointer::Raise(const ObjectRef& object, On event) { platform_.Dispatch(object.Handler(event)); }
+void Pointer::Raise(const ObjectRef& object, On event) {
+  static constexpr std::array<const char*, HANDLER_COUNT> HANDLERS{
+      "a press on", "a release on", "the pointer's coming onto", "the pointer's leaving", "a drag's start from",
+      "a drag of",  "a drop on",    "a drag's coming onto",      "a drag's leaving",      "the submission of"};
+  platform_.Dispatch(object.Handler(event), object, HANDLERS.at(static_cast<size_t>(event)));
+}
 
 }  // namespace curio

@@ -48,7 +48,8 @@ TEST(PlayChoice, HasAPictureOfEveryPlaceThatAStoryGoesOnFrom) {
     for (const std::string& room : game.world().chapter.game->room_names) {
       if (!room.starts_with("rm_") || !game.platform().strings.Has(Cat("pop_", room.substr(3)))) continue;
       const std::string picture = Cat("assets/levels/", chapter, "/", room, "/miniback");
-      EXPECT_TRUE(game.platform().assets.Find(picture, {".png", ".jpg", ".svg"})) << room;
+      EXPECT_TRUE(game.platform().assets.Find(picture, {".png", ".jpg", ".svg"}))
+          << room << " has no picture: " << picture << ".png, .jpg or .svg";
       ++pictured;
     }
     EXPECT_GE(pictured, 1);

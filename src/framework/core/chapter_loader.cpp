@@ -33,6 +33,19 @@ std::string StartText(std::string_view level, std::optional<std::string_view> pa
 
 }  // namespace
 
+void RethrowInChapter(const World& world, std::string_view whose) {
+  RethrowPlaced(Cat("in the chapter '", world.chapter.Level(), "', ", whose));
+}
+
+std::string ChapterLoader::PlaceOf(const ObjectRef& object) const {
+  for (ObjectRef at = object; at; at = at.Parent()) {
+    if (FindLocation(at->name) || (items_ && at->name == Cat(level_, "_inv"))) {
+      return Cat("in the chapter '", level_, "', ", at->name);
+    }
+  }
+  return Cat("in the chapter '", level_, "'");
+}
+
 void ChapterLoader::Init() {
   scene.Create(Kind::Group, CMN_TIMERS, LEVEL_ROOT);
   Expose("common.LevelSwitch", [this](const std::string& level, const Value& param) {
@@ -44,7 +57,11 @@ void ChapterLoader::Start(const ChapterEntry& entry, const std::optional<std::st
   level_ = entry.name;
   for (const LocationEntry& location : entry.locations) location_names_.push_back(location.name);
   chapter_ = &entry.make(world);
-  chapter_->Start(param);
+  try {
+    chapter_->Start(param);
+  } catch (...) {
+    RethrowInChapter(world, "as it started");
+  }
 }
 
 ChapterTable& ChapterLoader::Table() {
@@ -62,7 +79,11 @@ void ChapterLoader::SetWalkthrough(std::vector<WalkthroughRow> rows) {
 void ChapterLoader::LoadItemModule(ItemModule& items) {
   scene.Load(Cat("assets/levels/", level_, "/mod_", level_, "_inv"));
   items_ = &items;
-  items.Init();
+  try {
+    items.Init();
+  } catch (...) {
+    RethrowInChapter(world, Cat(level_, "_inv, as it loaded"));
+  }
 }
 
 void ChapterLoader::LevelLoad(ProgressType prg_type, std::string_view start_room,
@@ -100,7 +121,11 @@ void ChapterLoader::InitLevelModules(std::string_view level, const std::vector<s
     locations_[name] = &location;
     world.room.Define(name);
     if (game) game->relations[name] = {};
-    location.Init();
+    try {
+      location.Init();
+    } catch (...) {
+      RethrowInChapter(world, Cat(name, ", as it loaded"));
+    }
   }
 }
 
@@ -126,7 +151,13 @@ void ChapterLoader::CheckFilms() const {
 }
 
 void ChapterLoader::LoadLevelModules() {
-  for (const std::string& name : Table().room_names) locations_.at(name)->Load();
+  for (const std::string& name : Table().room_names) {
+    try {
+      locations_.at(name)->Load();
+    } catch (...) {
+      RethrowInChapter(world, Cat(name, ".Load"));
+    }
+  }
 }
 
 void ChapterLoader::RestoreProgress(ProgressType prg_type, const std::optional<std::string>& key_f_id) {

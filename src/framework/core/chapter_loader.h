@@ -18,6 +18,10 @@ struct ChapterEntry;
 // The group for timers that belong to no object.
 inline constexpr std::string_view CMN_TIMERS = "cmn_timers";
 
+// Inside a catch block: throws the error under way again, saying first in which chapter and whose code threw it
+// ("rm_street.use_wrench"), unless it says so already.
+[[noreturn]] void RethrowInChapter(const World& world, std::string_view whose);
+
 // Loads the running chapter, finds its modules, and leaves it for another.
 class ChapterLoader : public Module {
  public:
@@ -52,6 +56,8 @@ class ChapterLoader : public Module {
   void JumpByKey(int key_code);
 
   const std::string& Level() const { return level_; }
+  // "in the chapter 'level1', rm_street": the location that holds the object, for a report of its handler.
+  std::string PlaceOf(const ObjectRef& object) const;
   // The running chapter's own, without the menu rooms that it borrows.
   const std::vector<std::string>& LocationNames() const { return location_names_; }
   Chapter& CurrentChapter() const;

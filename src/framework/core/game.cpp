@@ -36,13 +36,19 @@ ModuleTable Completed(ModuleTable modules) {
 Game::Game(Platform& platform, ModuleTable modules)
     : modules(Completed(std::move(modules))), profile_state(this->modules.BlankProfile()), platform_(platform) {
   platform_.on_level_end = [this] { EndLevel(); };
+  platform_.place_of = [this](const ObjectRef& object) {
+    return world_ ? world_->chapter.PlaceOf(object) : std::string();
+  };
   platform_.scripts.Define(
       "common.Start",
       [this](const std::optional<std::string>& point, const std::optional<std::string>& param) { Start(point, param); },
       Lifetime::Application);
 }
 
-Game::~Game() { platform_.on_level_end = {}; }
+Game::~Game() {
+  platform_.on_level_end = {};
+  platform_.place_of = {};
+}
 
 void Game::Launch() {
   platform_.SwitchLevel("common.Start();");

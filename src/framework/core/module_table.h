@@ -172,8 +172,8 @@ struct ModuleTable {
   // Throws std::logic_error for the slips in an entry that would otherwise show only in play, if at all: a chapter
   // that nothing leads into; one that follows a chapter which is none of the game's (not even one that this build was
   // made without), or in a room that is none of its own; two chapters that follow one; a follower that starts another
-  // kind of progress than the one it carries on; a glowing exit or a film of a location that the chapter does not
-  // list.
+  // kind of progress than the one it carries on; two chapters with one developer jump key; a glowing exit or a film
+  // of a location that the chapter does not list.
   void CheckEntries() const;
   // The small chapters that tests add of their own and start straight away. The checks of the game as a whole pass
   // them over: nothing need lead into them, and the guide's contents need no place for their entries.

@@ -95,7 +95,19 @@ void RoomSwitcher::Autosave() {
 
 // Dispatched on its own, so that a fault in one location cannot leave the player behind a black screen.
 void RoomSwitcher::Notify(const std::string& room, Operation operation) {
-  if (Location* location = world.chapter.FindLocation(room)) platform.Dispatch([=] { (location->*operation)(); });
+  Location* location = world.chapter.FindLocation(room);
+  if (!location) return;
+  platform.Dispatch([this, location, operation] {
+    try {
+      (location->*operation)();
+    } catch (...) {
+      const char* named = operation == &Location::PreOpen ? ".PreOpen"
+                          : operation == &Location::Open  ? ".Open"
+                          : operation == &Location::Close ? ".Close"
+                                                          : ".PreClose";
+      RethrowInChapter(world, Cat(location->name, named));
+    }
+  });
 }
 
 void RoomSwitcher::SetCurrentRoomActive(bool value) { Object(current_).Active(value); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/chapter_loader.h"
 #include "framework/core/game.h"
 #include "framework/core/navigation.h"
 #include "framework/core/profile_state.h"
@@ -15,7 +16,7 @@
 namespace curio {
 
 Performance Performance::Scoped() const {
-  Performance scoped(world);
+  Performance scoped(world, owner_);
   scoped.cut_ = std::make_shared<bool>(false);
   return scoped;
 }
@@ -45,7 +46,14 @@ void Action::Run(const Performance& performance, Callback done) const {
 void Action::RunFrom(const Bodies& bodies, size_t index, const Performance& performance, Callback done) {
   if (performance.IsCut()) return;
   if (!bodies || index == bodies->size()) return Call(std::move(done));
-  (*bodies)[index](performance, [=, done = std::move(done)] { RunFrom(bodies, index + 1, performance, done); });
+  // An action that waits goes on in a handler of its own, so each action is named as it runs, at no cost until one
+  // throws.
+  try {
+    (*bodies)[index](performance, [=, done = std::move(done)] { RunFrom(bodies, index + 1, performance, done); });
+  } catch (...) {
+    if (!performance.owner_) throw;
+    RethrowInChapter(performance.world, performance.owner_->Whose());
+  }
 }
 
 Action& Action::operator+=(const Action& next) {

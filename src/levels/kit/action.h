@@ -15,10 +15,20 @@ namespace curio {
 
 class World;
 
+// Whose sequences they are, such as a step's: a fault in one of its actions is reported under its name.
+class Owner {
+ public:
+  // "rm_street.use_wrench"; asked only once an action has thrown.
+  virtual std::string Whose() const = 0;
+
+ protected:
+  ~Owner() = default;
+};
+
 // One showing of a sequence. Cutting it short drops whatever has not begun yet, also on its side branches.
 class Performance {
  public:
-  explicit Performance(World& world) : world(world) {}
+  explicit Performance(World& world, const Owner* owner = nullptr) : world(world), owner_(owner) {}
 
   // A showing within this one, which can be cut short by itself.
   Performance Scoped() const;
@@ -28,7 +38,10 @@ class Performance {
   World& world;
 
  private:
+  friend class Action;
+
   std::shared_ptr<bool> cut_;
+  const Owner* owner_;
 };
 
 class [[nodiscard]] Action {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 #include "framework/core/record_format.h"
+#include "platform/callback.h"
 
 namespace curio::format {
 
@@ -55,6 +57,10 @@ namespace curio {
 // The entry for a piece or a place, both of which count from 1 like their scene objects.
 template <class Array>
 constexpr auto& Nth(Array& array, int number) {
+  if (number < 1 || static_cast<size_t>(number) > array.size()) {
+    throw ScriptError("Nth counts from 1, and there is no entry " + std::to_string(number) + " of " +
+                      std::to_string(array.size()));
+  }
   return array.at(static_cast<size_t>(number - 1));
 }
 

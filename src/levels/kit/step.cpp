@@ -47,7 +47,8 @@ Step& Step::NeedsAtPlace(Condition condition) {
 Step& Step::StartedBy(std::string_view object) {
   place_ = object;
   pressed_ = true;
-  world_.platform.scene.Find(object).OnPress([this] { needs_.Holds(world_) ? Start() : refusal_.Run(world_); });
+  world_.platform.scene.Find(object).OnPress(
+      [this] { needs_.Holds(world_) ? Start() : refusal_.Run(Performance(world_, this)); });
   return HintAt(object);
 }
 
@@ -92,6 +93,10 @@ Step& Step::Opens(const Shut& shut) {
 Step& Step::WithoutZoneCheck() {
   in_location_.first = {};
   return *this;
+}
+
+std::string Step::Whose() const {
+  return Cat(home_.room == CLOSE_UP_ROOM ? Cat(world_.chapter.Level(), "_inv") : home_.room, ".", name);
 }
 
 void Step::CheckWalkthroughRow(std::string_view module, std::string_view location, bool played) const {
@@ -151,7 +156,7 @@ Step& Step::ReactUnder(std::string_view event, std::string_view place, const Act
   if (!event.empty() && (!event.starts_with(name + "_") || event.size() == name.size() + 1)) {
     throw ScriptError(Cat(event, " is no sub-event of ", name));
   }
-  const auto react = [this, action] { action.Run(world_); };
+  const auto react = [this, action] { action.Run(Performance(world_, this)); };
   world_.reactions.AddSubscriber(name, react, place);
   if (!event.empty()) world_.reactions.AddSubscriber(event, react, place);
   return *this;
@@ -162,7 +167,7 @@ Step& Step::RefuseWith(std::string_view object, std::string text_id, const Actio
   if (pressed_ && object == place_) {
     refusal_ = refusal;
   } else {
-    world_.platform.scene.Find(object).OnPress([this, refusal] { refusal.Run(world_); });
+    world_.platform.scene.Find(object).OnPress([this, refusal] { refusal.Run(Performance(world_, this)); });
   }
   return *this;
 }
@@ -171,8 +176,8 @@ void Step::Register(Reaction& reaction, std::string_view suffix, std::string_vie
   if (reaction.place.empty()) throw ScriptError(Cat(name, " lies in no zone"));
   reaction.registered = true;
   const auto react = [this, &reaction] {
-    reaction.first.Run(world_);
-    reaction.action.Run(world_);
+    reaction.first.Run(Performance(world_, this));
+    reaction.action.Run(Performance(world_, this));
   };
   world_.reactions.AddSubscriber(Cat(name, suffix), react, place.empty() ? reaction.place : place);
 }

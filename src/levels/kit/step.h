@@ -68,7 +68,7 @@ class SubEvent {
 //
 // What the step *plays* happens once, before the player's eyes. Its *reactions* set the state that it leaves behind,
 // and run again after every load, so they must not depend on the playing.
-class Step {
+class Step final : public Owner {
  public:
   // `home` tells where the step is done: the room, zone and gate of its hint.
   Step(World& world, std::string_view name, HintRecord home);
@@ -160,9 +160,12 @@ class Step {
   Step& WithoutZoneCheck();
 
   // Starts the step as the player's press or drop does.
-  void Start() const { start_.Run(world_); }
+  void Start() const { start_.Run(Performance(world_, this)); }
 
   const std::string name;
+
+  // Its location or item module and its name, for the report of a fault in what it plays or leaves behind.
+  std::string Whose() const override;
 
  private:
   friend class ItemView;

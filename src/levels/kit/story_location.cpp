@@ -40,19 +40,19 @@ void StoryLocation::Init() {
 
 void StoryLocation::PreOpen() {
   world.collectibles.MorphItemMorphing();
-  before_visit_.Run(world);
+  before_visit_.Run(Performance(world, &before_visit_owner_));
   if (!passed_through_) {
     if (!world.steps.IsEventDone(Opening().name)) world.steps.SetEventDone(Opening().name);
     world.reactions.CallEventHandler(Opening().name);
   }
   for (const Callback& then : std::exchange(on_return_, {})) Call(then);
-  resumed_after_visit_.Run(world);
-  after_visit_.Run(world);
+  resumed_after_visit_.Run(Performance(world, this));
+  after_visit_.Run(Performance(world, &after_visit_owner_));
 }
 
 void StoryLocation::Open() {
-  resumed_on_open_.Run(world);
-  on_open_.Run(world);
+  resumed_on_open_.Run(Performance(world, this));
+  on_open_.Run(Performance(world, &on_open_owner_));
   if (passed_through_) world.reactions.CallEventHandler(Opening().name);
 }
 
@@ -86,7 +86,8 @@ void StoryLocation::PuzzleIn(Zone& zone, PlacedPuzzle& puzzle) {
   }
   const Action restore = puzzle.RestoreUnlessWon();
   world.reactions.AddSubscriber(
-      win_step, [this, restore] { restore.Run(world); }, puzzle.restore_in.empty() ? zone.name : puzzle.restore_in);
+      win_step, [this, restore] { restore.Run(Performance(world, this)); },
+      puzzle.restore_in.empty() ? zone.name : puzzle.restore_in);
   puzzles_.Add(puzzle);
 }
 
@@ -94,7 +95,7 @@ Action StoryLocation::EnterPuzzle(std::string name) const {
   return Action::Instant([this, name](World&) {
     const PlacedPuzzle* puzzle = puzzles_.Find("win_" + name);
     if (!puzzle) throw std::logic_error("no puzzle " + name + " lies in " + this->name);
-    puzzle->Enter().Run(world);
+    puzzle->Enter().Run(Performance(world, this));
   });
 }
 
@@ -192,7 +193,7 @@ Step& StoryLocation::Dropped(std::string_view step_name, Where where, const UseO
   step.start_ = [=, this, &step] {
     if (!step.needs_.Holds(world)) return;
     if (!needs_drop.Holds(world) || IsDroppedOnPlace(use, zone)) {
-      if (step.needs_at_place_.Holds(world)) course.Run(world);
+      if (step.needs_at_place_.Holds(world)) course.Run(Performance(world, &step));
       return;
     }
     if (zone) OpenIfDroppedOnGate(use, *zone);
@@ -208,7 +209,7 @@ void StoryLocation::OpenIfDroppedOnGate(const UseOf& use, const Zone& zone) {
   if (world.navigation.GetCurrentSubRoom() == zone.name) return;
   const Zone* outer = zone.traits.inside;
   if (world.navigation.ApplyObj(use.item, zone.gate, outer ? DropPlace::InZone : DropPlace::OnLocation)) {
-    OpenZone(zone).Run(world);
+    OpenZone(zone).Run(Performance(world, this));
   } else if (outer) {
     OpenIfDroppedOnGate(use, *outer);
   }
@@ -221,14 +222,14 @@ Step& StoryLocation::CutScene(std::string_view step_name, Condition after, Resum
   Step& step = Event(step_name);
   const std::string name_of_step = step.name;
   const Action course = step.Course(false, WhenShown());
-  step.start_ = [this, name_of_step, course] {
+  step.start_ = [this, &step, name_of_step, course] {
     if (!IsShown()) {
       due_.insert(name_of_step);
       return;
     }
     due_.erase(name_of_step);
     if (!playing_.insert(name_of_step).second) return;
-    course.Run(world, [this, name_of_step] { playing_.erase(name_of_step); });
+    course.Run(Performance(world, &step), [this, name_of_step] { playing_.erase(name_of_step); });
   };
   const Condition due = [this, name_of_step] { return due_.contains(name_of_step); };
   (resume == Resume::OnOpen ? resumed_on_open_ : resumed_after_visit_) +=
@@ -279,7 +280,7 @@ void StoryLocation::Note(std::string note, std::string text_id, Zone& zone) {
 }
 
 void StoryLocation::Offer(std::string_view operation, Action action) {
-  Expose(Cat(name, ".", operation), [this, action] { action.Run(world); });
+  Expose(Cat(name, ".", operation), [this, action] { action.Run(Performance(world, this)); });
 }
 
 Action StoryLocation::Start(std::string_view step) const { return Perform(Cat(name, ".", step)); }
@@ -304,7 +305,7 @@ Action StoryLocation::CheckZone(const Zone& zone) const {
 }
 
 Callback StoryLocation::AsCallback(Action action) const {
-  return [this, action] { action.Run(world); };
+  return [this, action] { action.Run(Performance(world, this)); };
 }
 
 }  // namespace curio

@@ -31,9 +31,12 @@ enum class Resume { OnOpen, AfterVisit };
 // A location of the story, written as a list of its zones and steps. See docs/adding-a-location.md.
 //
 // Every step can be started by its full name ("rm_street.use_wrench"), from a scene file or with Perform.
-class StoryLocation : public Location {
+class StoryLocation : public Location, public Owner {
  public:
   using Location::Location;
+
+  // Its name, for the report of a fault in one of its own sequences.
+  std::string Whose() const override { return name; }
 
   void Init() final;
   void PreOpen() override;
@@ -171,6 +174,20 @@ class StoryLocation : public Location {
   Action before_visit_;
   Action after_visit_;
   Action on_open_;
+
+  // Names one of the location's own sequences, "rm_street.OnOpen", for the report of a fault in it.
+  class OwnSequence final : public Owner {
+   public:
+    OwnSequence(const StoryLocation& location, const char* sequence) : location_(location), sequence_(sequence) {}
+    std::string Whose() const override { return location_.name + "." + sequence_; }
+
+   private:
+    const StoryLocation& location_;
+    const char* sequence_;
+  };
+  const OwnSequence before_visit_owner_{*this, "BeforeVisit"};
+  const OwnSequence after_visit_owner_{*this, "AfterVisit"};
+  const OwnSequence on_open_owner_{*this, "OnOpen"};
 };
 
 }  // namespace curio

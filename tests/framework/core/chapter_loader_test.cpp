@@ -77,6 +77,7 @@ TEST_F(ChapterTest, NamesInASaveAreCheckedBeforeTheyAreUsed) {
 TEST_F(ChapterTest, AHandOverToAChapterThatTheBuildLacksIsKeptForOneThatHasIt) {
   ChapterEntry third = *std::ranges::find(game.chapters, "level2", &ChapterEntry::name);
   third.name = "level3";
+  third.jump->key = 3;
   game.without = {"level3"};
   StartStory();
   game.Act([&] {

@@ -102,7 +102,7 @@ TEST_F(NavigationTest, AFaultInALocationDoesNotStrandThePlayer) {
   EXPECT_THROW(game.Settle(), PlayFailure);
   game.Settle();
   EXPECT_TRUE(IsAwake("rm_store"));
-  EXPECT_TRUE(Logged("Handle_Script_Error sError = \nwhat = 'broken'"));
+  EXPECT_TRUE(Logged("Handle_Script_Error sError = \nwhat = 'in the chapter 'level1', rm_store.PreOpen: broken'"));
 }
 
 TEST_F(NavigationTest, AZoneGrowsFromThePointerAndShrinksBackWithoutSaving) {

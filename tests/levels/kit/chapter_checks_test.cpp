@@ -97,6 +97,10 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
       {"a follower that loads the story's progress",
        {LoadingTheStorysProgress()},
        "the chapter 'lighthouse' loads the progress 'std', but it keeps 'ext'"},
+      {"a developer jump key that another chapter has",
+       {Lighthouse([](ChapterEntry& chapter) { chapter.jump = JumpKey{.key = 2, .start_room = "rm_lighthouse"}; })},
+       "the chapter 'lighthouse' and the chapter 'level2' both take the developer jump key F2, and only one can: give "
+       "'lighthouse' a key that no other chapter takes"},
       {"a glowing exit of a location left out",
        {WithoutThePuzzle(true)},
        "the chapter 'lighthouse' lists the glowing exit grm_starchart_lighthouse_focus of 'mg_starchart', which is "
@@ -170,14 +174,49 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
                 testing::ThrowsMessage<PlayFailure>(testing::HasSubstr(message)));
   }
   // Without a slip it starts where it should, also with a close-up whose drop reaches its use, with the starts that
-  // agree with its kind, and with a contents entry in the last place that the game's chapters leave.
+  // agree with its kind, with a contents entry in the last place that the game's chapters leave, and with a jump key
+  // of its own.
   for (ChapterEntry chapter : {Lighthouse(), Lighthouse({.lamp_use = "use_wick"}), starting(ProgressType::Ext),
-                               with_guide("assets/levels/island/guide")}) {
+                               with_guide("assets/levels/island/guide"), Lighthouse([](ChapterEntry& chapter) {
+                                 chapter.jump = JumpKey{.key = 7, .start_room = "rm_lighthouse"};
+                               })}) {
     TestGame game;
     LeaveOutTheChaptersAdded(game);
     game.chapters = {std::move(chapter)};
     game.chapters_of_the_game = true;
     game.Play("launch\n start lighthouse\n settle\n expect room rm_lighthouse");
+  }
+}
+
+// A fault in the chapter's own code, here Nth asked for the lens 0, says in which chapter, location and step or handler
+// it lies, wherever it runs: as the location loads or opens, in what a step plays, after a wait, or in a press handler.
+TEST(ChapterChecks, AFaultInAChaptersCodeNamesWhoseCodeItIs) {
+  const struct {
+    const char* where;
+    const char* whose;
+  } cases[] = {
+      {"declare", "in the chapter 'lighthouse', rm_lighthouse, as it loaded: "},
+      {"open", "in the chapter 'lighthouse', rm_lighthouse.OnOpen: "},
+      {"press", "in the chapter 'lighthouse', rm_lighthouse, a press on spr_lighthouse_oilcan: "},
+      {"plays", "in the chapter 'lighthouse', rm_lighthouse.use_oilcan: "},
+      {"then", "in the chapter 'lighthouse', rm_lighthouse.use_oilcan: "},
+  };
+  for (const auto& [where, whose] : cases) {
+    SCOPED_TRACE(where);
+    TestGame game;
+    game.WithoutTheGamesFollowerOf("levelext");
+    game.chapters = {Lighthouse({.counts_from_zero = where})};
+    EXPECT_THAT(
+        [&] {
+          game.Play(R"(start lighthouse
+                   settle
+                   click spr_lighthouse_oilcan
+                   settle
+                   drag inv_oilcan obj_lighthouse_use_oilcan
+                   settle)");
+        },
+        testing::ThrowsMessage<PlayFailure>(
+            testing::HasSubstr(Cat("script error: ", whose, "Nth counts from 1, and there is no entry 0 of 3"))));
   }
 }
 
