@@ -1,5 +1,6 @@
 #include "runner/play_script.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/modules.h"
@@ -42,6 +43,28 @@ constexpr std::pair<std::string_view, int> KEYS[] = {
 
 void RunCommand(TestGame& game, Words& words);
 
+// A chapter whose code is there, but whose entry the module table lacks: nothing of it is played, so every wait for it
+// is in vain. The end of a sentence that says so and where the entry goes; empty when the game has the chapter, also
+// when it is made without it, or when there is no such code.
+std::string UnlistedChapter(TestGame& game, std::string_view chapter) {
+  const ModuleTable modules = game.HasGame() ? game.game().modules : game.GameModules();
+  const std::string header = Cat("src/levels/", chapter, "/", chapter, ".h");
+  if (modules.FindChapter(chapter) || modules.Lacks(chapter) || !std::filesystem::is_regular_file(header)) return "";
+  return Cat(", though ", header, " declares one: add `modules.Add(", chapter,
+             "::Entry());` to the module table in src/app/modules.cpp, after the chapter that it follows");
+}
+
+std::string NoChapter(TestGame& game, std::string_view chapter) {
+  const std::string unlisted = UnlistedChapter(game, chapter);
+  return unlisted.empty() ? "" : Cat("the game has no chapter '", chapter, "'", unlisted);
+}
+
+// The failure, with what lay behind it if that is known, and said once, also where walks within walks fail.
+[[noreturn]] void Fail(const PlayFailure& failure, const std::string& why) {
+  if (why.empty() || Contains(failure.what(), why)) throw failure;
+  throw PlayFailure(Cat(failure.what(), "\n  ", why));
+}
+
 // Options
 
 PlatformOptions& Options(TestGame& game) {
@@ -64,8 +87,8 @@ void LeaveOut(TestGame& game, Words& words) {
                           "': `without ", follower ? "follower-of " : "", chapter,
                           "` belongs before the first launch or start, at the top of the script that is run"));
   }
-  if (!GameModules().FindChapter(chapter)) {
-    throw PlayFailure(Cat("the game has no chapter '", chapter, "' to leave out"));
+  if (!game.GameModules().FindChapter(chapter)) {
+    throw PlayFailure(Cat("the game has no chapter '", chapter, "' to leave out", UnlistedChapter(game, chapter)));
   }
   if (follower) return game.WithoutTheGamesFollowerOf(chapter);
   game.without.push_back(chapter);
@@ -119,15 +142,24 @@ void Restart(TestGame& game, Words&) { game.Restart(); }
 void Start(TestGame& game, Words& words) {
   const std::string level = words.Word("LEVEL");
   game.walked.clear();
-  game.Start(level, words.OptionalWord());
+  try {
+    game.Start(level, words.OptionalWord());
+  } catch (const PlayFailure& failure) {
+    Fail(failure, NoChapter(game, level));
+  }
 }
 
 // A walk of a file that an earlier walk stopped in goes on after the line where it stopped.
 void Walk(TestGame& game, Words& words) {
-  const std::string file = Cat("tests/walkthroughs/", words.Word("NAME"), ".play");
+  const std::string name = words.Word("NAME");
+  const std::string file = Cat("tests/walkthroughs/", name, ".play");
   const auto walk = [&] {
     if (auto stopped = game.walked.extract(file)) game.resume_at = std::move(stopped.mapped());
-    PlayFile(game, file);
+    try {
+      PlayFile(game, file);
+    } catch (const PlayFailure& failure) {
+      Fail(failure, NoChapter(game, name.substr(0, name.find('/'))));
+    }
   };
   if (!words.Accept("until")) return walk();
   game.stopped_at.clear();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "app/modules.h"
 #include "framework/core/game.h"
 #include "framework/core/profiles.h"
 #include "framework/core/world.h"
@@ -431,6 +432,35 @@ TEST(Runner, LeavesOutAChapterOnlyBeforeTheFirstLaunch) {
   TestGame game;
   game.Play("walk attic/alone\n settle\n restart");
   EXPECT_TRUE(game.game().modules.Lacks("level3"));
+}
+
+// A chapter whose code is there but whose entry the module table lacks is never played: a walk of its files, a start
+// of it and a `without` of it say where the entry goes. A build made without the chapter lacks it on purpose.
+TEST(Runner, SaysWhenTheModuleTableLacksAChapterWhoseCodeIsThere) {
+  const std::string no_level2 =
+      ", though src/levels/level2/level2.h declares one: add `modules.Add(level2::Entry());` to the module table in "
+      "src/app/modules.cpp, after the chapter that it follows";
+  const std::pair<std::string, std::string> cases[] = {
+      {"start attic\n walk level2/greenhouse_2",
+       "until room rm_greenhouse_2\n  the room is 'rm_attic' (after 120 s)\n  the game has no chapter 'level2'" +
+           no_level2},
+      {"start level2", "there is no level 'level2'\n  the game has no chapter 'level2'" + no_level2},
+      {"without level2", "the game has no chapter 'level2' to leave out" + no_level2},
+  };
+  for (const auto& [script, message] : cases) {
+    TestGame game;
+    game.game_modules = [] {
+      ModuleTable game = GameModules(), modules;
+      for (const ChapterEntry& chapter : game.chapters) {
+        if (chapter.name == MENU_CHAPTER || chapter.name == "level1") modules.Add(chapter);
+      }
+      return modules;
+    };
+    EXPECT_THAT([&] { game.Play(script); }, FailsWith(message)) << script;
+  }
+  TestGame game;
+  EXPECT_THAT([&] { game.Play("without level2\n start attic\n walk level2/greenhouse_2"); },
+              ThrowsMessage<PlayFailure>(testing::Not(HasSubstr("declares"))));
 }
 
 // A fixture with the name of one of the game's chapters would take that chapter's place in every test, and lie over

@@ -85,7 +85,7 @@ void TestGame::Launch() {
     recording << std::endl;
   }
   if (game_) Close();
-  ModuleTable modules = options.developer ? DeveloperModules() : GameModules();
+  ModuleTable modules = GameModules();
   std::erase_if(modules.chapters, [this](const ChapterEntry& it) { return std::ranges::count(without, it.name) > 0; });
   has_real_menu_ = true;
   AddFixtures(modules, platform());
@@ -110,8 +110,13 @@ void TestGame::Launch() {
   });
 }
 
+ModuleTable TestGame::GameModules() const {
+  if (game_modules) return game_modules();
+  return options.developer ? DeveloperModules() : curio::GameModules();
+}
+
 void TestGame::WithoutTheGamesFollowerOf(std::string_view chapter) {
-  const ModuleTable modules = options.developer ? DeveloperModules() : GameModules();
+  const ModuleTable modules = GameModules();
   if (const ChapterEntry* follower = modules.FollowerOf(chapter)) without.push_back(follower->name);
 }
 

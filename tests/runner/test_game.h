@@ -95,6 +95,9 @@ class TestGame {
   // fixtures are, and a test starts them straight away.
   bool chapters_of_the_game = false;
   std::vector<std::string> without;  // the game's own chapters to leave out, as a build that lacks them does
+  // The game's own module table, as its build makes it; a test may give one that never had some chapter of the game.
+  std::function<ModuleTable()> game_modules;
+  ModuleTable GameModules() const;
   // Leaves out the game's own chapter that follows that one, if it has one, so that a chapter of the test's can follow
   // it instead, or the chapter ends as it does alone.
   void WithoutTheGamesFollowerOf(std::string_view chapter);
