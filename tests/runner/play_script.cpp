@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/modules.h"
+#include "framework/core/chapter_loader.h"
 #include "framework/core/game.h"
 #include "platform/device.h"
 #include "platform/display.h"
@@ -57,6 +58,33 @@ std::string UnlistedChapter(TestGame& game, std::string_view chapter) {
 std::string NoChapter(TestGame& game, std::string_view chapter) {
   const std::string unlisted = UnlistedChapter(game, chapter);
   return unlisted.empty() ? "" : Cat("the game has no chapter '", chapter, "'", unlisted);
+}
+
+// Whether the file is one of the chapter's own: tests/walkthroughs/island.play, island_alone.play, island/....
+bool IsFileOf(std::string_view file, std::string_view chapter) {
+  const std::filesystem::path path(file);
+  for (const auto& part : path.parent_path()) {
+    if (part == chapter) return true;
+  }
+  const std::string stem = path.stem();
+  return stem == chapter || stem.starts_with(Cat(chapter, "_"));
+}
+
+// A script that walked a chapter and then waits or checks in vain, in a chapter that follows the one walked rather than
+// in the one that came after it before: a chapter added between the two, which the script did not leave out.
+std::string WentOnInto(TestGame& game) {
+  if (!game.HasGame() || !game.game().CurrentWorld() || game.playing.empty()) return "";
+  const ModuleTable& modules = game.game().modules;
+  const std::string& level = game.world().chapter.Level();
+  const ChapterEntry* chapter = modules.FindChapter(level);
+  if (!chapter || !chapter->follows || modules.test_chapters.contains(level)) return "";
+  const std::string& walked = chapter->follows->chapter;
+  const auto ended = game.ended_chapters.find(walked);
+  if (ended == game.ended_chapters.end() || IsFileOf(game.playing.back().source, level)) return "";
+  return Cat("the game went on from ", walked, " into '", level, "', the chapter that follows ", walked,
+             " in the module table\n  to go on from ", walked, " as before, write `without ", level, "` at the top of ",
+             ended->second, ", which played ", walked, "; to play '", level, "' here too, walk its files after ",
+             walked, "'s");
 }
 
 // The failure, with what lay behind it if that is known, and said once, also where walks within walks fail.
@@ -135,6 +163,7 @@ void SetScreen(TestGame& game, Words& words) {
 // A new game walks from the beginning.
 void Launch(TestGame& game, Words&) {
   game.walked.clear();
+  game.ended_chapters.clear();
   game.Launch();
 }
 void Restart(TestGame& game, Words&) { game.Restart(); }
@@ -142,6 +171,7 @@ void Restart(TestGame& game, Words&) { game.Restart(); }
 void Start(TestGame& game, Words& words) {
   const std::string level = words.Word("LEVEL");
   game.walked.clear();
+  game.ended_chapters.clear();
   try {
     game.Start(level, words.OptionalWord());
   } catch (const PlayFailure& failure) {
@@ -263,16 +293,29 @@ void Settle(TestGame& game, Words&) { game.Settle(); }
 // From here on, every settle checks that the words on the screen can be read.
 void CheckLettering(TestGame& game, Words&) { game.lettering = TestGame::Lettering::Check; }
 
+// A check that never held, rather than a fault met while waiting, may have waited in the wrong chapter.
 void Until(TestGame& game, Words& words) {
   const Words check = std::exchange(words, Words(""));
-  game.WaitOut([&] {
-    Words again = check;
-    return Unmet(game, again);
-  });
+  std::string found;
+  bool gave_up = false;
+  try {
+    game.WaitOut(
+        [&] {
+          Words again = check;
+          return !(found = Unmet(game, again)).empty();
+        },
+        [&] {
+          gave_up = true;
+          return found;
+        });
+  } catch (const PlayFailure& failure) {
+    if (!gave_up) throw;
+    Fail(failure, WentOnInto(game));
+  }
 }
 
 void Expect(TestGame& game, Words& words) {
-  if (const std::string found = Unmet(game, words); !found.empty()) throw PlayFailure(found);
+  if (const std::string found = Unmet(game, words); !found.empty()) Fail(PlayFailure(found), WentOnInto(game));
 }
 
 void Repeat(TestGame& game, Words& words) {
@@ -371,6 +414,11 @@ void RunCommand(TestGame& game, Words& words) {
 }  // namespace
 
 void PlayScript(TestGame& game, std::string_view script, std::string_view source) {
+  game.playing.push_back({std::string(source), !game.HasPlatform()});
+  const struct Done {
+    TestGame& game;
+    ~Done() { game.playing.pop_back(); }
+  } done{game};
   // The line where an earlier walk stopped has been played, unless a walk in it stopped inside.
   std::vector<int> resume = std::exchange(game.resume_at, {});
   int number = 0;

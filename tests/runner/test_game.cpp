@@ -102,12 +102,20 @@ void TestGame::Launch() {
   platform().on_level_end = [this, end = std::move(platform().on_level_end)] {
     const auto is_done = [this](const std::string& goal) { return IsGoalDone(goal); };
     if (settling_after_goal_ || std::ranges::any_of(goals_, is_done)) level_ended_after_goal_ = true;
+    NoteEndOfLevel();
     end();
   };
   Attend([this] {
     game_->Launch();
     platform().Flush();
   });
+}
+
+void TestGame::NoteEndOfLevel() {
+  const World* ending = game().CurrentWorld();
+  if (!ending || playing.empty()) return;
+  const auto began_before = std::ranges::find_if(playing.rbegin(), playing.rend(), &Playing::before_launch);
+  ended_chapters[ending->chapter.Level()] = (began_before == playing.rend() ? playing.front() : *began_before).source;
 }
 
 ModuleTable TestGame::GameModules() const {

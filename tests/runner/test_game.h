@@ -124,6 +124,17 @@ class TestGame {
   std::vector<int> stopped_at;
   std::vector<int> resume_at;
 
+  // The play files that are playing, outermost first, each with whether a `without` still held as it began: only
+  // before the game first launched.
+  struct Playing {
+    std::string source;
+    bool before_launch;
+  };
+  std::vector<Playing> playing;
+  // For each chapter that has ended in this game, the file that could have left out the chapter that follows it: the
+  // innermost of those that were playing then and began before the launch.
+  std::map<std::string, std::string, std::less<>> ended_chapters;
+
   // Whether every settle checks that the words on the screen can be read (runner/lettering.h). Listing goes on past
   // what it finds and keeps each kind once, by what it was found in; checking fails at once.
   enum class Lettering { Off, Check, List };
@@ -139,6 +150,7 @@ class TestGame {
   void Notice(const std::string& fault);
   void ThrowFaults();
   void StopAtGoal();
+  void NoteEndOfLevel();
   bool IsGoalDone(const std::string& goal) const;
   void Settle(bool until_level_ends);
   void SettleAfterGoal();
