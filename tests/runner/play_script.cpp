@@ -1,8 +1,10 @@
 #include "runner/play_script.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/modules.h"
+#include "framework/core/chapter_loader.h"
 #include "framework/core/game.h"
 #include "platform/device.h"
 #include "platform/display.h"
@@ -42,6 +44,55 @@ constexpr std::pair<std::string_view, int> KEYS[] = {
 
 void RunCommand(TestGame& game, Words& words);
 
+// A chapter whose code is there, but whose entry the module table lacks: nothing of it is played, so every wait for it
+// is in vain. The end of a sentence that says so and where the entry goes; empty when the game has the chapter, also
+// when it is made without it, or when there is no such code.
+std::string UnlistedChapter(TestGame& game, std::string_view chapter) {
+  const ModuleTable modules = game.HasGame() ? game.game().modules : game.GameModules();
+  const std::string header = Cat("src/levels/", chapter, "/", chapter, ".h");
+  if (modules.FindChapter(chapter) || modules.Lacks(chapter) || !std::filesystem::is_regular_file(header)) return "";
+  return Cat(", though ", header, " declares one: add `modules.Add(", chapter,
+             "::Entry());` to the module table in src/app/modules.cpp, after the chapter that it follows");
+}
+
+std::string NoChapter(TestGame& game, std::string_view chapter) {
+  const std::string unlisted = UnlistedChapter(game, chapter);
+  return unlisted.empty() ? "" : Cat("the game has no chapter '", chapter, "'", unlisted);
+}
+
+// Whether the file is one of the chapter's own: tests/walkthroughs/island.play, island_alone.play, island/....
+bool IsFileOf(std::string_view file, std::string_view chapter) {
+  const std::filesystem::path path(file);
+  for (const auto& part : path.parent_path()) {
+    if (part == chapter) return true;
+  }
+  const std::string stem = path.stem();
+  return stem == chapter || stem.starts_with(Cat(chapter, "_"));
+}
+
+// A script that walked a chapter and then waits or checks in vain, in a chapter that follows the one walked rather than
+// in the one that came after it before: a chapter added between the two, which the script did not leave out.
+std::string WentOnInto(TestGame& game) {
+  if (!game.HasGame() || !game.game().CurrentWorld() || game.playing.empty()) return "";
+  const ModuleTable& modules = game.game().modules;
+  const std::string& level = game.world().chapter.Level();
+  const ChapterEntry* chapter = modules.FindChapter(level);
+  if (!chapter || !chapter->follows || modules.test_chapters.contains(level)) return "";
+  const std::string& walked = chapter->follows->chapter;
+  const auto ended = game.ended_chapters.find(walked);
+  if (ended == game.ended_chapters.end() || IsFileOf(game.playing.back().source, level)) return "";
+  return Cat("the game went on from ", walked, " into '", level, "', the chapter that follows ", walked,
+             " in the module table\n  to go on from ", walked, " as before, write `without ", level, "` at the top of ",
+             ended->second, ", which played ", walked, "; to play '", level, "' here too, walk its files after ",
+             walked, "'s");
+}
+
+// The failure, with what lay behind it if that is known, and said once, also where walks within walks fail.
+[[noreturn]] void Fail(const PlayFailure& failure, const std::string& why) {
+  if (why.empty() || Contains(failure.what(), why)) throw failure;
+  throw PlayFailure(Cat(failure.what(), "\n  ", why));
+}
+
 // Options
 
 PlatformOptions& Options(TestGame& game) {
@@ -64,8 +115,8 @@ void LeaveOut(TestGame& game, Words& words) {
                           "': `without ", follower ? "follower-of " : "", chapter,
                           "` belongs before the first launch or start, at the top of the script that is run"));
   }
-  if (!GameModules().FindChapter(chapter)) {
-    throw PlayFailure(Cat("the game has no chapter '", chapter, "' to leave out"));
+  if (!game.GameModules().FindChapter(chapter)) {
+    throw PlayFailure(Cat("the game has no chapter '", chapter, "' to leave out", UnlistedChapter(game, chapter)));
   }
   if (follower) return game.WithoutTheGamesFollowerOf(chapter);
   game.without.push_back(chapter);
@@ -112,6 +163,7 @@ void SetScreen(TestGame& game, Words& words) {
 // A new game walks from the beginning.
 void Launch(TestGame& game, Words&) {
   game.walked.clear();
+  game.ended_chapters.clear();
   game.Launch();
 }
 void Restart(TestGame& game, Words&) { game.Restart(); }
@@ -119,15 +171,25 @@ void Restart(TestGame& game, Words&) { game.Restart(); }
 void Start(TestGame& game, Words& words) {
   const std::string level = words.Word("LEVEL");
   game.walked.clear();
-  game.Start(level, words.OptionalWord());
+  game.ended_chapters.clear();
+  try {
+    game.Start(level, words.OptionalWord());
+  } catch (const PlayFailure& failure) {
+    Fail(failure, NoChapter(game, level));
+  }
 }
 
 // A walk of a file that an earlier walk stopped in goes on after the line where it stopped.
 void Walk(TestGame& game, Words& words) {
-  const std::string file = Cat("tests/walkthroughs/", words.Word("NAME"), ".play");
+  const std::string name = words.Word("NAME");
+  const std::string file = Cat("tests/walkthroughs/", name, ".play");
   const auto walk = [&] {
     if (auto stopped = game.walked.extract(file)) game.resume_at = std::move(stopped.mapped());
-    PlayFile(game, file);
+    try {
+      PlayFile(game, file);
+    } catch (const PlayFailure& failure) {
+      Fail(failure, NoChapter(game, name.substr(0, name.find('/'))));
+    }
   };
   if (!words.Accept("until")) return walk();
   game.stopped_at.clear();
@@ -231,16 +293,29 @@ void Settle(TestGame& game, Words&) { game.Settle(); }
 // From here on, every settle checks that the words on the screen can be read.
 void CheckLettering(TestGame& game, Words&) { game.lettering = TestGame::Lettering::Check; }
 
+// A check that never held, rather than a fault met while waiting, may have waited in the wrong chapter.
 void Until(TestGame& game, Words& words) {
   const Words check = std::exchange(words, Words(""));
-  game.WaitOut([&] {
-    Words again = check;
-    return Unmet(game, again);
-  });
+  std::string found;
+  bool gave_up = false;
+  try {
+    game.WaitOut(
+        [&] {
+          Words again = check;
+          return !(found = Unmet(game, again)).empty();
+        },
+        [&] {
+          gave_up = true;
+          return found;
+        });
+  } catch (const PlayFailure& failure) {
+    if (!gave_up) throw;
+    Fail(failure, WentOnInto(game));
+  }
 }
 
 void Expect(TestGame& game, Words& words) {
-  if (const std::string found = Unmet(game, words); !found.empty()) throw PlayFailure(found);
+  if (const std::string found = Unmet(game, words); !found.empty()) Fail(PlayFailure(found), WentOnInto(game));
 }
 
 void Repeat(TestGame& game, Words& words) {
@@ -339,6 +414,11 @@ void RunCommand(TestGame& game, Words& words) {
 }  // namespace
 
 void PlayScript(TestGame& game, std::string_view script, std::string_view source) {
+  game.playing.push_back({std::string(source), !game.HasPlatform()});
+  const struct Done {
+    TestGame& game;
+    ~Done() { game.playing.pop_back(); }
+  } done{game};
   // The line where an earlier walk stopped has been played, unless a walk in it stopped inside.
   std::vector<int> resume = std::exchange(game.resume_at, {});
   int number = 0;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "app/modules.h"
 #include "framework/core/game.h"
 #include "framework/core/profiles.h"
 #include "framework/core/world.h"
@@ -17,12 +18,14 @@
 #include "platform/scene.h"
 #include "runner/fixtures.h"
 #include "runner/lettering.h"
+#include "runner/play_script.h"
 #include "runner/test_game.h"
 #include "window/sdl.h"
 
 namespace curio {
 namespace fixture {
 ChapterEntry farewell();
+ChapterEntry island();
 }  // namespace fixture
 
 namespace {
@@ -431,6 +434,71 @@ TEST(Runner, LeavesOutAChapterOnlyBeforeTheFirstLaunch) {
   TestGame game;
   game.Play("walk attic/alone\n settle\n restart");
   EXPECT_TRUE(game.game().modules.Lacks("level3"));
+}
+
+// A chapter added after chapter 1 takes chapter 2's place at the end of chapter 1's walk. A script that goes on into
+// chapter 2 fails where it waits or checks for it, and names the file that was to leave the new chapter out: the walk
+// of chapter 1 that could still do so, or else the script itself. A failure in the new chapter's own files is its own.
+TEST(Runner, SaysWhenAWalkWentOnIntoAChapterThatFollowsTheOneWalked) {
+  ChapterEntry island = fixture::island();
+  island.follows = Follows{.chapter = "level1", .room = "rm_cove"};
+  island.map_screens.clear();  // its texts load only as a fixture's
+  const std::string went_on =
+      "the game went on from level1 into 'island', the chapter that follows level1 in the module table\n  to go on "
+      "from level1 as before, write `without island` at the top of ";
+  const std::pair<std::string, std::string> cases[] = {
+      {"walk level1\n walk level2/chapter",
+       "until room rm_greenhouse_2\n  the room is 'rm_cove' (after 120 s)\n  " + went_on +
+           "tests/walkthroughs/level1.play, which played level1; to play 'island' here too, walk its files after "
+           "level1's"},
+      {"start level1\n walk level1/chapter\n expect level level2",
+       "script:3: expect level level2\n  the level is 'island'\n  " + went_on + "script, which played level1"},
+  };
+  for (const auto& [script, message] : cases) {
+    TestGame game;
+    game.chapters = {island};
+    game.chapters_of_the_game = true;
+    EXPECT_THAT([&] { game.Play(script); }, FailsWith(message)) << script;
+    EXPECT_THAT([&] { PlayScript(game, "expect level level2", "tests/walkthroughs/island/chapter.play"); },
+                ThrowsMessage<PlayFailure>(testing::Not(HasSubstr("went on"))));
+  }
+  // A fault of the new chapter's, met while chapter 1's walk waits for it, is no wait in the wrong chapter.
+  TestGame game;
+  game.chapters = {fixture::island()};
+  game.chapters[0].follows = island.follows;
+  game.chapters_of_the_game = true;
+  EXPECT_THAT([&] { game.Play("walk level1"); },
+              ThrowsMessage<PlayFailure>(
+                  testing::AllOf(HasSubstr("no text for 'str_map_screen_5'"), testing::Not(HasSubstr("went on")))));
+}
+
+// A chapter whose code is there but whose entry the module table lacks is never played: a walk of its files, a start
+// of it and a `without` of it say where the entry goes. A build made without the chapter lacks it on purpose.
+TEST(Runner, SaysWhenTheModuleTableLacksAChapterWhoseCodeIsThere) {
+  const std::string no_level2 =
+      ", though src/levels/level2/level2.h declares one: add `modules.Add(level2::Entry());` to the module table in "
+      "src/app/modules.cpp, after the chapter that it follows";
+  const std::pair<std::string, std::string> cases[] = {
+      {"start attic\n walk level2/greenhouse_2",
+       "until room rm_greenhouse_2\n  the room is 'rm_attic' (after 120 s)\n  the game has no chapter 'level2'" +
+           no_level2},
+      {"start level2", "there is no level 'level2'\n  the game has no chapter 'level2'" + no_level2},
+      {"without level2", "the game has no chapter 'level2' to leave out" + no_level2},
+  };
+  for (const auto& [script, message] : cases) {
+    TestGame game;
+    game.game_modules = [] {
+      ModuleTable game = GameModules(), modules;
+      for (const ChapterEntry& chapter : game.chapters) {
+        if (chapter.name == MENU_CHAPTER || chapter.name == "level1") modules.Add(chapter);
+      }
+      return modules;
+    };
+    EXPECT_THAT([&] { game.Play(script); }, FailsWith(message)) << script;
+  }
+  TestGame game;
+  EXPECT_THAT([&] { game.Play("without level2\n start attic\n walk level2/greenhouse_2"); },
+              ThrowsMessage<PlayFailure>(testing::Not(HasSubstr("declares"))));
 }
 
 // A fixture with the name of one of the game's chapters would take that chapter's place in every test, and lie over

@@ -85,7 +85,7 @@ void TestGame::Launch() {
     recording << std::endl;
   }
   if (game_) Close();
-  ModuleTable modules = options.developer ? DeveloperModules() : GameModules();
+  ModuleTable modules = GameModules();
   std::erase_if(modules.chapters, [this](const ChapterEntry& it) { return std::ranges::count(without, it.name) > 0; });
   has_real_menu_ = true;
   AddFixtures(modules, platform());
@@ -102,6 +102,7 @@ void TestGame::Launch() {
   platform().on_level_end = [this, end = std::move(platform().on_level_end)] {
     const auto is_done = [this](const std::string& goal) { return IsGoalDone(goal); };
     if (settling_after_goal_ || std::ranges::any_of(goals_, is_done)) level_ended_after_goal_ = true;
+    NoteEndOfLevel();
     end();
   };
   Attend([this] {
@@ -110,8 +111,20 @@ void TestGame::Launch() {
   });
 }
 
+void TestGame::NoteEndOfLevel() {
+  const World* ending = game().CurrentWorld();
+  if (!ending || playing.empty()) return;
+  const auto began_before = std::ranges::find_if(playing.rbegin(), playing.rend(), &Playing::before_launch);
+  ended_chapters[ending->chapter.Level()] = (began_before == playing.rend() ? playing.front() : *began_before).source;
+}
+
+ModuleTable TestGame::GameModules() const {
+  if (game_modules) return game_modules();
+  return options.developer ? DeveloperModules() : curio::GameModules();
+}
+
 void TestGame::WithoutTheGamesFollowerOf(std::string_view chapter) {
-  const ModuleTable modules = options.developer ? DeveloperModules() : GameModules();
+  const ModuleTable modules = GameModules();
   if (const ChapterEntry* follower = modules.FollowerOf(chapter)) without.push_back(follower->name);
 }
 

@@ -95,6 +95,9 @@ class TestGame {
   // fixtures are, and a test starts them straight away.
   bool chapters_of_the_game = false;
   std::vector<std::string> without;  // the game's own chapters to leave out, as a build that lacks them does
+  // The game's own module table, as its build makes it; a test may give one that never had some chapter of the game.
+  std::function<ModuleTable()> game_modules;
+  ModuleTable GameModules() const;
   // Leaves out the game's own chapter that follows that one, if it has one, so that a chapter of the test's can follow
   // it instead, or the chapter ends as it does alone.
   void WithoutTheGamesFollowerOf(std::string_view chapter);
@@ -121,6 +124,17 @@ class TestGame {
   std::vector<int> stopped_at;
   std::vector<int> resume_at;
 
+  // The play files that are playing, outermost first, each with whether a `without` still held as it began: only
+  // before the game first launched.
+  struct Playing {
+    std::string source;
+    bool before_launch;
+  };
+  std::vector<Playing> playing;
+  // For each chapter that has ended in this game, the file that could have left out the chapter that follows it: the
+  // innermost of those that were playing then and began before the launch.
+  std::map<std::string, std::string, std::less<>> ended_chapters;
+
   // Whether every settle checks that the words on the screen can be read (runner/lettering.h). Listing goes on past
   // what it finds and keeps each kind once, by what it was found in; checking fails at once.
   enum class Lettering { Off, Check, List };
@@ -136,6 +150,7 @@ class TestGame {
   void Notice(const std::string& fault);
   void ThrowFaults();
   void StopAtGoal();
+  void NoteEndOfLevel();
   bool IsGoalDone(const std::string& goal) const;
   void Settle(bool until_level_ends);
   void SettleAfterGoal();
