@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 namespace curio {
 
@@ -8,8 +9,9 @@ namespace curio {
 // with a failed save, and the first save that writes once it has been told ends it, so that the next failure is told
 // again. A save that writes nothing, as it found the files as they were, shows nothing of whether the folder takes
 // saves again: it neither begins nor ends a run. The profiles and the settings count their saves in one.
-// A file that the disk could not read begins a run too: nothing is saved in its place until the game closes, so every
-// run from then on is told as one of files that cannot be read.
+// A file that the disk could not read is told apart, once for the files found so since the last time: nothing is saved
+// in its place until the game closes, and a save turned away for that is no failure to tell again. Whatever fails
+// besides, such as a disk that fills, is told as a failed save.
 class FailedSaves {
  public:
   enum class Of { Profiles, Settings };
@@ -20,16 +22,13 @@ class FailedSaves {
     if (told_ && wrote) profiles_ = settings_ = told_ = false;
   }
   void Fail(Of files) { (files == Of::Profiles ? profiles_ : settings_) = true; }
-  void FailToRead(Of files) {
-    Fail(files);
-    unread_ = true;
-  }
-  // Whether a file could not be read since the game started.
-  bool CouldNotRead() const { return unread_; }
+  void FailToRead() { unread_ = true; }
 
-  bool OwesNotice() const { return (profiles_ || settings_) && !told_; }
+  bool OwesNotice() const { return unread_ || OwesSaveNotice(); }
+  // True once for the files found unreadable until then.
+  bool TakeReadNotice() { return std::exchange(unread_, false); }
   // True once in a run.
-  bool TakeNotice() { return OwesNotice() && (told_ = true); }
+  bool TakeNotice() { return OwesSaveNotice() && (told_ = true); }
   // Of the run so far, for the log.
   std::string_view WhatFailed() const {
     return !settings_ ? "profiles" : profiles_ ? "profiles and settings" : "settings";
@@ -39,7 +38,9 @@ class FailedSaves {
   bool profiles_ = false;
   bool settings_ = false;
   bool told_ = false;
-  bool unread_ = false;
+  bool unread_ = false;  // untold
+
+  bool OwesSaveNotice() const { return (profiles_ || settings_) && !told_; }
 };
 
 }  // namespace curio

@@ -58,7 +58,7 @@ std::string AsStored(std::string_view name) { return Utf8Encode(Utf8Decode(name)
 }  // namespace
 
 ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files_(std::move(folder), log, use) {
-  files_.CountUnreadIn(failures_, FailedSaves::Of::Profiles);
+  files_.CountUnreadIn(failures_);
   const bool has_list = files_.Exists(LIST_FILE);
   Value damaged_list, damaged_copy;
   const std::optional<Value> list = has_list ? ReadList(LIST_FILE, damaged_list) : std::nullopt;
@@ -263,10 +263,16 @@ bool ProfileStore::Delete(std::string_view name) {
   // goes by a rename to the mark of the delete). Where the file stays, so do the profile and its name.
   const std::string file = StateFile(doomed.number);
   bool mark_kept_state = false;
+  const std::size_t refusals = files_.Refusals();
   const bool gone =
       files_.WasSetAside(file) ? LeaveListToCopy() && MarkDeleted(doomed.number, mark_kept_state) : files_.Remove(file);
   if (!gone) {
-    failures_.Fail(FailedSaves::Of::Profiles);
+    // One that a file which could not be read stands in the way of is told as such: the player sees it stay.
+    if (files_.Refusals() != refusals) {
+      failures_.FailToRead();
+    } else {
+      failures_.Fail(FailedSaves::Of::Profiles);
+    }
     return false;
   }
   CountSave([&] { return WriteList(rest, current); });
@@ -398,9 +404,11 @@ bool ProfileStore::WriteList(const std::vector<Profile>& profiles, const std::st
 }
 
 bool ProfileStore::CountSave(const std::function<bool()>& save) {
-  const std::size_t changes = files_.Changes();
+  const std::size_t changes = files_.Changes(), refusals = files_.Refusals();
   const bool saved = save();
-  failures_.Count(FailedSaves::Of::Profiles, saved, files_.Changes() != changes);
+  // A save turned away by a file that could not be read fails as the player was told that it would: it is no failure
+  // to tell again, and what it wrote besides shows that the folder takes saves.
+  failures_.Count(FailedSaves::Of::Profiles, saved || files_.Refusals() != refusals, files_.Changes() != changes);
   return saved;
 }
 

@@ -76,8 +76,7 @@ std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_so
     return content;
   } catch (const NotReadNow& error) {
     log_.Error(error.what(), ": it stays as it is, and nothing is saved in its place until the game closes");
-    unread_.insert(name);
-    if (const auto [failures, files] = unread_counted_in_; failures) failures->FailToRead(files);
+    if (unread_.insert(name).second && unread_counted_in_) unread_counted_in_->FailToRead();
     return std::nullopt;
   } catch (const LoadError& error) {
     SetAside(name, error.what());
@@ -109,6 +108,7 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
   }
   if (CouldNotRead(name)) {
     log_.Error("cannot save ", Path(name), ": it could not be read, and nothing takes its place");
+    ++refusals_;
     return false;
   }
   if (still_to_set_aside_.contains(name) && !SetAside(name, "it is in the way of a save")) {
@@ -146,6 +146,7 @@ bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
   }
   if (CouldNotRead(name)) {
     log_.Error("leaving ", name, " as it is, though ", reason, ": it could not be read before");
+    ++refusals_;
     return false;
   }
   log_.Error("setting ", name, " aside: ", reason);
@@ -185,6 +186,7 @@ bool UserFiles::Rename(const std::string& name, const std::string& new_name) {
   }
   if (CouldNotRead(new_name)) {
     log_.Error("cannot rename ", Path(name), ": ", new_name, " could not be read, and nothing takes its place");
+    ++refusals_;
     return false;
   }
   if (const std::error_code error = folder_.Rename(name, new_name)) {
@@ -195,7 +197,12 @@ bool UserFiles::Rename(const std::string& name, const std::string& new_name) {
 }
 
 bool UserFiles::MakeEmpty(const std::string& name) {
-  if (InMemory() || IsShared() || CouldNotRead(name)) return false;
+  if (InMemory() || IsShared()) return false;
+  if (CouldNotRead(name)) {
+    log_.Error("cannot empty ", Path(name), ": it could not be read, and nothing takes its place");
+    ++refusals_;
+    return false;
+  }
   try {
     folder_.Replace(name, "");
     return true;

@@ -37,8 +37,8 @@ class UserFiles {
   // Also for a folder that cannot be read.
   bool IsShared() const { return use_ != FolderUse::Own; }
   FolderUse Use() const { return use_; }
-  // Each file that the disk cannot read is counted there as a failure, as the saves are.
-  void CountUnreadIn(FailedSaves& failures, FailedSaves::Of files) { unread_counted_in_ = {&failures, files}; }
+  // Each file that the disk cannot read is told there, once.
+  void CountUnreadIn(FailedSaves& failures) { unread_counted_in_ = &failures; }
 
   bool Exists(const std::string& name) const;
   // The names of the files there; empty where the folder may not be listed, though its files can still be read by
@@ -51,6 +51,8 @@ class UserFiles {
   std::optional<Value> Read(const std::string& name, const Check& is_sound);
   // Whether the disk failed to read that file since the game started.
   bool CouldNotRead(const std::string& name) const { return unread_.contains(name); }
+  // How many changes were turned away so far, as they would have taken the place of a file that could not be read.
+  std::size_t Refusals() const { return refusals_; }
   // The content as the file holds it now, changing nothing: empty for a missing file, LoadError for a bad one.
   std::optional<Value> Peek(const std::string& name) const;
   // A failure is logged. What would be too large indented is written compact, and failing that not at all.
@@ -88,7 +90,8 @@ class UserFiles {
   mutable std::optional<std::set<std::string>> set_aside_;
   mutable bool set_aside_listed_ = false;
   std::set<std::string> unread_;  // not to be written over: see Read
-  std::pair<FailedSaves*, FailedSaves::Of> unread_counted_in_{nullptr, FailedSaves::Of::Profiles};
+  FailedSaves* unread_counted_in_ = nullptr;
+  std::size_t refusals_ = 0;
   std::size_t changes_ = 0;
 };
 

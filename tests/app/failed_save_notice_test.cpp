@@ -9,6 +9,7 @@
 #include "framework/core/profiles.h"
 #include "platform/failing_disk.h"
 #include "platform/format.h"
+#include "platform/kill_points.h"
 #include "platform/log.h"
 #include "platform/own_process.h"
 #include "platform/platform.h"
@@ -103,6 +104,27 @@ TEST_F(FailedSaveNotice, IsToldAgainWhenTheDiskFillsAgain) {
     game.Play(Cat(RESUME, "\n expect room rm_street\n expect done get_antirust"));
     return true;
   });
+}
+
+// The settings that the disk cannot read are told of at the first menu as such, once; a disk that fills later is told
+// as a failed save, not as one more file that cannot be read.
+TEST_F(FailedSaveNotice, TellsOfAFileThatCannotBeReadApartFromASaveThatFails) {
+  ASSERT_TRUE(fs::exists(folder.Path("settings.json")));
+  const int failed = FailEveryOpeningOf({folder.Path("settings.json")}, [&] {
+    TestGame game{{.profiles_folder = folder.Path()}};
+    game.Play(R"(launch
+                 until room rm_menu
+                 settle
+                 expect prop txt_dialog_common text str_dialog_common_cannotread
+                 click dialog_common_button_center
+                 settle)");
+    game.Play(Cat(CONTINUE, "\n expect room rm_shop"));
+    GoTo(game, "rm_street", false);
+    const FullDisk full_disk(0);
+    GoTo(game, "rm_shop", true);
+    GoTo(game, "rm_street", false);
+  });
+  ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
 }
 
 // A save that writes while the notice waits, and after the notice one that finds the files as they were: nothing has

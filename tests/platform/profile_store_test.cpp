@@ -609,7 +609,8 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
       EXPECT_EQ(store.Current().status, ProfileStatus::Selected);
       EXPECT_FALSE(store.TakeNoticeOfLostNames());
       act(store);
-      EXPECT_TRUE(store.Failures().CouldNotRead() && store.Failures().TakeNotice());
+      EXPECT_TRUE(store.Failures().TakeReadNotice());
+      EXPECT_FALSE(store.Failures().OwesNotice()) << "what it turned away was told as a failed save";
       EXPECT_EQ(Offered(store), offered);
     });
     ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
@@ -620,6 +621,38 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
     EXPECT_EQ(Offered(store), ALL_FOUR);
     EXPECT_EQ(Settings(folder.Path(), log).gamma, 1.25);
   }
+}
+
+// The player is told once of the files that the disk cannot read, and of nothing that they turn away: a save that
+// writes in between does not make the next one that they turn away news. What fails besides, as a disk that fills,
+// is told as a failed save, and a file that cannot be read later is told in its turn.
+TEST_F(FourPlayers, FilesThatCannotBeReadAreToldApartFromSavesThatFail) {
+  ASSERT_TRUE(Settings(folder.Path(), log).Save());
+  const int failed = FailEveryOpeningOf({folder.Path("settings.json"), folder.Path("profile-1.json")}, [&] {
+    ProfileStore store = Launch();
+    FailedSaves& failures = store.Failures();
+    Settings settings(folder.Path(), log, FolderUse::Own, &failures);
+    EXPECT_TRUE(failures.TakeReadNotice());
+    EXPECT_FALSE(failures.OwesNotice());
+    EXPECT_TRUE(store.Select("Cy"));
+    for (const int coins : {5, 6}) {
+      EXPECT_FALSE(settings.Save());
+      EXPECT_TRUE(store.Save(State(coins)));
+      EXPECT_FALSE(failures.OwesNotice()) << coins;
+    }
+    {
+      const FullDisk full_disk(0);
+      EXPECT_FALSE(store.Save(State(7)));
+    }
+    EXPECT_FALSE(failures.TakeReadNotice());
+    EXPECT_TRUE(failures.TakeNotice());
+    EXPECT_TRUE(store.Select("Ann"));
+    EXPECT_FALSE(store.Load());
+    EXPECT_FALSE(store.Save(State(8)));
+    EXPECT_TRUE(failures.TakeReadNotice());
+    EXPECT_FALSE(failures.OwesNotice());
+  });
+  ASSERT_GE(failed, 2) << "this system lets no process make another's calls fail";
 }
 
 // A player who plays on under a number, or who is listed under one once the list has been mended (as one whose name

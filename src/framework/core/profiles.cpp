@@ -79,11 +79,13 @@ void Profiles::TellOfFailedSave() {
   if (!failures.OwesNotice()) return;
   scene.Create(Kind::Timer, NOTICE_TIMER, CMN_TIMERS).StartTimer(NOTICE_RECHECK_TIME, [this, &failures] {
     if (!IsWaitingOnPlayer()) return TellOfFailedSave();
-    if (!failures.TakeNotice()) return;
-    if (failures.CouldNotRead()) {
+    if (failures.TakeReadNotice()) {
       platform.log.Error("some of the saves cannot be read now: the game plays on and saves nothing in their place");
-      return world.dialogs.ShowMessage("cannotread");
+      world.dialogs.ShowMessage("cannotread");
+      // A failed save besides is told once this notice has been closed.
+      return TellOfFailedSave();
     }
+    if (!failures.TakeNotice()) return;
     platform.log.Error("the ", failures.WhatFailed(),
                        " cannot be saved now: the game plays on and tries again at each save");
     world.dialogs.ShowMessage("cannotsave");
