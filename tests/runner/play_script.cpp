@@ -1,5 +1,6 @@
 #include "runner/play_script.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -71,7 +72,8 @@ bool IsFileOf(std::string_view file, std::string_view chapter) {
 }
 
 // A script that walked a chapter and then waits or checks in vain, in a chapter that follows the one walked rather than
-// in the one that came after it before: a chapter added between the two, which the script did not leave out.
+// in the one that came after it before: a chapter added between the two, which the script did not leave out. One that
+// plays or has played a file of that chapter knows of it, and fails for a reason of its own.
 std::string WentOnInto(TestGame& game) {
   if (!game.HasGame() || !game.game().CurrentWorld() || game.playing.empty()) return "";
   const ModuleTable& modules = game.game().modules;
@@ -80,7 +82,11 @@ std::string WentOnInto(TestGame& game) {
   if (!chapter || !chapter->follows || modules.test_chapters.contains(level)) return "";
   const std::string& walked = chapter->follows->chapter;
   const auto ended = game.ended_chapters.find(walked);
-  if (ended == game.ended_chapters.end() || IsFileOf(game.playing.back().source, level)) return "";
+  const auto of_it = [&](std::string_view file) { return IsFileOf(file, level); };
+  if (ended == game.ended_chapters.end() || std::ranges::any_of(game.played, of_it) ||
+      std::ranges::any_of(game.playing, of_it, &TestGame::Playing::source)) {
+    return "";
+  }
   return Cat("the game went on from ", walked, " into '", level, "', the chapter that follows ", walked,
              " in the module table\n  to go on from ", walked, " as before, write `without ", level, "` at the top of ",
              ended->second, ", which played ", walked, "; to play '", level, "' here too, walk its files after ",
@@ -164,6 +170,7 @@ void SetScreen(TestGame& game, Words& words) {
 void Launch(TestGame& game, Words&) {
   game.walked.clear();
   game.ended_chapters.clear();
+  game.played.clear();
   game.Launch();
 }
 void Restart(TestGame& game, Words&) { game.Restart(); }
@@ -172,6 +179,7 @@ void Start(TestGame& game, Words& words) {
   const std::string level = words.Word("LEVEL");
   game.walked.clear();
   game.ended_chapters.clear();
+  game.played.clear();
   try {
     game.Start(level, words.OptionalWord());
   } catch (const PlayFailure& failure) {
@@ -415,6 +423,7 @@ void RunCommand(TestGame& game, Words& words) {
 
 void PlayScript(TestGame& game, std::string_view script, std::string_view source) {
   game.playing.push_back({std::string(source), !game.HasPlatform()});
+  game.played.emplace(source);
   const struct Done {
     TestGame& game;
     ~Done() { game.playing.pop_back(); }

@@ -456,14 +456,19 @@ TEST(Runner, SaysWhenAWalkWentOnIntoAChapterThatFollowsTheOneWalked) {
   };
   for (const auto& [script, message] : cases) {
     TestGame game;
+    game.WithoutTheGamesFollowerOf("level1");
     game.chapters = {island};
     game.chapters_of_the_game = true;
     EXPECT_THAT([&] { game.Play(script); }, FailsWith(message)) << script;
     EXPECT_THAT([&] { PlayScript(game, "expect level level2", "tests/walkthroughs/island/chapter.play"); },
                 ThrowsMessage<PlayFailure>(testing::Not(HasSubstr("went on"))));
+    // Once a file of the new chapter has played, the script knows of it, and what fails after is its own.
+    EXPECT_THAT([&] { game.Play("expect level level2"); },
+                ThrowsMessage<PlayFailure>(testing::Not(HasSubstr("went on"))));
   }
   // A fault of the new chapter's, met while chapter 1's walk waits for it, is no wait in the wrong chapter.
   TestGame game;
+  game.WithoutTheGamesFollowerOf("level1");
   game.chapters = {fixture::island()};
   game.chapters[0].follows = island.follows;
   game.chapters_of_the_game = true;

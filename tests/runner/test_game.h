@@ -134,6 +134,8 @@ class TestGame {
   // For each chapter that has ended in this game, the file that could have left out the chapter that follows it: the
   // innermost of those that were playing then and began before the launch.
   std::map<std::string, std::string, std::less<>> ended_chapters;
+  // Every play file begun since the game launched, or since the chapter was started.
+  std::set<std::string, std::less<>> played;
 
   // Whether every settle checks that the words on the screen can be read (runner/lettering.h). Listing goes on past
   // what it finds and keeps each kind once, by what it was found in; checking fails at once.

@@ -71,15 +71,18 @@ void ModuleTable::CheckEntries() const {
                            "_inv': name the owner whose scene holds the film"));
       }
     }
-    // The jumps are kept by key, so the chapter listed later would take the key over from the other.
+    // The jumps are kept by key, so the chapter listed later would take the key over from the other. The one to change
+    // is the one added to the game, which follows another, wherever the table lists it; else the later.
     if (chapter.jump) {
       const auto same_key = [&](const ChapterEntry& other) {
         return other.jump && other.jump->key == chapter.jump->key;
       };
       if (const auto first = std::ranges::find_if(chapters, same_key); &*first != &chapter) {
-        fault(chapter, Cat("and the chapter '", first->name, "' both take the developer jump key F", chapter.jump->key,
-                           ", and only one can: give '", chapter.name,
-                           "' a key that no other chapter takes in its entry's .jump = JumpKey{.key = ...}"));
+        const bool first_added = first->follows && !chapter.follows;
+        const ChapterEntry& added = first_added ? *first : chapter;
+        fault(added, Cat("and the chapter '", (first_added ? chapter : *first).name,
+                         "' both take the developer jump key F", chapter.jump->key, ", and only one can: give '",
+                         added.name, "' a key that no other chapter takes in its entry's .jump = JumpKey{.key = ...}"));
       }
     }
     // A kind of progress begins only in the first chapter that claims it, so a later claim is no way in.

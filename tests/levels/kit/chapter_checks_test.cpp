@@ -188,6 +188,26 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
   }
 }
 
+// Of two chapters with one jump key, the one to change is the chapter added, which follows another, also where the
+// table lists it before the game's chapter that has the key.
+TEST(ChapterChecks, AJumpKeyTakenTwiceIsToBeChangedInTheChapterAdded) {
+  for (const std::string_view after : {"level1", "levelext"}) {
+    SCOPED_TRACE(after);
+    ModuleTable modules;
+    for (const ChapterEntry& chapter : GameModules().chapters) {
+      if (chapter.follows) continue;
+      modules.Add(chapter);
+      if (chapter.name != after) continue;
+      modules.Add(Lighthouse(
+          [](ChapterEntry& lighthouse) { lighthouse.jump = JumpKey{.key = 2, .start_room = "rm_lighthouse"}; }));
+    }
+    EXPECT_THAT([&] { modules.CheckEntries(); },
+                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr(
+                    "the chapter 'lighthouse' and the chapter 'level2' both take the developer jump key F2, and only "
+                    "one can: give 'lighthouse' a key")));
+  }
+}
+
 // A fault in the chapter's own code, here Nth asked for the lens 0, says in which chapter, location and step or handler
 // it lies, wherever it runs: as the location loads or opens, in what a step plays, after a wait, or in a press handler.
 TEST(ChapterChecks, AFaultInAChaptersCodeNamesWhoseCodeItIs) {
