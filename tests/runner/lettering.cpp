@@ -147,6 +147,15 @@ bool IsPanel(const Node& node) {
          (node.look.is_place || (boxy && (node.look.fill || node.look.stroke)));
 }
 
+// A plain box drawn under what follows it in its holder, as the ribbon under a place's name on the map: words set on it
+// belong inside it, as in a panel that held them.
+bool IsPlate(const Node& node, double alpha) {
+  const Shape shape = node.look.shape;
+  const bool boxy = shape == Shape::Rect || shape == Shape::Round || shape == Shape::Card || shape == Shape::Pill;
+  return node.visible && boxy && node.look.fill && node.look.label.empty() && !IsText(node) &&
+         !node.DrawnArea().IsEmpty() && alpha * node.tint.a * std::min(node.alpha, 1.0) * node.look.fill->a >= VEIL;
+}
+
 // Something with words, as it stands on the screen.
 struct Words {
   const Node* node;
@@ -252,12 +261,29 @@ void Survey::Visit(const Node& node, const Pen& outer) {
     held.panel_outline = Outline(node.look.shape, area, pen.transform);
   }
   const size_t words_before = words_.size();
+  const Node* plate = nullptr;
+  Polygon plate_outline;
+  const auto visit_child = [&](const Node& child) {
+    const Transform transform = held.transform * child.LocalTransform();
+    if (plate && IsText(child) && Holds(plate_outline, {transform.Apply(child.DrawnArea().Center())})) {
+      Pen on_plate = held;
+      on_plate.panel = plate;
+      on_plate.panel_outline = plate_outline;
+      Visit(child, on_plate);
+    } else {
+      Visit(child, held);
+    }
+    if (IsPlate(child, held.alpha)) {
+      plate = &child;
+      plate_outline = Outline(child.look.shape, child.DrawnArea(), transform);
+    }
+  };
   const std::vector<Node*>& children = node.DrawOrder();
   auto child = children.begin();
-  for (; child != children.end() && (*child)->z < 0; ++child) Visit(**child, held);
+  for (; child != children.end() && (*child)->z < 0; ++child) visit_child(**child);
   VisitObject(node, inner);
   if (node.kind == Kind::Scroll && !area.IsEmpty()) held.crops.push_back(Corners(pen.transform, area));
-  for (; child != children.end(); ++child) Visit(**child, held);
+  for (; child != children.end(); ++child) visit_child(**child);
   if (node.look.is_place) AddTitle(node, pen);
   // A stacked window under the top one is shaded by those opened over it. Only the stack's own windows count: a line
   // or a button shown grey is no window, and what lies over it is checked as anywhere.

@@ -2,8 +2,8 @@
 
 // Whether every word on the screen can be read: no two shown labels or texts run into each other, no words are half
 // hidden under something drawn over them, and nothing with words sticks out of the screen or of the panel that it
-// belongs to. What a window opened over them covers is covered on purpose. An object whose scene file marks it
-// `overlap-meant` (and all that it holds) is let be.
+// belongs to, nor a text out of the plain box drawn under it. What a window opened over them covers is covered on
+// purpose. An object whose scene file marks it `overlap-meant` (and all that it holds) is let be.
 
 #include <string>
 #include <vector>

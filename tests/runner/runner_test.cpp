@@ -263,7 +263,8 @@ TEST(Runner, DrawsTheScreenIntoAFileWithoutADisplay) {
 }
 
 // What a test in a real window gives again: the press lands on what the script pressed, a drop on what it dropped on,
-// and a relaunch says where the game had got to.
+// and a relaunch says where the game had got to: its chapter and room, what the pointer was on, and what it has done
+// since it last saved.
 TEST(Runner, RecordsPressesForAWindowToGiveAgain) {
   const std::string file = Cat(testing::TempDir(), "curio-presses-", getpid(), ".txt");
   TestGame game;
@@ -279,7 +280,7 @@ TEST(Runner, RecordsPressesForAWindowToGiveAgain) {
   EXPECT_THAT(lines, testing::Contains(testing::MatchesRegex("down [0-9]+ [0-9]+ inv_key")));
   // A drop says where it was released and what lay under the pointer there, the item aside.
   EXPECT_THAT(lines.end()[-2], testing::MatchesRegex("up [0-9]+ [0-9]+ obj_attic_use_key"));
-  EXPECT_EQ(lines.back(), "launch attic rm_attic");
+  EXPECT_EQ(lines.back(), "launch attic rm_attic obj_attic_use_key get_key");
 }
 
 // The window's game has every chapter, so a rehearsal for it that leaves one out would lead it elsewhere.

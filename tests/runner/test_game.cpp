@@ -9,6 +9,7 @@
 #include "app/modules.h"
 #include "framework/core/chapter_loader.h"
 #include "framework/core/game.h"
+#include "framework/core/profile_format.h"
 #include "framework/core/profile_state.h"
 #include "framework/core/profiles.h"
 #include "framework/core/room_switcher.h"
@@ -73,14 +74,33 @@ void TestGame::CheckRecordedChapters() const {
                         "'without'"));
 }
 
+// The steps of the current progress that the game has done since it last saved: a window sees them only in the save
+// that its closing makes.
+std::vector<std::string> TestGame::StepsDoneSinceTheSave() {
+  std::vector<std::string> bad_fields;
+  const std::optional<Value> saved = platform().profiles.PeekCurrent();
+  const std::optional<ProfileState> stored = saved ? ReadProfileState(*saved, bad_fields) : std::nullopt;
+  const ProfileState& state = game().profile_state;
+  std::vector<std::string> steps;
+  for (const auto& [name, record] : state.Progress().steps) {
+    const StepRecord* before = stored ? stored->Progress(state.currentprogress).Find(name) : nullptr;
+    if (record.done && !(before && before->done)) steps.push_back(name);
+  }
+  return steps;
+}
+
 void TestGame::Launch() {
   CheckRecordedChapters();
   if (recording.is_open()) {
-    // Where the game was, so that a window closes only once it is there too.
+    // Where the game was, so that a window closes only once it is there too: the chapter and room of its save, what
+    // the pointer was on, and what its closing will save beyond that.
     recording << "launch";
     if (game_) {
       const CommonRecord& common = game().profile_state.Progress().common;
-      recording << " " << common.chapter << " " << common.currentroom.value_or("");
+      const ObjectRef on = platform().pointer.Hovered();
+      recording << " " << common.chapter << " " << common.currentroom.value_or("-") << " "
+                << (on ? on->name : "nothing");
+      for (const std::string& step : StepsDoneSinceTheSave()) recording << " " << step;
     }
     recording << std::endl;
   }

@@ -149,6 +149,7 @@ class TestGame {
 
  private:
   void Tick();
+  std::vector<std::string> StepsDoneSinceTheSave();
   void Notice(const std::string& fault);
   void ThrowFaults();
   void StopAtGoal();

@@ -25,9 +25,23 @@ ${3:-launch}
 SCRIPT
 }
 
-# Whether the stored profile has reached the chapter and room: the record of a progress names the one after the other.
+# Whether the stored profile has reached the chapter and room ("-" for none yet): the record of a progress names the
+# one after the other.
 stored_at() {
+  [[ $2 == - ]] && grep -q "\"chapter\": \"$1\"," "$work/profiles/profile-1.json" && return
   grep -A1 "\"chapter\": \"$1\"," "$work/profiles/profile-1.json" | grep -q "\"currentroom\": \"$2\""
+}
+
+# closed_as_rehearsed STEP...: whether the save that the window's closing made has done the steps that the
+# rehearsal's closing saved beyond its last save. Otherwise the window would go on from an earlier moment.
+closed_as_rehearsed() {
+  local step missing=()
+  for step; do
+    grep -A1 "^ *\"$step\": {" "$work/profiles/profile-1.json" | grep -q '"done": 1' || missing+=("$step")
+  done
+  ((${#missing[@]} == 0)) && return
+  fail "The window closed the game before it had done ${missing[*]}, which the rehearsal had done when it restarted: \
+what the pointer was on did not tell the two moments apart; let the walk before the restart settle"
 }
 
 launch() { open_window env -C "$work" "$curio" --profiles "$work/profiles" --seed 1; }
@@ -56,12 +70,20 @@ ready() {
 
 # Gives the window what the rehearsal recorded.
 replay() {
-  local kind x y object presses=0 last=() held=false
+  local kind x y object steps presses=0 last=() held=false
   launch
-  while read -r kind x y object <&3; do
+  while read -r kind x y object steps <&3; do
     case $kind in
       launch)
-        ((presses == 0)) || { await stored_at "$x" "$y" && close_window && launch; }
+        # Closed where the rehearsal restarted: in its chapter and room, and with the pointer on what it was on there,
+        # which waits out what plays there first (the film that opens a chapter).
+        if ((presses > 0)); then
+          await stored_at "$x" "$y"
+          await pointer_is "* on $object"
+          close_window
+          closed_as_rehearsed $steps
+          launch
+        fi
         last=() ;;
       move)
         # A drag goes at the pace of a hand, and its release waits below.

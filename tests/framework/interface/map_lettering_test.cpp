@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/modules.h"
 #include "platform/format.h"
 #include "platform/scene.h"
 #include "runner/lettering.h"
@@ -48,6 +49,50 @@ TEST(MapLettering, EveryKindOfMarkSitsOnItsLocationWithoutHidingAWord) {
     game.Play(Cat("down obj_map_screen_1_", location, "_marker\n wait 0.3\n expect prop obj_map_popup_window alpha 1"));
     EXPECT_THAT(FaultsWithinTheMap(game), testing::IsEmpty()) << "with the popup of " << location;
     game.Play("move 512 740\n up\n wait 2.5");
+  }
+}
+
+// A place's name stays on its ribbon, however long: a short one as it is, a long one set smaller, a longer one cut.
+TEST(MapLettering, APlacesNameStaysOnItsRibbon) {
+  const struct {
+    std::string name;
+    std::string shown;
+    double size;
+  } cases[] = {
+      {"Roof", "Roof", 14},
+      {"The Lock-Keeper's Cottage", "The Lock-Keeper's Cottage", 10},
+      {"The Old Lock-Keeper's Riverside Cottage", "The Old Lock-Keeper's…", 10},
+  };
+  for (const auto& [name, shown, size] : cases) {
+    TestGame game;
+    game.Play("start town\n settle");
+    const ObjectRef caption = game.Object("txt_map_screen_1_roof");
+    caption.RawText(name);
+    game.Play("call town.Reach('street'); town.Reach('roof')\n call interface.MapShow()\n settle");
+    EXPECT_THAT(FaultsWithinTheMap(game), testing::IsEmpty()) << name;
+    EXPECT_EQ(caption.Get()->text.shown, shown);
+    EXPECT_EQ(caption.Get()->text.style.font_size, size) << name;
+    if (shown == name && size == 14) continue;
+    // Set anew over the fitted one, it runs off the ribbon, and the check says so.
+    caption.RawText(name).FontSize(14);
+    game.Play("settle");
+    EXPECT_THAT(FaultsWithinTheMap(game),
+                testing::ElementsAre(testing::HasSubstr("sticks out of its panel anm_map_screen_1_roof_scrolls")))
+        << name;
+  }
+}
+
+// Every chapter's screen with all its places reached: each name on its ribbon, and none of them run into another.
+TEST(MapLettering, EveryChaptersPlacesCanBeRead) {
+  for (const ChapterEntry& chapter : GameModules().chapters) {
+    if (chapter.map_screens.empty()) continue;
+    TestGame game;
+    game.Play(Cat("start ", chapter.name, "\n settle"));
+    for (const MapScreenEntry& screen : chapter.map_screens) {
+      for (const std::string& place : screen.places) game.Play(Cat("call common_impl.VisitMapRoom('", place, "')"));
+    }
+    game.Play("call interface.MapShow()\n settle");
+    EXPECT_THAT(FaultsWithinTheMap(game), testing::IsEmpty()) << chapter.name;
   }
 }
 

@@ -4,7 +4,10 @@
 #include "framework/core/profile_state.h"
 #include "framework/interface/interface.h"
 #include "platform/format.h"
+#include "platform/node.h"
+#include "platform/platform.h"
 #include "platform/random.h"
+#include "platform/text_layout.h"
 
 namespace curio {
 namespace {
@@ -13,6 +16,11 @@ constexpr double FADE_TIME = 0.3;
 constexpr std::string_view SCROLLS = "assets/interface/resources/map/anims/anm_scrolls_";
 constexpr int SCROLLS_FRAME_COUNT = 54;
 constexpr Rect LEGEND_WITHOUT_TASKS{-204, -126, 403, 126};
+// A place's name is set no smaller than this to fit its ribbon; what is still too long is cut.
+constexpr double SMALLEST_NAME = 10;
+constexpr double NAME_SIZE_STEP = 0.5;
+constexpr std::string_view CUT = "…";
+constexpr double NAME_MARGIN = 6;  // from each end of the ribbon
 
 void Float(const ObjectRef& object, double height) {
   object.Animate(Property::Y, Eased(Curve::EaseInOut, {{0, 0}, {1.6, height}, {3.2, 0}}),
@@ -70,6 +78,34 @@ void MapScreenSkin::Reveal(const MapLocation& location) const {
   Object(location.Name("spr", "_unlock")).Visible(true);
 }
 
+// The name stays clear of the round ends of its ribbon: a long one is set smaller, and one that is too long even then
+// is cut. The pop-up of the place shows it whole.
+void MapScreenSkin::FitName(const MapLocation& location) const {
+  const ObjectRef name = Object(location.Name("txt"));
+  const ObjectRef ribbon = Object(location.Name("spr", "_unlock"));
+  if (!name || !ribbon) return;
+  const Rect plate = ribbon.Get()->DrawnArea();
+  const double room = plate.w - 2 * NAME_MARGIN;
+  if (name.Get()->size.x <= room) return;  // as laid out already
+  const TextState& text = name.Get()->text;
+  const auto fits = [&](std::string_view words, double size) { return TextWidth(platform.fonts, words, size) <= room; };
+  double size = text.style.font_size;
+  while (size - NAME_SIZE_STEP >= SMALLEST_NAME && !fits(text.shown, size)) size -= NAME_SIZE_STEP;
+  if (size != text.style.font_size) name.FontSize(size);
+  if (fits(text.shown, size)) return;
+  // After a whole word where one fits; else within the first.
+  const std::string whole = text.shown;
+  for (size_t space = whole.rfind(' '); space != std::string::npos && space > 0; space = whole.rfind(' ', space - 1)) {
+    const std::string cut = Cat(Trim(whole.substr(0, space)), CUT);
+    if (fits(cut, size)) return void(name.RawText(cut));
+  }
+  const std::u32string characters = Utf8Decode(whole);
+  for (size_t length = characters.size(); length-- > 0;) {
+    const std::string cut = Cat(Utf8Encode(characters.substr(0, length)), CUT);
+    if (fits(cut, size) || length == 0) return void(name.RawText(cut));
+  }
+}
+
 // In the harder modes the sprites go, but the group can still be pressed.
 void MapScreenSkin::ShowMarker(const MapLocation& location) const {
   const bool open = location.visit && !location.lock;
@@ -79,6 +115,8 @@ void MapScreenSkin::ShowMarker(const MapLocation& location) const {
   Object(location.Name("spr", "_marker_light")).Visible(marked && location.activ);
   Object(location.Name("spr", "_marker_collect2")).Visible(marked && location.collect2);
   Object(location.Name("spr", "_marker_blocked")).Visible(location.lock);
+  // Only once the map opens, which costs a chapter's load nothing.
+  if (location.visit) FitName(location);
 }
 
 void MapScreenSkin::PlacePlayer(const MapLocation* location) const {

@@ -41,6 +41,7 @@ class MapScreenSkin : public WidgetSkin {
   void ArrowMLeave(std::string_view name) const { ArrowGlow(name).Alpha(0); }
 
  private:
+  void FitName(const MapLocation& location) const;
   bool ShowsTasks() const;
   void ShowFrame() const;
   void FadeBaked(double from, double to, Callback on_end) const;
