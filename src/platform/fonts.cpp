@@ -375,6 +375,12 @@ const Fonts::Shaped& Fonts::Shape(std::u32string_view line) {
         const double advance = positions[g].x_advance / face.units_per_em;
         shaped.advances[item.start + glyphs[g].cluster] += advance;
         item.width += advance;
+        hb_glyph_extents_t extents{};
+        if (!hb_font_get_glyph_extents(face.font.get(), glyphs[g].codepoint, &extents) || extents.height == 0) continue;
+        const double top = (positions[g].y_offset + extents.y_bearing) / face.units_per_em;
+        const double bottom = top + extents.height / face.units_per_em;  // the height counts downwards
+        shaped.set.over = std::max(shaped.set.over, top - FONT_ASCENT);
+        shaped.set.under = std::max(shaped.set.under, FONT_ASCENT - FONT_LINE_HEIGHT - bottom);
       }
     }
   }

@@ -34,6 +34,10 @@ struct SetLine {
   std::vector<TypeRun> runs;   // from left to right; none where DejaVu's advances set the line alone
   double width = 0;            // in font sizes
   bool right_to_left = false;  // the line's own direction, that of its first letter: where it ends
+  // How far the glyphs reach above the top of DejaVu's line and below its bottom, in font sizes, as marks piled up over
+  // a letter or under it do. Zero for nearly every line.
+  double over = 0;
+  double under = 0;
 };
 
 class Fonts {

@@ -90,6 +90,40 @@ SurfaceHandle InFourBytes(SurfaceHandle surface) {
   return SurfaceHandle(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
+// The first row, from the top, in which the two differ; -1 where none does.
+int FirstRowApart(const SDL_Surface& a, const SDL_Surface& b) {
+  const int width = std::min(a.w, b.w);
+  for (int y = 0; y < std::max(a.h, b.h); ++y) {
+    if (y >= a.h || y >= b.h || !std::equal(PixelRow(a, y), PixelRow(a, y) + width, PixelRow(b, y))) return y;
+  }
+  return -1;
+}
+
+SurfaceHandle Underlined(TTF_Font& face, const char* text, SDL_Color ink) {
+  TTF_SetFontStyle(&face, TTF_STYLE_UNDERLINE);
+  SurfaceHandle underlined = InFourBytes(SurfaceHandle(TTF_RenderUTF8_Blended(&face, text, ink)));
+  TTF_SetFontStyle(&face, TTF_STYLE_NORMAL);
+  return underlined;
+}
+
+// How far below the top of what the font library drew of a text its baseline lies. That is the font's ascent, unless
+// glyphs rise above it, as marks piled up over a letter do: then all is drawn lower by as much, which the library does
+// not tell. Its underline keeps to the baseline, though: how far that of the text lies below that of a blank, which
+// rises nowhere, is how much lower it was drawn. Nothing rises above the ascent where the top row holds no ink, as in
+// nearly every line.
+int BaselineIn(TTF_Font& face, const char* text, const SDL_Surface& glyphs, SDL_Color ink) {
+  const int ascent = TTF_FontAscent(&face);
+  if (glyphs.h == 0) return ascent;
+  const Uint32* top = PixelRow(glyphs, 0);
+  if (std::none_of(top, top + glyphs.w, [](Uint32 p) { return (p >> 24) != 0; })) return ascent;
+  const SurfaceHandle underlined = Underlined(face, text, ink);
+  const SurfaceHandle blank = InFourBytes(SurfaceHandle(TTF_RenderUTF8_Blended(&face, " ", ink)));
+  const SurfaceHandle blank_underlined = Underlined(face, " ", ink);
+  if (!underlined || !blank || !blank_underlined) return ascent;
+  const int line = FirstRowApart(glyphs, *underlined), blank_line = FirstRowApart(*blank, *blank_underlined);
+  return line < 0 || blank_line < 0 ? ascent : ascent + std::max(0, line - blank_line);
+}
+
 }  // namespace
 
 Font::Font(const std::string& file) {
@@ -111,49 +145,59 @@ Font::~Font() {
 SurfaceHandle Font::Render(const std::string& line, const SetLine& set, double size, double outline, SDL_Color ink) {
   const int steps = std::max(STEPS_PER_PIXEL, static_cast<int>(std::lround(size * STEPS_PER_PIXEL)));
   if (std::exchange(size_steps_, steps) != steps) TTF_SetFontSizeDPI(font_.get(), steps, DOTS_PER_INCH, DOTS_PER_INCH);
-  SurfaceHandle glyphs = set.runs.empty() ? SurfaceHandle(TTF_RenderUTF8_Blended(font_.get(), line.c_str(), ink))
-                                          : RenderRuns(set, steps, ink);
+  SurfaceHandle glyphs = set.runs.empty() ? RenderPlain(line, ink) : RenderRuns(set, steps, ink);
   return glyphs && outline > 0 ? Grow(*glyphs, outline) : std::move(glyphs);
 }
 
+SurfaceHandle Font::RenderPlain(const std::string& line, SDL_Color ink) {
+  SurfaceHandle glyphs(TTF_RenderUTF8_Blended(font_.get(), line.c_str(), ink));
+  if (!glyphs) return glyphs;
+  const int baseline = BaselineIn(*font_, line.c_str(), *glyphs, ink);
+  if (baseline == TTF_FontAscent(font_.get())) return glyphs;
+  std::vector<Piece> pieces;
+  const int width = glyphs->w;
+  pieces.push_back({std::move(glyphs), 0, baseline});
+  return OnOneLine(pieces, width);
+}
+
 SurfaceHandle Font::RenderRuns(const SetLine& set, int size_steps, SDL_Color ink) {
-  struct Piece {
-    SurfaceHandle glyphs;
-    int x = 0;
-    int ascent = 0;
-  };
   const double pixels = 1.0 * size_steps / STEPS_PER_PIXEL;
-  const int line_ascent = TTF_FontAscent(font_.get()), line_height = TTF_FontHeight(font_.get());
-  int above = line_ascent, below = line_height - line_ascent;
   std::vector<Piece> pieces;
   for (const TypeRun& run : set.runs) {
     TTF_Font* face = Face(run.font, run.face, size_steps, run.bitmap);
     if (!face) continue;
     TTF_SetFontDirection(face, run.right_to_left ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(face, run.script.c_str());
-    SurfaceHandle glyphs =
-        InFourBytes(SurfaceHandle(TTF_RenderUTF8_Blended(face, run.text.c_str(), run.colour ? INK : ink)));
+    const SDL_Color run_ink = run.colour ? INK : ink;
+    SurfaceHandle glyphs = InFourBytes(SurfaceHandle(TTF_RenderUTF8_Blended(face, run.text.c_str(), run_ink)));
     if (!glyphs) continue;  // only joiners, say
-    double ascent = TTF_FontAscent(face);
+    double baseline = BaselineIn(*face, run.text.c_str(), *glyphs, run_ink);
     if (run.bitmap) {
       int width = 0, height = 0;
       TTF_SizeUTF8(face, run.text.c_str(), &width, &height);
       const double scale = run.width * pixels / std::max(width, 1);
       glyphs = Shrink(*glyphs, scale);
-      ascent *= scale;
+      baseline *= scale;
     }
-    const int rounded = static_cast<int>(std::lround(ascent));
-    above = std::max(above, rounded);
-    below = std::max(below, glyphs->h - rounded);
-    pieces.push_back({std::move(glyphs), static_cast<int>(std::lround(run.x * pixels)), rounded});
+    pieces.push_back(
+        {std::move(glyphs), static_cast<int>(std::lround(run.x * pixels)), static_cast<int>(std::lround(baseline))});
+  }
+  return OnOneLine(pieces, static_cast<int>(std::ceil(set.width * pixels)));
+}
+
+SurfaceHandle Font::OnOneLine(const std::vector<Piece>& pieces, int width) {
+  const int line_ascent = TTF_FontAscent(font_.get()), line_height = TTF_FontHeight(font_.get());
+  int above = line_ascent, below = line_height - line_ascent;
+  for (const Piece& piece : pieces) {
+    above = std::max(above, piece.baseline);
+    below = std::max(below, piece.glyphs->h - piece.baseline);
+    width = std::max(width, piece.x + piece.glyphs->w);
   }
   // As much room above as below, so that the middle of the line stays where DejaVu Sans has it.
   const int room = std::max(above - line_ascent, below - (line_height - line_ascent));
-  int width = static_cast<int>(std::ceil(set.width * pixels));
-  for (const Piece& piece : pieces) width = std::max(width, piece.x + piece.glyphs->w);
   if (pieces.empty() || width <= 0) return nullptr;
   SurfaceHandle line = MakeSurface(width, line_height + 2 * room);
-  for (const Piece& piece : pieces) Lay(*line, *piece.glyphs, piece.x, room + line_ascent - piece.ascent);
+  for (const Piece& piece : pieces) Lay(*line, *piece.glyphs, piece.x, room + line_ascent - piece.baseline);
   return line;
 }
 

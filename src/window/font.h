@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "window/sdl.h"
 
@@ -29,7 +30,17 @@ class Font {
  private:
   using Handle = SdlHandle<TTF_Font, TTF_CloseFont>;
 
+  // Glyphs drawn by one font, and where their baseline lies: both in pixels of the line.
+  struct Piece {
+    SurfaceHandle glyphs;
+    int x = 0;
+    int baseline = 0;
+  };
+
+  SurfaceHandle RenderPlain(const std::string& line, SDL_Color ink);
   SurfaceHandle RenderRuns(const SetLine& set, int size_steps, SDL_Color ink);
+  // Each piece with its baseline on DejaVu Sans's, in a picture as high above the middle of the line as below it.
+  SurfaceHandle OnOneLine(const std::vector<Piece>& pieces, int width);
   TTF_Font* Face(const std::string& file, int index, int size_steps, bool bitmap);
 
   Handle font_;

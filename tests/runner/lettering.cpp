@@ -212,8 +212,10 @@ class Survey {
   void AddTitle(const Node& place, const Pen& pen);
   void AddWords(const Node& node, const Pen& pen, std::string text, std::vector<Polygon> lines);
   bool HasPicture(const std::string& resource);
-  // The line of glyphs that is centred on a point of the object's space.
-  static Polygon Line(const Transform& transform, Vec2 center, double width, double font_size);
+  // The line of glyphs that is centred on a point of the object's space, and of glyphs that reach beyond the font's
+  // line as far as they reach (fonts.h).
+  static Polygon Line(const Transform& transform, Vec2 center, double width, double font_size, double over = 0,
+                      double under = 0);
 
   bool Hidden(const Words& words, std::vector<LetteringFinding>& findings) const;
   bool Veiled(const Words& lower, const Words& upper) const;
@@ -329,9 +331,17 @@ void Survey::AddGround(const Node& node, const Polygon& outline, double alpha, O
   grounds_.push_back({&node, PlaneOf(node), outline, Bounds(outline), order_++, alpha >= SOLID, meant});
 }
 
-Polygon Survey::Line(const Transform& transform, Vec2 center, double width, double font_size) {
+Polygon Survey::Line(const Transform& transform, Vec2 center, double width, double font_size, double over,
+                     double under) {
   const double height = font_size * (FONT_LINE_HEIGHT - 2 * FREE_BAND);
-  return Corners(transform, Rect::Around(center, {width, height}));
+  Rect line = Rect::Around(center, {width, height});
+  if (over > 0) {
+    const double top = center.y - font_size * (FONT_LINE_HEIGHT / 2 + over);
+    line.h += line.y - top;
+    line.y = top;
+  }
+  if (under > 0) line.h = center.y + font_size * (FONT_LINE_HEIGHT / 2 + under) - line.y;
+  return Corners(transform, line);
 }
 
 void Survey::AddLabel(const Node& node, const Pen& pen, const LabelSpot& spot) {
@@ -372,9 +382,10 @@ void Survey::AddText(const Node& node, const Pen& pen) {
   }
   std::vector<Polygon> lines;
   for (size_t i = 0; i < layout.lines.size(); ++i) {
-    const double width = TextWidth(platform_.fonts, layout.lines[i], style.font_size);
+    const SetLine set = platform_.fonts.Set(Utf8Decode(layout.lines[i]));
+    const double width = set.width * style.font_size;
     const Vec2 center = anchor + Vec2{width * (0.5 - share), i * layout.line_height};
-    lines.push_back(Line(pen.transform, center, width, style.font_size));
+    lines.push_back(Line(pen.transform, center, width, style.font_size, set.over, set.under));
   }
   AddWords(node, inner, node.text.shown, std::move(lines));
 }

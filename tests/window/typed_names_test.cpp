@@ -8,6 +8,7 @@
 
 #include "platform/fonts.h"
 #include "platform/format.h"
+#include "platform/glyph_widths.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/platform_options.h"
@@ -265,6 +266,58 @@ TEST_F(TypedNames, AFieldShowsTheEndOfANameTooLongForIt) {
     const double gap = CaretGap(name);
     EXPECT_GE(gap, -1) << name;
     EXPECT_LE(gap, 8) << name;
+  }
+}
+
+// The rows of the black screen that have ink: the first and past the last, or {-1, -1}.
+std::pair<int, int> InkedRows(const SDL_Surface& screen) {
+  std::pair<int, int> rows{-1, -1};
+  for (int y = 0; y < screen.h; ++y) {
+    for (int x = 0; x < screen.w; ++x) {
+      const Uint32 p = PixelRow(screen, y)[x];
+      if (std::max({p >> 16 & 255, p >> 8 & 255, p & 255}) < 96) continue;
+      if (rows.first < 0) rows.first = y;
+      rows.second = y + 1;
+      break;
+    }
+  }
+  return rows;
+}
+
+// Marks piled up over a letter rise far above the font's line, in DejaVu Sans. The letter stays on its line all the
+// same, in a text and in a field, which cuts off what rises above it; and the platform knows how far they rise, so that
+// what lays out names can keep them in their place.
+TEST_F(TypedNames, KeepsALetterOnItsLineUnderMarksPiledOverIt) {
+  std::string piled = "\u1EA6";  // A with a circumflex and a grave
+  for (int i = 0; i < 8; ++i) piled += "\u0300";
+  const SetLine set = platform.fonts.Set(Utf8Decode(piled));
+  EXPECT_GT(set.over, 1) << "more than a font size above the line";
+  EXPECT_EQ(set.under, 0);
+  const SetLine letter = platform.fonts.Set(U"\u1EA6");
+  EXPECT_GT(letter.over, 0) << "its two marks rise a little above the line";
+  EXPECT_LT(letter.over, 0.2);
+
+  constexpr double SIZE = 22;
+  for (const Kind kind : {Kind::Text, Kind::TextField}) {
+    std::map<std::string, std::pair<int, int>> rows;
+    for (const std::string& name : {std::string("\u1EA6"), piled}) {
+      const ObjectRef text = platform.scene.Create(kind, "txt_name", LEVEL_ROOT).Pos(400, 400).FontSize(SIZE);
+      text.TextColor({1, 1, 1}).RawText(name);
+      if (kind == Kind::TextField) text.Size({360, 50});
+      painter.Paint(true);
+      SDL_RenderFlush(renderer.get());
+      rows[name] = InkedRows(*screen);
+      text.Delete();
+    }
+    const auto [top, bottom] = rows[piled];
+    EXPECT_EQ(bottom, rows["\u1EA6"].second) << "the letter stands where it stands without the marks";
+    if (kind == Kind::TextField) {
+      EXPECT_EQ(top, 2 * (400 - 25)) << "the field cuts off the marks at its top";
+    } else {
+      // The middle of the line lies on the object's.
+      const double measured_top = 2 * (400 - SIZE * (FONT_LINE_HEIGHT / 2 + set.over));
+      EXPECT_NEAR(top, measured_top, 3) << "the marks rise as far as the platform measured";
+    }
   }
 }
 

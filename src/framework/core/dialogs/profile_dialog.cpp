@@ -5,11 +5,19 @@
 #include "framework/core/dialogs.h"
 #include "framework/core/dialogs/new_profile_dialog.h"
 #include "framework/core/profiles.h"
+#include "platform/fonts.h"
 #include "platform/format.h"
+#include "platform/glyph_widths.h"
 #include "platform/profile_store.h"
 #include "platform/text_layout.h"
 
 namespace curio {
+namespace {
+
+// What a name keeps free of its row at the top and at the bottom, clear of the row's frame.
+constexpr double NAME_MARGIN = 4;
+
+}  // namespace
 
 void ProfileDialog::Refresh() {
   SelectCurrentProfile();
@@ -48,14 +56,17 @@ void ProfileDialog::ShowSlots() {
   }
 }
 
-// A name too wide for its row is drawn smaller, whole and inside the row; the others keep the list's size.
+// A name too wide for its row, or with marks piled too high over a letter or too deep under it, is drawn smaller, whole
+// and inside the row; the others keep the list's size.
 void ProfileDialog::FitName(const ObjectRef& name, int slot) {
   const ObjectRef row = Object(Cat("spr_dialog_profile_names_back_", slot));
   if (!name || !row) return;
   if (!name_size_) name_size_ = name->text.style.font_size;
-  const double room = row->size.x - 2 * FIELD_PADDING;
-  const double width = TextWidth(platform.fonts, name->text.shown, *name_size_);
-  const double size = width > room ? *name_size_ * room / width : *name_size_;
+  const SetLine set = platform.fonts.Set(Utf8Decode(name->text.shown));
+  // The middle of the line lies on that of the row.
+  const double width = set.width * *name_size_, reach = FONT_LINE_HEIGHT / 2 + std::max(set.over, set.under);
+  const double room = row->size.x - 2 * FIELD_PADDING, room_up_and_down = row->size.y / 2 - NAME_MARGIN;
+  const double size = std::min({*name_size_, *name_size_ * room / width, room_up_and_down / reach});
   if (size != name->text.style.font_size) name.FontSize(size);
 }
 
