@@ -33,7 +33,8 @@ void StrategyGuide::Init(double z) {
   LoadImplementation(skin_);
   FollowLayout(skin_);
   Root().Z(z);
-  CheckContents(world.port.ios_lang());
+  const std::string language = world.port.ios_lang();
+  world.game.CheckOnce(Cat("the guide's contents in ", language), [this, &language] { CheckContents(language); });
 }
 
 // Each contents entry of the game's chapters needs a place, or it would be left out of the contents with nothing said.
