@@ -8,6 +8,7 @@
 // or, where that lacks it, in a font of the system that has it, and each run shaped. Without such a font the grapheme
 // shows as DejaVu's box.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,16 +50,22 @@ class Fonts {
   // How far each character moves the pen, in font sizes; the marks and joiners of a grapheme add nothing to its first
   // character's advance.
   std::vector<double> Advances(std::u32string_view line);
+  // Whether DejaVu's advances set the line alone; then so they do each part of it.
+  bool IsPlain(std::u32string_view line);
+  // What GlyphWidth gives for a character of ASCII, which such a line always is, looked up at once.
+  double AsciiAdvance(char c) const { return ascii_advances_[static_cast<unsigned char>(c) % ASCII]; }
 
  private:
   struct Faces;
   struct Shaped;
 
-  bool IsPlain(std::u32string_view line);
   const Shaped& Shape(std::u32string_view line);
+
+  static constexpr size_t ASCII = 128;
 
   const Assets& assets_;
   std::unique_ptr<Faces> faces_;
+  std::array<double, ASCII> ascii_advances_;
 };
 
 }  // namespace curio
