@@ -52,7 +52,7 @@ class Fonts {
   std::vector<double> Advances(std::u32string_view line);
   // Whether DejaVu's advances set the line alone; then so they do each part of it.
   bool IsPlain(std::u32string_view line);
-  // What GlyphWidth gives for a character of ASCII, which such a line always is, looked up at once.
+  // GlyphWidth of a character of ASCII, from a table made with the fonts. DejaVu's advances set ASCII alone.
   double AsciiAdvance(char c) const { return ascii_advances_[static_cast<unsigned char>(c) % ASCII]; }
 
  private:
