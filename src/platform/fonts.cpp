@@ -273,9 +273,7 @@ struct Fonts::Faces {
   }
 };
 
-Fonts::Fonts(const Assets& assets) : assets_(assets), faces_(std::make_unique<Faces>()) {
-  for (char32_t c = 0; c < ASCII; ++c) ascii_advances_.at(c) = GlyphWidth(c);
-}
+Fonts::Fonts(const Assets& assets) : assets_(assets), faces_(std::make_unique<Faces>()) {}
 
 Fonts::~Fonts() = default;
 

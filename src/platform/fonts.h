@@ -8,7 +8,6 @@
 // or, where that lacks it, in a font of the system that has it, and each run shaped. Without such a font the grapheme
 // shows as DejaVu's box.
 
-#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,10 +49,8 @@ class Fonts {
   // How far each character moves the pen, in font sizes; the marks and joiners of a grapheme add nothing to its first
   // character's advance.
   std::vector<double> Advances(std::u32string_view line);
-  // Whether DejaVu's advances set the line alone; then so they do each part of it.
+  // Whether DejaVu's advances set the line alone, as they do ASCII; then so they do each part of it.
   bool IsPlain(std::u32string_view line);
-  // GlyphWidth of a character of ASCII, from a table made with the fonts. DejaVu's advances set ASCII alone.
-  double AsciiAdvance(char c) const { return ascii_advances_[static_cast<unsigned char>(c) % ASCII]; }
 
  private:
   struct Faces;
@@ -61,11 +58,8 @@ class Fonts {
 
   const Shaped& Shape(std::u32string_view line);
 
-  static constexpr size_t ASCII = 128;
-
   const Assets& assets_;
   std::unique_ptr<Faces> faces_;
-  std::array<double, ASCII> ascii_advances_;
 };
 
 }  // namespace curio

@@ -83,7 +83,7 @@ double TextWidth(Fonts& fonts, std::string_view line, double font_size) {
 
 TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& style) {
   TextLayout layout{.line_height = style.font_size * FONT_LINE_HEIGHT + style.line_spacing};
-  const auto ascii = [&fonts](char c) { return fonts.AsciiAdvance(c); };
+  const auto ascii = [](char c) { return AsciiWidth(c); };
   for (std::string_view rest = text; !rest.empty();) {
     const size_t end = rest.find('\n');
     const std::string_view paragraph = rest.substr(0, end);
