@@ -54,12 +54,13 @@ class Fonts {
   // How far each character moves the pen, in font sizes; the marks and joiners of a grapheme add nothing to its first
   // character's advance.
   std::vector<double> Advances(std::u32string_view line);
+  // Whether DejaVu's advances set the line alone, as they do ASCII; then so they do each part of it.
+  bool IsPlain(std::u32string_view line);
 
  private:
   struct Faces;
   struct Shaped;
 
-  bool IsPlain(std::u32string_view line);
   const Shaped& Shape(std::u32string_view line);
 
   const Assets& assets_;

@@ -48,10 +48,18 @@ struct Block {
 };
 constexpr Block BLOCKS[] = {{U' ', LATIN}, {0x400, CYRILLIC}, {0x2010, PUNCTUATION}};
 
+constexpr std::array<double, 128> AsciiWidths() {
+  std::array<double, 128> widths{};  // nothing below the space
+  for (size_t c = ' '; c < widths.size(); ++c) widths[c] = LATIN[c - ' '] / UNITS_PER_EM;
+  return widths;
+}
+
 }  // namespace
 
+constexpr std::array<double, 128> ASCII_WIDTHS = AsciiWidths();
+
 double GlyphWidth(char32_t character) {
-  if (character < U' ') return 0;
+  if (character < ASCII_WIDTHS.size()) return ASCII_WIDTHS[character];
   for (const auto& [first, advances] : BLOCKS) {
     if (character >= first && character - first < advances.size()) return advances[character - first] / UNITS_PER_EM;
   }

@@ -13,26 +13,60 @@ namespace {
 // So that a text wrapped at its own measured width stays as it is.
 constexpr double ROUNDING_SLACK = 1e-6;
 
-// How much of a paragraph goes on its first line: whole words if possible, and at least one character.
-size_t FirstLineLength(std::u32string_view paragraph, std::span<const double> advances, const TextStyle& style) {
+// Most texts of the game are ASCII, which is its own UTF-8 and is set by DejaVu's advances alone (fonts.h), so such a
+// paragraph is laid out from its bytes, without decoding it or asking the fonts.
+bool IsAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string TextOf(std::string_view line) { return std::string(line); }
+std::string TextOf(std::u32string_view line) { return Utf8Encode(line); }
+
+// The same sum, in the same order, as the fonts make of a plain line.
+template <class Char, class Advance>
+double PlainWidth(std::basic_string_view<Char> line, const Advance& advance) {
+  double width = 0;
+  for (const Char c : line) width += advance(c);
+  return width;
+}
+
+// How much of a paragraph goes on its first line: whole words if possible, and at least one character. `advance(i)`
+// is how far character i moves the pen, in font sizes.
+template <class Char, class Advances>
+size_t FirstLineLength(std::basic_string_view<Char> paragraph, const Advances& advance, const TextStyle& style) {
   if (style.wrap <= 0) return paragraph.size();
   double width = 0;
   size_t word_end = 0;
   for (size_t i = 0; i < paragraph.size(); ++i) {
-    const char32_t previous = i > 0 ? paragraph[i - 1] : U' ';
-    const bool is_space = paragraph[i] == U' ';
-    if (is_space ? previous != U' ' : previous == U'-') word_end = i;
-    width += advances[i] * style.font_size;
+    const Char previous = i > 0 ? paragraph[i - 1] : Char(' ');
+    const bool is_space = paragraph[i] == Char(' ');
+    if (is_space ? previous != Char(' ') : previous == Char('-')) word_end = i;
+    width += advance(i) * style.font_size;
     if (width > style.wrap + ROUNDING_SLACK) return word_end > 0 ? word_end : std::max<size_t>(i, 1);
   }
   return paragraph.size();
 }
 
+// A paragraph that DejaVu's advances set alone, as bytes of ASCII or as characters; `advance(c)` is GlyphWidth.
+template <class Char, class Advance>
+void AddPlainParagraph(std::basic_string_view<Char> paragraph, const Advance& advance, const TextStyle& style,
+                       TextLayout& layout) {
+  do {
+    const auto advance_at = [&](size_t i) { return advance(paragraph[i]); };
+    const std::basic_string_view<Char> line = paragraph.substr(0, FirstLineLength(paragraph, advance_at, style));
+    layout.lines.push_back(TextOf(line));
+    layout.size.x = std::max(layout.size.x, PlainWidth(line, advance) * style.font_size);
+    paragraph.remove_prefix(std::min(paragraph.find_first_not_of(Char(' '), line.size()), paragraph.size()));
+  } while (!paragraph.empty());
+}
+
 void AddParagraph(Fonts& fonts, std::u32string_view paragraph, const TextStyle& style, TextLayout& layout) {
+  if (fonts.IsPlain(paragraph)) return AddPlainParagraph(paragraph, GlyphWidth, style, layout);
   const std::vector<double> all_advances = style.wrap > 0 ? fonts.Advances(paragraph) : std::vector<double>{};
   std::span<const double> advances = all_advances;
   do {
-    const std::u32string_view line = paragraph.substr(0, FirstLineLength(paragraph, advances, style));
+    const auto advance = [&advances](size_t i) { return advances[i]; };
+    const std::u32string_view line = paragraph.substr(0, FirstLineLength(paragraph, advance, style));
     layout.lines.push_back(Utf8Encode(line));
     layout.size.x = std::max(layout.size.x, fonts.Width(line) * style.font_size);
     const size_t next = std::min(paragraph.find_first_not_of(U' ', line.size()), paragraph.size());
@@ -49,7 +83,20 @@ double TextWidth(Fonts& fonts, std::string_view line, double font_size) {
 
 TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& style) {
   TextLayout layout{.line_height = style.font_size * FONT_LINE_HEIGHT + style.line_spacing};
-  for (const std::string& paragraph : Split(text, '\n')) AddParagraph(fonts, Utf8Decode(paragraph), style, layout);
+  const auto ascii = [](char c) { return AsciiWidth(c); };
+  for (std::string_view rest = text; !rest.empty();) {
+    const size_t end = rest.find('\n');
+    const std::string_view paragraph = rest.substr(0, end);
+    if (IsAscii(paragraph)) {
+      AddPlainParagraph(paragraph, ascii, style, layout);
+    } else {
+      AddParagraph(fonts, Utf8Decode(paragraph), style, layout);
+    }
+    if (end == rest.npos) break;
+    rest.remove_prefix(end + 1);
+    // A text that ends in a line break has an empty last line.
+    if (rest.empty()) AddPlainParagraph(rest, ascii, style, layout);
+  }
   if (!layout.lines.empty()) layout.size.y = layout.lines.size() * layout.line_height - style.line_spacing;
   return layout;
 }

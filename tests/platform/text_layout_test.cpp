@@ -42,5 +42,29 @@ TEST(TextLayout, MeasuresTheWidestLineAndSpacesOnlyBetweenLines) {
   EXPECT_NEAR(size.y, 3 * 116.4 + 2 * 10, 0.1);
 }
 
+// ASCII is laid out from its bytes, and other texts from their characters. Either way a line is exactly as wide as the
+// fonts measure it, so that nothing of the game's texts moves by a rounding.
+TEST(TextLayout, MeasuresEachLineAsTheFontsDo) {
+  Assets assets;
+  Fonts fonts(assets);
+  for (char32_t c = 0; c < 0x80; ++c) EXPECT_TRUE(fonts.IsPlain(std::u32string(1, c))) << static_cast<int>(c);
+  const char* texts[] = {
+      "Take the knife, then open the booth with the wrench.",
+      "A hidden-object game:   find what is hidden\n\nand use it where it belongs.\n",
+      "Caf\u00E9 \u2013 the street\u2019s last light \u2605",
+      "\u0416\u0438\u0432\u0435\u0442 \u0432 \u0434\u043E\u043C\u0435 and a tail",
+  };
+  for (const char* text : texts) {
+    for (const double wrap : {0.0, 90.0, 300.0}) {
+      for (const double font_size : {13.0, 17.3, 26.1}) {
+        const TextLayout layout = LayOutText(fonts, text, {.font_size = font_size, .wrap = wrap});
+        double widest = 0;
+        for (const std::string& line : layout.lines) widest = std::max(widest, TextWidth(fonts, line, font_size));
+        EXPECT_EQ(layout.size.x, widest) << text << " at " << font_size << ", wrapped at " << wrap;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace curio

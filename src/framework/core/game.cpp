@@ -70,6 +70,12 @@ void Game::PortRoute(std::string_view kind, std::string_view action, std::string
   if (port_) port_->Route(kind, action, argument);
 }
 
+void Game::CheckOnce(std::string key, const Callback& check) {
+  if (checks_passed_.contains(key)) return;
+  check();
+  checks_passed_.insert(std::move(key));
+}
+
 void Game::Start(const std::optional<std::string>& point, const std::optional<std::string>& param) {
   if (world_) throw ScriptError("a level is running; leave it with common.LevelSwitch");
   for (const char* table : STRING_TABLES) platform_.strings.Load(table);

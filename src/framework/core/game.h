@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "framework/core/module_table.h"
 #include "framework/core/profile_state.h"
+#include "platform/callback.h"
 
 namespace curio {
 
@@ -30,6 +32,9 @@ class Game {
   void CheaterReset();
   // Does nothing in a build without the port layer.
   void PortRoute(std::string_view kind, std::string_view action, std::string_view argument = {});
+  // Runs a check of the chapters' data that holds for every load once in the game's life, for each key that names
+  // what it read (such as the language of the files). One that throws runs again at the next call.
+  void CheckOnce(std::string key, const Callback& check);
 
   const ModuleTable modules;
   ProfileState profile_state;
@@ -48,6 +53,7 @@ class Game {
   std::unique_ptr<World> world_;
   PortLayer* port_ = nullptr;
   CheatPanel* cheater_ = nullptr;
+  std::set<std::string, std::less<>> checks_passed_;
 };
 
 }  // namespace curio

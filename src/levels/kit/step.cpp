@@ -102,7 +102,7 @@ std::string Step::Whose() const {
 void Step::CheckWalkthroughRow(std::string_view module, std::string_view location, bool played) const {
   const std::optional<ChapterTable>& table = world_.chapter.game;
   if (!(played || pressed_ || won_elsewhere_ || home_.type == HintType::Use) || !table) return;
-  if (std::ranges::count(table->progress_names, name) > 0) return;
+  if (std::ranges::find(table->progress_names, name) != table->progress_names.end()) return;
   const std::string& chapter = world_.chapter.Level();
   throw ScriptError(Cat(module, ".", name, " has no walkthrough row: add {\"", name, "\", \"", location,
                         "\", Names{...}} to the walkthrough of '", chapter, "', src/levels/", chapter,

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/modules.h"
 #include "fixtures/lighthouse/slips.h"
 #include "levels/kit/hand_over.h"
@@ -54,6 +56,23 @@ ChapterEntry Lighthouse(const std::function<void(ChapterEntry&)>& change) {
   ChapterEntry chapter = Lighthouse();
   change(chapter);
   return chapter;
+}
+
+// The lighthouse with its guide pages as a chapter between two: it follows that chapter of the game and the table lists
+// it right after it, before the game's chapters that come after that one.
+std::vector<ChapterEntry> WithItsGuideAfter(const std::string& chapter) {
+  ChapterEntry lighthouse = Lighthouse([&chapter](ChapterEntry& entry) {
+    entry.guide_pages = "assets/levels/lighthouse/guide";
+    entry.follows = Follows{.chapter = chapter, .room = "rm_lighthouse"};
+  });
+  std::vector<ChapterEntry> chapters{std::move(lighthouse)};
+  const std::vector<ChapterEntry> game = GameModules().chapters;
+  const auto after = std::ranges::find(game, chapter, &ChapterEntry::name);
+  // Added again, they come after it; the chapters that follow others are those that the test leaves out.
+  for (auto it = after + 1; it < game.end(); ++it) {
+    if (!it->follows) chapters.push_back(*it);
+  }
+  return chapters;
 }
 
 TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
@@ -154,6 +173,14 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        "the strategy guide's contents have 10 places, and the chapter 'lighthouse' lists 2 entries in the <toc> of "
        "assets/levels/lighthouse/guide.xml, but 1 place is left, so \"Lighthouse: The Star Chart\" would be left "
        "out"},
+      // The places run out at the bonus chapter's entries, which the table lists after it.
+      {"a contents entry of the guide that finds no place, after chapter 1", WithItsGuideAfter("level1"),
+       "the strategy guide's contents have 10 places, and the chapter 'lighthouse' lists 2 entries in the <toc> of "
+       "assets/levels/lighthouse/guide.xml, but 1 place is left, so \"Bonus Chapter: Puzzle Solutions\" of the chapter "
+       "'levelext' would be left out"},
+      {"a contents entry of the guide that finds no place, after chapter 2", WithItsGuideAfter("level2"),
+       "the chapter 'lighthouse' lists 2 entries in the <toc> of assets/levels/lighthouse/guide.xml, but 1 place is "
+       "left"},
       {"a step that the player sets going without a walkthrough row",
        {Lighthouse({.walkthrough_has_the_oil = false})},
        "rm_lighthouse.get_oilcan has no walkthrough row: add {\"get_oilcan\", \"rm_lighthouse\", Names{...}} to the "

@@ -33,30 +33,59 @@ void StrategyGuide::Init(double z) {
   LoadImplementation(skin_);
   FollowLayout(skin_);
   Root().Z(z);
-  CheckContents();
+  const std::string language = world.port.ios_lang();
+  world.game.CheckOnce(Cat("the guide's contents in ", language), [this, &language] { CheckContents(language); });
 }
 
 // Each contents entry of the game's chapters needs a place, or it would be left out of the contents with nothing said.
-// The tests' own chapters come after the game's and take what is left.
-void StrategyGuide::CheckContents() {
-  const std::string language = world.port.ios_lang();
+// The tests' own chapters come after the game's and take what is left. A chapter added to the game follows another
+// (.follows), wherever the table lists it, so the places go first to the chapters that the game's own ends lead into:
+// where the entries are too many, the message names the added chapter and its file.
+void StrategyGuide::CheckContents(const std::string& language) const {
+  struct Listed {
+    const ChapterEntry* chapter;
+    std::vector<std::string> entries;
+  };
   const auto entries_of = [&](std::string_view resource) {
     std::optional<GuideDocument> document = Read(platform, language, resource);
     return document ? std::move(document->toc.chapters) : std::vector<std::string>{};
   };
-  size_t taken = entries_of(Root()->resource).size();
+  const size_t own = entries_of(Root()->resource).size();
+  std::vector<Listed> listed;  // in the order of the book
   for (const ChapterEntry& chapter : world.game.modules.chapters) {
     if (chapter.guide_pages.empty() || world.game.modules.test_chapters.contains(chapter.name)) continue;
-    const std::vector<std::string> entries = entries_of(chapter.guide_pages);
-    const size_t left = StrategyGuideSkin::CONTENTS_SLOTS - std::min(taken, StrategyGuideSkin::CONTENTS_SLOTS);
-    taken += entries.size();
-    if (entries.size() <= left) continue;
-    throw ScriptError(Cat("the strategy guide's contents have ", StrategyGuideSkin::CONTENTS_SLOTS,
-                          " places, and the chapter '", chapter.name, "' lists ", entries.size(),
-                          entries.size() == 1 ? " entry" : " entries", " in the <toc> of ", chapter.guide_pages,
-                          ".xml, but ", left, left == 1 ? " place is" : " places are", " left, so \"", entries.at(left),
-                          "\" would be left out: list no more entries than there are places, each leading to the "
-                          "first page of one of its <chapter>s"));
+    listed.push_back({&chapter, entries_of(chapter.guide_pages)});
+  }
+  std::vector<const Listed*> counted;
+  for (const bool followers : {false, true}) {
+    for (const Listed& it : listed) {
+      if (it.chapter->follows.has_value() == followers) counted.push_back(&it);
+    }
+  }
+  constexpr size_t PLACES = StrategyGuideSkin::CONTENTS_SLOTS;
+  size_t taken = own;
+  for (const Listed* it : counted) {
+    const size_t left = PLACES - std::min(taken, PLACES);
+    taken += it->entries.size();
+    if (it->entries.size() <= left) continue;
+    // In the book the entries take the places in the table's order, so the one left out may be another chapter's.
+    std::string left_out;
+    size_t place = own;
+    for (const Listed& in_book : listed) {
+      if (place + in_book.entries.size() > PLACES) {
+        left_out = Cat("\"", in_book.entries.at(std::max(PLACES, place) - place), "\"");
+        if (in_book.chapter != it->chapter) left_out += Cat(" of the chapter '", in_book.chapter->name, "'");
+        break;
+      }
+      place += in_book.entries.size();
+    }
+    const size_t count = it->entries.size();
+    throw ScriptError(Cat("the strategy guide's contents have ", PLACES, " places, and the chapter '",
+                          it->chapter->name, "' lists ", count, count == 1 ? " entry" : " entries", " in the <toc> of ",
+                          it->chapter->guide_pages, ".xml, but ", left, left == 1 ? " place is" : " places are",
+                          " left, so ", left_out,
+                          " would be left out: list no more entries than there are places, each leading to the first "
+                          "page of one of its <chapter>s"));
   }
 }
 

@@ -33,7 +33,7 @@ class StrategyGuide : public Widget {
 
  private:
   const GuideBook& Book();
-  void CheckContents();
+  void CheckContents(const std::string& language) const;
   void LoadScreenshotCards(std::string_view resource);
   void GoTo(int page);
   void ShowView(int page);
