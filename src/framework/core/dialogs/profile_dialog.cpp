@@ -54,8 +54,7 @@ void ProfileDialog::FitName(const ObjectRef& name, int slot) {
   if (!name || !row) return;
   if (!name_size_) name_size_ = name->text.style.font_size;
   const double room = row->size.x - 2 * FIELD_PADDING;
-  const double width = TextWidth(platform.fonts, name->text.shown, *name_size_);
-  const double size = width > room ? *name_size_ * room / width : *name_size_;
+  const double size = FitLine(platform.fonts, name->text.shown, *name_size_, room).font_size;
   if (size != name->text.style.font_size) name.FontSize(size);
 }
 
