@@ -12,6 +12,8 @@ namespace {
 
 // So that a text wrapped at its own measured width stays as it is.
 constexpr double ROUNDING_SLACK = 1e-6;
+// Ends a line that is cut short.
+constexpr std::string_view CUT = "…";
 
 // Most texts of the game are ASCII, which is its own UTF-8 and is set by DejaVu's advances alone (fonts.h), so such a
 // paragraph is laid out from its bytes, without decoding it or asking the fonts.
@@ -79,6 +81,27 @@ void AddParagraph(Fonts& fonts, std::u32string_view paragraph, const TextStyle& 
 
 double TextWidth(Fonts& fonts, std::string_view line, double font_size) {
   return fonts.Width(Utf8Decode(line)) * font_size;
+}
+
+FittedLine FitLine(Fonts& fonts, std::string_view line, double font_size, double width, double smallest) {
+  const double wide = TextWidth(fonts, line, font_size);
+  if (wide <= width) return {std::string(line), font_size};
+  const double floor = std::min(smallest, font_size);
+  const double size = font_size * width / wide;
+  const auto fits = [&](std::string_view cut) { return TextWidth(fonts, cut, floor) <= width; };
+  if (size > floor) return {std::string(line), size};
+  if (fits(line)) return {std::string(line), floor};
+  for (size_t space = line.rfind(' '); space != std::string_view::npos && space > 0;
+       space = line.rfind(' ', space - 1)) {
+    std::string cut = Cat(Trim(line.substr(0, space)), CUT);
+    if (fits(cut)) return {std::move(cut), floor};
+  }
+  const std::u32string characters = Utf8Decode(line);
+  std::string cut;
+  size_t length = characters.size();
+  do cut = Cat(Utf8Encode(characters.substr(0, --length)), CUT);
+  while (length > 0 && !fits(cut));
+  return {std::move(cut), floor};
 }
 
 TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& style) {

@@ -23,6 +23,15 @@ struct TextLayout {
 };
 
 double TextWidth(Fonts& fonts, std::string_view line, double font_size);
+
+// A line of words set on something no wider than `width`: as it is if it fits, else smaller in proportion, but no
+// smaller than `smallest`; what is still too wide there is cut after a whole word, or within the first, and ends in
+// "…".
+struct FittedLine {
+  std::string text;
+  double font_size = 0;
+};
+FittedLine FitLine(Fonts& fonts, std::string_view line, double font_size, double width, double smallest = 0);
 TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& style);
 
 }  // namespace curio

@@ -66,5 +66,34 @@ TEST(TextLayout, MeasuresEachLineAsTheFontsDo) {
   }
 }
 
+// A line too wide for where it is set goes smaller in proportion; below the smallest size it is cut instead.
+TEST(TextLayout, FitsALineToAWidth) {
+  Assets assets;
+  Fonts fonts(assets);
+  const double width = TextWidth(fonts, "Lock-Keeper's Cottage", 10);
+  const struct {
+    std::string line;
+    double smallest;
+    std::string text;
+    double font_size;
+  } cases[] = {
+      {"Cottage", 10, "Cottage", 20},
+      {"Lock-Keeper's Cottage", 0, "Lock-Keeper's Cottage", 10},
+      {"Lock-Keeper's Cottage", 10, "Lock-Keeper's Cottage", 10},
+      {"Lock-Keeper's Cottage", 12, "Lock-Keeper's…", 12},
+      {"Lock-Keeper's Old Riverside Cottage", 10, "Lock-Keeper's Old…", 10},
+      {"Lock-Keeper's Old Riverside Cottage", 0, "Lock-Keeper's Old Riverside Cottage", 0},
+      {"Lock-Keeper'sCottage", 25, "Lock-Kee…", 20},
+  };
+  for (const auto& [line, smallest, text, font_size] : cases) {
+    const FittedLine fitted = FitLine(fonts, line, 20, width, smallest);
+    EXPECT_EQ(fitted.text, text) << line << " " << smallest;
+    if (font_size > 0) {
+      EXPECT_NEAR(fitted.font_size, font_size, 1e-9) << line << " " << smallest;
+    }
+    EXPECT_LE(TextWidth(fonts, fitted.text, fitted.font_size), width + 1e-9) << line << " " << smallest;
+  }
+}
+
 }  // namespace
 }  // namespace curio

@@ -167,6 +167,8 @@ struct Words {
   size_t order;                // in drawing
   const Node* panel;           // the nearest holder that draws a panel
   Polygon panel_outline;
+  const Node* plate;  // a plain box drawn under a text, within its holder
+  Polygon plate_outline;
   std::vector<Polygon> crops;  // what the holders cut it to
   OverlapMeant meant;
   // What is drawn after this lies in a window opened over them.
@@ -190,6 +192,8 @@ struct Pen {
   OverlapMeant meant = OverlapMeant::No;
   const Node* panel = nullptr;
   Polygon panel_outline;
+  const Node* plate = nullptr;
+  Polygon plate_outline;
   std::vector<Polygon> crops;
 };
 
@@ -263,14 +267,15 @@ void Survey::Visit(const Node& node, const Pen& outer) {
     held.panel_outline = Outline(node.look.shape, area, pen.transform);
   }
   const size_t words_before = words_.size();
+  // A text laid on a plate is held to it, besides its panel.
   const Node* plate = nullptr;
   Polygon plate_outline;
   const auto visit_child = [&](const Node& child) {
     const Transform transform = held.transform * child.LocalTransform();
     if (plate && IsText(child) && Holds(plate_outline, {transform.Apply(child.DrawnArea().Center())})) {
       Pen on_plate = held;
-      on_plate.panel = plate;
-      on_plate.panel_outline = plate_outline;
+      on_plate.plate = plate;
+      on_plate.plate_outline = plate_outline;
       Visit(child, on_plate);
     } else {
       Visit(child, held);
@@ -417,7 +422,7 @@ void Survey::AddWords(const Node& node, const Pen& pen, std::string text, std::v
                      ? Outline(node.look.shape, area, pen.transform)
                      : Polygon{};
   words_.push_back({&node, PlaneOf(node), std::move(text), std::move(lines), Corners({}, around), std::move(body),
-                    order_++, pen.panel, pen.panel_outline, pen.crops, pen.meant});
+                    order_++, pen.panel, pen.panel_outline, pen.plate, pen.plate_outline, pen.crops, pen.meant});
 }
 
 bool HoldsAll(const Polygon& outer, const std::vector<Polygon>& lines) {
@@ -535,9 +540,12 @@ std::vector<LetteringFinding> Survey::Findings() {
       findings.push_back(
           {LetteringFault::OffScreen, std::string(lower.node->name), "", lower.text, middle.x, middle.y});
     }
-    if (!AtEdges(lower.meant) && lower.panel && lower.panel != lower.node && sticks_out(lower.panel_outline)) {
-      findings.push_back({LetteringFault::OffPanel, std::string(lower.node->name), std::string(lower.panel->name),
-                          lower.text, middle.x, middle.y});
+    for (const auto& [panel, outline] :
+         {std::pair{lower.panel, &lower.panel_outline}, std::pair{lower.plate, &lower.plate_outline}}) {
+      if (!AtEdges(lower.meant) && panel && panel != lower.node && sticks_out(*outline)) {
+        findings.push_back({LetteringFault::OffPanel, std::string(lower.node->name), std::string(panel->name),
+                            lower.text, middle.x, middle.y});
+      }
     }
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const Words& upper = *shown[j];

@@ -114,6 +114,45 @@ TEST(Lettering, FindsWordsThatCannotBeRead) {
   EXPECT_THAT([&] { game.Play("lettering\nsettle"); }, FailsWith("obj_attic_use_key (\"Locked chest\") is partly off"));
 }
 
+// A text laid on a plain box is held to that box, and still to the panel that holds them both.
+TEST(Lettering, HoldsATextToThePlateUnderItAndToItsPanel) {
+  TestGame game;
+  game.Play("start attic\nsettle");
+  game.Act([&] {
+    Scene& scene = game.platform().scene;
+    scene.Create(Kind::Sprite, "spr_attic_frame", "rm_attic")
+        .StandIn({.shape = Shape::Card, .fill = Color{0.3, 0.2, 0.1}})
+        .Pos({400, 610})
+        .Size({300, 120});
+    scene.Create(Kind::Sprite, "spr_attic_plate", "spr_attic_frame")
+        .StandIn({.shape = Shape::Pill, .fill = Color{0.9, 0.8, 0.6}})
+        .Size({160, 26});
+    scene.Create(Kind::Text, "txt_attic_plate", "spr_attic_frame").RawText("Plate");
+  });
+  const auto keys = [&] {
+    std::set<std::string> found;
+    for (const LetteringFinding& finding : CheckLettering(game.platform())) found.insert(finding.Key());
+    return found;
+  };
+  const struct {
+    std::string words;
+    double x;  // of the plate and the text, in the frame
+    std::set<std::string> found;
+  } cases[] = {
+      {"Plate", 0, {}},
+      {"Too wide for the plate", 0, {"off panel txt_attic_plate spr_attic_plate"}},
+      // The plate runs off the frame, and the words on it with it.
+      {"Plate", 150, {"off panel txt_attic_plate spr_attic_frame"}},
+  };
+  for (const auto& [words, x, found] : cases) {
+    game.Act([&] {
+      game.Object("spr_attic_plate").X(x);
+      game.Object("txt_attic_plate").X(x).RawText(words);
+    });
+    EXPECT_EQ(keys(), found) << words << " at " << x;
+  }
+}
+
 // What a window covers, partly or wholly, is covered on purpose: whether it darkens the game behind it, shades the
 // window under it or, as the hint dialog does, leaves the place in play. Inside the window the check holds as ever.
 TEST(Lettering, PassesOverWhatAWindowCoversButNotWhatIsWrongInIt) {

@@ -60,7 +60,7 @@ TEST(MapLettering, APlacesNameStaysOnItsRibbon) {
     double size;
   } cases[] = {
       {"Roof", "Roof", 14},
-      {"The Lock-Keeper's Cottage", "The Lock-Keeper's Cottage", 10},
+      {"The Lock-Keeper's Cottage", "The Lock-Keeper's Cottage", 10.26},
       {"The Old Lock-Keeper's Riverside Cottage", "The Old Lock-Keeper's…", 10},
   };
   for (const auto& [name, shown, size] : cases) {
@@ -71,7 +71,7 @@ TEST(MapLettering, APlacesNameStaysOnItsRibbon) {
     game.Play("call town.Reach('street'); town.Reach('roof')\n call interface.MapShow()\n settle");
     EXPECT_THAT(FaultsWithinTheMap(game), testing::IsEmpty()) << name;
     EXPECT_EQ(caption.Get()->text.shown, shown);
-    EXPECT_EQ(caption.Get()->text.style.font_size, size) << name;
+    EXPECT_NEAR(caption.Get()->text.style.font_size, size, 0.01) << name;
     if (shown == name && size == 14) continue;
     // Set anew over the fitted one, it runs off the ribbon, and the check says so.
     caption.RawText(name).FontSize(14);

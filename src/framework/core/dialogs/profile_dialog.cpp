@@ -62,11 +62,12 @@ void ProfileDialog::FitName(const ObjectRef& name, int slot) {
   const ObjectRef row = Object(Cat("spr_dialog_profile_names_back_", slot));
   if (!name || !row) return;
   if (!name_size_) name_size_ = name->text.style.font_size;
+  const double room = row->size.x - 2 * FIELD_PADDING;
+  // The middle of the line lies on that of the row, which holds what is piled over a letter or under it too.
   const SetLine set = platform.fonts.Set(Utf8Decode(name->text.shown));
-  // The middle of the line lies on that of the row.
-  const double width = set.width * *name_size_, reach = FONT_LINE_HEIGHT / 2 + std::max(set.over, set.under);
-  const double room = row->size.x - 2 * FIELD_PADDING, room_up_and_down = row->size.y / 2 - NAME_MARGIN;
-  const double size = std::min({*name_size_, *name_size_ * room / width, room_up_and_down / reach});
+  const double reach = FONT_LINE_HEIGHT / 2 + std::max(set.over, set.under);
+  const double size = std::min(FitLine(platform.fonts, name->text.shown, *name_size_, room).font_size,
+                               (row->size.y / 2 - NAME_MARGIN) / reach);
   if (size != name->text.style.font_size) name.FontSize(size);
 }
 

@@ -18,8 +18,6 @@ constexpr int SCROLLS_FRAME_COUNT = 54;
 constexpr Rect LEGEND_WITHOUT_TASKS{-204, -126, 403, 126};
 // A place's name is set no smaller than this to fit its ribbon; what is still too long is cut.
 constexpr double SMALLEST_NAME = 10;
-constexpr double NAME_SIZE_STEP = 0.5;
-constexpr std::string_view CUT = "…";
 constexpr double NAME_MARGIN = 6;  // from each end of the ribbon
 
 void Float(const ObjectRef& object, double height) {
@@ -84,26 +82,11 @@ void MapScreenSkin::FitName(const MapLocation& location) const {
   const ObjectRef name = Object(location.Name("txt"));
   const ObjectRef ribbon = Object(location.Name("spr", "_unlock"));
   if (!name || !ribbon) return;
-  const Rect plate = ribbon.Get()->DrawnArea();
-  const double room = plate.w - 2 * NAME_MARGIN;
-  if (name.Get()->size.x <= room) return;  // as laid out already
   const TextState& text = name.Get()->text;
-  const auto fits = [&](std::string_view words, double size) { return TextWidth(platform.fonts, words, size) <= room; };
-  double size = text.style.font_size;
-  while (size - NAME_SIZE_STEP >= SMALLEST_NAME && !fits(text.shown, size)) size -= NAME_SIZE_STEP;
-  if (size != text.style.font_size) name.FontSize(size);
-  if (fits(text.shown, size)) return;
-  // After a whole word where one fits; else within the first.
-  const std::string whole = text.shown;
-  for (size_t space = whole.rfind(' '); space != std::string::npos && space > 0; space = whole.rfind(' ', space - 1)) {
-    const std::string cut = Cat(Trim(whole.substr(0, space)), CUT);
-    if (fits(cut, size)) return void(name.RawText(cut));
-  }
-  const std::u32string characters = Utf8Decode(whole);
-  for (size_t length = characters.size(); length-- > 0;) {
-    const std::string cut = Cat(Utf8Encode(characters.substr(0, length)), CUT);
-    if (fits(cut, size) || length == 0) return void(name.RawText(cut));
-  }
+  const double room = ribbon.Get()->DrawnArea().w - 2 * NAME_MARGIN;
+  const FittedLine fitted = FitLine(platform.fonts, text.shown, text.style.font_size, room, SMALLEST_NAME);
+  if (fitted.font_size != text.style.font_size) name.FontSize(fitted.font_size);
+  if (fitted.text != text.shown) name.RawText(fitted.text);
 }
 
 // In the harder modes the sprites go, but the group can still be pressed.
