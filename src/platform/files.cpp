@@ -172,6 +172,11 @@ bool Folder::Contains(const std::string& name) const {
   return descriptor_ >= 0 && fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+bool Folder::Lacks(const std::string& name) const {
+  struct stat status {};
+  return descriptor_ < 0 || (fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 && errno != EIO);
+}
+
 std::optional<std::vector<std::string>> Folder::Names() const {
   const int itself = OpenItself();
   if (itself < 0) return std::nullopt;

@@ -53,6 +53,9 @@ class Folder {
 
   // True when anything has this name here, also a link or a folder.
   bool Contains(const std::string& name) const;
+  // True when nothing has this name here. Unlike !Contains, false where the disk fails to look the name up: something
+  // may be there that cannot be read now.
+  bool Lacks(const std::string& name) const;
   // Empty where the folder may not be listed, or could not be opened.
   std::optional<std::vector<std::string>> Names() const;
   // Why nothing in the folder can be read, where it is there but could not be opened, or what is in it cannot be

@@ -61,7 +61,8 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
   files_.CountUnreadIn(failures_);
   const bool has_list = files_.Exists(LIST_FILE);
   Value damaged_list, damaged_copy;
-  const std::optional<Value> list = has_list ? ReadList(LIST_FILE, damaged_list) : std::nullopt;
+  // Read even where it seems not to be there: the disk may have failed to look it up.
+  const std::optional<Value> list = ReadList(LIST_FILE, damaged_list);
   // Read even while the list reads well: a damaged copy is set aside before a save can write over it.
   const std::optional<Value> copy = ReadList(LIST_COPY, damaged_copy);
   const Value& copy_entries = copy ? *copy : damaged_copy;

@@ -68,7 +68,9 @@ std::optional<std::vector<std::string>> UserFiles::Names() const {
 }
 
 std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_sound) {
-  if (!Exists(name)) return std::nullopt;
+  // A file that the disk fails even to look up is opened all the same, to be found unreadable rather than missing: a
+  // missing one would be saved over.
+  if (OnDisk(name) ? folder_.Lacks(name) : !memory_.contains(name)) return std::nullopt;
   try {
     Value content = OnDisk(name) ? ReadDocument(folder_, name) : memory_.at(name);
     if (!is_sound(content)) throw LoadError(Path(name), "unexpected content");

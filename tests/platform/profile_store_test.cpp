@@ -553,9 +553,10 @@ TEST_F(FourPlayers, ADamagedCopyIsSetAsideBeforeItIsWrittenOver) {
   }
 }
 
-// A file that the disk cannot read for now is no damage: it stays as it is, nothing is written, renamed or set aside in
-// its place while the game runs, and the failure counts as one of a file that cannot be read, which the player is
-// told of. The next launch, which reads it, offers every profile by its name, with the state that it had.
+// A file that the disk cannot read for now, or not even look up, is no damage: it stays as it is, nothing is written,
+// renamed or set aside in its place while the game runs, and the failure counts as one of a file that cannot be read,
+// which the player is told of. The next launch, which reads it, offers every profile by its name, with the state that
+// it had.
 TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
   const Offers numbered{{"PLAYER 1", 0}, {"PLAYER 2", 0}, {"PLAYER 3", 0}, {"PLAYER 4", 0}};
   const auto play_on_as = [](const char* name) {
@@ -600,26 +601,31 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
   const std::set<std::string> files = folder.Files();
   std::map<std::string, std::optional<std::string>> before;
   for (const std::string& name : files) before[name] = folder.Read(name);
-  for (const auto& [what, unread, act, offered] : cases) {
-    SCOPED_TRACE(what);
-    std::set<std::string> paths;
-    for (const std::string& name : unread) paths.insert(folder.Path(name));
-    const int failed = FailEveryOpeningOf(paths, [&] {
+  for (const bool look_ups_too : {false, true}) {
+    for (const auto& [what, unread, act, offered] : cases) {
+      SCOPED_TRACE(Cat(what, look_ups_too ? ", not even looked up" : ""));
+      std::set<std::string> paths;
+      for (const std::string& name : unread) paths.insert(folder.Path(name));
+      const int failed = FailEveryOpeningOf(
+          paths,
+          [&] {
+            ProfileStore store = Launch();
+            EXPECT_EQ(store.Current().status, ProfileStatus::Selected);
+            EXPECT_FALSE(store.TakeNoticeOfLostNames());
+            act(store);
+            EXPECT_TRUE(store.Failures().TakeReadNotice());
+            EXPECT_FALSE(store.Failures().OwesNotice()) << "what it turned away was told as a failed save";
+            EXPECT_EQ(Offered(store), offered);
+          },
+          look_ups_too);
+      ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
+      EXPECT_EQ(folder.Files(), files);
+      for (const std::string& name : files) EXPECT_EQ(folder.Read(name), before[name]) << name;
       ProfileStore store = Launch();
-      EXPECT_EQ(store.Current().status, ProfileStatus::Selected);
       EXPECT_FALSE(store.TakeNoticeOfLostNames());
-      act(store);
-      EXPECT_TRUE(store.Failures().TakeReadNotice());
-      EXPECT_FALSE(store.Failures().OwesNotice()) << "what it turned away was told as a failed save";
-      EXPECT_EQ(Offered(store), offered);
-    });
-    ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
-    EXPECT_EQ(folder.Files(), files);
-    for (const std::string& name : files) EXPECT_EQ(folder.Read(name), before[name]) << name;
-    ProfileStore store = Launch();
-    EXPECT_FALSE(store.TakeNoticeOfLostNames());
-    EXPECT_EQ(Offered(store), ALL_FOUR);
-    EXPECT_EQ(Settings(folder.Path(), log).gamma, 1.25);
+      EXPECT_EQ(Offered(store), ALL_FOUR);
+      EXPECT_EQ(Settings(folder.Path(), log).gamma, 1.25);
+    }
   }
 }
 
