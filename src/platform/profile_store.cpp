@@ -89,6 +89,12 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
       if (number > 0 && !on_disk.contains(number) && StandsBySetAsideFile(number)) on_disk.insert(number);
     }
   }
+  // Where the disk failed to list the folder, a profile that the lists name may have a file there all the same (one
+  // set aside under a later number, say): the lists stay as they are, to offer it at the next launch.
+  if (files_.CouldNotList()) {
+    files_.LeaveAsItIs(LIST_FILE);
+    files_.LeaveAsItIs(LIST_COPY);
+  }
   // A list that the disk could not read may name every profile that the other one lacks: no name is lost, and it is
   // there again at the next launch, since nothing is written in its place meanwhile.
   const bool unread = files_.CouldNotRead(LIST_FILE) || files_.CouldNotRead(LIST_COPY);
