@@ -172,11 +172,21 @@ bool Folder::Contains(const std::string& name) const {
   return descriptor_ >= 0 && fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-std::optional<std::vector<std::string>> Folder::Names() const {
+bool Folder::Lacks(const std::string& name) const {
+  struct stat status {};
+  return descriptor_ < 0 || (fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 && errno != EIO);
+}
+
+std::optional<std::vector<std::string>> Folder::Names(bool* io_error) const {
+  const auto failed = [io_error] {
+    if (io_error && errno == EIO) *io_error = true;
+    return std::nullopt;
+  };
   const int itself = OpenItself();
-  if (itself < 0) return std::nullopt;
+  if (itself < 0) return failed();
   DIR* const listing = fdopendir(itself);
   if (!listing) {
+    failed();
     close(itself);
     return std::nullopt;
   }
@@ -187,6 +197,7 @@ std::optional<std::vector<std::string>> Folder::Names() const {
     if (name != "." && name != "..") names.emplace_back(name);
   }
   const bool complete = errno == 0;
+  if (!complete) failed();
   closedir(listing);
   if (!complete) return std::nullopt;
   return names;

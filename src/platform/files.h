@@ -53,8 +53,12 @@ class Folder {
 
   // True when anything has this name here, also a link or a folder.
   bool Contains(const std::string& name) const;
-  // Empty where the folder may not be listed, or could not be opened.
-  std::optional<std::vector<std::string>> Names() const;
+  // True when nothing has this name here. Unlike !Contains, false where the disk fails to look the name up: something
+  // may be there that cannot be read now.
+  bool Lacks(const std::string& name) const;
+  // Empty where the folder may not be listed, or could not be opened; `io_error` is set where the disk failed to read
+  // it.
+  std::optional<std::vector<std::string>> Names(bool* io_error = nullptr) const;
   // Why nothing in the folder can be read, where it is there but could not be opened, or what is in it cannot be
   // reached (this user may not look into it, or the disk fails). None for a folder that is not there and could not be
   // made, which holds nothing to read.

@@ -61,7 +61,8 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
   files_.CountUnreadIn(failures_);
   const bool has_list = files_.Exists(LIST_FILE);
   Value damaged_list, damaged_copy;
-  const std::optional<Value> list = has_list ? ReadList(LIST_FILE, damaged_list) : std::nullopt;
+  // Read even where it seems not to be there: the disk may have failed to look it up.
+  const std::optional<Value> list = ReadList(LIST_FILE, damaged_list);
   // Read even while the list reads well: a damaged copy is set aside before a save can write over it.
   const std::optional<Value> copy = ReadList(LIST_COPY, damaged_copy);
   const Value& copy_entries = copy ? *copy : damaged_copy;
@@ -87,6 +88,12 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
       const int number = entry["number"].AsInt().value_or(0);
       if (number > 0 && !on_disk.contains(number) && StandsBySetAsideFile(number)) on_disk.insert(number);
     }
+  }
+  // Where the disk failed to list the folder, a profile that the lists name may have a file there all the same (one
+  // set aside under a later number, say): the lists stay as they are, to offer it at the next launch.
+  if (files_.CouldNotList()) {
+    files_.LeaveAsItIs(LIST_FILE);
+    files_.LeaveAsItIs(LIST_COPY);
   }
   // A list that the disk could not read may name every profile that the other one lacks: no name is lost, and it is
   // there again at the next launch, since nothing is written in its place meanwhile.

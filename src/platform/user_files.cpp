@@ -58,7 +58,7 @@ std::optional<std::vector<std::string>> UserFiles::Names() const {
   std::set<std::string> names;
   for (const auto& [name, content] : memory_) names.insert(name);
   if (!InMemory()) {
-    const std::optional<std::vector<std::string>> listed = folder_.Names();
+    const std::optional<std::vector<std::string>> listed = folder_.Names(&listing_unread_);
     if (!listed) return std::nullopt;
     for (const std::string& name : *listed) {
       if (!hidden_.contains(name)) names.insert(name);
@@ -68,7 +68,9 @@ std::optional<std::vector<std::string>> UserFiles::Names() const {
 }
 
 std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_sound) {
-  if (!Exists(name)) return std::nullopt;
+  // A file that the disk fails even to look up is opened all the same, to be found unreadable rather than missing: a
+  // missing one would be saved over.
+  if (OnDisk(name) ? folder_.Lacks(name) : !memory_.contains(name)) return std::nullopt;
   try {
     Value content = OnDisk(name) ? ReadDocument(folder_, name) : memory_.at(name);
     if (!is_sound(content)) throw LoadError(Path(name), "unexpected content");
@@ -76,7 +78,7 @@ std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_so
     return content;
   } catch (const NotReadNow& error) {
     log_.Error(error.what(), ": it stays as it is, and nothing is saved in its place until the game closes");
-    if (unread_.insert(name).second && unread_counted_in_) unread_counted_in_->FailToRead();
+    LeaveAsItIs(name);
     return std::nullopt;
   } catch (const LoadError& error) {
     SetAside(name, error.what());
@@ -169,7 +171,7 @@ bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
 bool UserFiles::WasSetAside(const std::string& name) const {
   if (!OnDisk(name)) return false;
   if (!std::exchange(set_aside_listed_, true)) {
-    if (const std::optional<std::vector<std::string>> names = folder_.Names()) {
+    if (const std::optional<std::vector<std::string>> names = folder_.Names(&listing_unread_)) {
       set_aside_.emplace();
       for (const std::string& file : *names) {
         if (std::string from = SetAsideFrom(file); !from.empty()) set_aside_->insert(std::move(from));
@@ -180,12 +182,16 @@ bool UserFiles::WasSetAside(const std::string& name) const {
   return set_aside_ ? set_aside_->contains(name) : folder_.Contains(AsideName(name, 1));
 }
 
+void UserFiles::LeaveAsItIs(const std::string& name) {
+  if (unread_.insert(name).second && unread_counted_in_) unread_counted_in_->FailToRead();
+}
+
 bool UserFiles::Rename(const std::string& name, const std::string& new_name) {
   if (InMemory() || IsShared() || still_to_set_aside_.contains(name) || still_to_set_aside_.contains(new_name)) {
     return false;
   }
-  if (CouldNotRead(new_name)) {
-    log_.Error("cannot rename ", Path(name), ": ", new_name, " could not be read, and nothing takes its place");
+  if (CouldNotRead(name) || CouldNotRead(new_name)) {
+    log_.Error("cannot rename ", Path(name), " to ", new_name, ": what could not be read stays where it is");
     ++refusals_;
     return false;
   }

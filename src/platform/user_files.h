@@ -51,6 +51,11 @@ class UserFiles {
   std::optional<Value> Read(const std::string& name, const Check& is_sound);
   // Whether the disk failed to read that file since the game started.
   bool CouldNotRead(const std::string& name) const { return unread_.contains(name); }
+  // Keeps a file as it is, as one that the disk could not read, and tells of it: for one that what could not be read
+  // may have stood for.
+  void LeaveAsItIs(const std::string& name);
+  // Whether the disk failed to list the folder since the game started: what it holds is not known for sure.
+  bool CouldNotList() const { return listing_unread_; }
   // How many changes were turned away so far, as they would have taken the place of a file that could not be read.
   std::size_t Refusals() const { return refusals_; }
   // The content as the file holds it now, changing nothing: empty for a missing file, LoadError for a bad one.
@@ -89,6 +94,7 @@ class UserFiles {
   // cannot be listed.
   mutable std::optional<std::set<std::string>> set_aside_;
   mutable bool set_aside_listed_ = false;
+  mutable bool listing_unread_ = false;
   std::set<std::string> unread_;  // not to be written over: see Read
   FailedSaves* unread_counted_in_ = nullptr;
   std::size_t refusals_ = 0;

@@ -199,9 +199,11 @@ inline int FailAtEveryOperation(const std::string& folder, const std::function<v
 }
 
 // Runs `act` in a child process in which every opening of a file or folder at one of `paths` (as the system names
-// them) fails with EIO, as on a disk that cannot read them for now. What fails in `act` fails the test. Answers how
-// many openings failed, or -1 where this system lets no process make another's calls fail.
-inline int FailEveryOpeningOf(const std::set<std::string>& given, const std::function<void()>& act) {
+// them) fails with EIO, as on a disk that cannot read them for now; with `look_ups_too`, so does every look-up of their
+// status by name, as where the disk cannot read what the folder holds of them. What fails in `act` fails the test.
+// Answers how many calls failed, or -1 where this system lets no process make another's calls fail.
+inline int FailEveryOpeningOf(const std::set<std::string>& given, const std::function<void()>& act,
+                              bool look_ups_too = false) {
   std::set<std::string> paths;
   for (const std::string& path : given) paths.insert(std::filesystem::weakly_canonical(path));
   const pid_t child = kill_points::Follow([&] {
@@ -215,7 +217,8 @@ inline int FailEveryOpeningOf(const std::set<std::string>& given, const std::fun
   if (child < 0) return -1;
   int status = 0, failed = 0;
   const auto is_opening = [&](const __ptrace_syscall_info& call) {
-    return call.entry.nr == SYS_openat && paths.contains(kill_points::OpenedPath(child, call));
+    const bool reaches = call.entry.nr == SYS_openat || (look_ups_too && call.entry.nr == SYS_newfstatat);
+    return reaches && paths.contains(kill_points::OpenedPath(child, call));
   };
   while (kill_points::RunToCall(child, status, is_opening)) {
     if (!kill_points::FailCall(child, EIO, status)) {

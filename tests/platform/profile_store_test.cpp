@@ -553,9 +553,10 @@ TEST_F(FourPlayers, ADamagedCopyIsSetAsideBeforeItIsWrittenOver) {
   }
 }
 
-// A file that the disk cannot read for now is no damage: it stays as it is, nothing is written, renamed or set aside in
-// its place while the game runs, and the failure counts as one of a file that cannot be read, which the player is
-// told of. The next launch, which reads it, offers every profile by its name, with the state that it had.
+// A file that the disk cannot read for now, or not even look up, is no damage: it stays as it is, nothing is written,
+// renamed or set aside in its place while the game runs, and the failure counts as one of a file that cannot be read,
+// which the player is told of. The next launch, which reads it, offers every profile by its name, with the state that
+// it had.
 TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
   const Offers numbered{{"PLAYER 1", 0}, {"PLAYER 2", 0}, {"PLAYER 3", 0}, {"PLAYER 4", 0}};
   const auto play_on_as = [](const char* name) {
@@ -600,26 +601,31 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
   const std::set<std::string> files = folder.Files();
   std::map<std::string, std::optional<std::string>> before;
   for (const std::string& name : files) before[name] = folder.Read(name);
-  for (const auto& [what, unread, act, offered] : cases) {
-    SCOPED_TRACE(what);
-    std::set<std::string> paths;
-    for (const std::string& name : unread) paths.insert(folder.Path(name));
-    const int failed = FailEveryOpeningOf(paths, [&] {
+  for (const bool look_ups_too : {false, true}) {
+    for (const auto& [what, unread, act, offered] : cases) {
+      SCOPED_TRACE(Cat(what, look_ups_too ? ", not even looked up" : ""));
+      std::set<std::string> paths;
+      for (const std::string& name : unread) paths.insert(folder.Path(name));
+      const int failed = FailEveryOpeningOf(
+          paths,
+          [&] {
+            ProfileStore store = Launch();
+            EXPECT_EQ(store.Current().status, ProfileStatus::Selected);
+            EXPECT_FALSE(store.TakeNoticeOfLostNames());
+            act(store);
+            EXPECT_TRUE(store.Failures().TakeReadNotice());
+            EXPECT_FALSE(store.Failures().OwesNotice()) << "what it turned away was told as a failed save";
+            EXPECT_EQ(Offered(store), offered);
+          },
+          look_ups_too);
+      ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
+      EXPECT_EQ(folder.Files(), files);
+      for (const std::string& name : files) EXPECT_EQ(folder.Read(name), before[name]) << name;
       ProfileStore store = Launch();
-      EXPECT_EQ(store.Current().status, ProfileStatus::Selected);
       EXPECT_FALSE(store.TakeNoticeOfLostNames());
-      act(store);
-      EXPECT_TRUE(store.Failures().TakeReadNotice());
-      EXPECT_FALSE(store.Failures().OwesNotice()) << "what it turned away was told as a failed save";
-      EXPECT_EQ(Offered(store), offered);
-    });
-    ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
-    EXPECT_EQ(folder.Files(), files);
-    for (const std::string& name : files) EXPECT_EQ(folder.Read(name), before[name]) << name;
-    ProfileStore store = Launch();
-    EXPECT_FALSE(store.TakeNoticeOfLostNames());
-    EXPECT_EQ(Offered(store), ALL_FOUR);
-    EXPECT_EQ(Settings(folder.Path(), log).gamma, 1.25);
+      EXPECT_EQ(Offered(store), ALL_FOUR);
+      EXPECT_EQ(Settings(folder.Path(), log).gamma, 1.25);
+    }
   }
 }
 
@@ -893,6 +899,76 @@ TEST_F(FourPlayers, ALaterFileSetAsideKeepsAProfileAsTheFirstDoes) {
   }
   EXPECT_EQ(offered_now(), Offers({{"Ann", 1}, {"Fay", 4}, {"Eve", 6}}));
   EXPECT_EQ(folder.Read("profile-2.json.damaged-2"), "{ half a save");
+}
+
+// A list that the disk failed to read at the launch stays where it is, also once it reads again: a delete that would
+// move it to its copy's place is stopped, and told as a file that cannot be read.
+TEST_F(FourPlayers, AListThatCouldNotBeReadIsNotMovedOnceItReads) {
+  folder.Write("profile-2.json.damaged-1", "{ half a save");
+  const std::set<std::string> files = folder.Files();
+  const std::string list = folder.Read("profiles.json").value(), copy = folder.Read("profiles-copy.json").value();
+  const std::string unread = std::filesystem::weakly_canonical(folder.Path("profiles.json"));
+  const pid_t child = kill_points::Follow([&] {
+    ProfileStore store = Launch();
+    EXPECT_FALSE(store.Delete("Bob"));
+    EXPECT_TRUE(store.Failures().TakeReadNotice());
+    EXPECT_FALSE(store.Failures().OwesNotice());
+    if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
+  });
+  ASSERT_GE(child, 0) << "this system lets no process make another's calls fail";
+  int status = 0;
+  bool failed = false;
+  const auto is_first_opening = [&](const __ptrace_syscall_info& call) {
+    return !failed && call.entry.nr == SYS_openat && kill_points::OpenedPath(child, call) == unread;
+  };
+  while (kill_points::RunToCall(child, status, is_first_opening)) {
+    ASSERT_TRUE(kill_points::FailCall(child, EIO, status));
+    failed = true;
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(folder.Files(), files);
+  EXPECT_EQ(folder.Read("profiles.json"), list);
+  EXPECT_EQ(folder.Read("profiles-copy.json"), copy);
+}
+
+// A folder that the disk fails to list for now may hold a file that only a listing finds, such as a later file set
+// aside: the lists stay as they are, so that the next launch offers the profile that it keeps, and the player is told.
+TEST_F(FourPlayers, AFolderThatTheDiskCannotListCostsNoPlayer) {
+  for (const bool room : {true, false}) {
+    folder.Write("profile-2.json", "{ half a save");
+    ProfileStore store = Launch();
+    store.Select("Bob");
+    EXPECT_FALSE(store.Load());
+    std::optional<FullDisk> full_disk;
+    if (!room) full_disk.emplace(0);
+    EXPECT_EQ(store.Save(State(0)), room);
+  }
+  std::filesystem::remove(folder.Path("profile-2.json.damaged-1"));
+  const std::string list = folder.Read("profiles.json").value();
+  const std::string listed = std::filesystem::weakly_canonical(folder.Path());
+  const pid_t child = kill_points::Follow([&] {
+    ProfileStore store = Launch();
+    EXPECT_TRUE(store.Select("Ann"));
+    store.Save(State(1));
+    EXPECT_TRUE(store.Failures().TakeReadNotice());
+    EXPECT_FALSE(store.Failures().OwesNotice());
+    if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
+  });
+  ASSERT_GE(child, 0) << "this system lets no process make another's calls fail";
+  int status = 0, failed = 0;
+  const auto is_listing = [&](const __ptrace_syscall_info& call) {
+    return call.entry.nr == SYS_getdents64 && kill_points::WorksIn(child, listed, call);
+  };
+  while (kill_points::RunToCall(child, status, is_listing)) {
+    ASSERT_TRUE(kill_points::FailCall(child, EIO, status));
+    ++failed;
+  }
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+  EXPECT_GE(failed, 1);
+  EXPECT_EQ(folder.Read("profiles.json"), list);
+  ProfileStore store = Launch();
+  EXPECT_EQ(Offered(store), (Offers{{"Ann", 1}, {"Bob", 0}, {"Cy", 3}, {"Fay", 4}}));
 }
 
 // A name that the game would refuse from a player is no name in a list that is mended: the other one's is taken, else
