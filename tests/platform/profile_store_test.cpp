@@ -439,6 +439,20 @@ class FourPlayers : public SavedFiles {
     ProfileStore store = Launch();
     for (const char* name : {"Ann", "Bob", "Cy", "Fay"}) Create(store, name, 1 + static_cast<int>(store.List().size()));
   }
+  // Bob's file was damaged twice: the first time his game started afresh, the second time nothing could be saved.
+  // Then the first file set aside was removed by hand.
+  void KeepBobOnlyByHisSecondFileSetAside() {
+    for (const bool room : {true, false}) {
+      folder.Write("profile-2.json", "{ half a save");
+      ProfileStore store = Launch();
+      store.Select("Bob");
+      EXPECT_FALSE(store.Load());
+      std::optional<FullDisk> full_disk;
+      if (!room) full_disk.emplace(0);
+      EXPECT_EQ(store.Save(State(0)), room);
+    }
+    std::filesystem::remove(folder.Path("profile-2.json.damaged-1"));
+  }
   // Without entries the file is not there.
   void WriteList(const char* file, std::string_view entries) {
     if (entries.empty()) return (void)std::filesystem::remove(folder.Path(file));
@@ -859,17 +873,7 @@ TEST_F(FourPlayers, AMarkThatCannotBeEmptiedIsAFailedSave) {
 // a new profile take a number of which only a later one is left. A file set aside after the folder was looked through
 // for them stands for its profile as well.
 TEST_F(FourPlayers, ALaterFileSetAsideKeepsAProfileAsTheFirstDoes) {
-  // Bob's file was damaged twice: the first time his game started afresh, the second time nothing could be saved.
-  for (const bool room : {true, false}) {
-    folder.Write("profile-2.json", "{ half a save");
-    ProfileStore store = Launch();
-    store.Select("Bob");
-    EXPECT_FALSE(store.Load());
-    std::optional<FullDisk> full_disk;
-    if (!room) full_disk.emplace(0);
-    EXPECT_EQ(store.Save(State(0)), room);
-  }
-  std::filesystem::remove(folder.Path("profile-2.json.damaged-1"));
+  KeepBobOnlyByHisSecondFileSetAside();
   ASSERT_FALSE(folder.Read("profile-2.json"));
   const auto offered_now = [this] {
     ProfileStore store = Launch();
@@ -935,16 +939,7 @@ TEST_F(FourPlayers, AListThatCouldNotBeReadIsNotMovedOnceItReads) {
 // A folder that the disk fails to list for now may hold a file that only a listing finds, such as a later file set
 // aside: the lists stay as they are, so that the next launch offers the profile that it keeps, and the player is told.
 TEST_F(FourPlayers, AFolderThatTheDiskCannotListCostsNoPlayer) {
-  for (const bool room : {true, false}) {
-    folder.Write("profile-2.json", "{ half a save");
-    ProfileStore store = Launch();
-    store.Select("Bob");
-    EXPECT_FALSE(store.Load());
-    std::optional<FullDisk> full_disk;
-    if (!room) full_disk.emplace(0);
-    EXPECT_EQ(store.Save(State(0)), room);
-  }
-  std::filesystem::remove(folder.Path("profile-2.json.damaged-1"));
+  KeepBobOnlyByHisSecondFileSetAside();
   const std::string list = folder.Read("profiles.json").value();
   const std::string listed = std::filesystem::weakly_canonical(folder.Path());
   const pid_t child = kill_points::Follow([&] {
