@@ -182,6 +182,8 @@ std::optional<std::vector<std::string>> Folder::Names(bool* io_error) const {
     if (io_error && errno == EIO) *io_error = true;
     return std::nullopt;
   };
+  // A folder that was never opened tried no call here: what errno holds is another's.
+  if (descriptor_ < 0) return std::nullopt;
   const int itself = OpenItself();
   if (itself < 0) return failed();
   DIR* const listing = fdopendir(itself);
