@@ -4,10 +4,12 @@
 #include "framework/core/navigation.h"
 #include "framework/core/object_names.h"
 #include "framework/interface/interface.h"
+#include "framework/interface/place_names.h"
 #include "framework/rules/cursors.h"
 #include "framework/rules/hint_effects.h"
 #include "framework/rules/hints.h"
 #include "platform/format.h"
+#include "platform/platform.h"
 #include "platform/strings.h"
 
 namespace curio {
@@ -17,6 +19,8 @@ constexpr double SHOW_ANIM_TIME = 0.3;
 constexpr std::string_view DIALOG = "obj_int_dialog_hint_impl";
 constexpr std::string_view PICTURE_AREA = "obj_int_dialog_hint_teleport";
 constexpr std::string_view TRAVEL_BUTTON = "obj_int_dialog_hint_teleport_button";
+constexpr std::string_view TITLE = "txt_int_dialog_hint_room_name";
+constexpr double TITLE_MARGIN = 20;  // from each side of the panel
 
 Keys DialogFade(double from, double to) { return Eased(Curve::EaseOut, {{0, from}, {SHOW_ANIM_TIME, to}}); }
 
@@ -24,6 +28,7 @@ Keys DialogFade(double from, double to) { return Eased(Curve::EaseOut, {{0, from
 
 void DialogHint::Init(double z) {
   Attach(z);
+  title_size_ = Object(TITLE)->text.style.font_size;
   world.cursors.ShowOver(Object(PICTURE_AREA), CURSOR_HAND);
   BindButton(TRAVEL_BUTTON, {}, {.glow = "spr_int_dialog_hint_teleport_focus"});
 }
@@ -35,7 +40,9 @@ void DialogHint::Show(std::string_view room) {
   Object("spr_int_dialog_hint").Visible(true).Resource(Cat("assets/levels/", chapter, "/", room, "/miniback"));
   // A place without a title of its own, such as a chapter's hand-over, gets a plain one rather than a bare text id.
   const std::string title = "pop_" + BareName(room);
-  Object("txt_int_dialog_hint_room_name").Text(platform.strings.Has(title) ? title : "str_int_dialog_hint_elsewhere");
+  const ObjectRef caption = Object(TITLE).Text(platform.strings.Has(title) ? title : "str_int_dialog_hint_elsewhere");
+  FitPlaceName(platform.fonts, caption, title_size_,
+               Object("spr_int_dialog_hint_back")->DrawnArea().w - 2 * TITLE_MARGIN);
 
   const auto travel = [this, room = std::string(room)] { MouseDown(room); };
   Object(PICTURE_AREA).OnPress(travel);

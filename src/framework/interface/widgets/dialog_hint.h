@@ -16,6 +16,9 @@ class DialogHint : public Widget {
   void Show(std::string_view room);
   void Hide();
   void MouseDown(std::string_view dialog_room);
+
+ private:
+  double title_size_ = 0;  // as the scene sets the title, before it is fitted to a long name
 };
 
 }  // namespace curio

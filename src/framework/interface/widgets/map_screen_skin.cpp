@@ -3,11 +3,11 @@
 #include "framework/core/module_table.h"
 #include "framework/core/profile_state.h"
 #include "framework/interface/interface.h"
+#include "framework/interface/place_names.h"
 #include "platform/format.h"
 #include "platform/node.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "platform/text_layout.h"
 
 namespace curio {
 namespace {
@@ -16,8 +16,6 @@ constexpr double FADE_TIME = 0.3;
 constexpr std::string_view SCROLLS = "assets/interface/resources/map/anims/anm_scrolls_";
 constexpr int SCROLLS_FRAME_COUNT = 54;
 constexpr Rect LEGEND_WITHOUT_TASKS{-204, -126, 403, 126};
-// A place's name is set no smaller than this to fit its ribbon; what is still too long is cut.
-constexpr double SMALLEST_NAME = 10;
 constexpr double NAME_MARGIN = 6;  // from each end of the ribbon
 
 void Float(const ObjectRef& object, double height) {
@@ -82,11 +80,7 @@ void MapScreenSkin::FitName(const MapLocation& location) const {
   const ObjectRef name = Object(location.Name("txt"));
   const ObjectRef ribbon = Object(location.Name("spr", "_unlock"));
   if (!name || !ribbon) return;
-  const TextState& text = name.Get()->text;
-  const double room = ribbon.Get()->DrawnArea().w - 2 * NAME_MARGIN;
-  const FittedLine fitted = FitLine(platform.fonts, text.shown, text.style.font_size, room, SMALLEST_NAME);
-  if (fitted.font_size != text.style.font_size) name.FontSize(fitted.font_size);
-  if (fitted.text != text.shown) name.RawText(fitted.text);
+  FitPlaceName(platform.fonts, name, name->text.style.font_size, ribbon->DrawnArea().w - 2 * NAME_MARGIN);
 }
 
 // In the harder modes the sprites go, but the group can still be pressed.

@@ -5,15 +5,19 @@
 #include "framework/core/module_table.h"
 #include "framework/core/navigation.h"
 #include "framework/core/room_switcher.h"
+#include "framework/interface/place_names.h"
 #include "framework/rules/cursors.h"
 #include "framework/rules/delays.h"
 #include "framework/rules/touch.h"
 #include "platform/format.h"
+#include "platform/platform.h"
 
 namespace curio {
 namespace {
 
 constexpr std::string_view POPUP = "obj_map_popup_window";
+constexpr std::string_view POPUP_TITLE = "txt_map_popup_window_title";
+constexpr double POPUP_TITLE_MARGIN = 6;  // from the top and the bottom of the pop-up
 constexpr double POPUP_LIFT = 100;
 constexpr Vec2 POPUP_MIN_POS{270, 110};
 constexpr double POPUP_TIME = 2;
@@ -29,6 +33,7 @@ MapTravel::MapTravel(World& world, Callback close_map) : Module(world), close_ma
 
 void MapTravel::Init(const std::vector<MapLocation>& locations) {
   popup_timer_ = scene.Create(Kind::Timer, "tmr_map_port_click", "int_map_impl");
+  title_size_ = Object(POPUP_TITLE)->text.style.font_size;
   for (const MapLocation& location : locations) {
     Object(location.Name("obj", "_marker"))
         .Bind(On::Press, [this, &location] { MarkerMEnter(location); })
@@ -52,7 +57,10 @@ void MapTravel::MarkerMDown(const MapLocation& location) {
 void MapTravel::ShowPopup(const MapLocation& location) {
   world.cursors.SetDirectly(CURSOR_HAND);
   const Vec2 marker = Object(location.Name("obj", "_marker")).PosIn(Object("obj_map_general"));
-  Object("txt_map_popup_window_title").Text(Cat("pop_", location.key));
+  // The pop-up shows the whole name that its ribbon may have cut, in as many lines as it holds.
+  const ObjectRef title = Object(POPUP_TITLE).Text(Cat("pop_", location.key));
+  FitWrappedPlaceName(platform.fonts, title, title_size_,
+                      {title->text.style.wrap, Object(POPUP)->DrawnArea().h - 2 * POPUP_TITLE_MARGIN});
   Object("spr_map_popup_window_ico")
       .Resource(
           Cat("assets/interface/resources/map/layers/screen_", location.screen->number, "/miniback/", location.key));

@@ -22,6 +22,7 @@ class MapTravel : public Module {
 
   Callback close_map_;
   ObjectRef popup_timer_;
+  double title_size_ = 0;  // as the scene sets the pop-up's title, before it is fitted to a long name
 };
 
 }  // namespace curio
