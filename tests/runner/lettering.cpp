@@ -597,4 +597,20 @@ std::vector<LetteringFinding> CheckLettering(Platform& platform, const OpenWindo
   return survey.Findings();
 }
 
+std::vector<std::string> LetteringFaultsWithin(Platform& platform, std::string_view root) {
+  const ObjectRef holder = platform.scene.Find(root);
+  if (!holder) return {};
+  const auto within = [&](const std::string& name) {
+    const ObjectRef object = platform.scene.Find(name);
+    return object && object->IsInside(*holder.Get());
+  };
+  std::vector<std::string> faults;
+  for (const LetteringFinding& finding : CheckLettering(platform)) {
+    if (within(finding.object) && (finding.other.empty() || within(finding.other))) {
+      faults.push_back(finding.Describe());
+    }
+  }
+  return faults;
+}
+
 }  // namespace curio

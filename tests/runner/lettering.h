@@ -6,6 +6,7 @@
 // purpose. An object whose scene file marks it `overlap-meant` (and all that it holds) is let be.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace curio {
@@ -34,6 +35,8 @@ struct OpenWindows {
 };
 
 std::vector<LetteringFinding> CheckLettering(Platform& platform, const OpenWindows& open = {});
+// The faults of what lies in that object (with each other, or with the screen), described; none if it does not exist.
+std::vector<std::string> LetteringFaultsWithin(Platform& platform, std::string_view root);
 
 const char* NameOf(LetteringFault fault);
 

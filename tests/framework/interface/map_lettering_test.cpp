@@ -14,18 +14,7 @@ namespace curio {
 namespace {
 
 std::vector<std::string> FaultsWithinTheMap(TestGame& game) {
-  const ObjectRef map = game.Object("int_map");
-  const auto in_map = [&](const std::string& name) {
-    const ObjectRef object = game.Object(name);
-    return object && object.Get()->IsInside(*map.Get());
-  };
-  std::vector<std::string> faults;
-  for (const LetteringFinding& finding : CheckLettering(game.platform())) {
-    if (in_map(finding.object) && (finding.other.empty() || in_map(finding.other))) {
-      faults.push_back(finding.Describe());
-    }
-  }
-  return faults;
+  return LetteringFaultsWithin(game.platform(), "int_map");
 }
 
 TEST(MapLettering, EveryKindOfMarkSitsOnItsLocationWithoutHidingAWord) {
