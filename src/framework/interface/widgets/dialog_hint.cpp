@@ -28,7 +28,7 @@ Keys DialogFade(double from, double to) { return Eased(Curve::EaseOut, {{0, from
 
 void DialogHint::Init(double z) {
   Attach(z);
-  title_size_ = Object(TITLE)->text.style.font_size;
+  if (const ObjectRef title = Object(TITLE)) title_size_ = title->text.style.font_size;
   world.cursors.ShowOver(Object(PICTURE_AREA), CURSOR_HAND);
   BindButton(TRAVEL_BUTTON, {}, {.glow = "spr_int_dialog_hint_teleport_focus"});
 }
@@ -41,8 +41,9 @@ void DialogHint::Show(std::string_view room) {
   // A place without a title of its own, such as a chapter's hand-over, gets a plain one rather than a bare text id.
   const std::string title = "pop_" + BareName(room);
   const ObjectRef caption = Object(TITLE).Text(platform.strings.Has(title) ? title : "str_int_dialog_hint_elsewhere");
-  FitPlaceName(platform.fonts, caption, title_size_,
-               Object("spr_int_dialog_hint_back")->DrawnArea().w - 2 * TITLE_MARGIN);
+  if (const ObjectRef panel = Object("spr_int_dialog_hint_back")) {
+    FitPlaceName(platform.fonts, caption, title_size_, panel->DrawnArea().w - 2 * TITLE_MARGIN);
+  }
 
   const auto travel = [this, room = std::string(room)] { MouseDown(room); };
   Object(PICTURE_AREA).OnPress(travel);

@@ -33,7 +33,7 @@ MapTravel::MapTravel(World& world, Callback close_map) : Module(world), close_ma
 
 void MapTravel::Init(const std::vector<MapLocation>& locations) {
   popup_timer_ = scene.Create(Kind::Timer, "tmr_map_port_click", "int_map_impl");
-  title_size_ = Object(POPUP_TITLE)->text.style.font_size;
+  if (const ObjectRef title = Object(POPUP_TITLE)) title_size_ = title->text.style.font_size;
   for (const MapLocation& location : locations) {
     Object(location.Name("obj", "_marker"))
         .Bind(On::Press, [this, &location] { MarkerMEnter(location); })
@@ -59,8 +59,10 @@ void MapTravel::ShowPopup(const MapLocation& location) {
   const Vec2 marker = Object(location.Name("obj", "_marker")).PosIn(Object("obj_map_general"));
   // The pop-up shows the whole name that its ribbon may have cut, in as many lines as it holds.
   const ObjectRef title = Object(POPUP_TITLE).Text(Cat("pop_", location.key));
-  FitWrappedPlaceName(platform.fonts, title, title_size_,
-                      {title->text.style.wrap, Object(POPUP)->DrawnArea().h - 2 * POPUP_TITLE_MARGIN});
+  if (const ObjectRef popup = Object(POPUP); title && popup) {
+    FitWrappedPlaceName(platform.fonts, title, title_size_,
+                        {title->text.style.wrap, popup->DrawnArea().h - 2 * POPUP_TITLE_MARGIN});
+  }
   Object("spr_map_popup_window_ico")
       .Resource(
           Cat("assets/interface/resources/map/layers/screen_", location.screen->number, "/miniback/", location.key));
