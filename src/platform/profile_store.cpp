@@ -75,7 +75,7 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
 }
 
 void ProfileStore::ReadProfiles(bool& unknown) {
-  const bool has_list = files_.Look(LIST_FILE) != Found::Gone;
+  const bool has_list = files_.Look(LIST_FILE) == Found::There;
   Value damaged_list, damaged_copy;
   // Read even where it seems not to be there: the disk may have failed to look it up.
   const std::optional<Value> list = ReadList(LIST_FILE, damaged_list);
