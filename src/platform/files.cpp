@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -82,7 +83,9 @@ std::string Home() { return Environment("HOME", "."); }
 
 // Only an I/O error is the disk's failure to read: any other error says what stands there, or that it may not be
 // read at all.
-void Failed(ReadProblem& problem, int error) { problem = {std::generic_category().message(error), error == EIO}; }
+void Failed(ReadProblem& problem, int error) {
+  problem = {std::generic_category().message(error), error == EIO, error == ENOENT};
+}
 
 std::optional<std::string> ReadOwn(int at, const std::string& name, std::size_t max_size, ReadProblem& problem) {
   const Descriptor file(at, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
@@ -167,14 +170,11 @@ Folder Folder::Inner(const std::string& name) const {
   return inner;
 }
 
-bool Folder::Contains(const std::string& name) const {
+Found Folder::Look(const std::string& name) const {
+  if (descriptor_ < 0) return Found::Gone;
   struct stat status {};
-  return descriptor_ >= 0 && fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
-bool Folder::Lacks(const std::string& name) const {
-  struct stat status {};
-  return descriptor_ < 0 || (fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 && errno != EIO);
+  if (fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return Found::There;
+  return errno == ENOENT || errno == ENOTDIR ? Found::Gone : Found::Unknown;
 }
 
 std::optional<std::vector<std::string>> Folder::Names(bool* io_error) const {
@@ -259,6 +259,20 @@ std::error_code Folder::Rename(const std::string& name, const std::string& new_n
   if (descriptor_ < 0) return {error_, std::generic_category()};
   if (renameat(descriptor_, name.c_str(), descriptor_, new_name.c_str()) != 0) return {errno, std::generic_category()};
   return {};
+}
+
+std::error_code Folder::RenameUnlessTaken(const std::string& name, const std::string& new_name) const {
+  if (descriptor_ < 0) return {error_, std::generic_category()};
+  if (renameat2(descriptor_, name.c_str(), descriptor_, new_name.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (errno != EINVAL && errno != ENOSYS) return {errno, std::generic_category()};
+  // A file system that cannot refuse a taken name. No other game renames anything here meanwhile: a running game
+  // holds its folder (FolderLock).
+  switch (Look(new_name)) {
+    case Found::There: return std::make_error_code(std::errc::file_exists);
+    case Found::Unknown: return std::make_error_code(std::errc::io_error);
+    case Found::Gone: break;
+  }
+  return Rename(name, new_name);
 }
 
 std::error_code Folder::Remove(const std::string& name) const {

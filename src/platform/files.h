@@ -20,6 +20,8 @@ struct ReadProblem {
   // The disk could not read it this time (an I/O error), which says nothing of what the file holds; as against a file
   // that is not one to read, such as a link, a pipe or one far too large.
   bool io_error = false;
+  // Nothing has that name.
+  bool missing = false;
 };
 
 // For a file of the player's own folder: only a regular file is read, so that a named pipe or a device cannot hold the
@@ -29,6 +31,9 @@ std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t max_
 // Makes the folder if need be, writes a new file, syncs it and renames it over `path`. On a failure it throws
 // std::system_error, and what was at `path` is still whole.
 void ReplaceFile(const std::string& path, std::string_view content);
+
+// What a look-up of a name found: something there, nothing there, or no answer, as where the disk failed to look.
+enum class Found { There, Gone, Unknown };
 
 // A folder opened once and reached through what was opened from then on: renamed or moved away, it is still the one
 // that is read and written, and whatever is put at its path meanwhile is never touched; nor is it made again there.
@@ -51,11 +56,9 @@ class Folder {
   // The folder of that name in this one, made if need be; none where a link or a file stands in its place.
   Folder Inner(const std::string& name) const;
 
-  // True when anything has this name here, also a link or a folder.
-  bool Contains(const std::string& name) const;
-  // True when nothing has this name here. Unlike !Contains, false where the disk fails to look the name up: something
-  // may be there that cannot be read now.
-  bool Lacks(const std::string& name) const;
+  // Whether anything has this name here, also a link or a folder. Unknown where the look-up fails otherwise than by
+  // finding nothing, as on a disk that cannot read what the folder holds now: something may be there.
+  Found Look(const std::string& name) const;
   // Empty where the folder may not be listed, or could not be opened; `io_error` is set where the disk failed to read
   // it.
   std::optional<std::vector<std::string>> Names(bool* io_error = nullptr) const;
@@ -72,6 +75,9 @@ class Folder {
   bool Update(const std::string& name, std::string_view content) const;
   // Either replaces what has the new name.
   std::error_code Rename(const std::string& name, const std::string& new_name) const;
+  // The same, but never in place of anything: EEXIST where the new name is taken. Where the file system cannot refuse
+  // a taken name itself, the new name is looked up first, and a look-up that finds no answer renames nothing.
+  std::error_code RenameUnlessTaken(const std::string& name, const std::string& new_name) const;
   // A missing file is no error. An empty folder is removed as well.
   std::error_code Remove(const std::string& name) const;
 

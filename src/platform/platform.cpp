@@ -60,7 +60,7 @@ struct Platform::Services {
         folder_lock(options.profiles_folder),
         folder_use(FolderUseOf(folder_lock, log)),
         profiles(folder_lock.Opened(), log, folder_use),
-        settings(folder_lock.Opened(), log, folder_use, &profiles.Failures()),
+        settings(folder_lock.Opened(), log, profiles.Use(), &profiles.Failures()),
         device(DeviceFor(options)),
         scene(platform),
         pointer(platform),

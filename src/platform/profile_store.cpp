@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/format.h"
+#include "platform/log.h"
 #include "platform/profile_names.h"
 
 namespace curio {
@@ -59,7 +60,22 @@ std::string AsStored(std::string_view name) { return Utf8Encode(Utf8Decode(name)
 
 ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files_(std::move(folder), log, use) {
   files_.CountUnreadIn(failures_);
-  const bool has_list = files_.Exists(LIST_FILE);
+  bool unknown = false;
+  ReadProfiles(unknown);
+  // Nothing that would offer a profile could be read: this is no first launch, and a profile made now could take the
+  // place of one that could not be read. The folder is used as one that cannot be read, which the player is told of
+  // rather than of each file.
+  if (profiles_.empty() && use == FolderUse::Own && (names_unread_ || files_.CouldNotList() || unknown)) {
+    log.Error("cannot read the saves: nothing in their folder can be read now; nothing is saved there until the game",
+              " closes");
+    files_.TakeAsUnreadable();
+    failures_.TakeReadNotice();
+    read_none_ = true;
+  }
+}
+
+void ProfileStore::ReadProfiles(bool& unknown) {
+  const bool has_list = files_.Look(LIST_FILE) == Found::There;
   Value damaged_list, damaged_copy;
   // Read even where it seems not to be there: the disk may have failed to look it up.
   const std::optional<Value> list = ReadList(LIST_FILE, damaged_list);
@@ -77,7 +93,10 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
     for (const Value* entries : {list ? &*list : &damaged_list, &copy_entries}) {
       for (const Value& entry : (*entries)["profiles"].Items()) {
         const int number = entry["number"].AsInt().value_or(0);
-        if (number > 0 && files_.Exists(StateFile(number))) on_disk.insert(number);
+        if (number <= 0) continue;
+        const Found file = files_.Look(StateFile(number));
+        if (file == Found::There) on_disk.insert(number);
+        unknown = unknown || file == Found::Unknown;
       }
     }
   }
@@ -86,12 +105,18 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
   for (const Value* entries : {list ? &*list : &damaged_list, &copy_entries}) {
     for (const Value& entry : (*entries)["profiles"].Items()) {
       const int number = entry["number"].AsInt().value_or(0);
-      if (number > 0 && !on_disk.contains(number) && StandsBySetAsideFile(number)) on_disk.insert(number);
+      if (number <= 0 || on_disk.contains(number)) continue;
+      const Found stands = StandsBySetAsideFile(number);
+      if (stands == Found::There) on_disk.insert(number);
+      unknown = unknown || stands == Found::Unknown;
     }
   }
+  names_unread_ = files_.CouldNotRead(LIST_FILE) || files_.CouldNotRead(LIST_COPY);
   // Where the disk failed to list the folder, a profile that the lists name may have a file there all the same (one
-  // set aside under a later number, say): the lists stay as they are, to offer it at the next launch.
-  if (files_.CouldNotList()) {
+  // set aside under a later number, say), and so where it failed to look up one that they name: such a profile is not
+  // offered, as neither it nor its delete is known for sure, and the lists stay as they are, to offer it at the next
+  // launch.
+  if (files_.CouldNotList() || unknown) {
     files_.LeaveAsItIs(LIST_FILE);
     files_.LeaveAsItIs(LIST_COPY);
   }
@@ -229,7 +254,14 @@ bool ProfileStore::Select(std::string_view name) {
 
 bool ProfileStore::Add(std::string_view name) {
   if (!IsFreeName(name, nullptr)) return false;
-  profiles_.push_back({AsStored(name), FreeNumber()});
+  const std::optional<int> number = FreeNumber();
+  if (!number) {
+    failures_.FailToRead();
+    return false;
+  }
+  // To this game, whatever could not be looked up under that number is gone.
+  if (IsShared()) files_.Remove(StateFile(*number));
+  profiles_.push_back({AsStored(name), *number});
   list_damaged_ = false;
   if (current_.empty()) Select(name);
   return true;
@@ -260,6 +292,8 @@ bool ProfileStore::Delete(std::string_view name) {
   const Profile* found = Find(name);
   if (!found) return false;
   const Profile doomed = *found;
+  // Its name may be in a list that could not be read: the player cannot tell whose game this is.
+  if (doomed.numbered_name && names_unread_) return StopDelete();
   std::vector<Profile> rest = profiles_;
   std::erase_if(rest, [&](const Profile& profile) { return profile.number == doomed.number; });
   std::string current = current_;
@@ -271,15 +305,16 @@ bool ProfileStore::Delete(std::string_view name) {
   const std::string file = StateFile(doomed.number);
   bool mark_kept_state = false;
   const std::size_t refusals = files_.Refusals();
-  const bool gone =
-      files_.WasSetAside(file) ? LeaveListToCopy() && MarkDeleted(doomed.number, mark_kept_state) : files_.Remove(file);
+  const bool unread = files_.CouldNotRead(file);
+  // Where the disk fails to tell whether a file of it was set aside, the delete marks it all the same: a mark without
+  // one costs nothing.
+  const bool gone = files_.WasSetAside(file) != Found::Gone
+                        ? LeaveListToCopy() && MarkDeleted(doomed.number, mark_kept_state)
+                        : files_.Remove(file);
   if (!gone) {
     // One that a file which could not be read stands in the way of is told as such: the player sees it stay.
-    if (files_.Refusals() != refusals) {
-      failures_.FailToRead();
-    } else {
-      failures_.Fail(FailedSaves::Of::Profiles);
-    }
+    if (files_.Refusals() != refusals || files_.CouldNotRead(file) != unread) return StopDelete();
+    failures_.Fail(FailedSaves::Of::Profiles);
     return false;
   }
   CountSave([&] { return WriteList(rest, current); });
@@ -315,14 +350,25 @@ bool ProfileStore::MarkDeleted(int number, bool& kept_state) {
   const std::string file = StateFile(number), mark = DeletedMark(number);
   // Nothing that is done in a shared folder lasts.
   if (files_.IsShared()) return files_.Remove(file);
-  if (!files_.Exists(file)) return files_.MakeEmpty(mark);
+  switch (files_.Look(file)) {
+    case Found::Gone: return files_.MakeEmpty(mark);
+    case Found::Unknown:
+      // Taken for gone, it would stay beside the mark, to be offered again under its number.
+      files_.LeaveAsItIs(file);
+      return false;
+    case Found::There: break;
+  }
   if (!files_.Rename(file, mark)) return false;
   kept_state = !files_.MakeEmpty(mark);  // what it held is no one's now
   return true;
 }
 
-bool ProfileStore::StandsBySetAsideFile(int number) const {
-  return files_.WasSetAside(StateFile(number)) && !files_.Exists(DeletedMark(number));
+Found ProfileStore::StandsBySetAsideFile(int number) const {
+  const Found set_aside = files_.WasSetAside(StateFile(number));
+  if (set_aside == Found::Gone) return Found::Gone;
+  const Found mark = files_.Look(DeletedMark(number));
+  if (mark == Found::There) return Found::Gone;
+  return set_aside == Found::There && mark == Found::Gone ? Found::There : Found::Unknown;
 }
 
 std::optional<Value> ProfileStore::Load() {
@@ -339,7 +385,7 @@ bool ProfileStore::CouldNotReadCurrent() const {
 
 bool ProfileStore::HasSavedState() const {
   const Profile* profile = Find(current_);
-  return kept_ || (profile && files_.Exists(StateFile(profile->number)));
+  return kept_ || (profile && files_.Look(StateFile(profile->number)) != Found::Gone);
 }
 
 std::optional<Value> ProfileStore::PeekCurrent() const {
@@ -355,7 +401,7 @@ bool ProfileStore::Save(const Value& state) {
   // whose name was lost.
   const std::string file = StateFile(profile->number);
   return CountSave([&] {
-    if (files_.Exists(file)) return files_.Write(file, state) && WriteList(profiles_, current_);
+    if (files_.Look(file) == Found::There) return files_.Write(file, state) && WriteList(profiles_, current_);
     // Where only the copy of the list failed, the list names the profile all the same.
     bool listed = false;
     const bool whole = WriteList(profiles_, current_, &listed);
@@ -387,14 +433,27 @@ bool ProfileStore::IsTaken(std::string_view name, const Profile* renamed) const 
 
 // Passes over files that no profile owns: they are what is left of the profiles of a damaged list. Passes over the
 // numbers of files set aside as well, which are another profile's: they would keep a new one listed without its file.
-int ProfileStore::FreeNumber() const {
-  const auto is_taken = [this](int number) {
-    return std::ranges::count(profiles_, number, &Profile::number) > 0 || files_.Exists(StateFile(number)) ||
-           files_.WasSetAside(StateFile(number)) || files_.Exists(DeletedMark(number));
-  };
-  int number = 1;
-  while (is_taken(number)) ++number;
-  return number;
+// A number that the disk fails to tell of is no free one either; where it tells of none, there is none.
+std::optional<int> ProfileStore::FreeNumber() const {
+  constexpr int MOST_UNKNOWN = 32;
+  int unknown = 0;
+  for (int number = 1;; ++number) {
+    if (std::ranges::count(profiles_, number, &Profile::number) > 0) continue;
+    bool unsure = false;
+    const auto is_there = [&unsure](Found found) {
+      unsure = unsure || found == Found::Unknown;
+      return found == Found::There;
+    };
+    const std::string file = StateFile(number);
+    if (is_there(files_.Look(file)) || is_there(files_.WasSetAside(file)) ||
+        is_there(files_.Look(DeletedMark(number)))) {
+      continue;
+    }
+    // Nothing is written in a folder that this game does not own: there it is enough that no file of that number is
+    // read for the new profile (Add).
+    if (!unsure || IsShared()) return number;
+    if (++unknown == MOST_UNKNOWN) return std::nullopt;
+  }
 }
 
 bool ProfileStore::WriteList(const std::vector<Profile>& profiles, const std::string& current, bool* listed) {
@@ -408,6 +467,13 @@ bool ProfileStore::WriteList(const std::vector<Profile>& profiles, const std::st
   if (!files_.Write(LIST_FILE, list)) return false;
   if (listed) *listed = true;
   return files_.Write(LIST_COPY, list);
+}
+
+bool ProfileStore::StopDelete() {
+  stopped_delete_ = true;
+  // Its notice tells of the files that could not be read as well.
+  failures_.TakeReadNotice();
+  return false;
 }
 
 bool ProfileStore::CountSave(const std::function<bool()>& save) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/failed_saves.h"
@@ -30,6 +31,9 @@ class ProfileStore {
   // Another game holds the folder, or nothing in it can be read: what is saved lasts only until this game closes.
   bool IsShared() const { return files_.IsShared(); }
   FolderUse Use() const { return files_.Use(); }
+  // The folder opened, but nothing in it that would offer a profile could be read, as on a disk that stopped reading:
+  // it is used as one that cannot be read (FolderUse::Unreadable).
+  bool ReadNone() const { return read_none_; }
 
   // An unreadable list is replaced by the copy kept of it, and a list that tells otherwise than its copy or the files
   // there is mended from them: every profile whose file is there is offered (where the folder cannot be listed, every
@@ -56,8 +60,12 @@ class ProfileStore {
   bool TakeNoticeOfLostNames();
   // When the current profile goes, the first one left becomes current. False, with the profile kept, when its file
   // cannot be removed, or when a file of it was set aside and the list cannot give way to its copy or the mark of the
-  // delete cannot be made. Any failure, also one to save the list or to empty the mark, counts as a failed save.
+  // delete cannot be made. Any failure, also one to save the list or to empty the mark, counts as a failed save; but
+  // for a delete stopped by what could not be read: a file in its way, a look-up that the disk failed, or a list that
+  // may hold the name of a profile offered under a number. That one is told apart (TakeNoticeOfStoppedDelete).
   bool Delete(std::string_view name);
+  // True once after a delete was stopped by what could not be read, which it tells of as well.
+  bool TakeNoticeOfStoppedDelete() { return std::exchange(stopped_delete_, false); }
 
   // The current profile's state; empty when there is none or it is unreadable, in which case it is set aside. Where
   // the disk fails to read it, it stays as it is, and nothing is saved in its place until the game closes.
@@ -86,25 +94,32 @@ class ProfileStore {
     bool numbered_name = false;
   };
 
+  // Finds the profiles. `unknown` is set where a look-up that would tell of one failed.
+  void ReadProfiles(bool& unknown);
   std::optional<Value> ReadList(const std::string& file, Value& damaged);
   void Relist(std::initializer_list<const Value*> lists, const std::set<int>& on_disk);
   const Profile* Find(std::string_view name) const;
   bool IsFreeName(std::string_view name, const Profile* renamed) const;
   bool IsTaken(std::string_view name, const Profile* renamed) const;
-  int FreeNumber() const;
+  std::optional<int> FreeNumber() const;
   // The list, then its copy: false where either could not be written. `listed` is set where the list was.
   bool WriteList(const std::vector<Profile>& profiles, const std::string& current, bool* listed = nullptr);
   // Runs `save` and counts what it did: whether it saved, and whether it changed a file.
   bool CountSave(const std::function<bool()>& save);
   bool LeaveListToCopy();
   bool MarkDeleted(int number, bool& kept_state);
-  bool StandsBySetAsideFile(int number) const;
+  // There where a file set aside stands for the profile, Gone where none does or a delete marked it.
+  Found StandsBySetAsideFile(int number) const;
+  bool StopDelete();
 
   UserFiles files_;
   std::vector<Profile> profiles_;
   std::string current_;
   bool list_damaged_ = false;
   bool names_lost_ = false;
+  bool names_unread_ = false;  // the list or its copy could not be read at the launch
+  bool read_none_ = false;
+  bool stopped_delete_ = false;
   FailedSaves failures_;
   std::optional<Value> kept_;
 };

@@ -17,6 +17,12 @@ class NotReadNow : public LoadError {
   using LoadError::LoadError;
 };
 
+// A file that was not there after all, where the disk failed to look it up.
+class NotThere : public LoadError {
+ public:
+  using LoadError::LoadError;
+};
+
 constexpr std::string_view ASIDE_MARK = ".damaged-";
 
 std::string AsideName(const std::string& name, int number) { return Cat(name, ASIDE_MARK, number); }
@@ -35,6 +41,7 @@ Value ReadDocument(const Folder& folder, const std::string& name) {
   ReadProblem problem;
   const auto text = folder.Read(name, UserFiles::MAX_FILE_SIZE, problem);
   if (!text && problem.io_error) throw NotReadNow(path, Cat("cannot be read now: ", problem.what));
+  if (!text && problem.missing) throw NotThere(path, problem.what);
   if (!text) throw LoadError(path, Cat("cannot be read: ", problem.what));
   Value document = ParseJson(*text, path);
   if (document["version"] != VERSION) throw LoadError(path, "unknown version");
@@ -50,8 +57,13 @@ Value ReadDocument(const Folder& folder, const std::string& name) {
 UserFiles::UserFiles(Folder folder, const Log& log, FolderUse use)
     : folder_(std::move(folder)), log_(log), use_(InMemory() ? FolderUse::Own : use) {}
 
-bool UserFiles::Exists(const std::string& name) const {
-  return memory_.contains(name) || (OnDisk(name) && folder_.Contains(name));
+void UserFiles::TakeAsUnreadable() {
+  if (use_ == FolderUse::Own && !InMemory()) use_ = FolderUse::Unreadable;
+}
+
+Found UserFiles::Look(const std::string& name) const {
+  if (memory_.contains(name)) return Found::There;
+  return OnDisk(name) ? folder_.Look(name) : Found::Gone;
 }
 
 std::optional<std::vector<std::string>> UserFiles::Names() const {
@@ -70,12 +82,14 @@ std::optional<std::vector<std::string>> UserFiles::Names() const {
 std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_sound) {
   // A file that the disk fails even to look up is opened all the same, to be found unreadable rather than missing: a
   // missing one would be saved over.
-  if (OnDisk(name) ? folder_.Lacks(name) : !memory_.contains(name)) return std::nullopt;
+  if (Look(name) == Found::Gone) return std::nullopt;
   try {
     Value content = OnDisk(name) ? ReadDocument(folder_, name) : memory_.at(name);
     if (!is_sound(content)) throw LoadError(Path(name), "unexpected content");
     still_to_set_aside_.erase(name);
     return content;
+  } catch (const NotThere&) {
+    return std::nullopt;
   } catch (const NotReadNow& error) {
     log_.Error(error.what(), ": it stays as it is, and nothing is saved in its place until the game closes");
     LeaveAsItIs(name);
@@ -87,8 +101,13 @@ std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_so
 }
 
 std::optional<Value> UserFiles::Peek(const std::string& name) const {
-  if (!Exists(name)) return std::nullopt;
-  return OnDisk(name) ? ReadDocument(folder_, name) : memory_.at(name);
+  if (Look(name) == Found::Gone) return std::nullopt;
+  if (!OnDisk(name)) return memory_.at(name);
+  try {
+    return ReadDocument(folder_, name);
+  } catch (const NotThere&) {
+    return std::nullopt;
+  }
 }
 
 bool UserFiles::Write(const std::string& name, const Value& content) {
@@ -151,12 +170,17 @@ bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
     ++refusals_;
     return false;
   }
+  if (InMemory()) return true;
   log_.Error("setting ", name, " aside: ", reason);
-  if (!Exists(name)) return true;
-
-  int number = 1;
-  while (folder_.Contains(AsideName(name, number))) ++number;
-  const std::error_code error = folder_.Rename(name, AsideName(name, number));
+  // No name is looked up first: the rename itself finds whether the file is there, and which numbers are taken. A
+  // look-up that the disk failed would take a file for gone, and leave it to be saved over, or another set aside for
+  // none, and put this one in its place.
+  std::error_code error;
+  for (int number = 1;; ++number) {
+    error = folder_.RenameUnlessTaken(name, AsideName(name, number));
+    if (error != std::errc::file_exists) break;
+  }
+  if (error == std::errc::no_such_file_or_directory) return true;
   if (error) {
     log_.Error("cannot rename ", Path(name), ": ", error.message());
     still_to_set_aside_.insert(name);
@@ -168,8 +192,8 @@ bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
 
 // A later one is left where the first was removed by hand. The folder is listed once: to look each number up would
 // find no end, and listing it at each question would cost the time of its files again and again.
-bool UserFiles::WasSetAside(const std::string& name) const {
-  if (!OnDisk(name)) return false;
+Found UserFiles::WasSetAside(const std::string& name) const {
+  if (!OnDisk(name)) return Found::Gone;
   if (!std::exchange(set_aside_listed_, true)) {
     if (const std::optional<std::vector<std::string>> names = folder_.Names(&listing_unread_)) {
       set_aside_.emplace();
@@ -178,12 +202,16 @@ bool UserFiles::WasSetAside(const std::string& name) const {
       }
     }
   }
+  if (set_aside_) return set_aside_->contains(name) ? Found::There : Found::Gone;
   // The game sets a file aside under the first number that is free.
-  return set_aside_ ? set_aside_->contains(name) : folder_.Contains(AsideName(name, 1));
+  const Found first = folder_.Look(AsideName(name, 1));
+  return first == Found::Gone && listing_unread_ ? Found::Unknown : first;
 }
 
 void UserFiles::LeaveAsItIs(const std::string& name) {
-  if (unread_.insert(name).second && unread_counted_in_) unread_counted_in_->FailToRead();
+  if (unread_.insert(name).second && unread_counted_in_ && use_ != FolderUse::Unreadable) {
+    unread_counted_in_->FailToRead();
+  }
 }
 
 bool UserFiles::Rename(const std::string& name, const std::string& new_name) {

@@ -37,10 +37,14 @@ class UserFiles {
   // Also for a folder that cannot be read.
   bool IsShared() const { return use_ != FolderUse::Own; }
   FolderUse Use() const { return use_; }
-  // Each file that the disk cannot read is told there, once.
+  // Each file that the disk cannot read is told there, once; but not in a folder that cannot be read, where the
+  // player is told of them all at once.
   void CountUnreadIn(FailedSaves& failures) { unread_counted_in_ = &failures; }
+  // From now on the folder is used as one that cannot be read: nothing in it changes until the game closes.
+  void TakeAsUnreadable();
 
-  bool Exists(const std::string& name) const;
+  // Whether the file is there: Unknown where the disk fails to look it up.
+  Found Look(const std::string& name) const;
   // The names of the files there; empty where the folder may not be listed, though its files can still be read by
   // their names.
   std::optional<std::vector<std::string>> Names() const;
@@ -67,11 +71,13 @@ class UserFiles {
   std::size_t Changes() const { return changes_; }
   // False when the file is still there.
   bool Remove(const std::string& name);
-  // Renames the file to NAME.damaged-N.
+  // Renames the file to NAME.damaged-N, under the first number that no file has: it never takes the place of one.
+  // Where the rename fails, the file waits to be set aside, and nothing is written in its place meanwhile.
   bool SetAside(const std::string& name, std::string_view reason);
   // Whether the file was ever set aside: whether any NAME.damaged-N is there. Where the folder cannot be listed, only
-  // the first that the game sets aside is looked up, NAME.damaged-1.
-  bool WasSetAside(const std::string& name) const;
+  // the first that the game sets aside is looked up, NAME.damaged-1; Unknown where that look-up fails, or where the
+  // disk failed to list the folder and that one is not there.
+  Found WasSetAside(const std::string& name) const;
   // Renames the file to NEW_NAME, in place of what is there; neither may be a file still to be set aside. Only in a
   // folder of this game's own: elsewhere nothing lasts beyond this game, and nothing is renamed.
   bool Rename(const std::string& name, const std::string& new_name);

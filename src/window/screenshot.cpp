@@ -27,8 +27,13 @@ std::string FreeName(const Folder& folder, std::string name) {
       name, [](unsigned char c) { return !std::isalnum(c) && c != '-'; }, '_');
   if (name.empty()) name = "screenshot";
   std::string file = name + ".png";
-  for (int number = 2; folder.Contains(file); ++number) file = Cat(name, "_", number, ".png");
-  return file;
+  for (int number = 2;; ++number) {
+    const Found found = folder.Look(file);
+    if (found == Found::Gone) return file;
+    // The disk failed to tell: the name may be another picture's.
+    if (found == Found::Unknown) throw std::runtime_error(Cat("cannot look up ", folder.Path(file)));
+    file = Cat(name, "_", number, ".png");
+  }
 }
 
 SurfaceHandle Draw(Platform& platform) {

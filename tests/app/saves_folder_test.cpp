@@ -81,6 +81,7 @@ constexpr char CONTINUE_AND_PLAY[] = R"(
 constexpr char TO_THE_MENU[] = "launch\n until room rm_menu\n settle";
 constexpr char FOLDER_IN_USE[] = "prop txt_dialog_common text str_dialog_common_folderinuse";
 constexpr char CANNOT_OPEN[] = "prop txt_dialog_common text str_dialog_common_cannotopen";
+constexpr char CANNOT_READ_ANY[] = "prop txt_dialog_common text str_dialog_common_cannotreadany";
 
 using Snapshot = std::map<std::string, std::string>;
 
@@ -639,6 +640,36 @@ TEST_F(SavesFolder, AFolderThatCannotBeOpenedIsToldOfAndNotSavedIn) {
   });
   EXPECT_GE(FailEveryOpeningOf({folder.Path()}, [&] { close_or_play_on(""); }), 2)
       << "this system lets no process make another's calls fail";
+  EXPECT_THAT(Changed(before, Files(folder.Path())), IsEmpty());
+  EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
+}
+
+// A disk that stops reading: the folder opens, but nothing in it can be read, nor can it be listed. That is no first
+// launch: the first menu says so before it asks for a name, and the game closes, or plays on and saves nothing there,
+// in a folder that may be listed and in one that may not. A launch on a disk that reads finds every player again.
+TEST_F(SavesFolder, ADiskThatStopsReadingIsToldOfBeforeANameIsAsked) {
+  const Snapshot before = Files(folder.Path());
+  const char* const answers[] = {"click dialog_common_button_left\n expect quit", R"(click dialog_common_button_right
+                                   settle
+                                   expect shown wnd_dialog_addprofile
+                                   repeat 6 click wnd_dialog_addprofile_backspace
+                                   type Zed
+                                   click dialog_addprofile_button_center
+                                   settle
+                                   expect not shown txt_dialog_common)"};
+  for (const bool unlisted : {false, true}) {
+    for (const char* answer : answers) {
+      SCOPED_TRACE(Cat(answer, unlisted ? ", in a folder that cannot be listed" : ""));
+      std::optional<RestrictedFolder> restricted;
+      if (unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
+      const int failed = FailEveryReadIn(folder.Path(), [&] {
+        TestGame game{{.profiles_folder = folder.Path()}};
+        game.Play(
+            Cat(TO_THE_MENU, "\n expect ", CANNOT_READ_ANY, "\n expect not shown wnd_dialog_addprofile\n", answer));
+      });
+      EXPECT_GE(failed, 2) << "this system lets no process make another's calls fail";
+    }
+  }
   EXPECT_THAT(Changed(before, Files(folder.Path())), IsEmpty());
   EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
 }

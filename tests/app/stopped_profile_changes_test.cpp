@@ -428,6 +428,40 @@ TEST_F(StoppedProfileChange, ANewPlayerKeepsTheNameGivenOrIsNotThere) {
   ASSERT_GT(points, 0) << "this system lets no process follow another";
 }
 
+// While the names cannot be read every player is offered under a number, and the player cannot tell whose game one is:
+// a delete of one is stopped, and told in words that say that it was not deleted. The next launch, which reads the
+// names, offers every player.
+TEST_F(StoppedProfileChange, ADeleteOfAPlayerUnderANumberIsStoppedAndTold) {
+  MakePlayers(true);
+  const int failed = FailEveryOpeningOf({folder.Path("profiles.json"), folder.Path("profiles-copy.json")}, [&] {
+    TestGame game{{.profiles_folder = folder.Path()}};
+    game.Play(R"(launch
+                 until room rm_menu
+                 settle
+                 expect prop txt_dialog_common text str_dialog_common_cannotread
+                 click dialog_common_button_center
+                 settle
+                 click menu_but_profile
+                 settle
+                 click txt_dialog_profile_names_2
+                 click dialog_profile_button_right
+                 settle
+                 click dialog_common_button_left
+                 settle
+                 expect prop txt_dialog_common text str_dialog_common_notdeleted
+                 click dialog_common_button_center
+                 settle
+                 expect not shown txt_dialog_common
+                 click dialog_profile_button_left
+                 settle
+                 wait 1
+                 expect not shown txt_dialog_common)");
+    EXPECT_EQ(game.platform().profiles.List().size(), 3u);
+  });
+  ASSERT_GE(failed, 2) << "this system lets no process make another's calls fail";
+  EXPECT_THAT(Offered(), ElementsAre("Ann", "Bo", "Cid"));
+}
+
 // A delete whose mark cannot be emptied as the disk fails to write it: the player is gone all the same, since the
 // mark stands for the delete whatever it holds, and is told once, as of any failed save, that the game cannot save.
 TEST_F(StoppedProfileChange, AMarkThatCannotBeEmptiedIsTold) {

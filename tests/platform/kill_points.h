@@ -42,6 +42,17 @@ inline bool ChangesFiles(const __ptrace_syscall_info& call) {
   return number == SYS_openat && (call.entry.args[2] & O_CREAT) != 0;
 }
 
+// Whether the child's descriptor opens the folder or something in it.
+inline bool Reaches(pid_t child, int descriptor, const std::string& folder) {
+  if (descriptor < 0) return false;
+  std::string target(PATH_MAX, '\0');
+  const std::string link = "/proc/" + std::to_string(child) + "/fd/" + std::to_string(descriptor);
+  const ssize_t size = readlink(link.c_str(), target.data(), target.size());
+  if (size < 0) return false;
+  target.resize(static_cast<std::size_t>(size));
+  return target == folder || target.starts_with(folder + "/");
+}
+
 // Whether the call opens, reads, lists, writes, syncs, renames or removes a file in the folder (given as the system
 // names it) or the folder itself: its first argument is a descriptor of one of them. A look-up of a file's status is
 // left out: it fails only where the folder does.
@@ -51,15 +62,8 @@ inline bool WorksIn(pid_t child, const std::string& folder, const __ptrace_sysca
       SYS_pwrite64,  SYS_writev,   SYS_pwritev,   SYS_pwritev2, SYS_fsync,      SYS_fdatasync,
       SYS_ftruncate, SYS_renameat, SYS_renameat2, SYS_unlinkat, SYS_linkat,     SYS_mkdirat,
   };
-  if (!calls.contains(static_cast<long>(call.entry.nr))) return false;
-  const int descriptor = static_cast<int>(call.entry.args[0]);
-  if (descriptor < 0) return false;
-  std::string target(PATH_MAX, '\0');
-  const std::string link = "/proc/" + std::to_string(child) + "/fd/" + std::to_string(descriptor);
-  const ssize_t size = readlink(link.c_str(), target.data(), target.size());
-  if (size < 0) return false;
-  target.resize(static_cast<std::size_t>(size));
-  return target == folder || target.starts_with(folder + "/");
+  return calls.contains(static_cast<long>(call.entry.nr)) &&
+         Reaches(child, static_cast<int>(call.entry.args[0]), folder);
 }
 
 // Lets the child run up to its next call that `is_wanted` picks. False once it has ended, which `status` then tells.
@@ -198,14 +202,11 @@ inline int FailAtEveryOperation(const std::string& folder, const std::function<v
   }
 }
 
-// Runs `act` in a child process in which every opening of a file or folder at one of `paths` (as the system names
-// them) fails with EIO, as on a disk that cannot read them for now; with `look_ups_too`, so does every look-up of their
-// status by name, as where the disk cannot read what the folder holds of them. What fails in `act` fails the test.
-// Answers how many calls failed, or -1 where this system lets no process make another's calls fail.
-inline int FailEveryOpeningOf(const std::set<std::string>& given, const std::function<void()>& act,
-                              bool look_ups_too = false) {
-  std::set<std::string> paths;
-  for (const std::string& path : given) paths.insert(std::filesystem::weakly_canonical(path));
+// Runs `act` in a child process in which every call that `fails(child, call)` picks fails with `error`. What fails in
+// `act` fails the test. Answers how many calls failed, or -1 where this system lets no process make another's calls
+// fail.
+inline int FailEveryCall(const std::function<bool(pid_t child, const __ptrace_syscall_info& call)>& fails,
+                         const std::function<void()>& act, int error = EIO) {
   const pid_t child = kill_points::Follow([&] {
     try {
       act();
@@ -216,12 +217,9 @@ inline int FailEveryOpeningOf(const std::set<std::string>& given, const std::fun
   });
   if (child < 0) return -1;
   int status = 0, failed = 0;
-  const auto is_opening = [&](const __ptrace_syscall_info& call) {
-    const bool reaches = call.entry.nr == SYS_openat || (look_ups_too && call.entry.nr == SYS_newfstatat);
-    return reaches && paths.contains(kill_points::OpenedPath(child, call));
-  };
-  while (kill_points::RunToCall(child, status, is_opening)) {
-    if (!kill_points::FailCall(child, EIO, status)) {
+  const auto picked = [&](const __ptrace_syscall_info& call) { return fails(child, call); };
+  while (kill_points::RunToCall(child, status, picked)) {
+    if (!kill_points::FailCall(child, error, status)) {
       kill(child, SIGKILL);
       waitpid(child, nullptr, 0);
       return -1;
@@ -230,6 +228,47 @@ inline int FailEveryOpeningOf(const std::set<std::string>& given, const std::fun
   }
   if (!(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) ADD_FAILURE() << "it failed in the run, above";
   return failed;
+}
+
+// Runs `act` in a child process in which every opening of a file or folder at one of `paths` (as the system names
+// them) fails with EIO, as on a disk that cannot read them for now; with `look_ups_too`, so does every look-up of their
+// status by name, as where the disk cannot read what the folder holds of them. What fails in `act` fails the test.
+// Answers how many calls failed, or -1 where this system lets no process make another's calls fail.
+inline int FailEveryOpeningOf(const std::set<std::string>& given, const std::function<void()>& act,
+                              bool look_ups_too = false) {
+  std::set<std::string> paths;
+  for (const std::string& path : given) paths.insert(std::filesystem::weakly_canonical(path));
+  return FailEveryCall(
+      [&](pid_t child, const __ptrace_syscall_info& call) {
+        const bool reaches = call.entry.nr == SYS_openat || (look_ups_too && call.entry.nr == SYS_newfstatat);
+        return reaches && paths.contains(kill_points::OpenedPath(child, call));
+      },
+      act);
+}
+
+// The same, but only the look-ups of their status by name fail: each file can be opened, read and renamed.
+inline int FailEveryLookUpOf(const std::set<std::string>& given, const std::function<void()>& act) {
+  std::set<std::string> paths;
+  for (const std::string& path : given) paths.insert(std::filesystem::weakly_canonical(path));
+  return FailEveryCall(
+      [&](pid_t child, const __ptrace_syscall_info& call) {
+        return call.entry.nr == SYS_newfstatat && paths.contains(kill_points::OpenedPath(child, call));
+      },
+      act);
+}
+
+// The same for a disk that stops reading: the folder opens, and looks itself up, but each opening, listing and look-up
+// of what is in it fails, as does the opening of the folder itself to list it.
+inline int FailEveryReadIn(const std::string& folder, const std::function<void()>& act) {
+  const std::string followed = std::filesystem::canonical(folder);
+  return FailEveryCall(
+      [&](pid_t child, const __ptrace_syscall_info& call) {
+        const long number = static_cast<long>(call.entry.nr);
+        if (!kill_points::Reaches(child, static_cast<int>(call.entry.args[0]), followed)) return false;
+        if (number == SYS_openat || number == SYS_getdents64) return true;
+        return number == SYS_newfstatat && kill_points::OpenedPath(child, call) != followed;
+      },
+      act);
 }
 
 }  // namespace curio

@@ -588,6 +588,11 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
   } cases[] = {
       {"the list", {"profiles.json"}, play_on_as("Fay"), ALL_FOUR},
       {"the list and its copy", {"profiles.json", "profiles-copy.json"}, play_on_as("PLAYER 4"), numbered},
+      // Whose game that is, the player cannot tell.
+      {"the list and its copy, at the delete of a profile under a number",
+       {"profiles.json", "profiles-copy.json"},
+       [](ProfileStore& store) { EXPECT_FALSE(store.Delete("PLAYER 2")); },
+       numbered},
       {"the copy", {"profiles-copy.json"}, play_on_as("Fay"), ALL_FOUR},
       {"the current profile's state",
        {"profile-4.json"},
@@ -627,7 +632,8 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
             EXPECT_EQ(store.Current().status, ProfileStatus::Selected);
             EXPECT_FALSE(store.TakeNoticeOfLostNames());
             act(store);
-            EXPECT_TRUE(store.Failures().TakeReadNotice());
+            // A delete that it stops is told in words of its own, which tell of the files too.
+            EXPECT_NE(store.Failures().TakeReadNotice(), store.TakeNoticeOfStoppedDelete());
             EXPECT_FALSE(store.Failures().OwesNotice()) << "what it turned away was told as a failed save";
             EXPECT_EQ(Offered(store), offered);
           },
@@ -906,7 +912,7 @@ TEST_F(FourPlayers, ALaterFileSetAsideKeepsAProfileAsTheFirstDoes) {
 }
 
 // A list that the disk failed to read at the launch stays where it is, also once it reads again: a delete that would
-// move it to its copy's place is stopped, and told as a file that cannot be read.
+// move it to its copy's place is stopped, and told as a delete stopped.
 TEST_F(FourPlayers, AListThatCouldNotBeReadIsNotMovedOnceItReads) {
   folder.Write("profile-2.json.damaged-1", "{ half a save");
   const std::set<std::string> files = folder.Files();
@@ -915,7 +921,7 @@ TEST_F(FourPlayers, AListThatCouldNotBeReadIsNotMovedOnceItReads) {
   const pid_t child = kill_points::Follow([&] {
     ProfileStore store = Launch();
     EXPECT_FALSE(store.Delete("Bob"));
-    EXPECT_TRUE(store.Failures().TakeReadNotice());
+    EXPECT_TRUE(store.TakeNoticeOfStoppedDelete());
     EXPECT_FALSE(store.Failures().OwesNotice());
     if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
   });
@@ -1039,6 +1045,141 @@ TEST_F(FourPlayers, AFolderThatCannotBeListedLosesNoListedProfile) {
     EXPECT_EQ(folder.Read("profile-4.json"), fays_file);
     std::filesystem::remove(folder.Path("profile-5.json"));
     std::filesystem::remove(folder.Path("profiles.json.damaged-1"));
+  }
+}
+
+// A look-up that the disk fails tells neither that a file is there nor that it is gone: nothing is dropped, written,
+// renamed onto or counted free on it, and what cannot go on without it is stopped and told. The next launch, on a
+// disk that reads, finds every player as they were, in a folder that may be listed and in one that may not.
+TEST_F(FourPlayers, ALookUpThatTheDiskFailsCostsNothing) {
+  // Where the lists are kept as they are, the save of Cy's game fails as the player was told that it would.
+  const auto play_cy = [](ProfileStore& store) {
+    EXPECT_TRUE(store.Select("Cy"));
+    store.Save(State(3));
+  };
+  const Offers without_bob{{"Ann", 1}, {"Cy", 3}, {"Fay", 4}};
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+    std::set<std::string> unknown;  // the names whose look-ups fail
+    std::function<void(ProfileStore&, bool unlisted)> act;
+    Offers offered;                           // at the next launch
+    std::map<std::string, std::string> kept;  // files that hold this then
+    std::set<std::string> absent;
+  } cases[] = {
+      {"the file of a profile with one set aside, as it is deleted",
+       [this] { folder.Write("profile-2.json.damaged-1", "{ old"); },
+       {"profile-2.json"},
+       [](ProfileStore& store, bool) {
+         EXPECT_FALSE(store.Delete("Bob"));
+         EXPECT_TRUE(store.TakeNoticeOfStoppedDelete());
+         EXPECT_FALSE(store.Failures().TakeReadNotice()) << "told twice";
+       },
+       ALL_FOUR,
+       {{"profile-2.json.damaged-1", "{ old"}}},
+      {"an older file set aside, as the list is set aside",
+       [this] {
+         folder.Write("profiles.json.damaged-1", "{ old");
+         folder.Write("profiles.json", "{ new");
+       },
+       {"profiles.json.damaged-1"},
+       [&](ProfileStore& store, bool) { play_cy(store); },
+       ALL_FOUR,
+       {{"profiles.json.damaged-1", "{ old"}, {"profiles.json.damaged-2", "{ new"}}},
+      {"a damaged list, as it is set aside and mended",
+       [this] { folder.Write("profiles.json", "{ new"); },
+       {"profiles.json"},
+       [&](ProfileStore& store, bool) { play_cy(store); },
+       ALL_FOUR,
+       {{"profiles.json.damaged-1", "{ new"}}},
+      {"the file of a profile, as the profiles are found",
+       [] {},
+       {"profile-2.json"},
+       [&](ProfileStore& store, bool unlisted) {
+         EXPECT_NE(store.Select("Bob"), unlisted);
+         EXPECT_EQ(store.Failures().TakeReadNotice(), unlisted);
+         play_cy(store);
+       },
+       ALL_FOUR},
+      {"the mark of a delete, as a new profile takes a number",
+       [this] { folder.Write("profile-5.json.deleted", ""); },
+       {"profile-5.json.deleted"},
+       [](ProfileStore& store, bool) { Create(store, "Zed", 6); },
+       {{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"Fay", 4}, {"Zed", 6}},
+       {{"profile-5.json.deleted", ""}},
+       {"profile-5.json"}},
+      {"the mark of a delete stopped before the list was saved",
+       [this] {
+         folder.Write("profile-2.json.damaged-1", "{ old");
+         std::filesystem::remove(folder.Path("profile-2.json"));
+         folder.Write("profile-2.json.deleted", "");
+       },
+       {"profile-2.json.deleted"},
+       [&](ProfileStore& store, bool) {
+         EXPECT_FALSE(store.Select("Bob"));
+         EXPECT_TRUE(store.Failures().TakeReadNotice());
+         play_cy(store);
+       },
+       without_bob,
+       {{"profile-2.json.damaged-1", "{ old"}}},
+  };
+  std::map<std::string, std::string> files;
+  for (const std::string& name : folder.Files()) files[name] = folder.Read(name).value();
+  int failed = 0;
+  for (const bool unlisted : {false, true}) {
+    for (const auto& [what, arrange, unknown, act, offered, kept, absent] : cases) {
+      SCOPED_TRACE(Cat(what, unlisted ? ", in a folder that cannot be listed" : ""));
+      for (const std::string& name : folder.Files()) std::filesystem::remove(folder.Path(name));
+      for (const auto& [name, content] : files) folder.Write(name, content);
+      arrange();
+      std::set<std::string> paths;
+      for (const std::string& name : unknown) paths.insert(folder.Path(name));
+      std::optional<RestrictedFolder> restricted;
+      if (unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
+      const int failures = FailEveryLookUpOf(paths, [&] {
+        ProfileStore store = Launch();
+        EXPECT_FALSE(store.TakeNoticeOfLostNames());
+        act(store, unlisted);
+        EXPECT_FALSE(store.Failures().OwesNotice());
+      });
+      ASSERT_GE(failures, 0) << "this system lets no process make another's calls fail";
+      failed += failures;
+      ProfileStore store = Launch();
+      EXPECT_FALSE(store.TakeNoticeOfLostNames());
+      EXPECT_EQ(Offered(store), offered);
+      restricted.reset();
+      for (const auto& [name, content] : kept) EXPECT_EQ(folder.Read(name), content) << name;
+      for (const std::string& name : absent) EXPECT_FALSE(folder.Read(name)) << name;
+    }
+  }
+  EXPECT_GT(failed, 0);
+}
+
+// Where the file system cannot refuse a taken name in a rename, a file is set aside under a name that a look-up finds
+// free, and under none where the look-up fails: then it stays where it is, and nothing is saved over it.
+TEST_F(FourPlayers, AFileSetAsideTakesThePlaceOfNoneWhereTheSystemCannotRefuseATakenName) {
+  const std::string older = folder.Path("profiles.json.damaged-1");
+  for (const bool look_up_fails : {false, true}) {
+    SCOPED_TRACE(look_up_fails ? "the look-up fails" : "the look-up answers");
+    folder.Write("profiles.json.damaged-1", "{ old");
+    folder.Write("profiles.json", "{ new");
+    const std::string aside = std::filesystem::weakly_canonical(older);
+    const int failed = FailEveryCall(
+        [&](pid_t child, const __ptrace_syscall_info& call) {
+          if (call.entry.nr == SYS_renameat2) return (call.entry.args[4] & RENAME_NOREPLACE) != 0;
+          return look_up_fails && call.entry.nr == SYS_newfstatat && kill_points::OpenedPath(child, call) == aside;
+        },
+        [&] {
+          ProfileStore store = Launch();
+          EXPECT_EQ(Offered(store), ALL_FOUR);
+          EXPECT_NE(store.Select("Cy") && store.Save(State(3)), look_up_fails);
+        },
+        EINVAL);
+    ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
+    EXPECT_EQ(folder.Read("profiles.json.damaged-1"), "{ old");
+    EXPECT_EQ(folder.Read(look_up_fails ? "profiles.json" : "profiles.json.damaged-2"), "{ new");
+    ProfileStore store = Launch();
+    EXPECT_EQ(Offered(store), ALL_FOUR);
   }
 }
 

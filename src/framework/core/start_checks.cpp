@@ -25,7 +25,8 @@ void StartChecks::MenuCheckStart() {
   // all, the game is not to look as if it had none, nor save in their place.
   if (platform.profiles.Use() == FolderUse::Unreadable) {
     world.trace.LogTrace("MenuCheckStart: the saves cannot be read");
-    world.dialogs.ShowMessage("cannotopen");
+    // A folder that opened but of which nothing could be read is no folder that cannot be opened.
+    world.dialogs.ShowMessage(platform.profiles.ReadNone() ? "cannotreadany" : "cannotopen");
   } else if (platform.profiles.IsShared()) {
     world.trace.LogTrace("MenuCheckStart: another game holds the saves");
     world.dialogs.ShowMessage("folderinuse");

@@ -38,8 +38,8 @@ const DialogButton* DialogButtonRow::At(std::string_view position) const {
 
 void MessageDialog::Init() {
   // The notice "noaudio" brings the profile back however it is closed: see Close.
-  for (const char* row : {"noaudio", "emptyfield", "existprofile", "badname", "cannotsave", "cannotread", "lostnames",
-                          "bonusunlock", "secretunlock", "loaddata", "nochapter"}) {
+  for (const char* row : {"noaudio", "emptyfield", "existprofile", "badname", "cannotsave", "cannotread", "notdeleted",
+                          "lostnames", "bonusunlock", "secretunlock", "loaddata", "nochapter"}) {
     AddNotice(row);
   }
   AddRow("thxplaying", {.center = {{"ok", [this] { ThxPlaying(); }}}});
@@ -50,7 +50,7 @@ void MessageDialog::Init() {
   AddQuestion("reset", [this] { Reset(); });
   AddQuestion("fpscheck", [this] { PerfModeOff(); });
   AddRow("corrupt", {.center = {{"ok", [this] { Corrupt(); }}}, .needs_answer = true});
-  for (const char* row : {"folderinuse", "cannotopen"}) {
+  for (const char* row : {"folderinuse", "cannotopen", "cannotreadany"}) {
     AddRow(row, {.left = {{"close", [this] { Quit(); }}},
                  .right = {{"playon", [this] { PlayOnWithoutSaving(); }}},
                  .needs_answer = true});
@@ -150,7 +150,7 @@ void MessageDialog::PlayOnWithoutSaving() {
 void MessageDialog::DelProfile() {
   auto& profile_dialog = world.dialogs.Get<ProfileDialog>();
   for (const std::string& profile : platform.profiles.List()) world.trace.LogTrace(profile);
-  platform.profiles.Delete(profile_dialog.SelectedName());
+  const bool deleted = platform.profiles.Delete(profile_dialog.SelectedName());
   Close();
   if (platform.profiles.List().empty()) {
     world.dialogs.Get<NewProfileDialog>().is_fromdialogprofile = true;
@@ -159,6 +159,8 @@ void MessageDialog::DelProfile() {
     world.profiles.SetCurrentProfile();  // the first of the list, if the current one went
   }
   profile_dialog.Refresh();
+  // The player sees the profile stay, and is told why at once.
+  if (!deleted && platform.profiles.TakeNoticeOfStoppedDelete()) world.dialogs.ShowMessage("notdeleted");
 }
 
 void MessageDialog::Reset() {
