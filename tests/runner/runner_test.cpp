@@ -335,9 +335,11 @@ TEST(Runner, RecordsOnlyAGameThatHasEveryChapter) {
   std::filesystem::remove(file);
 }
 
-// Where a chapter's end leads, as the module table says: to its follower, if a chapter says it follows it.
+// Where a chapter's end leads, as the module table says: to its follower, if a chapter says it follows it. Once the
+// chapters added to the game are left out, none follows chapter 3.
 TEST(Runner, NamesTheChapterThatAnEndLeadsInto) {
   TestGame game;
+  game.WithoutTheChaptersAdded();
   ChapterEntry farewell = fixture::farewell();
   farewell.follows = Follows{.chapter = "island", .room = "rm_stage"};
   game.chapters.push_back(farewell);
@@ -479,6 +481,8 @@ TEST(Runner, LeavesOutAChapterOnlyBeforeTheFirstLaunch) {
 // A chapter added after chapter 1 takes chapter 2's place at the end of chapter 1's walk. A script that goes on into
 // chapter 2 fails where it waits or checks for it, and names the file that was to leave the new chapter out: the walk
 // of chapter 1 that could still do so, or else the script itself. A failure in the new chapter's own files is its own.
+// The island stands in for that chapter, in the game as it was before any chapter was added to it: each one added is
+// left out, for it might follow chapter 1 itself, or take the guide's last free contents place.
 TEST(Runner, SaysWhenAWalkWentOnIntoAChapterThatFollowsTheOneWalked) {
   ChapterEntry island = fixture::island();
   island.follows = Follows{.chapter = "level1", .room = "rm_cove"};
@@ -496,7 +500,7 @@ TEST(Runner, SaysWhenAWalkWentOnIntoAChapterThatFollowsTheOneWalked) {
   };
   for (const auto& [script, message] : cases) {
     TestGame game;
-    game.WithoutTheGamesFollowerOf("level1");
+    game.WithoutTheChaptersAdded();
     game.chapters = {island};
     game.chapters_of_the_game = true;
     EXPECT_THAT([&] { game.Play(script); }, FailsWith(message)) << script;
@@ -508,7 +512,7 @@ TEST(Runner, SaysWhenAWalkWentOnIntoAChapterThatFollowsTheOneWalked) {
   }
   // A fault of the new chapter's, met while chapter 1's walk waits for it, is no wait in the wrong chapter.
   TestGame game;
-  game.WithoutTheGamesFollowerOf("level1");
+  game.WithoutTheChaptersAdded();
   game.chapters = {fixture::island()};
   game.chapters[0].follows = island.follows;
   game.chapters_of_the_game = true;

@@ -148,6 +148,12 @@ void TestGame::WithoutTheGamesFollowerOf(std::string_view chapter) {
   if (const ChapterEntry* follower = modules.FollowerOf(chapter)) without.push_back(follower->name);
 }
 
+void TestGame::WithoutTheChaptersAdded() {
+  for (const ChapterEntry& chapter : GameModules().chapters) {
+    if (chapter.follows) without.push_back(chapter.name);
+  }
+}
+
 void TestGame::Close() {
   Attend([&closing = game()] { closing.Close(); });
   game_.reset();

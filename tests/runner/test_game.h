@@ -101,6 +101,10 @@ class TestGame {
   // Leaves out the game's own chapter that follows that one, if it has one, so that a chapter of the test's can follow
   // it instead, or the chapter ends as it does alone.
   void WithoutTheGamesFollowerOf(std::string_view chapter);
+  // Leaves out every chapter of the game that follows another, as each chapter added to the game does, wherever it
+  // comes in, so that a chapter of the test's finds the game as it was before: the ends that lead where they did, and
+  // the guide's contents places that were free.
+  void WithoutTheChaptersAdded();
   std::vector<std::function<void(Platform&)>> setup;  // run on each new platform
   GameMode mode{};                                    // of the profile that Start makes
   bool story_won = false;                             // that profile has won the main story

@@ -45,12 +45,6 @@ ChapterEntry LoadingTheStorysProgress() {
                                .locations = {LocationOf<PlainLocation>("rm_lighthouse")}});
 }
 
-// The lighthouse stands in for a newcomer's chapter: one that the game has been given since, wherever it comes in,
-// would take its place after the bonus chapter, or the contents' places that it counts on.
-void LeaveOutTheChaptersAdded(TestGame& game) {
-  for (const ChapterEntry& chapter : GameModules().chapters) game.WithoutTheGamesFollowerOf(chapter.name);
-}
-
 // Its entry with one change, as the case makes it.
 ChapterEntry Lighthouse(const std::function<void(ChapterEntry&)>& change) {
   ChapterEntry chapter = Lighthouse();
@@ -194,7 +188,9 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
   for (const auto& [slip, chapters, message, then] : cases) {
     SCOPED_TRACE(slip);
     TestGame game;
-    LeaveOutTheChaptersAdded(game);
+    // The lighthouse stands in for a newcomer's chapter: one that the game has been given since, wherever it comes
+    // in, would take its place after the bonus chapter, or the contents' places that it counts on.
+    game.WithoutTheChaptersAdded();
     game.chapters = chapters;
     game.chapters_of_the_game = true;
     EXPECT_THAT([&] { game.Play(Cat("launch\n start lighthouse\n settle\n", then)); },
@@ -208,7 +204,7 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
                                  chapter.jump = JumpKey{.key = 7, .start_room = "rm_lighthouse"};
                                })}) {
     TestGame game;
-    LeaveOutTheChaptersAdded(game);
+    game.WithoutTheChaptersAdded();
     game.chapters = {std::move(chapter)};
     game.chapters_of_the_game = true;
     game.Play("launch\n start lighthouse\n settle\n expect room rm_lighthouse");
