@@ -23,7 +23,8 @@ class MiniGame : public Puzzle {
  protected:
   // At the chapter's load, before there is any saved state: binds the pieces.
   virtual void SetUp() = 0;
-  // At the first entry: saves the start position.
+  // At the first entry: saves the start position, and lays out what of it the scene file does not show, for Restore
+  // runs only after a load.
   virtual void Begin() = 0;
   // At the first entry after a load, if the puzzle is under way: lays the saved position out.
   virtual void Restore() = 0;
