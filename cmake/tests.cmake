@@ -117,6 +117,10 @@ add_test(NAME tests/app/file_size_limit.sh
          COMMAND bash tests/app/file_size_limit.sh $<TARGET_FILE:curio-run> $<TARGET_FILE:curio> $<TARGET_FILE:curio-dev>
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
+add_test(NAME tests/app/launch_log.sh
+         COMMAND bash tests/app/launch_log.sh $<TARGET_FILE:curio-run> $<TARGET_FILE:curio>
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+
 add_test(NAME tests/scripts/install_packages.sh COMMAND bash tests/scripts/install_packages.sh
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 

@@ -31,13 +31,15 @@ std::string FindAssets() {
 }
 
 void Play(const PlatformOptions& options, bool verbose, ModuleTable modules) {
-  Platform platform(options);
+  // Given its sinks before the saves are first read, so that what the launch finds in them is printed too.
+  Log log;
   const auto print = [](std::string_view line) { std::cerr << line << '\n'; };
   if (verbose) {
-    platform.log.SetSink(print);
+    log.SetSink(print);
   } else {
-    platform.log.SetErrorSink(print);
+    log.SetErrorSink(print);
   }
+  Platform platform(options, std::move(log));
   platform.clock.FollowSystem();
   platform.shell.SetDocumentsFolder(DefaultDocumentsFolder());
   ServeScreenshots(platform, platform.SavesFolder());

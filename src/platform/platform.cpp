@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/assets.h"
 #include "platform/clock.h"
@@ -54,8 +55,9 @@ FolderUse FolderUseOf(const FolderLock& lock, const Log& log) {
 }  // namespace
 
 struct Platform::Services {
-  Services(Platform& platform, const PlatformOptions& options)
-      : random(options.seed),
+  Services(Platform& platform, const PlatformOptions& options, Log given_log)
+      : log(std::move(given_log)),
+        random(options.seed),
         assets(options.assets_folder),
         folder_lock(options.profiles_folder),
         folder_use(FolderUseOf(folder_lock, log)),
@@ -67,7 +69,7 @@ struct Platform::Services {
         keyboard(platform),
         mover(platform) {}
 
-  Log log;
+  Log log;  // first, for what the others log as they start
   Random random;
   Clock clock;
   Deferred deferred;
@@ -92,8 +94,10 @@ struct Platform::Services {
   Mover mover;
 };
 
-Platform::Platform(const PlatformOptions& options)
-    : services_(std::make_unique<Services>(*this, options)),
+Platform::Platform(const PlatformOptions& options) : Platform(options, Log{}) {}
+
+Platform::Platform(const PlatformOptions& options, Log given_log)
+    : services_(std::make_unique<Services>(*this, options, std::move(given_log))),
       log(services_->log),
       random(services_->random),
       clock(services_->clock),

@@ -45,6 +45,9 @@ class Platform {
 
  public:
   explicit Platform(const PlatformOptions& options);
+  // With the log as given, sinks and all, so that what the services log as they start (the saves that they read, say)
+  // goes where every later line goes.
+  Platform(const PlatformOptions& options, Log log);
   ~Platform();
 
   void Tick();

@@ -51,9 +51,7 @@ int main(int argc, char** argv) {
   for (const std::string& file : files) {
     try {
       curio::TestGame game(options);
-      game.setup.push_back([verbose](curio::Platform& platform) {
-        if (verbose) platform.log.SetSink([](std::string_view line) { std::cerr << line << '\n'; });
-      });
+      if (verbose) game.log_sink = [](std::string_view line) { std::cerr << line << '\n'; };
       if (lettering || list_lettering) {
         game.lettering_known = known;
         game.lettering = list_lettering ? curio::TestGame::Lettering::List : curio::TestGame::Lettering::Check;

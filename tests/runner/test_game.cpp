@@ -357,18 +357,19 @@ std::vector<std::string> TestGame::Locks() {
 
 Platform& TestGame::platform() {
   if (platform_) return *platform_;
-  platform_ = std::make_unique<Platform>(options);
+  // The log gets its sink before the platform reads the saves, whose findings at the launch are lines like any other.
+  Log log;
+  log.SetSink([this](std::string_view line) {
+    Remember(log_lines, std::string(line));
+    if (log_sink) log_sink(line);
+  });
+  platform_ = std::make_unique<Platform>(options, std::move(log));
   platform_->scene.on_slip = [this](const std::string& slip) { Notice(slip); };
   platform_->bus.Subscribe<msg::ScriptErrorReport>(
       this, [this](const msg::ScriptErrorReport& report) { faults_.push_back("script error: " + report.what); },
       Lifetime::Application);
   ServeScreenshots(*platform_, platform_->SavesFolder());
   for (const auto& step : setup) step(*platform_);
-  Log::Sink former = platform_->log.SetSink({});
-  platform_->log.SetSink([this, former = std::move(former)](std::string_view line) {
-    Remember(log_lines, std::string(line));
-    if (former) former(line);
-  });
   return *platform_;
 }
 

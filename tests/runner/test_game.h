@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "framework/core/module_table.h"
+#include "platform/log.h"
 #include "platform/object.h"
 #include "platform/platform_options.h"
 
@@ -106,9 +107,12 @@ class TestGame {
   // the guide's contents places that were free.
   void WithoutTheChaptersAdded();
   std::vector<std::function<void(Platform&)>> setup;  // run on each new platform
-  GameMode mode{};                                    // of the profile that Start makes
-  bool story_won = false;                             // that profile has won the main story
-  bool bonus_won = false;                             // and the bonus chapter, which opens the replays
+  // Gets each line of the log of each new platform, from its first on. A setup step that gives the log a sink of its
+  // own takes the lines from log_lines and from this.
+  Log::Sink log_sink;
+  GameMode mode{};         // of the profile that Start makes
+  bool story_won = false;  // that profile has won the main story
+  bool bonus_won = false;  // and the bonus chapter, which opens the replays
 
   // The lines of the game's log since the last input, over restarts too.
   std::vector<std::string> log_lines;

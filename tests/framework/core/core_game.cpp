@@ -91,8 +91,8 @@ CoreTest::CoreTest() {
       platform.assets.Mount("assets/levels/" + chapter.name,
                             Cat("tests/framework/core/levels/", chapter.name == "menu" ? "menu" : "story"));
     }
-    platform.log.SetSink([this](std::string_view line) { log.emplace_back(line); });
   });
+  game.log_sink = [this](std::string_view line) { log.emplace_back(line); };
 }
 
 void CoreTest::OpenMenu() { game.Play("launch\n settle\n call common.GotoRoom('rm_menu')\n settle"); }
