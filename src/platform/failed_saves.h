@@ -10,7 +10,7 @@ namespace curio {
 // again. A save that writes nothing, as it found the files as they were, shows nothing of whether the folder takes
 // saves again: it neither begins nor ends a run. The profiles and the settings count their saves in one.
 // A file that the disk could not read is told apart, once for the files found so since the last time: nothing is saved
-// in its place until the game closes, and a save turned away for that is no failure to tell again. Whatever fails
+// in its place until it reads whole, and a save turned away for that is no failure to tell again. Whatever fails
 // besides, such as a disk that fills, is told as a failed save.
 class FailedSaves {
  public:

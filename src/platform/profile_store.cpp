@@ -115,10 +115,10 @@ void ProfileStore::ReadProfiles(bool& unknown) {
   // Where the disk failed to list the folder, a profile that the lists name may have a file there all the same (one
   // set aside under a later number, say), and so where it failed to look up one that they name: such a profile is not
   // offered, as neither it nor its delete is known for sure, and the lists stay as they are, to offer it at the next
-  // launch.
-  if (files_.CouldNotList() || unknown) {
-    files_.LeaveAsItIs(LIST_FILE);
-    files_.LeaveAsItIs(LIST_COPY);
+  // launch. So does a list that could not be read, also once it reads: the profiles are offered without what it
+  // holds, and a save over it could drop names that the game never saw.
+  for (const char* file : {LIST_FILE, LIST_COPY}) {
+    if (files_.CouldNotList() || unknown || files_.CouldNotRead(file)) files_.LeaveAsItIs(file);
   }
   // A list that the disk could not read may name every profile that the other one lacks: no name is lost, and it is
   // there again at the next launch, since nothing is written in its place meanwhile.

@@ -68,7 +68,7 @@ class ProfileStore {
   bool TakeNoticeOfStoppedDelete() { return std::exchange(stopped_delete_, false); }
 
   // The current profile's state; empty when there is none or it is unreadable, in which case it is set aside. Where
-  // the disk fails to read it, it stays as it is, and nothing is saved in its place until the game closes.
+  // the disk fails to read it, it stays as it is, and nothing is saved in its place until a later Load reads it whole.
   std::optional<Value> Load();
   // Whether the disk failed to read the current profile's state.
   bool CouldNotReadCurrent() const;

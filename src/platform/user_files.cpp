@@ -85,16 +85,20 @@ std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_so
   if (Look(name) == Found::Gone) return std::nullopt;
   try {
     Value content = OnDisk(name) ? ReadDocument(folder_, name) : memory_.at(name);
+    unread_.erase(name);
     if (!is_sound(content)) throw LoadError(Path(name), "unexpected content");
     still_to_set_aside_.erase(name);
     return content;
   } catch (const NotThere&) {
     return std::nullopt;
   } catch (const NotReadNow& error) {
-    log_.Error(error.what(), ": it stays as it is, and nothing is saved in its place until the game closes");
-    LeaveAsItIs(name);
+    log_.Error(error.what(), ": it stays as it is, and nothing is saved in its place until it reads");
+    CountUnread(name);
+    unread_.insert(name);
     return std::nullopt;
   } catch (const LoadError& error) {
+    // What it holds is known now, and it goes aside as any damaged file does.
+    unread_.erase(name);
     SetAside(name, error.what());
     return std::nullopt;
   }
@@ -208,10 +212,14 @@ Found UserFiles::WasSetAside(const std::string& name) const {
   return first == Found::Gone && listing_unread_ ? Found::Unknown : first;
 }
 
+// Once for each file, until it reads whole. A folder that cannot be read at all is told of as such.
+void UserFiles::CountUnread(const std::string& name) {
+  if (!CouldNotRead(name) && unread_counted_in_ && use_ != FolderUse::Unreadable) unread_counted_in_->FailToRead();
+}
+
 void UserFiles::LeaveAsItIs(const std::string& name) {
-  if (unread_.insert(name).second && unread_counted_in_ && use_ != FolderUse::Unreadable) {
-    unread_counted_in_->FailToRead();
-  }
+  CountUnread(name);
+  left_.insert(name);
 }
 
 bool UserFiles::Rename(const std::string& name, const std::string& new_name) {

@@ -50,13 +50,16 @@ class UserFiles {
   std::optional<std::vector<std::string>> Names() const;
   // Empty for a missing file. One that is unreadable, of another version or fails the check is set aside.
   // Only a regular file is read, never through a symbolic link: anything else is set aside like a damaged file.
-  // Where the disk fails to read it, it is empty too, but the file stays as it is: until the game closes nothing is
-  // written or renamed in its place, nor is it set aside, even where it reads again later.
+  // Where the disk fails to read it, it is empty too, but the file stays as it is: nothing is written or renamed in its
+  // place, nor is it set aside, until it is read whole again (sound or damaged), since then nothing that it holds is
+  // unknown any more.
   std::optional<Value> Read(const std::string& name, const Check& is_sound);
-  // Whether the disk failed to read that file since the game started.
-  bool CouldNotRead(const std::string& name) const { return unread_.contains(name); }
-  // Keeps a file as it is, as one that the disk could not read, and tells of it: for one that what could not be read
-  // may have stood for.
+  // Whether the file is not to be written over: the disk failed to read it and it has not been read whole since, or it
+  // is left as it is.
+  bool CouldNotRead(const std::string& name) const { return unread_.contains(name) || left_.contains(name); }
+  // Keeps a file as it is until the game closes, as one that the disk could not read, whatever a later read finds, and
+  // tells of it: for one that what could not be read may have stood for, or whose reading again would not put back
+  // what the game took in its place meanwhile.
   void LeaveAsItIs(const std::string& name);
   // Whether the disk failed to list the folder since the game started: what it holds is not known for sure.
   bool CouldNotList() const { return listing_unread_; }
@@ -87,6 +90,7 @@ class UserFiles {
 
  private:
   std::string Path(const std::string& name) const;
+  void CountUnread(const std::string& name);
   bool InMemory() const;
   bool OnDisk(const std::string& name) const;
 
@@ -101,7 +105,8 @@ class UserFiles {
   mutable std::optional<std::set<std::string>> set_aside_;
   mutable bool set_aside_listed_ = false;
   mutable bool listing_unread_ = false;
-  std::set<std::string> unread_;  // not to be written over: see Read
+  std::set<std::string> unread_;  // not to be written over until read whole: see Read
+  std::set<std::string> left_;    // not to be written over: see LeaveAsItIs
   FailedSaves* unread_counted_in_ = nullptr;
   std::size_t refusals_ = 0;
   std::size_t changes_ = 0;

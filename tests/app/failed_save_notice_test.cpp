@@ -127,6 +127,30 @@ TEST_F(FailedSaveNotice, TellsOfAFileThatCannotBeReadApartFromASaveThatFails) {
   ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
 }
 
+// The player's file fails its first read at the launch, and reads whole as the main menu chooses the player: the
+// player is told that it could not be read, plays on from where they were, and what they play is saved, as nothing
+// that the file held is unknown any more.
+TEST_F(FailedSaveNotice, AGameWhoseFileReadsAgainIsSaved) {
+  const int failed = FailEveryOpeningOf(
+      {folder.Path("profile-1.json")},
+      [&] {
+        TestGame game{{.profiles_folder = folder.Path()}};
+        game.Play(R"(launch
+                     until room rm_menu
+                     settle
+                     expect prop txt_dialog_common text str_dialog_common_cannotread
+                     click dialog_common_button_center
+                     settle)");
+        game.Play(Cat(CONTINUE, "\n expect room rm_shop"));
+        GoTo(game, "rm_street", false);
+        game.Close();
+      },
+      false, 1);
+  ASSERT_EQ(failed, 1) << "this system lets no process make another's calls fail";
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play(Cat(RESUME, "\n expect room rm_street"));
+}
+
 // A save that writes while the notice waits, and after the notice one that finds the files as they were: nothing has
 // been written since the player was told, so the save that fails next is not told again.
 TEST_F(FailedSaveNotice, IsNotToldAgainWithNothingWrittenSince) {

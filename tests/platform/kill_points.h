@@ -232,16 +232,18 @@ inline int FailEveryCall(const std::function<bool(pid_t child, const __ptrace_sy
 
 // Runs `act` in a child process in which every opening of a file or folder at one of `paths` (as the system names
 // them) fails with EIO, as on a disk that cannot read them for now; with `look_ups_too`, so does every look-up of their
-// status by name, as where the disk cannot read what the folder holds of them. What fails in `act` fails the test.
-// Answers how many calls failed, or -1 where this system lets no process make another's calls fail.
+// status by name, as where the disk cannot read what the folder holds of them. Only the first `at_most` such calls
+// fail, for a disk that reads them again after that. What fails in `act` fails the test. Answers how many calls
+// failed, or -1 where this system lets no process make another's calls fail.
 inline int FailEveryOpeningOf(const std::set<std::string>& given, const std::function<void()>& act,
-                              bool look_ups_too = false) {
+                              bool look_ups_too = false, int at_most = INT_MAX) {
   std::set<std::string> paths;
   for (const std::string& path : given) paths.insert(std::filesystem::weakly_canonical(path));
+  int picked = 0;
   return FailEveryCall(
       [&](pid_t child, const __ptrace_syscall_info& call) {
         const bool reaches = call.entry.nr == SYS_openat || (look_ups_too && call.entry.nr == SYS_newfstatat);
-        return reaches && paths.contains(kill_points::OpenedPath(child, call));
+        return picked < at_most && reaches && paths.contains(kill_points::OpenedPath(child, call)) && ++picked > 0;
       },
       act);
 }

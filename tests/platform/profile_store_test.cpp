@@ -942,6 +942,32 @@ TEST_F(FourPlayers, AListThatCouldNotBeReadIsNotMovedOnceItReads) {
   EXPECT_EQ(folder.Read("profiles-copy.json"), copy);
 }
 
+// A player's file that the disk failed to read, and that reads whole later: nothing that it holds is unknown now, so
+// the game that it held is saved again, or where it reads damaged, it is set aside and saved in its place.
+TEST_F(FourPlayers, AStateThatReadsWholeAfterAFailedReadIsSavedAgain) {
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "sound");
+    const int failed = FailEveryOpeningOf(
+        {folder.Path("profile-4.json")},
+        [&] {
+          ProfileStore store = Launch();
+          EXPECT_FALSE(store.Load());
+          EXPECT_FALSE(store.Save(State(0)));
+          if (damaged) folder.Write("profile-4.json", "{ half a save");
+          EXPECT_EQ(store.Load(), damaged ? std::nullopt : std::optional(State(4)));
+          EXPECT_TRUE(store.Save(State(9)));
+          EXPECT_TRUE(store.Failures().TakeReadNotice());
+          EXPECT_FALSE(store.Failures().OwesNotice());
+        },
+        false, 1);
+    ASSERT_EQ(failed, 1) << "this system lets no process make another's calls fail";
+    ProfileStore store = Launch();
+    EXPECT_EQ(Offered(store), (Offers{{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"Fay", 9}}));
+    EXPECT_EQ(folder.Read("profile-4.json.damaged-1"),
+              damaged ? std::optional<std::string>("{ half a save") : std::nullopt);
+  }
+}
+
 // A folder that the disk fails to list for now may hold a file that only a listing finds, such as a later file set
 // aside: the lists stay as they are, so that the next launch offers the profile that it keeps, and the player is told.
 TEST_F(FourPlayers, AFolderThatTheDiskCannotListCostsNoPlayer) {
