@@ -83,7 +83,10 @@ void ProfileStore::ReadProfiles(bool& unknown) {
   const std::optional<Value> copy = ReadList(LIST_COPY, damaged_copy);
   const Value& copy_entries = copy ? *copy : damaged_copy;
   std::set<int> on_disk;
-  if (const std::optional<std::vector<std::string>> names = files_.Names()) {
+  const std::optional<std::vector<std::string>> names = files_.Names();
+  // A folder that the disk failed to list is listed again by a launch on a disk that reads.
+  listed_ = names || files_.CouldNotList();
+  if (names) {
     for (const std::string& file : *names) {
       if (const int number = StateNumber(file)) on_disk.insert(number);
     }
@@ -400,13 +403,26 @@ bool ProfileStore::Save(const Value& state) {
   // which is passed over, rather than a file that no list names, which would be offered under a number as a profile
   // whose name was lost.
   const std::string file = StateFile(profile->number);
-  return CountSave([&] {
+  bool kept = true;
+  const bool saved = CountSave([&] {
     if (files_.Look(file) == Found::There) return files_.Write(file, state) && WriteList(profiles_, current_);
-    // Where only the copy of the list failed, the list names the profile all the same.
+    // Where only the copy of the list failed, the list names the profile all the same. Where the list stays as it is,
+    // as one that could not be read, the copy names it in its place, else its file alone, which the next launch finds
+    // as a profile whose name is lost; but only in a folder that it can list.
     bool listed = false;
     const bool whole = WriteList(profiles_, current_, &listed);
-    return listed && files_.Write(file, state) && whole;
+    if (!listed && files_.CouldNotRead(LIST_FILE)) {
+      listed = files_.Write(LIST_COPY, ListOf(profiles_, current_)) || listed_;
+    }
+    // A file that could not be read is no new profile's, whatever its look-up found: it stays, and so does its game.
+    const bool written = listed && files_.Write(file, state);
+    kept = written || (listed && files_.CouldNotRead(file));
+    return written && whole;
   });
+  // Counted after the save, which may have written a file and so ended a run that the player was told of: a new
+  // profile that no later launch would find is lost when the game closes, which the player is to know.
+  if (!kept) failures_.Fail(FailedSaves::Of::Profiles);
+  return saved;
 }
 
 void ProfileStore::SetAsideCurrent(std::string_view reason) {
@@ -456,14 +472,18 @@ std::optional<int> ProfileStore::FreeNumber() const {
   }
 }
 
-bool ProfileStore::WriteList(const std::vector<Profile>& profiles, const std::string& current, bool* listed) {
+Value ProfileStore::ListOf(const std::vector<Profile>& profiles, const std::string& current) {
   Value::List entries;
   for (const Profile& profile : profiles) {
     Value entry = Value::Table{{"name", profile.name}, {"number", profile.number}};
     if (profile.numbered_name) entry.Set("numbered_name", true);
     entries.push_back(std::move(entry));
   }
-  const Value list = Value::Table{{"current", current}, {"profiles", std::move(entries)}};
+  return Value::Table{{"current", current}, {"profiles", std::move(entries)}};
+}
+
+bool ProfileStore::WriteList(const std::vector<Profile>& profiles, const std::string& current, bool* listed) {
+  const Value list = ListOf(profiles, current);
   if (!files_.Write(LIST_FILE, list)) return false;
   if (listed) *listed = true;
   return files_.Write(LIST_COPY, list);

@@ -77,7 +77,8 @@ class ProfileStore {
   // The current profile's state as its file holds it now, for a look from outside: changes nothing, ignores a state
   // carried over a level switch, and throws LoadError for an unreadable file.
   std::optional<Value> PeekCurrent() const;
-  // Saves the state as the current profile's, and the list. False when that failed or no profile is current.
+  // Saves the state as the current profile's, and the list. False when that failed or no profile is current. A new
+  // profile that the next launch would not find, as nothing could name it, is a failed save.
   bool Save(const Value& state);
   // Of the saves above, the deletes and the renames; a game counts the settings' saves here as well.
   FailedSaves& Failures() { return failures_; }
@@ -102,6 +103,7 @@ class ProfileStore {
   bool IsFreeName(std::string_view name, const Profile* renamed) const;
   bool IsTaken(std::string_view name, const Profile* renamed) const;
   std::optional<int> FreeNumber() const;
+  static Value ListOf(const std::vector<Profile>& profiles, const std::string& current);
   // The list, then its copy: false where either could not be written. `listed` is set where the list was.
   bool WriteList(const std::vector<Profile>& profiles, const std::string& current, bool* listed = nullptr);
   // Runs `save` and counts what it did: whether it saved, and whether it changed a file.
@@ -115,6 +117,7 @@ class ProfileStore {
   UserFiles files_;
   std::vector<Profile> profiles_;
   std::string current_;
+  bool listed_ = false;  // the folder could be listed at the launch, or failed to be only as the disk did
   bool list_damaged_ = false;
   bool names_lost_ = false;
   bool names_unread_ = false;  // the list or its copy could not be read at the launch

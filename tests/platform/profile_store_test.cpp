@@ -942,6 +942,60 @@ TEST_F(FourPlayers, AListThatCouldNotBeReadIsNotMovedOnceItReads) {
   EXPECT_EQ(folder.Read("profiles-copy.json"), copy);
 }
 
+// A new player made while the list cannot be read, which stays as it is: the copy names her in its place, or where
+// that cannot be read either, her file alone does, which the next launch finds under its number with her game. In a
+// folder that cannot be listed that file would never be found: nothing is written there, and the player is told, here
+// before a name is asked, as nothing in the folder can be read.
+TEST_F(FourPlayers, ANewProfileMadeWhileTheListCannotBeReadIsKeptOrTold) {
+  const struct {
+    const char* what;
+    std::set<std::string> unread;
+    bool unlisted;
+    const char* offered;  // at the next launch, beside the four
+  } cases[] = {
+      {"the list", {"profiles.json"}, false, "Eve"},
+      {"the list, in a folder that cannot be listed", {"profiles.json"}, true, "Eve"},
+      {"the list and its copy", {"profiles.json", "profiles-copy.json"}, false, "PLAYER 5"},
+      {"the list and its copy, in a folder that cannot be listed",
+       {"profiles.json", "profiles-copy.json"},
+       true,
+       nullptr},
+  };
+  const std::string list = folder.Read("profiles.json").value();
+  for (const auto& [what, unread, unlisted, offered] : cases) {
+    SCOPED_TRACE(what);
+    const std::set<std::string> files = folder.Files();
+    std::set<std::string> paths;
+    for (const std::string& name : unread) paths.insert(folder.Path(name));
+    const int failed = FailEveryOpeningOf(paths, [&] {
+      std::optional<RestrictedFolder> restricted;
+      if (unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
+      ProfileStore store = Launch();
+      const bool told_before = store.ReadNone();
+      EXPECT_NE(store.Failures().TakeReadNotice(), told_before);
+      EXPECT_TRUE(store.Add("Eve") && store.Select("Eve"));
+      store.Save(State(5));
+      EXPECT_EQ(told_before || store.Failures().TakeNotice(), offered == nullptr)
+          << "a new player lost was not told, or one kept was";
+    });
+    ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
+    EXPECT_EQ(folder.Read("profiles.json"), list);
+    ProfileStore store = Launch();
+    Offers expected = ALL_FOUR;
+    // A numbered profile counts no coins.
+    if (offered) expected.emplace_back(offered, std::string_view(offered).starts_with("PLAYER") ? 0 : 5);
+    EXPECT_EQ(Offered(store), expected);
+    if (offered) {
+      EXPECT_TRUE(store.Select(offered));
+      EXPECT_EQ(store.Load(), State(5));
+    }
+    for (const std::string& name : folder.Files()) {
+      if (!files.contains(name)) std::filesystem::remove(folder.Path(name));
+    }
+    folder.Write("profiles-copy.json", list);
+  }
+}
+
 // A player's file that the disk failed to read, and that reads whole later: nothing that it holds is unknown now, so
 // the game that it held is saved again, or where it reads damaged, it is set aside and saved in its place.
 TEST_F(FourPlayers, AStateThatReadsWholeAfterAFailedReadIsSavedAgain) {
