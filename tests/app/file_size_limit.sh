@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # A listed profile whose file cannot be read: the launch sets it aside and saves the defaults at once, which are far
-# larger than the limit, while the list is not.
+# larger than the limit, while the list is not. The menu tells of the damage first.
 folder_with_a_damaged_profile() {
   rm -rf "$work/profiles" && mkdir "$work/profiles"
   local list='{"version": 1, "content": {"current": "Ann", "profiles": [{"name": "Ann", "number": 1}]}}'
@@ -22,6 +22,9 @@ folder_with_a_damaged_profile
 cat >"$work/menu.play" <<'SCRIPT'
 launch
 until room rm_menu
+settle
+expect prop txt_dialog_common text str_dialog_common_corrupt
+click dialog_common_button_center
 settle
 expect prop txt_dialog_common text str_dialog_common_cannotsave
 SCRIPT

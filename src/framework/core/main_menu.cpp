@@ -39,8 +39,12 @@ void MainMenu::Init() {
 }
 
 void MainMenu::MenuLoad(const std::optional<std::string>& is_fromgame) {
+  const bool has_saved_state = platform.profiles.HasSavedState();
   if (!world.profiles.Load()) {
     platform.log.Write("MenuLoad: the current profile has no state");
+    // One found damaged starts afresh here, before the player could be told: the first check of it tells, as a check
+    // that meets the damage does. One that the disk failed to read is told apart, and one never saved is no damage.
+    if (has_saved_state && !platform.profiles.CouldNotReadCurrent()) world.profiles.TellOfDamageAtNextCheck();
     if (platform.profiles.Current().status != ProfileStatus::NoProfiles) world.profiles.SetCurrentProfile(true);
   }
   is_fromgame_ = is_fromgame;

@@ -1,5 +1,7 @@
 #include "framework/core/profiles.h"
 
+#include <utility>
+
 #include "framework/core/chapter_loader.h"
 #include "framework/core/dialogs.h"
 #include "framework/core/dialogs/new_profile_dialog.h"
@@ -137,8 +139,11 @@ void Profiles::ProfileSet(std::string_view name, bool skip_check) {
 
 void Profiles::SetCurrentProfile(bool skip_check) { ProfileSet(platform.profiles.Current().name, skip_check); }
 
+void Profiles::TellOfDamageAtNextCheck() { damage_untold_ = platform.profiles.Current().name; }
+
 void Profiles::ProfileCheck() {
-  const ProfileStatus status = platform.profiles.Current().status;
+  const CurrentProfile current = platform.profiles.Current();
+  const ProfileStatus status = current.status;
   if (status == ProfileStatus::NoProfiles) {
     world.trace.LogTrace("ProfileCheck: there are no profiles");
     if (Location* menu = world.chapter.FindLocation("rm_menu")) menu->SetProfileText("");
@@ -151,7 +156,8 @@ void Profiles::ProfileCheck() {
   const bool loaded = status != ProfileStatus::DamagedList && Load();
   // One that the disk failed to read is not damaged: it stays as it is, and the failed-save notice tells of it.
   const bool unread = !loaded && platform.profiles.CouldNotReadCurrent();
-  if (status == ProfileStatus::DamagedList || (!loaded && has_saved_state && !unread)) {
+  const bool damaged_before = !damage_untold_.empty() && std::exchange(damage_untold_, "") == current.name;
+  if (status == ProfileStatus::DamagedList || (!loaded && has_saved_state && !unread) || damaged_before) {
     world.trace.LogTrace("ProfileCheck: the profile or the list cannot be read");
     world.dialogs.ShowMessage("corrupt");
     return;

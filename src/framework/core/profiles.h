@@ -35,10 +35,14 @@ class Profiles : public Module {
   void ProfileSet(std::string_view name, bool skip_check = false);
   // The same for whichever profile the store calls current, if any.
   void SetCurrentProfile(bool skip_check = false);
+  // For the current profile, found damaged and put back to the defaults unchecked: its next check says so, once.
+  void TellOfDamageAtNextCheck();
 
  private:
   void ProfileCheck();
   bool IsWaitingOnPlayer() const;
+
+  std::string damage_untold_;  // of that profile
 };
 
 // Without the spaces around it; other white space stays.

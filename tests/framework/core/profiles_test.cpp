@@ -1,7 +1,10 @@
 #include "framework/core/profiles.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "framework/core/core_game.h"
@@ -179,15 +182,38 @@ TEST_F(ProfilesTest, EveryProfileIsReachedWhenTheyOutnumberTheSlots) {
   EXPECT_EQ(platform().profiles.Current().name, "B");
 }
 
+// Found at the launch, damaged or of another user's, the current profile is set aside and starts afresh before the
+// player could be told: the main menu's first opening tells it, once, as choosing the profile does.
 TEST_F(ProfilesTest, AnUnreadableProfileIsSetAsideForTheDefaults) {
-  SaveHardcoreProfile();
-  Overwrite("profile-1.json", "{ not json");
-  OpenMenu();
-  game.Play("expect pressable btn_play");
-  EXPECT_EQ(Stored("gamemode"), 0);
-  EXPECT_TRUE(FolderHolds("{ not json"));
+  const std::string file = game.options.profiles_folder + "/profile-1.json";
+  for (const bool damaged : {true, false}) {
+    SCOPED_TRACE(damaged ? "damaged" : "of another user's");
+    SaveHardcoreProfile();
+    std::string held = ReadFile(file).value();
+    std::optional<RestrictedFolder> as_a_user;
+    if (damaged) {
+      Overwrite("profile-1.json", held = "{ not json");
+    } else {
+      chmod(file.c_str(), 0);
+      as_a_user.emplace(game.options.profiles_folder, S_IRWXU);
+    }
+    OpenMenu();
+    game.Play(R"(expect prop txt_dialog_common text str_dialog_common_corrupt
+                 click dialog_common_button_center
+                 settle
+                 wait 1
+                 expect not shown txt_dialog_common
+                 expect pressable btn_play)");
+    as_a_user.reset();
+    EXPECT_EQ(Stored("gamemode"), 0);
+    EXPECT_TRUE(FolderHolds(held));
+    game.Close();
+    std::filesystem::remove(file + ".damaged-1");
+  }
 
   // Met while choosing a profile, it is announced.
+  OpenMenu();
+  game.Play("expect not shown txt_dialog_common");
   platform().profiles.Save(Value::Table{{"progress", 7}});
   game.Play(R"(click btn_profile
                click dialog_profile_button_left
