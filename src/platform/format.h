@@ -75,6 +75,9 @@ bool IsTag(char32_t code);
 // a player sees it ends (a letter with its marks, an emoji with its selector, skin tone, tags or the emoji joined to
 // it, a conjunct); where it reaches that many, it ends after no joiner and no open tags. The text stays as it was.
 std::string Utf8AppendWhole(std::string_view text, std::string_view added, int characters);
+// Where each character as a player sees it ends, in bytes, in order: a letter with its marks, an emoji with what
+// joins it, a flag, a conjunct. The last is the text's length; an empty text has none.
+std::vector<std::size_t> Utf8CharacterEnds(std::string_view text);
 // Removes the last character as a player sees it, and what that leaves hanging at the end: a joiner, or tags without
 // their cancel tag.
 void Utf8EraseBack(std::string& text);
