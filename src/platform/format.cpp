@@ -233,6 +233,16 @@ std::string Utf8AppendWhole(std::string_view text, std::string_view added, int c
   return Cat(text, added.substr(0, CodeStarts(added)[whole - kept]));
 }
 
+std::vector<std::size_t> Utf8CharacterEnds(std::string_view text) {
+  const std::vector<bool> breaks = CharacterBreaks(Utf8Decode(text));
+  const std::vector<std::size_t> starts = CodeStarts(text);
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 1; i < starts.size(); ++i) {
+    if (breaks[i]) ends.push_back(starts[i]);
+  }
+  return ends;
+}
+
 void Utf8EraseBack(std::string& text) {
   const std::u32string codes = Utf8Decode(text);
   if (codes.empty()) return;

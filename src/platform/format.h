@@ -71,10 +71,17 @@ bool IsJoiner(char32_t code);
 // The tags that follow an emoji, as in the flags of regions, up to the cancel tag that ends them.
 inline constexpr char32_t CANCEL_TAG = 0xE007F;
 bool IsTag(char32_t code);
+// Tags after it say which region's flag it is.
+inline constexpr char32_t BLACK_FLAG = 0x1F3F4;
+// Two of these make the flag of a country.
+inline bool IsRegionalIndicator(char32_t code) { return code >= 0x1F1E6 && code <= 0x1F1FF; }
 // The text with as much of `added` after it as keeps the whole within that many characters, cut where a character as
 // a player sees it ends (a letter with its marks, an emoji with its selector, skin tone, tags or the emoji joined to
 // it, a conjunct); where it reaches that many, it ends after no joiner and no open tags. The text stays as it was.
 std::string Utf8AppendWhole(std::string_view text, std::string_view added, int characters);
+// Where each character as a player sees it ends, in bytes, in order: a letter with its marks, an emoji with what
+// joins it, a flag, a conjunct. The last is the text's length; an empty text has none.
+std::vector<std::size_t> Utf8CharacterEnds(std::string_view text);
 // Removes the last character as a player sees it, and what that leaves hanging at the end: a joiner, or tags without
 // their cancel tag.
 void Utf8EraseBack(std::string& text);

@@ -66,6 +66,11 @@ class Keyboard {
   Platform& platform_;
   ObjectRef field_;
   bool suggested_ = false;
+  // The last character that a field had no room for, with the one that it would have joined, while that field holds
+  // what it held then.
+  std::string refused_;
+  ObjectRef refused_in_;
+  std::string refused_after_;
 };
 
 }  // namespace curio

@@ -17,8 +17,6 @@ namespace {
 constexpr std::pair<char32_t, char32_t> SELECTORS[] = {
     {0x180B, 0x180D}, {0x180F, 0x180F}, {0xFE00, 0xFE0F}, {0xE0100, 0xE01EF}};
 
-constexpr char32_t BLACK_FLAG = 0x1F3F4;
-
 // The spaces, which all look alike, and the blank braille pattern, which looks like one of them.
 constexpr std::pair<char32_t, char32_t> SPACES[] = {
     {0x20, 0x20},     {0xA0, 0xA0},     {0x1680, 0x1680}, {0x2000, 0x200A},

@@ -85,23 +85,29 @@ double TextWidth(Fonts& fonts, std::string_view line, double font_size) {
 
 FittedLine FitLine(Fonts& fonts, std::string_view line, double font_size, double width, double smallest) {
   const double wide = TextWidth(fonts, line, font_size);
-  if (wide <= width) return {std::string(line), font_size};
+  // An empty line is as narrow as a line can be, even where there is less than no room.
+  if (wide <= width || line.empty()) return {std::string(line), font_size};
   const double floor = std::min(smallest, font_size);
   const double size = font_size * width / wide;
   const auto fits = [&](std::string_view cut) { return TextWidth(fonts, cut, floor) <= width; };
   if (size > floor) return {std::string(line), size};
   if (fits(line)) return {std::string(line), floor};
+  // A cut falls only where a character as a player sees it ends: never between a letter and its marks, nor inside a
+  // flag or a run of joined emoji.
+  std::vector<size_t> ends = Utf8CharacterEnds(line);
+  ends.pop_back();
+  const auto ends_character = [&ends](size_t at) { return std::ranges::binary_search(ends, at); };
   for (size_t space = line.rfind(' '); space != std::string_view::npos && space > 0;
        space = line.rfind(' ', space - 1)) {
+    if (!ends_character(space)) continue;
     std::string cut = Cat(Trim(line.substr(0, space)), CUT);
     if (fits(cut)) return {std::move(cut), floor};
   }
-  const std::u32string characters = Utf8Decode(line);
-  std::string cut;
-  size_t length = characters.size();
-  do cut = Cat(Utf8Encode(characters.substr(0, --length)), CUT);
-  while (length > 0 && !fits(cut));
-  return {std::move(cut), floor};
+  for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
+    std::string cut = Cat(line.substr(0, *end), CUT);
+    if (fits(cut)) return {std::move(cut), floor};
+  }
+  return {std::string(CUT), floor};
 }
 
 TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& style) {

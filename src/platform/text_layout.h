@@ -26,7 +26,7 @@ double TextWidth(Fonts& fonts, std::string_view line, double font_size);
 
 // A line of words set on something no wider than `width`: as it is if it fits, else smaller in proportion, but no
 // smaller than `smallest`; what is still too wide there is cut after a whole word, or within the first, and ends in
-// "…".
+// "…". A cut keeps each character as a player sees it whole (a letter with its marks, a flag, joined emoji).
 struct FittedLine {
   std::string text;
   double font_size = 0;

@@ -320,5 +320,43 @@ TEST_F(PointerTest, TypingGoesToThePressedField) {
   EXPECT_EQ(Object("ted_a")->text.shown, "••");
 }
 
+// Some keyboards send each code of an emoji as a key of its own. A flag goes into a field whole or not at all, however
+// it comes: where its last tag or its second regional indicator would not fit, nothing of it stays, and the rest of it
+// is refused; typing goes on after it. A flag sent whole goes in wherever it fits.
+TEST_F(PointerTest, AFlagTypedKeyByKeyGoesInWholeOrNotAtAll) {
+  const std::vector<std::string> england = {"\U0001F3F4", "\U000E0067", "\U000E0062", "\U000E0065",
+                                            "\U000E006E", "\U000E0067", "\U000E007F"};
+  const std::string whole_england = Join(england, "");
+  const auto then = [](std::vector<std::string> keys, const std::vector<std::string>& more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+  };
+  const struct {
+    std::vector<std::string> keys;
+    std::string expected;
+  } cases[] = {
+      {then({"Abcdefg"}, england), "Abcdefg"},
+      {then({"Abcdefgh"}, england), "Abcdefgh"},
+      {then({"Abcdefghi"}, england), "Abcdefghi"},
+      {then(then({"Abcdefg"}, england), {"x", "y"}), "Abcdefgxy"},
+      {then({"Abc"}, england), "Abc" + whole_england},
+      {{"Abc", whole_england}, "Abc" + whole_england},
+      {{"Abcd", whole_england}, "Abcd"},
+      // Half typed, it shows as the black flag, which the tags then make the flag.
+      {{"Abc", england[0], england[1], england[2]}, "Abc" + england[0] + england[1] + england[2]},
+      {{"Abcdefghi", "\U0001F1EC", "\U0001F1E7"}, "Abcdefghi"},
+      {{"Abcdefgh", "\U0001F1EC", "\U0001F1E7"}, "Abcdefgh\U0001F1EC\U0001F1E7"},
+      // What a joiner that did not fit would have joined stays out too.
+      {{"Abcdefgh", "\U0001F44D", "\u200D", "\U0001F525"}, "Abcdefgh\U0001F44D"},
+  };
+  Show(R"(<object name="ted_a" kind="field" size="100 40" max-length="10"/>)");
+  platform.keyboard.Focus(Object("ted_a"));
+  for (const auto& [keys, expected] : cases) {
+    Object("ted_a").RawText("");
+    for (const std::string& key : keys) platform.keyboard.Type(key);
+    EXPECT_EQ(Object("ted_a")->text.text, expected) << Join(keys, " ");
+  }
+}
+
 }  // namespace
 }  // namespace curio

@@ -93,6 +93,11 @@ TEST(TextLayout, FitsALineToAWidth) {
     }
     EXPECT_LE(TextWidth(fonts, fitted.text, fitted.font_size), width + 1e-9) << line << " " << smallest;
   }
+  // Where there is no room at all, an empty line stays empty, and another is cut to its mark.
+  for (const double no_room : {0.0, -1.0}) {
+    EXPECT_EQ(FitLine(fonts, "", 20, no_room, 10).text, "");
+    EXPECT_EQ(FitLine(fonts, "Cottage", 20, no_room, 10).text, "…");
+  }
 }
 
 }  // namespace

@@ -258,6 +258,28 @@ TEST_F(WithTheirFonts, DrawsAColourGlyphInItsOwnColours) {
   }
 }
 
+// A name cut to fit is cut only where a character as a player sees it ends, though part of one would fit: a Hindi
+// consonant and its vowel sign, or an emoji joined to another that the font draws beside it. A word is cut off
+// only where one ends too: an Arabic sign that stands before a number holds the space after it to what follows.
+TEST_F(WithTheirFonts, CutsANameOnlyWhereACharacterEnds) {
+  const std::string wide = "WWWWWW";
+  const struct {
+    std::string whole, part;
+  } characters[] = {
+      {"\u0915\u093F", "\u0915"},
+      {"\U0001F44D\u200D\U0001F525", "\U0001F44D\u200D"},
+  };
+  for (const auto& [whole, part] : characters) {
+    const std::string name = Cat(wide, whole, "WWWW");
+    const double width = TextWidth(platform.fonts, Cat(wide, part, "…"), 10) + 0.01;
+    ASSERT_LT(width, TextWidth(platform.fonts, Cat(wide, whole, "…"), 10)) << whole;
+    EXPECT_EQ(FitLine(platform.fonts, name, 22, width, 10).text, Cat(wide, "…")) << whole;
+  }
+  const std::string held = Cat(wide, " \u0600 WWW");
+  const double width = TextWidth(platform.fonts, Cat(wide, " \u0600…"), 10) + 0.01;
+  EXPECT_EQ(FitLine(platform.fonts, held, 22, width, 10).text, Cat(wide, "…"));
+}
+
 // DejaVu Sans has the Persian letters, so this needs no other font.
 TEST_F(TypedNames, AFieldShowsTheEndOfANameTooLongForIt) {
   for (const std::string& word : {PERSIAN, ZOE}) {

@@ -16,6 +16,8 @@ namespace {
 
 // What a name keeps free of its row at the top and at the bottom, clear of the row's frame.
 constexpr double NAME_MARGIN = 4;
+// Smaller than this, a name is hard to read.
+constexpr double SMALLEST_NAME = 10;
 
 }  // namespace
 
@@ -56,19 +58,22 @@ void ProfileDialog::ShowSlots() {
   }
 }
 
-// A name too wide for its row, or with marks piled too high over a letter or too deep under it, is drawn smaller, whole
-// and inside the row; the others keep the list's size.
+// A name too wide for its row is set smaller, but no smaller than can be read, and what is still too wide there is
+// cut; one with marks piled too high over a letter or too deep under it is set small enough to keep them inside the
+// row. The others keep the list's size.
 void ProfileDialog::FitName(const ObjectRef& name, int slot) {
   const ObjectRef row = Object(Cat("spr_dialog_profile_names_back_", slot));
   if (!name || !row) return;
   if (!name_size_) name_size_ = name->text.style.font_size;
+  const std::string profile = name->text.shown;
   const double room = row->size.x - 2 * FIELD_PADDING;
   // The middle of the line lies on that of the row, which holds what is piled over a letter or under it too.
-  const SetLine set = platform.fonts.Set(Utf8Decode(name->text.shown));
+  const SetLine set = platform.fonts.Set(Utf8Decode(profile));
   const double reach = FONT_LINE_HEIGHT / 2 + std::max(set.over, set.under);
-  const double size = std::min(FitLine(platform.fonts, name->text.shown, *name_size_, room).font_size,
-                               (row->size.y / 2 - NAME_MARGIN) / reach);
-  if (size != name->text.style.font_size) name.FontSize(size);
+  const double size = std::min(*name_size_, (row->size.y / 2 - NAME_MARGIN) / reach);
+  const FittedLine fitted = FitLine(platform.fonts, profile, size, room, SMALLEST_NAME);
+  if (fitted.font_size != name->text.style.font_size) name.FontSize(fitted.font_size);
+  if (fitted.text != profile) name.RawText(fitted.text);
 }
 
 void ProfileDialog::Scroll(int by) {
