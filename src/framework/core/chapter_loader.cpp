@@ -1,6 +1,7 @@
 #include "framework/core/chapter_loader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/core/game.h"
 #include "framework/core/game_modes.h"
@@ -16,6 +17,7 @@
 #include "framework/interface/interface.h"
 #include "framework/interface/inventory.h"
 #include "framework/rules/cursors.h"
+#include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/log.h"
 #include "platform/messages.h"
@@ -25,6 +27,24 @@ namespace curio {
 namespace {
 
 constexpr int FUNCTION_KEYS = 12;
+
+// How an entry writes a film's scale.
+std::string ScaleInEntry(double scale) {
+  if (scale == 1) return "1";
+  if (scale == STRETCHED_FILM) return "STRETCHED_FILM";
+  return FormatNumber(scale);
+}
+
+// The entry that doubles a film of this scale.
+std::string EntryFor(const FilmToEnlarge& film, double scale) {
+  std::string entry = Cat("{\"", film.owner, "\", \"", film.video, "\"");
+  if (FilmToEnlarge{.scale = STRETCHED_FILM}.Enlarges(scale)) {
+    entry += ", STRETCHED_FILM";
+  } else if (!FilmToEnlarge{}.Enlarges(scale)) {
+    entry += Cat(", ", FormatNumber(scale));
+  }
+  return entry + "}";
+}
 
 std::string StartText(std::string_view level, std::optional<std::string_view> param) {
   if (Contains(level, "'") || Contains(param.value_or(""), "'")) throw ScriptError("a quote in a level switch");
@@ -78,6 +98,12 @@ void ChapterLoader::SetWalkthrough(std::vector<WalkthroughRow> rows) {
 
 void ChapterLoader::LoadItemModule(ItemModule& items) {
   scene.Load(Cat("assets/levels/", level_, "/mod_", level_, "_inv"));
+  // The module's Init doubles its films, so they are judged before it.
+  if (const ChapterEntry* chapter = world.game.modules.FindChapter(level_)) {
+    for (const FilmToEnlarge& film : chapter->films) {
+      if (film.owner == Cat(level_, "_inv")) CheckFilmSize(*chapter, film);
+    }
+  }
   items_ = &items;
   try {
     items.Init();
@@ -139,15 +165,53 @@ void ChapterLoader::CheckFilms() const {
       const bool is_own = chapter.name == level_ && (is_items ? items_ != nullptr : locations_.contains(film.owner));
       const bool is_replay = chapter.name != level_ && locations_.contains(film.owner) &&
                              std::ranges::count(chapter.replays, film.owner, &LocationEntry::name) > 0;
-      if (!(is_own || is_replay) || scene.Declares(film.video)) continue;
-      const std::string file =
-          is_items ? Cat("assets/levels/", level_, "/mod_", item_module, ".xml")
-                   : Cat("assets/levels/", level_, "/", film.owner, "/mod_", BareName(film.owner), ".xml");
-      throw ScriptError(Cat("the chapter '", chapter.name, "' lists the film ", film.video, " of '", film.owner,
-                            "' in its entry's .films, but no scene declares it: give it the name that ", file,
-                            " gives the video"));
+      if (!(is_own || is_replay)) continue;
+      if (!scene.Declares(film.video)) {
+        throw ScriptError(Cat("the chapter '", chapter.name, "' lists the film ", film.video, " of '", film.owner,
+                              "' in its entry's .films, but no scene declares it: give it the name that ",
+                              FilmFile(film), " gives the video"));
+      }
+      // The item module's were judged as it loaded.
+      if (!is_items) CheckFilmSize(chapter, film);
     }
   }
+}
+
+std::string ChapterLoader::FilmFile(const FilmToEnlarge& film) const {
+  if (film.owner == Cat(level_, "_inv")) return Cat("assets/levels/", level_, "/mod_", film.owner, ".xml");
+  return Cat("assets/levels/", level_, "/", film.owner, "/mod_", BareName(film.owner), ".xml");
+}
+
+// An entry is there to double a film made at half the size that it is shown at. So an entry that doubles a film past
+// the screen is a slip, and so is one whose scale is not the film's while the film would fit the screen doubled. A
+// film that fills the screen as it is needs no entry; the game's entries of such films say STRETCHED_FILM, which
+// doubles none of them. Before its owner first opens, a film has the scale that its scene gives it. One without a size
+// gives nothing to go by.
+void ChapterLoader::CheckFilmSize(const ChapterEntry& chapter, const FilmToEnlarge& film) const {
+  const ObjectRef video = scene.Find(film.video);
+  if (!video || video->size.x <= 0 || video->size.y <= 0) return;
+  const double scale = video->scale.x;
+  const double width = video->size.x * scale;
+  const double height = video->size.y * video->scale.y;
+  // Scene files round a scale as they please, which a unit of the screen allows for.
+  constexpr double ROUNDING = 1;
+  const bool fits_doubled =
+      2 * width <= Display::WIDE_WIDTH + ROUNDING && 2 * height <= Display::FIELD_HEIGHT + ROUNDING;
+  const bool enlarged = film.Enlarges(scale);
+  // Doubled and fitting the screen, or too large to double and left as it is.
+  if (enlarged == fits_doubled) return;
+  const std::string listed = Cat("the chapter '", chapter.name, "' lists the film ", film.video, " of '", film.owner,
+                                 "' in its entry's .films with scale ", ScaleInEntry(film.scale));
+  const std::string shown = Cat(std::lround(width), " x ", std::lround(height));
+  const std::string screen = Cat("the screen of ", Display::WIDE_WIDTH, " x ", Display::FIELD_HEIGHT);
+  if (enlarged) {
+    throw ScriptError(Cat(listed, ", its scale in ", FilmFile(film), ", which doubles it; but that scene makes it ",
+                          shown, ", so doubled it would run off ", screen,
+                          ". A film that is shown as its scene makes it needs no entry: take it out of .films"));
+  }
+  throw ScriptError(Cat(listed, ", but ", FilmFile(film), " gives it scale ", FormatNumber(scale),
+                        ", so it is never doubled and shows at ", shown, " on ", screen,
+                        ". List it with the scale of its scene: ", EntryFor(film, scale)));
 }
 
 void ChapterLoader::LoadLevelModules() {

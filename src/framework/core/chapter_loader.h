@@ -14,6 +14,7 @@ namespace curio {
 class ItemModule;
 class Location;
 struct ChapterEntry;
+struct FilmToEnlarge;
 
 // The group for timers that belong to no object.
 inline constexpr std::string_view CMN_TIMERS = "cmn_timers";
@@ -84,6 +85,8 @@ class ChapterLoader : public Module {
   void ApplyJump(std::string_view key_f_id);
   void LoadLevelModules();
   void CheckFilms() const;
+  void CheckFilmSize(const ChapterEntry& chapter, const FilmToEnlarge& film) const;
+  std::string FilmFile(const FilmToEnlarge& film) const;  // the scene file of the film's owner
 
   std::string level_;
   std::vector<std::string> location_names_;

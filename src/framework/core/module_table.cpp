@@ -1,6 +1,7 @@
 #include "framework/core/module_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/format.h"
@@ -15,6 +16,14 @@ const Entry* FindNamed(const std::vector<Entry>& entries, std::string_view name)
 }
 
 }  // namespace
+
+// Scene files round a fraction as they please, so only its first decimal counts.
+bool FilmToEnlarge::Enlarges(double film_scale) const {
+  constexpr double EPSILON = 1e-13;
+  constexpr double PLAIN = 1;
+  if (scale == PLAIN) return std::abs(film_scale - PLAIN) < EPSILON;
+  return std::floor(film_scale * 10 + EPSILON) == std::floor(scale * 10);
+}
 
 const LocationEntry* ChapterEntry::FindLocation(std::string_view location) const {
   return FindNamed(locations, location);

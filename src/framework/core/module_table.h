@@ -96,6 +96,9 @@ struct FilmToEnlarge {
   std::string owner;
   std::string video;
   double scale = 1;
+
+  // Whether a film of this scale is the listed one, and so is doubled.
+  bool Enlarges(double film_scale) const;
 };
 
 // The scale that scene files give a film stretched across the screen.

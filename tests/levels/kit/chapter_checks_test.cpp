@@ -76,6 +76,11 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
   const auto with_guide = [](std::string pages) {
     return Lighthouse([&pages](ChapterEntry& chapter) { chapter.guide_pages = std::move(pages); });
   };
+  const auto with_films = [](std::vector<FilmToEnlarge> films, const fixture::LighthouseSlips& slips = {}) {
+    ChapterEntry chapter = Lighthouse(slips);
+    chapter.films = std::move(films);
+    return chapter;
+  };
   const struct {
     const char* slip;
     std::vector<ChapterEntry> chapters;
@@ -154,6 +159,24 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        })},
        "the chapter 'lighthouse' lists the film vid_lighthouse_beam of 'rm_lighthuose', which is none of its "
        "locations, replays or its item module 'lighthouse_inv'"},
+      {"a film that fills the screen, listed to be doubled",
+       {with_films({{"rm_lighthouse", "vid_lighthouse_sweep"}})},
+       "the chapter 'lighthouse' lists the film vid_lighthouse_sweep of 'rm_lighthouse' in its entry's .films with "
+       "scale 1, its scale in assets/levels/lighthouse/rm_lighthouse/mod_lighthouse.xml, which doubles it; but that "
+       "scene makes it 1366 x 768, so doubled it would run off the screen of 1366 x 768. A film that is shown as its "
+       "scene makes it needs no entry: take it out of .films"},
+      // The close-up doubles its films as the item module loads, before the locations load.
+      {"a film that fills the screen, listed to be doubled in a close-up",
+       {with_films({{"lighthouse_inv", "vid_lamp_flare"}}, {.lamp_use = "use_wick"})},
+       "the chapter 'lighthouse' lists the film vid_lamp_flare of 'lighthouse_inv' in its entry's .films with scale "
+       "1, its scale in assets/levels/lighthouse/mod_lighthouse_inv.xml, which doubles it; but that scene makes it "
+       "1366 x 768"},
+      {"a film made at half size, listed as stretched",
+       {with_films({{"rm_lighthouse", "vid_lighthouse_ship", STRETCHED_FILM}})},
+       "the chapter 'lighthouse' lists the film vid_lighthouse_ship of 'rm_lighthouse' in its entry's .films with "
+       "scale STRETCHED_FILM, but assets/levels/lighthouse/rm_lighthouse/mod_lighthouse.xml gives it scale 1, so it "
+       "is never doubled and shows at 683 x 384 on the screen of 1366 x 768. List it with the scale of its scene: "
+       "{\"rm_lighthouse\", \"vid_lighthouse_ship\"}"},
       {"a hand-over room whose scene lacks what it needs",
        {Lighthouse([](ChapterEntry& chapter) {
          chapter.locations.push_back(LocationOf<HandOver>("rm_lighthouse_quay", "level3", "rm_xiaosroom"));
@@ -197,12 +220,17 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
                 testing::ThrowsMessage<PlayFailure>(testing::HasSubstr(message)));
   }
   // Without a slip it starts where it should, also with a close-up whose drop reaches its use, with the starts that
-  // agree with its kind, with a contents entry in the last place that the game's chapters leave, and with a jump key
-  // of its own.
+  // agree with its kind, with a contents entry in the last place that the game's chapters leave, with a jump key of
+  // its own, and with its films listed as the game lists its own: a full-screen one as stretched, which doubles
+  // nothing, and one made at half size with its scale.
   for (ChapterEntry chapter : {Lighthouse(), Lighthouse({.lamp_use = "use_wick"}), starting(ProgressType::Ext),
                                with_guide("assets/levels/island/guide"), Lighthouse([](ChapterEntry& chapter) {
                                  chapter.jump = JumpKey{.key = 7, .start_room = "rm_lighthouse"};
-                               })}) {
+                               }),
+                               with_films({{"lighthouse_inv", "vid_lamp_flare", STRETCHED_FILM},
+                                           {"rm_lighthouse", "vid_lighthouse_sweep", STRETCHED_FILM},
+                                           {"rm_lighthouse", "vid_lighthouse_ship"}},
+                                          {.lamp_use = "use_wick"})}) {
     TestGame game;
     game.WithoutTheChaptersAdded();
     game.chapters = {std::move(chapter)};
