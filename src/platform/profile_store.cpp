@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/format.h"
+#include "platform/load_error.h"
 #include "platform/log.h"
 #include "platform/profile_names.h"
 
@@ -387,8 +388,22 @@ bool ProfileStore::CouldNotReadCurrent() const {
 }
 
 bool ProfileStore::HasSavedState() const {
+  if (kept_) return true;
   const Profile* profile = Find(current_);
-  return kept_ || (profile && files_.Look(StateFile(profile->number)) != Found::Gone);
+  if (!profile) return false;
+  const std::string file = StateFile(profile->number);
+  switch (files_.Look(file)) {
+    case Found::There: return true;
+    case Found::Gone: return false;
+    case Found::Unknown: break;
+  }
+  // The disk failed to look it up: opening it tells, so that a profile that never had a file (or whose file was set
+  // aside before) is not told of as damaged. One that cannot be read, or is damaged, is there.
+  try {
+    return files_.Peek(file).has_value();
+  } catch (const LoadError&) {
+    return true;
+  }
 }
 
 std::optional<Value> ProfileStore::PeekCurrent() const {

@@ -352,6 +352,61 @@ TEST_F(BesideASetAsideFile, ALaunchThatCannotReadSomeFilesCostsNoPlayer) {
   }
 }
 
+// A look-up that the disk fails tells nothing of a file: Dee, of whom only a file set aside is left, is chosen while
+// her own file cannot be looked up, and plays on afresh as she would have, untold of damage; and a new player made
+// while no free number can be looked up is turned away as by saves that cannot be read, not as by a name taken.
+TEST_F(BesideASetAsideFile, ALookUpThatFailsIsNeitherDamageNorANameTaken) {
+  constexpr char TO_THE_PROFILES[] = R"(launch
+                                        until room rm_menu
+                                        settle
+                                        expect not shown txt_dialog_common
+                                        click menu_but_profile
+                                        settle
+                                        )";
+  ASSERT_GT(FailEveryLookUpOf({folder.Path(DEES_FILE)},
+                              [&] {
+                                game.Play(Cat(TO_THE_PROFILES, R"(click txt_dialog_profile_names_4
+                                                                  click dialog_profile_button_left
+                                                                  settle
+                                                                  wait 1
+                                                                  expect not shown txt_dialog_common)"));
+                                game.Close();
+                              }),
+            0)
+      << "this system lets no process make another's calls fail";
+  EXPECT_EQ(AtTheNextLaunch(), (Players{"Dee", EVERYONE.offered}));
+
+  // The numbers from 5 on: those that a new player could take.
+  const std::string numbers = Cat(fs::canonical(folder.Path()).string(), "/profile-");
+  const int failed = FailEveryCall(
+      [&](pid_t child, const __ptrace_syscall_info& call) {
+        if (call.entry.nr != SYS_newfstatat) return false;
+        const std::string path = kill_points::OpenedPath(child, call);
+        return path.starts_with(numbers) &&
+               ParseInt(path.substr(numbers.size(), path.find('.', numbers.size()) - numbers.size())).value_or(0) >= 5;
+      },
+      [&] {
+        game.Play(Cat(TO_THE_PROFILES, R"(click dialog_profile_button_center
+                                          settle
+                                          repeat 6 click wnd_dialog_addprofile_backspace
+                                          type Eve
+                                          click dialog_addprofile_button_left
+                                          expect prop txt_dialog_common text str_dialog_common_cannotread
+                                          click dialog_common_button_center
+                                          settle
+                                          click dialog_addprofile_button_right
+                                          settle
+                                          click dialog_profile_button_left
+                                          settle
+                                          wait 1
+                                          expect not shown txt_dialog_common)"));
+        EXPECT_EQ(game.platform().profiles.List(), EVERYONE.offered);
+        game.Close();
+      });
+  ASSERT_GT(failed, 0) << "this system lets no process make another's calls fail";
+  EXPECT_EQ(AtTheNextLaunch(), (Players{"Dee", EVERYONE.offered}));
+}
+
 TEST_F(StoppedProfileChange, ADeletedPlayerComesNotBackThroughAnOldSetAsideFile) {
   for (const bool set_aside_by_the_game : {true, false}) {
     SCOPED_TRACE(set_aside_by_the_game ? "set aside by the game" : "set aside by hand");

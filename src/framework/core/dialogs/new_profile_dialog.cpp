@@ -55,8 +55,14 @@ void NewProfileDialog::Down() {
   if (HasHiddenCharacters(profile)) return world.dialogs.ShowMessage("badname", ShowFrom::Pointer);
   if (!renamed_.empty()) return Rename(profile);
   const auto is_taken = [&](const std::string& listed) { return ComparableName(listed) == ComparableName(profile); };
-  if (std::ranges::any_of(platform.profiles.List(), is_taken) || !platform.profiles.Add(profile)) {
+  if (std::ranges::any_of(platform.profiles.List(), is_taken)) {
     return world.dialogs.ShowMessage("existprofile", ShowFrom::Pointer);
+  }
+  // A free name is turned away only where the disk fails to tell which numbers are free: the player is
+  // told that the saves cannot be read, once, and not that the name is taken.
+  if (!platform.profiles.Add(profile)) {
+    platform.profiles.Failures().TakeReadNotice();
+    return world.dialogs.ShowMessage("cannotread", ShowFrom::Pointer);
   }
 
   const std::vector<std::string> profiles = platform.profiles.List();
