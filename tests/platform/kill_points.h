@@ -172,22 +172,19 @@ inline int KillAtEveryChange(const std::function<void()>& act, const std::functi
   }
 }
 
-// Runs `act` in a child process once for each operation on the files of `folder` that it makes (kill_points::WorksIn),
-// that one failing with EIO, and lets it go on to its end; then once more with none failing. `after(point)` runs in
-// this process after each run, with `point` counted from 0, or -1 for the run without a failure. Answers the number
-// of points, or -1 where this system lets no process follow another's calls and make one fail.
-inline int FailAtEveryOperation(const std::string& folder, const std::function<void()>& act,
-                                const std::function<void(int point)>& after) {
-  const std::string followed = std::filesystem::canonical(folder);
-  const auto in_folder = [&](pid_t child) {
-    return [&, child](const __ptrace_syscall_info& call) { return kill_points::WorksIn(child, followed, call); };
-  };
+// Runs `act` in a child process once for each call that `is_picked(child, call)` picks, that one failing with EIO,
+// and lets it go on to its end; then once more with none failing. `after(point)` runs in this process after each run,
+// with `point` counted from 0, or -1 for the run without a failure. Answers the number of points, or -1 where this
+// system lets no process follow another's calls and make one fail.
+inline int FailAtEachCall(const std::function<bool(pid_t child, const __ptrace_syscall_info& call)>& is_picked,
+                          const std::function<void()>& act, const std::function<void(int point)>& after) {
   for (int point = 0;; ++point) {
     const pid_t child = kill_points::Follow(act);
     if (child < 0) return -1;
+    const auto picked = [&](const __ptrace_syscall_info& call) { return is_picked(child, call); };
     int status = 0;
     bool failed = false;
-    for (int made = 0; kill_points::RunToCall(child, status, in_folder(child)); ++made) {
+    for (int made = 0; kill_points::RunToCall(child, status, picked); ++made) {
       if (made == point && !(failed = kill_points::FailCall(child, EIO, status))) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
@@ -200,6 +197,29 @@ inline int FailAtEveryOperation(const std::string& folder, const std::function<v
     after(failed ? point : -1);
     if (!failed) return point;
   }
+}
+
+// The same for each operation on the files of `folder` that `act` makes (kill_points::WorksIn).
+inline int FailAtEveryOperation(const std::string& folder, const std::function<void()>& act,
+                                const std::function<void(int point)>& after) {
+  const std::string followed = std::filesystem::canonical(folder);
+  return FailAtEachCall(
+      [&](pid_t child, const __ptrace_syscall_info& call) { return kill_points::WorksIn(child, followed, call); }, act,
+      after);
+}
+
+// The same for each look-up of a file's status in `folder`, by its name, as where the disk cannot read what the folder
+// holds of that name, or through a descriptor of the file opened; the folder's look-up of itself is left out.
+inline int FailAtEveryLookUp(const std::string& folder, const std::function<void()>& act,
+                             const std::function<void(int point)>& after) {
+  const std::string followed = std::filesystem::canonical(folder);
+  return FailAtEachCall(
+      [&](pid_t child, const __ptrace_syscall_info& call) {
+        return call.entry.nr == SYS_newfstatat &&
+               kill_points::Reaches(child, static_cast<int>(call.entry.args[0]), followed) &&
+               kill_points::OpenedPath(child, call) != followed;
+      },
+      act, after);
 }
 
 // Runs `act` in a child process in which every call that `fails(child, call)` picks fails with `error`. What fails in

@@ -1,6 +1,7 @@
 #include "platform/profile_store.h"
 
 #include <gmock/gmock.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1235,11 +1236,130 @@ TEST_F(FourPlayers, ALookUpThatTheDiskFailsCostsNothing) {
   EXPECT_GT(failed, 0);
 }
 
+// Each look-up that the disk fails in turn, at the launch and in a delete, a new profile or a save: the next launch,
+// on a disk that reads, finds every player with the game last saved, and none that was shown gone; no file set aside
+// is written over, and a change that does not go through is told, once. Bob has a file set aside beside his own, Fay
+// only one set aside, and a deleted profile left its mark beside its own.
+TEST_F(FourPlayers, EachLookUpThatTheDiskFailsCostsNothing) {
+  folder.Write("profile-2.json.damaged-1", "{ old Bob");
+  std::filesystem::remove(folder.Path("profile-4.json"));
+  folder.Write("profile-4.json.damaged-1", "{ old Fay");
+  folder.Write("profile-5.json.damaged-1", "{ deleted");
+  folder.Write("profile-5.json.deleted", "");
+  folder.Write("profiles.json.damaged-1", "{ older list");
+  const Offers everyone{{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"Fay", 0}};
+  const auto without = [&](std::string_view name) {
+    Offers rest = everyone;
+    std::erase_if(rest, [&](const auto& offer) { return offer.first == name; });
+    return rest;
+  };
+  const auto save_cy = [](ProfileStore& store, bool) { return store.Select("Cy") && store.Save(State(33)); };
+  const Offers cy_saved{{"Ann", 1}, {"Bob", 2}, {"Cy", 33}, {"Fay", 0}};
+  Offers with_eve = everyone;
+  with_eve.emplace_back("Eve", 9);
+  // Made while the lists could not be read, a new player is found by its file alone, under its number.
+  Offers with_eve_numbered = everyone;
+  with_eve_numbered.emplace_back("PLAYER 6", 0);
+  const struct {
+    const char* what;
+    const char* damaged_list;  // put in the list's place before the launch
+    std::function<bool(ProfileStore&, bool unlisted)> act;
+    Offers unchanged, changed;    // at the next launch, as where `act` answered false or true
+    Offers found_by_number = {};  // or else, with the names lost
+  } cases[] = {
+      {"the delete of a player with a file set aside", nullptr, [](ProfileStore& s, bool) { return s.Delete("Bob"); },
+       everyone, without("Bob")},
+      {"the delete of a player of whom only a file set aside is left", nullptr,
+       [](ProfileStore& s, bool) { return s.Delete("Fay"); }, everyone, without("Fay")},
+      {"the delete of a player", nullptr, [](ProfileStore& s, bool) { return s.Delete("Cy"); }, everyone,
+       without("Cy")},
+      {"a new player", nullptr,
+       [](ProfileStore& s, bool) { return s.Add("Eve") && s.Select("Eve") && s.Save(State(9)); }, everyone, with_eve,
+       with_eve_numbered},
+      {"a save", nullptr, save_cy, everyone, cy_saved},
+      {"a save after a launch that sets the list aside", "{ new list", save_cy, everyone, cy_saved},
+  };
+  const auto is_set_aside = [](const std::string& name) { return name.find(".damaged-") != std::string::npos; };
+  // What the child process answered: 0 for false, 1 for true.
+  auto* const answer =
+      static_cast<int*>(mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(answer, MAP_FAILED);
+  for (const bool unlisted : {false, true}) {
+    for (const auto& [what, damaged_list, act, unchanged, changed, found_by_number] : cases) {
+      SCOPED_TRACE(Cat(what, unlisted ? ", in a folder that cannot be listed" : ""));
+      if (damaged_list) folder.Write("profiles.json", damaged_list);
+      std::map<std::string, std::string> before;
+      for (const std::string& name : folder.Files()) before[name] = folder.Read(name).value();
+      std::optional<RestrictedFolder> restricted;
+      const auto restrict = [&] {
+        if (unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
+      };
+      const auto run = [&] {
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int parts = result.total_part_count();
+        *answer = -1;
+        ProfileStore store = Launch();
+        EXPECT_FALSE(store.TakeNoticeOfLostNames());
+        const bool done = act(store, unlisted);
+        *answer = done ? 1 : 0;
+        // Told once: as a delete stopped, or else as files that cannot be read or a save that failed,
+        // or as a folder of which nothing can be read, at the first menu.
+        if (!done) {
+          const bool stopped = store.TakeNoticeOfStoppedDelete();
+          EXPECT_NE(stopped, store.Failures().OwesNotice() || store.ReadNone());
+        }
+        if (result.total_part_count() != parts) _exit(EXIT_FAILURE);
+      };
+      restrict();
+      const int made = FailAtEveryLookUp(folder.Path(), run, [&](int point) {
+        SCOPED_TRACE(point < 0 ? std::string("no look-up failing") : Cat("look-up ", point, " failing"));
+        restricted.reset();
+        EXPECT_GE(*answer, 0);
+        if (point < 0) {
+          EXPECT_EQ(*answer, 1);
+        }
+        ProfileStore next = Launch();
+        const bool names_lost = next.TakeNoticeOfLostNames();
+        const Offers found = Offered(next);
+        EXPECT_EQ(names_lost, !found_by_number.empty() && found == found_by_number);
+        if (names_lost) {
+          EXPECT_EQ(found, found_by_number);
+        } else if (*answer == 1) {
+          EXPECT_EQ(found, changed);
+        } else {
+          EXPECT_THAT(found, testing::AnyOf(unchanged, changed));
+        }
+        std::map<std::string, std::string> now;
+        for (const std::string& name : folder.Files()) now[name] = folder.Read(name).value();
+        for (const auto& [name, content] : before) {
+          if (is_set_aside(name)) {
+            EXPECT_EQ(now[name], content) << name << " was written over";
+          }
+        }
+        // A damaged list is kept, where it was or set aside.
+        if (damaged_list) {
+          EXPECT_TRUE(std::ranges::any_of(now, [&](const auto& file) { return file.second == damaged_list; }));
+        }
+        for (const std::string& name : folder.Files()) {
+          if (!before.contains(name)) std::filesystem::remove(folder.Path(name));
+        }
+        for (const auto& [name, content] : before) folder.Write(name, content);
+        restrict();
+      });
+      restricted.reset();
+      EXPECT_GT(made, 0) << "this system lets no process make another's calls fail";
+      if (damaged_list) folder.Write("profiles.json", before.at("profiles-copy.json"));
+    }
+  }
+  munmap(answer, sizeof(int));
+}
+
 // Where the file system cannot refuse a taken name in a rename, a file is set aside under a name that a look-up finds
 // free, and under none where the look-up fails: then it stays where it is, and nothing is saved over it.
 TEST_F(FourPlayers, AFileSetAsideTakesThePlaceOfNoneWhereTheSystemCannotRefuseATakenName) {
   const std::string older = folder.Path("profiles.json.damaged-1");
-  for (const bool look_up_fails : {false, true}) {
+  // The look-up that fails first: a game that renames onto what it takes for a free name loses the older file there.
+  for (const bool look_up_fails : {true, false}) {
     SCOPED_TRACE(look_up_fails ? "the look-up fails" : "the look-up answers");
     folder.Write("profiles.json.damaged-1", "{ old");
     folder.Write("profiles.json", "{ new");
