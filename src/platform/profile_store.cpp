@@ -464,10 +464,18 @@ bool ProfileStore::IsTaken(std::string_view name, const Profile* renamed) const 
 
 // Passes over files that no profile owns: they are what is left of the profiles of a damaged list. Passes over the
 // numbers of files set aside as well, which are another profile's: they would keep a new one listed without its file.
-// A number that the disk fails to tell of is no free one either; where it tells of none, there is none.
+// A number that the disk fails to tell of is no free one either; where it tells of none, there is none. Where the
+// folder can be listed, its listing tells of every file, and no name is looked up.
 std::optional<int> ProfileStore::FreeNumber() const {
   constexpr int MOST_UNKNOWN = 32;
   int unknown = 0;
+  std::optional<std::set<std::string>> listed;
+  if (const std::optional<std::vector<std::string>> names = files_.Names())
+    listed.emplace(names->begin(), names->end());
+  const auto look = [&](const std::string& file) {
+    if (!listed) return files_.Look(file);
+    return listed->contains(file) ? Found::There : Found::Gone;
+  };
   for (int number = 1;; ++number) {
     if (std::ranges::count(profiles_, number, &Profile::number) > 0) continue;
     bool unsure = false;
@@ -476,8 +484,7 @@ std::optional<int> ProfileStore::FreeNumber() const {
       return found == Found::There;
     };
     const std::string file = StateFile(number);
-    if (is_there(files_.Look(file)) || is_there(files_.WasSetAside(file)) ||
-        is_there(files_.Look(DeletedMark(number)))) {
+    if (is_there(look(file)) || is_there(files_.WasSetAside(file)) || is_there(look(DeletedMark(number)))) {
       continue;
     }
     // Nothing is written in a folder that this game does not own: there it is enough that no file of that number is

@@ -195,9 +195,11 @@ bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
 }
 
 // A later one is left where the first was removed by hand. The folder is listed once: to look each number up would
-// find no end, and listing it at each question would cost the time of its files again and again.
+// find no end, and listing it at each question would cost the time of its files again and again. A listing that the
+// disk failed is taken again at the next question, as it may read by then.
 Found UserFiles::WasSetAside(const std::string& name) const {
   if (!OnDisk(name)) return Found::Gone;
+  if (!set_aside_ && listing_unread_) set_aside_listed_ = false;
   if (!std::exchange(set_aside_listed_, true)) {
     if (const std::optional<std::vector<std::string>> names = folder_.Names(&listing_unread_)) {
       set_aside_.emplace();

@@ -354,7 +354,8 @@ TEST_F(BesideASetAsideFile, ALaunchThatCannotReadSomeFilesCostsNoPlayer) {
 
 // A look-up that the disk fails tells nothing of a file: Dee, of whom only a file set aside is left, is chosen while
 // her own file cannot be looked up, and plays on afresh as she would have, untold of damage; and a new player made
-// while no free number can be looked up is turned away as by saves that cannot be read, not as by a name taken.
+// while no free number can be looked up, in a folder that cannot be listed, is turned away as by saves that cannot be
+// read, not as by a name taken.
 TEST_F(BesideASetAsideFile, ALookUpThatFailsIsNeitherDamageNorANameTaken) {
   constexpr char TO_THE_PROFILES[] = R"(launch
                                         until room rm_menu
@@ -376,7 +377,9 @@ TEST_F(BesideASetAsideFile, ALookUpThatFailsIsNeitherDamageNorANameTaken) {
       << "this system lets no process make another's calls fail";
   EXPECT_EQ(AtTheNextLaunch(), (Players{"Dee", EVERYONE.offered}));
 
-  // The numbers from 5 on: those that a new player could take.
+  // The numbers from 5 on: those that a new player could take. Where the folder can be listed, its listing tells which
+  // are free: here it cannot.
+  std::optional<RestrictedFolder> unlisted(std::in_place, folder.Path(), S_IWUSR | S_IXUSR);
   const std::string numbers = Cat(fs::canonical(folder.Path()).string(), "/profile-");
   const int failed = FailEveryCall(
       [&](pid_t child, const __ptrace_syscall_info& call) {
@@ -403,6 +406,7 @@ TEST_F(BesideASetAsideFile, ALookUpThatFailsIsNeitherDamageNorANameTaken) {
         EXPECT_EQ(game.platform().profiles.List(), EVERYONE.offered);
         game.Close();
       });
+  unlisted.reset();
   ASSERT_GT(failed, 0) << "this system lets no process make another's calls fail";
   EXPECT_EQ(AtTheNextLaunch(), (Players{"Dee", EVERYONE.offered}));
 }

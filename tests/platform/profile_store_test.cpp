@@ -1354,6 +1354,44 @@ TEST_F(FourPlayers, EachLookUpThatTheDiskFailsCostsNothing) {
   munmap(answer, sizeof(int));
 }
 
+// A new profile takes no number that the disk fails to tell of. Where the folder can be listed, its listing tells of
+// every number, and one is taken however the look-ups fail; where it cannot, and the look-ups of every number that is
+// left fail, the new profile is turned away as by files that cannot be read.
+TEST_F(FourPlayers, ANewProfileTakesANumberThatTheDiskTellsOf) {
+  for (const bool unlisted : {false, true}) {
+    SCOPED_TRACE(unlisted ? "in a folder that cannot be listed" : "in a folder that can be listed");
+    // In a folder that cannot be listed, the players that are there are found all the same.
+    std::set<std::string> unknown;
+    for (int number = unlisted ? 5 : 1; number <= 40; ++number) {
+      for (const char* suffix : {"", ".deleted", ".damaged-1"}) {
+        unknown.insert(folder.Path(Cat("profile-", number, ".json", suffix)));
+      }
+    }
+    std::optional<RestrictedFolder> restricted;
+    if (unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
+    const int failed = FailEveryLookUpOf(unknown, [&] {
+      ProfileStore store = Launch();
+      EXPECT_EQ(store.List().size(), 4u);
+      if (unlisted) {
+        EXPECT_FALSE(store.Add("Eve"));
+        EXPECT_TRUE(store.Failures().TakeReadNotice());
+      } else {
+        Create(store, "Eve", 5);
+        EXPECT_FALSE(store.Failures().OwesNotice());
+      }
+    });
+    restricted.reset();
+    ASSERT_GT(failed, 0) << "this system lets no process make another's calls fail";
+    ProfileStore store = Launch();
+    Offers offered = ALL_FOUR;
+    if (!unlisted) offered.emplace_back("Eve", 5);
+    EXPECT_EQ(Offered(store), offered);
+    if (!unlisted) {
+      EXPECT_TRUE(store.Delete("Eve"));
+    }
+  }
+}
+
 // Where the file system cannot refuse a taken name in a rename, a file is set aside under a name that a look-up finds
 // free, and under none where the look-up fails: then it stays where it is, and nothing is saved over it.
 TEST_F(FourPlayers, AFileSetAsideTakesThePlaceOfNoneWhereTheSystemCannotRefuseATakenName) {
