@@ -12,8 +12,6 @@ namespace {
 
 // So that a text wrapped at its own measured width stays as it is.
 constexpr double ROUNDING_SLACK = 1e-6;
-// Ends a line that is cut short.
-constexpr std::string_view CUT = "…";
 
 // Most texts of the game are ASCII, which is its own UTF-8 and is set by DejaVu's advances alone (fonts.h), so such a
 // paragraph is laid out from its bytes, without decoding it or asking the fonts.
@@ -83,6 +81,19 @@ double TextWidth(Fonts& fonts, std::string_view line, double font_size) {
   return fonts.Width(Utf8Decode(line)) * font_size;
 }
 
+std::optional<std::string> CutAfterAWord(std::string_view line, const std::function<bool(std::string_view)>& fits) {
+  // A cut falls only where a character as a player sees it ends: never between a letter and its marks, nor inside a
+  // flag or a run of joined emoji.
+  const std::vector<size_t> ends = Utf8CharacterEnds(line);
+  for (size_t space = line.rfind(' '); space != std::string_view::npos && space > 0;
+       space = line.rfind(' ', space - 1)) {
+    if (!std::ranges::binary_search(ends, space)) continue;
+    std::string cut = Cat(Trim(line.substr(0, space)), CUT_MARK);
+    if (fits(cut)) return cut;
+  }
+  return std::nullopt;
+}
+
 FittedLine FitLine(Fonts& fonts, std::string_view line, double font_size, double width, double smallest) {
   const double wide = TextWidth(fonts, line, font_size);
   // An empty line is as narrow as a line can be, even where there is less than no room.
@@ -92,22 +103,15 @@ FittedLine FitLine(Fonts& fonts, std::string_view line, double font_size, double
   const auto fits = [&](std::string_view cut) { return TextWidth(fonts, cut, floor) <= width; };
   if (size > floor) return {std::string(line), size};
   if (fits(line)) return {std::string(line), floor};
-  // A cut falls only where a character as a player sees it ends: never between a letter and its marks, nor inside a
-  // flag or a run of joined emoji.
+  if (std::optional<std::string> cut = CutAfterAWord(line, fits)) return {std::move(*cut), floor};
+  // Within the first word, after as many whole characters as fit.
   std::vector<size_t> ends = Utf8CharacterEnds(line);
   ends.pop_back();
-  const auto ends_character = [&ends](size_t at) { return std::ranges::binary_search(ends, at); };
-  for (size_t space = line.rfind(' '); space != std::string_view::npos && space > 0;
-       space = line.rfind(' ', space - 1)) {
-    if (!ends_character(space)) continue;
-    std::string cut = Cat(Trim(line.substr(0, space)), CUT);
-    if (fits(cut)) return {std::move(cut), floor};
-  }
   for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
-    std::string cut = Cat(line.substr(0, *end), CUT);
+    std::string cut = Cat(line.substr(0, *end), CUT_MARK);
     if (fits(cut)) return {std::move(cut), floor};
   }
-  return {std::string(CUT), floor};
+  return {std::string(CUT_MARK), floor};
 }
 
 TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& style) {

@@ -3,6 +3,8 @@
 // Line breaking and measuring, by the fonts that the window draws with (fonts.h), so that a text has the same size with
 // and without a window.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,12 @@ struct TextLayout {
 };
 
 double TextWidth(Fonts& fonts, std::string_view line, double font_size);
+
+// Ends a line that is cut short.
+inline constexpr std::string_view CUT_MARK = "…";
+// The line cut after as many of its whole words as `fits` takes, with "…" after them; none where not even the first
+// word fits. A word ends only at a space that ends a character as a player sees it.
+std::optional<std::string> CutAfterAWord(std::string_view line, const std::function<bool(std::string_view)>& fits);
 
 // A line of words set on something no wider than `width`: as it is if it fits, else smaller in proportion, but no
 // smaller than `smallest`; what is still too wide there is cut after a whole word, or within the first, and ends in

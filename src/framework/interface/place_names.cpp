@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/format.h"
 #include "platform/text_layout.h"
 
 namespace curio {
 namespace {
-
-constexpr std::string_view CUT = "…";
 
 void Show(const ObjectRef& caption, double font_size, const std::string& text) {
   if (caption->text.style.font_size != font_size) caption.FontSize(font_size);
@@ -38,11 +35,8 @@ void FitWrappedPlaceName(Fonts& fonts, const ObjectRef& caption, double font_siz
   double size = font_size;
   while (size > smallest && !fits(name, size)) size = std::max(smallest, size - 1);
   if (fits(name, size)) return Show(caption, size, name);
-  std::string cut;
-  for (size_t space = name.rfind(' '); space != std::string::npos && space > 0; space = name.rfind(' ', space - 1)) {
-    cut = Cat(Trim(std::string_view(name).substr(0, space)), CUT);
-    if (fits(cut, size)) return Show(caption, size, cut);
-  }
+  const std::optional<std::string> cut = CutAfterAWord(name, [&](std::string_view text) { return fits(text, size); });
+  if (cut) return Show(caption, size, *cut);
   // Not even the first word fits: it is set on one line, and cut within.
   Show(caption, size, FitLine(fonts, name, size, room.x, size).text);
 }

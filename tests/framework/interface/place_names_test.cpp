@@ -138,6 +138,13 @@ TEST(PlaceNames, ALongNameIsFittedToTheHintDialogAndTheMapsPopup) {
        "The Old Lock-Keeper's Riverside Cottage at the Far End of the Long Canal Towpath, by the Ferry Landing Across "
        "the Water from the Abbey and…",
        10},
+      // A sign that stands before a number holds the space after it to what follows: no word ends there.
+      {"The Old Lock-Keeper's Riverside Cottage at the Far End of the Long Canal Towpath, by the Ferry Landing Across "
+       "the Water from the Abbey \u0600 its Mill Pond",
+       "The Old Lock-Keeper's Riverside Cottage at the Far End of the Long Canal…", 10,
+       "The Old Lock-Keeper's Riverside Cottage at the Far End of the Long Canal Towpath, by the Ferry Landing Across "
+       "the Water from the Abbey…",
+       10},
   };
   for (const auto& [name, in_dialog, dialog_size, in_popup, popup_size] : cases) {
     SCOPED_TRACE(name);
