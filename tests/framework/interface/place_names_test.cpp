@@ -13,6 +13,7 @@
 #include "platform/scene.h"
 #include "platform/strings.h"
 #include "runner/lettering.h"
+#include "runner/reach.h"
 #include "runner/test_game.h"
 
 namespace curio {
@@ -38,7 +39,7 @@ Rect InGameSpace(const ObjectRef& object) {
   return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
-// As a press on the marker does, also where a window that the chapter opens at its start lies over the map.
+// As a press on the marker does.
 void ShowPopupOf(TestGame& game, int screen, std::string_view place) {
   const Callback press = game.Object(Cat("obj_map_screen_", screen, "_", place, "_marker")).Handler(On::Press);
   ASSERT_TRUE(press) << place;
@@ -60,6 +61,21 @@ std::vector<std::string> PopupTitleOutsideItsPopup(TestGame& game) {
   return {Cat("\"", game.Object("txt_map_popup_window_title")->text.shown, "\" sticks out of the map's pop-up")};
 }
 
+// What a chapter opens at its start, such as the elf's question or a conversation, would lie over the hint dialog and
+// hide the words under it from the checks: it is answered or played through first, by what lies in front, until
+// nothing stands over the hint button.
+void ClearTheWayToTheHint(TestGame& game) {
+  constexpr std::string_view HINT_BUTTON = "obj_int_button_hint_button";
+  constexpr int MOST_PRESSES = 40;
+  if (!game.Object(HINT_BUTTON)) return;
+  for (int presses = 0; !IsPressable(game.platform(), HINT_BUTTON); ++presses) {
+    const std::vector<ObjectRef> pressables = Pressables(game.platform());
+    ASSERT_LT(presses, MOST_PRESSES) << WhyNotPressable(game.platform(), HINT_BUTTON);
+    ASSERT_FALSE(pressables.empty()) << WhyNotPressable(game.platform(), HINT_BUTTON);
+    game.Play(Cat("click ", pressables.back()->name, "\n settle"));
+  }
+}
+
 // Every place of every chapter of the game, shown in each of those.
 TEST(PlaceNames, EveryChaptersPlacesCanBeReadWhereverTheyAreShown) {
   int shown = 0;
@@ -67,11 +83,14 @@ TEST(PlaceNames, EveryChaptersPlacesCanBeReadWhereverTheyAreShown) {
     if (chapter.name == MENU_CHAPTER) continue;
     TestGame game;
     game.Play(Cat("start ", chapter.name, "\n settle"));
+    ClearTheWayToTheHint(game);
     const std::vector<std::string> places = TitledPlaces(game, chapter);
     for (const std::string& place : places) {
       SCOPED_TRACE(Cat(chapter.name, " ", place));
       if (game.Object("int_dialog_hint")) {
-        game.Play(Cat("call interface.DialogHintShow('", place, "')\n settle\n expect shown obj_int_dialog_hint_impl"));
+        // Nothing lies over the dialog, which a press could then close.
+        game.Play(Cat("call interface.DialogHintShow('", place, "')\n settle\n expect shown obj_int_dialog_hint_impl\n",
+                      "expect pressable btn_int_dialog_hint_close"));
         EXPECT_THAT(LetteringFaultsWithin(game.platform(), "int_dialog_hint"), IsEmpty()) << "in the hint dialog";
         game.Play("call interface.DialogHintHide()\n settle");
         ++shown;
@@ -150,6 +169,7 @@ TEST(PlaceNames, ALongNameIsFittedToTheHintDialogAndTheMapsPopup) {
     SCOPED_TRACE(name);
     TestGame game;
     game.Play("start level1\n settle");
+    ClearTheWayToTheHint(game);
     game.platform().strings.Set("pop_shop", name);
     // Shown after a longer one, each is fitted from the size that its scene gives it.
     game.platform().strings.Set("pop_roof", cases[std::size(cases) - 1].name);
