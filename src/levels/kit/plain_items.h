@@ -10,7 +10,7 @@ class PlainItems : public ItemModule {
  public:
   using ItemModule::ItemModule;
 
-  void Init() override {}
+  void Init() override;
 };
 
 }  // namespace curio

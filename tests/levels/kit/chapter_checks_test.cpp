@@ -239,6 +239,23 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
   }
 }
 
+// A film made at half size that its entry lists is shown doubled, also in the item module of a chapter whose items
+// need no code.
+TEST(ChapterChecks, AHalfSizeFilmThatTheStartLetsThroughIsShownDoubled) {
+  for (const std::string lamp_use : {"", "use_wick"}) {
+    SCOPED_TRACE(lamp_use.empty() ? "plain items" : "a close-up");
+    TestGame game;
+    game.WithoutTheChaptersAdded();
+    ChapterEntry chapter = Lighthouse({.lamp_use = lamp_use});
+    chapter.films = {{"lighthouse_inv", "vid_lamp_glow"}, {"rm_lighthouse", "vid_lighthouse_ship"}};
+    game.chapters = {std::move(chapter)};
+    game.chapters_of_the_game = true;
+    game.Play(
+        "launch\n start lighthouse\n settle\n expect prop vid_lamp_glow scale 2\n"
+        " expect prop vid_lighthouse_ship scale 2");
+  }
+}
+
 // Of two chapters with one jump key, the one to change is the chapter added, which follows another, also where the
 // table lists it before the game's chapter that has the key.
 TEST(ChapterChecks, AJumpKeyTakenTwiceIsToBeChangedInTheChapterAdded) {
