@@ -109,6 +109,7 @@ void ProfileStore::ReadProfiles(bool& unknown) {
   for (const Value* entries : {list ? &*list : &damaged_list, &copy_entries}) {
     for (const Value& entry : (*entries)["profiles"].Items()) {
       const int number = entry["number"].AsInt().value_or(0);
+      if (number > 0) named_.insert(number);
       if (number <= 0 || on_disk.contains(number)) continue;
       const Found stands = StandsBySetAsideFile(number);
       if (stands == Found::There) on_disk.insert(number);
@@ -465,7 +466,8 @@ bool ProfileStore::IsTaken(std::string_view name, const Profile* renamed) const 
 // Passes over files that no profile owns: they are what is left of the profiles of a damaged list. Passes over the
 // numbers of files set aside as well, which are another profile's: they would keep a new one listed without its file.
 // A number that the disk fails to tell of is no free one either; where it tells of none, there is none. Where the
-// folder can be listed, its listing tells of every file, and no name is looked up.
+// folder can be listed, its listing tells of every file, and no name is looked up. While the list is kept as it is, a
+// number that it or its copy named at the launch is no free one either.
 std::optional<int> ProfileStore::FreeNumber() const {
   constexpr int MOST_UNKNOWN = 32;
   int unknown = 0;
@@ -478,6 +480,9 @@ std::optional<int> ProfileStore::FreeNumber() const {
   };
   for (int number = 1;; ++number) {
     if (std::ranges::count(profiles_, number, &Profile::number) > 0) continue;
+    // A list that stays as it is may name a profile under this number whose file is gone (a delete whose list could
+    // not be saved): the next launch would offer a new profile's game under that name.
+    if (named_.contains(number) && files_.CouldNotRead(LIST_FILE)) continue;
     bool unsure = false;
     const auto is_there = [&unsure](Found found) {
       unsure = unsure || found == Found::Unknown;

@@ -123,6 +123,7 @@ class ProfileStore {
   bool names_unread_ = false;  // the list or its copy could not be read at the launch
   bool read_none_ = false;
   bool stopped_delete_ = false;
+  std::set<int> named_;  // the numbers that the list or its copy gave at the launch
   FailedSaves failures_;
   std::optional<Value> kept_;
 };

@@ -997,6 +997,42 @@ TEST_F(FourPlayers, ANewProfileMadeWhileTheListCannotBeReadIsKeptOrTold) {
   }
 }
 
+// Fay's delete removed her file, and then her list could not be saved: the list and its copy still name her. A player
+// made while the list cannot be read takes no number that either names, as under Fay's the next launch would offer the
+// new player's game as Fay's, in a folder that can be listed or not.
+TEST_F(FourPlayers, ANewProfileMadeWhileTheListIsKeptTakesNoNumberThatItNames) {
+  std::filesystem::remove(folder.Path("profile-4.json"));
+  const std::set<std::string> files = folder.Files();
+  const Offers three{{"Ann", 1}, {"Bob", 2}, {"Cy", 3}};
+  const std::string unread = folder.Path("profiles.json");
+  for (const bool unlisted : {false, true}) {
+    SCOPED_TRACE(unlisted ? "in a folder that cannot be listed" : "in a folder that can be listed");
+    const int failed = FailEveryOpeningOf({unread}, [&] {
+      std::optional<RestrictedFolder> restricted;
+      if (unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
+      ProfileStore store = Launch();
+      EXPECT_EQ(Offered(store), three);
+      EXPECT_TRUE(store.Add("Eve") && store.Select("Eve"));
+      store.Save(State(5));
+      EXPECT_FALSE(store.Failures().TakeNotice());
+    });
+    ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
+    Offers expected = three;
+    expected.emplace_back("Eve", 5);
+    for (const bool next_unlisted : {false, true}) {
+      std::optional<RestrictedFolder> restricted;
+      if (next_unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
+      ProfileStore store = Launch();
+      EXPECT_EQ(Offered(store), expected) << (next_unlisted ? "in a folder that cannot be listed" : "");
+    }
+    for (const std::string& name : folder.Files()) {
+      if (!files.contains(name)) std::filesystem::remove(folder.Path(name));
+    }
+    WriteList("profiles.json", SOUND);
+    WriteList("profiles-copy.json", SOUND);
+  }
+}
+
 // A player's file that the disk failed to read, and that reads whole later: nothing that it holds is unknown now, so
 // the game that it held is saved again, or where it reads damaged, it is set aside and saved in its place.
 TEST_F(FourPlayers, AStateThatReadsWholeAfterAFailedReadIsSavedAgain) {
