@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "framework/core/core_game.h"
@@ -16,6 +17,7 @@
 #include "platform/failing_disk.h"
 #include "platform/files.h"
 #include "platform/json.h"
+#include "platform/kill_points.h"
 #include "platform/profile_store.h"
 #include "platform/sound.h"
 
@@ -221,6 +223,33 @@ TEST_F(ProfilesTest, AnUnreadableProfileIsSetAsideForTheDefaults) {
                click dialog_common_button_center
                settle
                expect pressable btn_play)");
+}
+
+// A profile of which only a file set aside is left lost its game at an earlier launch, which told of it: a look-up of
+// its file that the disk fails now finds no damage, and neither the launch nor choosing the profile tells any.
+TEST_F(ProfilesTest, AProfileKeptByItsFileSetAsideIsNoDamageWhereItsFileCannotBeLookedUp) {
+  OpenMenuWith({"Ann", "Bob"});
+  game.Close();
+  std::set<std::string> files;
+  for (const char* name : {"profile-1.json", "profile-2.json"}) {
+    const std::string file = game.options.profiles_folder + "/" + name;
+    std::filesystem::rename(file, file + ".damaged-1");
+    files.insert(file);
+  }
+  const int failed = FailEveryLookUpOf(files, [&] {
+    OpenMenu();
+    game.Play(R"(wait 1
+                 expect not shown txt_dialog_common
+                 click btn_profile
+                 click txt_dialog_profile_names_1
+                 click dialog_profile_button_left
+                 settle
+                 wait 1
+                 expect not shown txt_dialog_common
+                 expect pressable btn_play)");
+    EXPECT_EQ(platform().profiles.Current().name, "Ann");
+  });
+  ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
 }
 
 TEST_F(ProfilesTest, FieldsOfTheWrongKindAreResetAndLogged) {
