@@ -6,27 +6,40 @@
 
 namespace curio {
 
-void Strings::Load(std::string_view resource) {
+void Strings::Load(std::string_view resource) { Load(resource, false); }
+
+void Strings::LoadOver(std::string_view resource) { Load(resource, true); }
+
+void Strings::Load(std::string_view resource, bool over) {
   std::vector<std::string> files = assets_.List(resource, ".xml");
   if (files.empty()) files.push_back(Cat(resource, resource.ends_with(".xml") ? "" : ".xml"));
   for (const std::string& file : files) {
-    if (!loaded_files_.contains(file)) LoadFile(file);
+    if (!loaded_files_.contains(file)) LoadFile(file, over);
   }
 }
 
-void Strings::LoadFile(const std::string& resource) {
-  const XmlFile file(assets_, resource, "strings");
+void Strings::LoadFile(const std::string& resource, bool over) {
+  // A file mounted from another folder is named as it stands on disk, where its author looks for it.
+  const std::string disk = assets_.Resolve(resource).value_or(resource);
+  const XmlFile file(disk.starts_with(assets_.Folder() + '/') ? resource : disk, assets_.Read(resource), "strings");
   decltype(texts_) added;
   decltype(read_at_) added_at;
   for (const pugi::xml_node entry : file.Root().children()) {
     file.ExpectName(entry, "text");
     const std::string id = file.Required(entry, "id");
-    if (Has(id) || !added.emplace(id, entry.text().get()).second) {
+    if ((Has(id) && (!over || laid_over_.contains(id))) || !added.emplace(id, entry.text().get()).second) {
       // Either of the two may be the slip. A text that the game set itself has no place.
       const decltype(read_at_)& earlier = added_at.contains(id) ? added_at : read_at_;
       file.Fail(entry, Cat("the id \"", id, "\" is taken", earlier.contains(id) ? " by " + earlier.at(id) : ""));
     }
     added_at.emplace(id, file.Where(entry));
+  }
+  if (over) {
+    for (auto& [id, text] : added) {
+      laid_over_.insert(id);
+      texts_.insert_or_assign(id, std::move(text));
+    }
+    for (auto& [id, where] : added_at) read_at_.insert_or_assign(id, std::move(where));
   }
   texts_.merge(added);
   read_at_.merge(added_at);

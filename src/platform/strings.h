@@ -18,6 +18,9 @@ class Strings {
   // Reads every XML file under the folder `resource`, or else the one file of that name; a file read before is passed
   // over. Throws LoadError for a missing table, a malformed file and an id that is taken.
   void Load(std::string_view resource);
+  // Reads as Load does, for texts that lie over the game's own: where one has an id that a text read by Load (or set)
+  // has, it takes that id's place. An id that two files read this way give, or one gives twice, is taken as with Load.
+  void LoadOver(std::string_view resource);
   // Adds or replaces one text.
   void Set(std::string id, std::string text);
 
@@ -28,12 +31,14 @@ class Strings {
   std::string Format(std::string_view id, std::span<const std::string> parameters = {}) const;
 
  private:
-  void LoadFile(const std::string& resource);
+  void Load(std::string_view resource, bool over);
+  void LoadFile(const std::string& resource, bool over);
 
   const Assets& assets_;
   std::set<std::string> loaded_files_;
   std::map<std::string, std::string, std::less<>> texts_;
   std::map<std::string, std::string, std::less<>> read_at_;  // where each text that a file gave stands in it
+  std::set<std::string, std::less<>> laid_over_;             // the ids that LoadOver gave
 };
 
 // Turns "&nl&" into a line break and {1} to {5} into the parameters; one that is not given is left out.

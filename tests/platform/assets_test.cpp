@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/configuration.h"
 #include "platform/guide_document.h"
@@ -91,6 +92,29 @@ TEST_F(AssetFolder, ATextIdTakenTwiceNamesBothPlaces) {
         },
         ThrowsMessage<LoadError>(HasSubstr(each.message)));
   }
+}
+
+// A test's own texts lie over the game's, whose ids they cannot know; among themselves an id is taken as in the game.
+TEST_F(AssetFolder, TextsLaidOverTheGamesTakeTheirIds) {
+  folder.Write("data/strings/a.xml", "<strings>\n<text id=\"hello\">game</text>\n</strings>");
+  folder.Write("one/strings.xml", "<strings>\n<text id=\"hello\">one</text>\n<text id=\"set\">one</text>\n</strings>");
+  folder.Write("two/strings.xml", "<strings>\n<text id=\"other\"/>\n<text id=\"set\">two</text>\n</strings>");
+  folder.Write("three/strings.xml", "<strings>\n<text id=\"b\"/>\n<text id=\"b\"/>\n</strings>");
+  for (const char* name : {"one", "two", "three"}) assets.Mount(Cat("assets/levels/", name), folder.Path(name));
+  strings.Set("set", "game");
+  strings.Load("assets/strings");
+  strings.LoadOver("assets/levels/one/strings");
+  EXPECT_EQ(strings.Get("hello"), "one");
+  EXPECT_EQ(strings.Get("set"), "one");
+  const std::pair<std::function<void()>, std::string> clashes[] = {
+      {[&] { strings.LoadOver("assets/levels/two/strings"); },
+       Cat(folder.Path("two/strings.xml"), ":3: the id \"set\" is taken by ", folder.Path("one/strings.xml"), ":3")},
+      {[&] { strings.LoadOver("assets/levels/three/strings"); },
+       Cat(folder.Path("three/strings.xml"), ":3: the id \"b\" is taken by ", folder.Path("three/strings.xml"), ":2")},
+  };
+  for (const auto& [load, message] : clashes) EXPECT_THAT(load, ThrowsMessage<LoadError>(HasSubstr(message)));
+  EXPECT_EQ(strings.Get("set"), "one");
+  EXPECT_FALSE(strings.Has("other"));
 }
 
 TEST_F(AssetFolder, TheGuideIsReadWholeOrNotAtAll) {

@@ -23,9 +23,10 @@ void AddFixture(ModuleTable& modules, Platform& platform, const std::string& nam
                            "': give its folder another name");
   }
   platform.assets.Mount("assets/levels/" + name, "tests/fixtures/" + name);
-  // Its texts load only with it, so that they hide no text that another level lacks.
+  // Its texts load only with it, so that they hide no text that another level lacks, and over the game's: nothing of
+  // the game plays with it, and a chapter added later cannot know the fixture's ids.
   chapter.make = [make = chapter.make, texts = "assets/levels/" + name + "/strings.xml"](World& world) -> Chapter& {
-    if (world.platform.assets.Exists(texts)) world.platform.strings.Load(texts);
+    if (world.platform.assets.Exists(texts)) world.platform.strings.LoadOver(texts);
     return make(world);
   };
   modules.Add(std::move(chapter));

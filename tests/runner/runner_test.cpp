@@ -11,11 +11,13 @@
 #include "framework/core/world.h"
 #include "framework/interface/hud.h"
 #include "framework/rules/locks.h"
+#include "platform/assets.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/pointer.h"
 #include "platform/scene.h"
+#include "platform/strings.h"
 #include "runner/fixtures.h"
 #include "runner/lettering.h"
 #include "runner/play_script.h"
@@ -563,6 +565,27 @@ TEST(Runner, RefusesAFixtureWithTheNameOfAChapterOfTheGame) {
                 ThrowsMessage<std::logic_error>(
                     HasSubstr("the test fixture tests/fixtures/attic has the name of the game's chapter 'attic'")));
   }
+}
+
+// A chapter added to the game cannot know the ids of the fixtures' texts: where it takes one, a test that plays the
+// fixture shows the fixture's text all the same. Two fixtures that take one id are still a slip, named where it is
+// written on disk.
+TEST(Runner, AFixturesTextsLieOverTheGamesOwn) {
+  TestGame game;
+  game.Launch();
+  game.platform().strings.Set("str_well_note", "the game's note");
+  game.Play(
+      "start manor\n settle\n click gzz_yard_well\n click spr_well_note\n settle\n"
+      "expect prop txt_well_note_big shown The key hangs in the old shed.");
+
+  TestGame twice;
+  twice.Launch();
+  twice.platform().assets.Mount("assets/levels/copy", "tests/fixtures/manor");
+  twice.platform().strings.LoadOver("assets/levels/copy/strings.xml");
+  EXPECT_THAT(
+      [&] { twice.Play("start manor"); },
+      ThrowsMessage<PlayFailure>(HasSubstr(R"(tests/fixtures/manor/strings.xml:2: the id "pop_yard" is taken by )"
+                                           "tests/fixtures/manor/strings.xml:2")));
 }
 
 }  // namespace
