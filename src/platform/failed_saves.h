@@ -11,8 +11,7 @@ namespace curio {
 // saves again: it neither begins nor ends a run. The profiles and the settings count their saves in one.
 // A file that the disk could not read, or that this user may not read, is told apart, once for the files found so since
 // the last time: nothing is saved in its place until it reads whole, and a save turned away for that is no failure to
-// tell again. Whatever fails
-// besides, such as a disk that fills, is told as a failed save.
+// tell again. Whatever fails besides, such as a disk that fills, is told as a failed save.
 class FailedSaves {
  public:
   enum class Of { Profiles, Settings };
@@ -26,7 +25,8 @@ class FailedSaves {
   void FailToRead(bool not_allowed = false) { (not_allowed ? not_allowed_ : unread_) = true; }
 
   bool OwesNotice() const { return unread_ || not_allowed_ || OwesSaveNotice(); }
-  // Whether every file found unreadable since the last notice is one that this user may not read: the disk read them.
+  // Whether each file found unreadable since the last notice is one that this user may not read, and none one that the
+  // disk failed to read.
   bool OnlyNotAllowed() const { return not_allowed_ && !unread_; }
   // True once for the files found unreadable until then.
   bool TakeReadNotice() { return std::exchange(unread_, false) | std::exchange(not_allowed_, false); }

@@ -54,8 +54,8 @@ class UserFiles {
   // written or renamed in its place, nor is it set aside, until it is read whole again (sound or damaged), since then
   // nothing that it holds is unknown any more.
   std::optional<Value> Read(const std::string& name, const Check& is_sound);
-  // Whether the file is not to be written over: the disk failed to read it and it has not been read whole since, or it
-  // is left as it is.
+  // Whether the file is not to be written over: the disk failed to read it, or this user may not, and it has not been
+  // read whole since; or it is left as it is.
   bool CouldNotRead(const std::string& name) const { return unread_.contains(name) || left_.contains(name); }
   // Keeps a file as it is until the game closes, as one that the disk could not read, whatever a later read finds, and
   // tells of it: for one that what could not be read may have stood for, or whose reading again would not put back
