@@ -9,9 +9,9 @@ namespace curio {
 // with a failed save, and the first save that writes once it has been told ends it, so that the next failure is told
 // again. A save that writes nothing, as it found the files as they were, shows nothing of whether the folder takes
 // saves again: it neither begins nor ends a run. The profiles and the settings count their saves in one.
-// A file that the disk could not read is told apart, once for the files found so since the last time: nothing is saved
-// in its place until it reads whole, and a save turned away for that is no failure to tell again. Whatever fails
-// besides, such as a disk that fills, is told as a failed save.
+// A file that the disk could not read, or that this user may not read, is told apart, once for the files found so since
+// the last time: nothing is saved in its place until it reads whole, and a save turned away for that is no failure to
+// tell again. Whatever fails besides, such as a disk that fills, is told as a failed save.
 class FailedSaves {
  public:
   enum class Of { Profiles, Settings };
@@ -22,11 +22,14 @@ class FailedSaves {
     if (told_ && wrote) profiles_ = settings_ = told_ = false;
   }
   void Fail(Of files) { (files == Of::Profiles ? profiles_ : settings_) = true; }
-  void FailToRead() { unread_ = true; }
+  void FailToRead(bool not_allowed = false) { (not_allowed ? not_allowed_ : unread_) = true; }
 
-  bool OwesNotice() const { return unread_ || OwesSaveNotice(); }
+  bool OwesNotice() const { return unread_ || not_allowed_ || OwesSaveNotice(); }
+  // Whether each file found unreadable since the last notice is one that this user may not read, and none one that the
+  // disk failed to read.
+  bool OnlyNotAllowed() const { return not_allowed_ && !unread_; }
   // True once for the files found unreadable until then.
-  bool TakeReadNotice() { return std::exchange(unread_, false); }
+  bool TakeReadNotice() { return std::exchange(unread_, false) | std::exchange(not_allowed_, false); }
   // True once in a run.
   bool TakeNotice() { return OwesSaveNotice() && (told_ = true); }
   // Of the run so far, for the log.
@@ -38,7 +41,8 @@ class FailedSaves {
   bool profiles_ = false;
   bool settings_ = false;
   bool told_ = false;
-  bool unread_ = false;  // untold
+  bool unread_ = false;       // untold
+  bool not_allowed_ = false;  // untold
 
   bool OwesSaveNotice() const { return (profiles_ || settings_) && !told_; }
 };

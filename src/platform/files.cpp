@@ -81,10 +81,10 @@ std::string Environment(const char* name, const std::string& fallback) {
 
 std::string Home() { return Environment("HOME", "."); }
 
-// Only an I/O error is the disk's failure to read: any other error says what stands there, or that it may not be
-// read at all.
+// Only an I/O error is the disk's failure to read, and only a refused right keeps this user from a file that is there
+// to read: any other error says what stands there.
 void Failed(ReadProblem& problem, int error) {
-  problem = {std::generic_category().message(error), error == EIO, error == ENOENT};
+  problem = {std::generic_category().message(error), error == EIO, error == EACCES, error == ENOENT};
 }
 
 std::optional<std::string> ReadOwn(int at, const std::string& name, std::size_t max_size, ReadProblem& problem) {

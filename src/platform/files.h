@@ -20,6 +20,9 @@ struct ReadProblem {
   // The disk could not read it this time (an I/O error), which says nothing of what the file holds; as against a file
   // that is not one to read, such as a link, a pipe or one far too large.
   bool io_error = false;
+  // This user may not read it (its rights, or another user's file), which says nothing of what it holds either: it can
+  // be read once the rights allow it.
+  bool not_allowed = false;
   // Nothing has that name.
   bool missing = false;
 };

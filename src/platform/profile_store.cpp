@@ -388,6 +388,11 @@ bool ProfileStore::CouldNotReadCurrent() const {
   return profile && files_.CouldNotRead(StateFile(profile->number));
 }
 
+bool ProfileStore::CurrentWaitsToBeSetAside() const {
+  const Profile* profile = Find(current_);
+  return profile && files_.WaitsToBeSetAside(StateFile(profile->number));
+}
+
 bool ProfileStore::HasSavedState() const {
   if (kept_) return true;
   const Profile* profile = Find(current_);

@@ -72,6 +72,8 @@ class ProfileStore {
   std::optional<Value> Load();
   // Whether the disk failed to read the current profile's state.
   bool CouldNotReadCurrent() const;
+  // Whether the current profile's state was found damaged and could not be set aside: it stays as it is, unwritten.
+  bool CurrentWaitsToBeSetAside() const;
   // Whether there is a state to load for the current profile: one that was never saved has none.
   bool HasSavedState() const;
   // The current profile's state as its file holds it now, for a look from outside: changes nothing, ignores a state

@@ -11,10 +11,14 @@ namespace {
 
 constexpr int VERSION = 1;
 
-// A file that the disk could not read this time: what it holds is unknown, not damaged.
+// A file that the disk could not read this time, or that this user may not read: what it holds is unknown, not
+// damaged.
 class NotReadNow : public LoadError {
  public:
-  using LoadError::LoadError;
+  NotReadNow(const std::string& path, const std::string& what, bool not_allowed)
+      : LoadError(path, what), not_allowed(not_allowed) {}
+
+  bool not_allowed;
 };
 
 // A file that was not there after all, where the disk failed to look it up.
@@ -40,7 +44,8 @@ Value ReadDocument(const Folder& folder, const std::string& name) {
   const std::string path = folder.Path(name);
   ReadProblem problem;
   const auto text = folder.Read(name, UserFiles::MAX_FILE_SIZE, problem);
-  if (!text && problem.io_error) throw NotReadNow(path, Cat("cannot be read now: ", problem.what));
+  if (!text && problem.io_error) throw NotReadNow(path, Cat("cannot be read now: ", problem.what), false);
+  if (!text && problem.not_allowed) throw NotReadNow(path, Cat("may not be read: ", problem.what), true);
   if (!text && problem.missing) throw NotThere(path, problem.what);
   if (!text) throw LoadError(path, Cat("cannot be read: ", problem.what));
   Value document = ParseJson(*text, path);
@@ -93,7 +98,7 @@ std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_so
     return std::nullopt;
   } catch (const NotReadNow& error) {
     log_.Error(error.what(), ": it stays as it is, and nothing is saved in its place until it reads");
-    CountUnread(name);
+    CountUnread(name, error.not_allowed);
     unread_.insert(name);
     return std::nullopt;
   } catch (const LoadError& error) {
@@ -215,8 +220,10 @@ Found UserFiles::WasSetAside(const std::string& name) const {
 }
 
 // Once for each file, until it reads whole. A folder that cannot be read at all is told of as such.
-void UserFiles::CountUnread(const std::string& name) {
-  if (!CouldNotRead(name) && unread_counted_in_ && use_ != FolderUse::Unreadable) unread_counted_in_->FailToRead();
+void UserFiles::CountUnread(const std::string& name, bool not_allowed) {
+  if (!CouldNotRead(name) && unread_counted_in_ && use_ != FolderUse::Unreadable) {
+    unread_counted_in_->FailToRead(not_allowed);
+  }
 }
 
 void UserFiles::LeaveAsItIs(const std::string& name) {

@@ -50,12 +50,12 @@ class UserFiles {
   std::optional<std::vector<std::string>> Names() const;
   // Empty for a missing file. One that is unreadable, of another version or fails the check is set aside.
   // Only a regular file is read, never through a symbolic link: anything else is set aside like a damaged file.
-  // Where the disk fails to read it, it is empty too, but the file stays as it is: nothing is written or renamed in its
-  // place, nor is it set aside, until it is read whole again (sound or damaged), since then nothing that it holds is
-  // unknown any more.
+  // Where the disk fails to read it, or this user may not, it is empty too, but the file stays as it is: nothing is
+  // written or renamed in its place, nor is it set aside, until it is read whole again (sound or damaged), since then
+  // nothing that it holds is unknown any more.
   std::optional<Value> Read(const std::string& name, const Check& is_sound);
-  // Whether the file is not to be written over: the disk failed to read it and it has not been read whole since, or it
-  // is left as it is.
+  // Whether the file is not to be written over: the disk failed to read it, or this user may not, and it has not been
+  // read whole since; or it is left as it is.
   bool CouldNotRead(const std::string& name) const { return unread_.contains(name) || left_.contains(name); }
   // Keeps a file as it is until the game closes, as one that the disk could not read, whatever a later read finds, and
   // tells of it: for one that what could not be read may have stood for, or whose reading again would not put back
@@ -77,6 +77,9 @@ class UserFiles {
   // Renames the file to NAME.damaged-N, under the first number that no file has: it never takes the place of one.
   // Where the rename fails, the file waits to be set aside, and nothing is written in its place meanwhile.
   bool SetAside(const std::string& name, std::string_view reason);
+  // Whether the file was found damaged but could not be set aside, as on a disk that takes no changes: it stays as it
+  // is, and nothing is written in its place until it can be.
+  bool WaitsToBeSetAside(const std::string& name) const { return still_to_set_aside_.contains(name); }
   // Whether the file was ever set aside: whether any NAME.damaged-N is there. Where the folder cannot be listed, only
   // the first that the game sets aside is looked up, NAME.damaged-1; Unknown where that look-up fails, or where the
   // disk failed to list the folder and that one is not there.
@@ -90,7 +93,7 @@ class UserFiles {
 
  private:
   std::string Path(const std::string& name) const;
-  void CountUnread(const std::string& name);
+  void CountUnread(const std::string& name, bool not_allowed = false);
   bool InMemory() const;
   bool OnDisk(const std::string& name) const;
 

@@ -757,7 +757,7 @@ TEST_F(FourPlayers, AProfileLeftOnlyInAFileSetAsideOutlivesAnyMendOfTheList) {
   } cases[] = {
       {"a sound list and its copy", SOUND, SOUND},
       {"a list that does not parse", "{", SOUND},
-      {"a list that cannot be read", unreadable, SOUND},
+      {"a list that this user may not read", unreadable, SOUND},
       {"a list that gave way to its copy", "", SOUND},
       {"a list that names a new profile whose file was never saved", Entries("Ann:1 Bob:2 Cy:3 Fay:4 Eve:5"), SOUND},
       {"a list that reads in part and lacks Bob", Entries("Ann:1 0 Cy:3 Fay:4"), SOUND},
@@ -798,7 +798,9 @@ TEST_F(FourPlayers, AProfileLeftOnlyInAFileSetAsideOutlivesAnyMendOfTheList) {
         ProfileStore store = Launch();
         EXPECT_EQ(Offered(store), offered);
         EXPECT_FALSE(store.TakeNoticeOfLostNames());
-        EXPECT_TRUE(store.Select("Cy") && store.Save(State(3)));
+        ASSERT_TRUE(store.Select("Cy"));
+        // A list that this user may not read is no damage: it stays as it is, unwritten, and only the state is saved.
+        EXPECT_EQ(store.Save(State(3)), list != unreadable);
         ProfileStore again = Launch();
         EXPECT_EQ(Offered(again), offered);
       }

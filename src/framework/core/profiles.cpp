@@ -81,9 +81,11 @@ void Profiles::TellOfFailedSave() {
   if (!failures.OwesNotice()) return;
   scene.Create(Kind::Timer, NOTICE_TIMER, CMN_TIMERS).StartTimer(NOTICE_RECHECK_TIME, [this, &failures] {
     if (!IsWaitingOnPlayer()) return TellOfFailedSave();
+    const bool not_allowed = failures.OnlyNotAllowed();
     if (failures.TakeReadNotice()) {
-      platform.log.Error("some of the saves cannot be read now: the game plays on and saves nothing in their place");
-      world.dialogs.ShowMessage("cannotread");
+      platform.log.Error("some of the saves ", not_allowed ? "may not be read by this user" : "cannot be read now",
+                         ": the game plays on and saves nothing in their place");
+      world.dialogs.ShowMessage(not_allowed ? "notallowed" : "cannotread");
       // A failed save besides is told once this notice has been closed.
       return TellOfFailedSave();
     }
@@ -157,12 +159,20 @@ void Profiles::ProfileCheck() {
   // One that the disk failed to read is not damaged: it stays as it is, and the failed-save notice tells of it.
   const bool unread = !loaded && platform.profiles.CouldNotReadCurrent();
   const bool damaged_before = !damage_untold_.empty() && std::exchange(damage_untold_, "") == current.name;
-  if (status == ProfileStatus::DamagedList || (!loaded && has_saved_state && !unread) || damaged_before) {
-    world.trace.LogTrace("ProfileCheck: the profile or the list cannot be read");
-    world.dialogs.ShowMessage("corrupt");
+  const bool damaged = (!loaded && has_saved_state && !unread) || damaged_before;
+  // A damaged file that cannot be set aside (a disk that takes no changes) is met again at every choice of its
+  // profile, as nothing is saved in its place: told once, the profile then plays on the defaults, and the player can
+  // reach the menu.
+  const bool kept = damaged && status != ProfileStatus::DamagedList && platform.profiles.CurrentWaitsToBeSetAside();
+  if (status == ProfileStatus::DamagedList || (damaged && !kept) ||
+      (kept && damage_kept_told_.insert(current.name).second)) {
+    world.trace.LogTrace(kept ? "ProfileCheck: the profile cannot be read, nor set aside"
+                              : "ProfileCheck: the profile or the list cannot be read");
+    world.dialogs.ShowMessage(kept ? "corruptkept" : "corrupt");
     return;
   }
-  world.trace.LogTrace(unread            ? "ProfileCheck: cannot be read now"
+  world.trace.LogTrace(kept              ? "ProfileCheck: damaged, and left as it is"
+                       : unread          ? "ProfileCheck: cannot be read now"
                        : has_saved_state ? "ProfileCheck: loaded"
                                          : "ProfileCheck: nothing saved yet");
   world.game_modes.UpdateGameMode(world.profile_state.gamemode);

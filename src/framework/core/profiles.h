@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,9 @@ class Profiles : public Module {
   bool IsWaitingOnPlayer() const;
 
   std::string damage_untold_;  // of that profile
+  // The profiles whose damaged file could not be set aside, and which were told of: met again at each choice, it is
+  // not told again.
+  std::set<std::string, std::less<>> damage_kept_told_;
 };
 
 // Without the spaces around it; other white space stays.

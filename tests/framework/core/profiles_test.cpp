@@ -184,34 +184,22 @@ TEST_F(ProfilesTest, EveryProfileIsReachedWhenTheyOutnumberTheSlots) {
   EXPECT_EQ(platform().profiles.Current().name, "B");
 }
 
-// Found at the launch, damaged or of another user's, the current profile is set aside and starts afresh before the
-// player could be told: the main menu's first opening tells it, once, as choosing the profile does.
-TEST_F(ProfilesTest, AnUnreadableProfileIsSetAsideForTheDefaults) {
-  const std::string file = game.options.profiles_folder + "/profile-1.json";
-  for (const bool damaged : {true, false}) {
-    SCOPED_TRACE(damaged ? "damaged" : "of another user's");
-    SaveHardcoreProfile();
-    std::string held = ReadFile(file).value();
-    std::optional<RestrictedFolder> as_a_user;
-    if (damaged) {
-      Overwrite("profile-1.json", held = "{ not json");
-    } else {
-      chmod(file.c_str(), 0);
-      as_a_user.emplace(game.options.profiles_folder, S_IRWXU);
-    }
-    OpenMenu();
-    game.Play(R"(expect prop txt_dialog_common text str_dialog_common_corrupt
-                 click dialog_common_button_center
-                 settle
-                 wait 1
-                 expect not shown txt_dialog_common
-                 expect pressable btn_play)");
-    as_a_user.reset();
-    EXPECT_EQ(Stored("gamemode"), 0);
-    EXPECT_TRUE(FolderHolds(held));
-    game.Close();
-    std::filesystem::remove(file + ".damaged-1");
-  }
+// Found damaged at the launch, the current profile is set aside and starts afresh before the player could be told: the
+// main menu's first opening tells it, once, as choosing the profile does.
+TEST_F(ProfilesTest, ADamagedProfileIsSetAsideForTheDefaults) {
+  SaveHardcoreProfile();
+  Overwrite("profile-1.json", "{ not json");
+  OpenMenu();
+  game.Play(R"(expect prop txt_dialog_common text str_dialog_common_corrupt
+               click dialog_common_button_center
+               settle
+               wait 1
+               expect not shown txt_dialog_common
+               expect pressable btn_play)");
+  EXPECT_EQ(Stored("gamemode"), 0);
+  EXPECT_TRUE(FolderHolds("{ not json"));
+  game.Close();
+  std::filesystem::remove(game.options.profiles_folder + "/profile-1.json.damaged-1");
 
   // Met while choosing a profile, it is announced.
   OpenMenu();
@@ -223,6 +211,73 @@ TEST_F(ProfilesTest, AnUnreadableProfileIsSetAsideForTheDefaults) {
                click dialog_common_button_center
                settle
                expect pressable btn_play)");
+}
+
+// A profile's file that this user may not read (its rights taken away, or another user's) holds a game all the same:
+// it is left as it is, told in words of its own, and read once it may be.
+TEST_F(ProfilesTest, AProfileThatThisUserMayNotReadIsLeftAsItIsAndReadOnceItMay) {
+  SaveHardcoreProfile();
+  const std::string file = game.options.profiles_folder + "/profile-1.json";
+  const std::string held = ReadFile(file).value();
+  chmod(file.c_str(), 0);
+  {
+    const RestrictedFolder as_a_user(game.options.profiles_folder, S_IRWXU);
+    OpenMenu();
+    game.Play(R"(settle
+                 expect prop txt_dialog_common text str_dialog_common_notallowed
+                 click dialog_common_button_center
+                 settle
+                 wait 1
+                 expect not shown txt_dialog_common
+                 expect pressable btn_play)");
+    EXPECT_EQ(state().gamemode, GameMode::Casual);
+  }
+  chmod(file.c_str(), S_IRUSR | S_IWUSR);
+  EXPECT_EQ(ReadFile(file), held);
+  EXPECT_FALSE(std::filesystem::exists(file + ".damaged-1"));
+  game.Play(R"(click btn_profile
+               click dialog_profile_button_left
+               settle
+               expect not shown txt_dialog_common
+               expect saved gamemode 2)");
+}
+
+// On a disk that takes no changes, a damaged profile cannot be set aside, and is met again at every choice of it. It
+// is told once, in words that say so, and the player reaches the menu, plays on or chooses another; the saves that
+// fail meanwhile are told as any failed save is, and the damaged file stays as it was.
+TEST_F(ProfilesTest, ADamagedProfileThatCannotBeSetAsideIsToldOnceAndLeavesTheMenuOpen) {
+  OpenMenuWith({"Bob", "Ann"});
+  game.Close();
+  Overwrite("profile-2.json", "{ not json");
+  {
+    const ReadOnlyFolder read_only(game.options.profiles_folder);
+    OpenMenu();
+    game.Play(R"(expect prop txt_dialog_common text str_dialog_common_corruptkept
+                 click dialog_common_button_center
+                 settle
+                 expect prop txt_dialog_common text str_dialog_common_cannotsave
+                 click dialog_common_button_center
+                 settle
+                 wait 1
+                 expect not shown txt_dialog_common
+                 expect pressable btn_play
+                 click btn_profile
+                 click dialog_profile_button_left
+                 settle
+                 wait 1
+                 expect not shown txt_dialog_common
+                 expect pressable btn_play
+                 click btn_profile
+                 click txt_dialog_profile_names_1
+                 click dialog_profile_button_left
+                 settle
+                 wait 1
+                 expect not shown txt_dialog_common
+                 expect pressable btn_play)");
+    EXPECT_EQ(platform().profiles.Current().name, "Bob");
+  }
+  EXPECT_EQ(ReadFile(game.options.profiles_folder + "/profile-2.json"), "{ not json");
+  EXPECT_FALSE(std::filesystem::exists(game.options.profiles_folder + "/profile-2.json.damaged-1"));
 }
 
 // A profile of which only a file set aside is left lost its game at an earlier launch, which told of it: a look-up of
@@ -320,6 +375,59 @@ TEST_F(ProfilesTest, AProfileFoundWithoutItsNameIsNamedWhenChosen) {
   OpenMenu();
   game.Play("expect not shown txt_dialog_common\n expect pressable btn_play");
   EXPECT_THAT(platform().profiles.List(), ElementsAre("Ann"));
+}
+
+// A player found under a number whose game cannot be read is asked for her name only once the notice of it has been
+// answered, or told of it once she has a name: never both windows at once, whatever the notice says.
+TEST_F(ProfilesTest, APlayerFoundUnderANumberIsAskedHerNameAndToldOfHerGameOneWindowAtATime) {
+  const std::string folder = game.options.profiles_folder;
+  for (const bool damaged : {true, false}) {
+    SCOPED_TRACE(damaged ? "damaged" : "may not be read");
+    std::filesystem::remove_all(folder);
+    OpenMenuWith({"Ann", "Bob"});
+    game.Close();
+    std::optional<RestrictedFolder> as_a_user;
+    if (damaged) {
+      for (const char* file : {"profiles.json", "profiles-copy.json", "profile-2.json"}) Overwrite(file, "[");
+    } else {
+      for (const char* file : {"profiles.json", "profiles-copy.json", "profile-2.json"}) {
+        chmod((folder + "/" + file).c_str(), 0);
+      }
+      as_a_user.emplace(folder, S_IRWXU);
+    }
+    OpenMenu();
+    game.Play(Cat("expect prop txt_dialog_common text str_dialog_common_", damaged ? "lostnames" : "notallowed", R"(
+                   click dialog_common_button_center
+                   settle
+                   click btn_profile
+                   expect prop txt_dialog_profile_names_2 shown PLAYER 2
+                   click txt_dialog_profile_names_2
+                   click dialog_profile_button_left
+                   settle)"));
+    if (damaged) {
+      game.Play(R"(expect prop txt_dialog_common text str_dialog_common_corrupt
+                   expect not shown ted_dialog_addprofile
+                   click dialog_common_button_center
+                   settle)");
+    }
+    game.Play(R"(expect prop ted_dialog_addprofile shown PLAYER 2
+                 expect not shown txt_dialog_common
+                 type Bea
+                 click dialog_addprofile_button_left
+                 settle)");
+    if (!damaged) {
+      game.Play(R"(expect not shown ted_dialog_addprofile
+                   expect prop txt_dialog_common text str_dialog_common_notallowed
+                   click dialog_common_button_center
+                   settle)");
+    }
+    game.Play(R"(wait 1
+                 expect not shown txt_dialog_common
+                 expect not shown ted_dialog_addprofile
+                 expect pressable btn_play)");
+    EXPECT_THAT(platform().profiles.List(), ElementsAre("PLAYER 1", "Bea"));
+    game.Close();
+  }
 }
 
 // The player chosen last was named by an older game with a name that this one refuses: a mend of the list offers that

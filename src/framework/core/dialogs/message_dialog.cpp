@@ -38,8 +38,8 @@ const DialogButton* DialogButtonRow::At(std::string_view position) const {
 
 void MessageDialog::Init() {
   // The notice "noaudio" brings the profile back however it is closed: see Close.
-  for (const char* row : {"noaudio", "emptyfield", "existprofile", "badname", "cannotsave", "cannotread", "notdeleted",
-                          "lostnames", "bonusunlock", "secretunlock", "loaddata", "nochapter"}) {
+  for (const char* row : {"noaudio", "emptyfield", "existprofile", "badname", "cannotsave", "cannotread", "notallowed",
+                          "notdeleted", "lostnames", "bonusunlock", "secretunlock", "loaddata", "nochapter"}) {
     AddNotice(row);
   }
   AddRow("thxplaying", {.center = {{"ok", [this] { ThxPlaying(); }}}});
@@ -49,7 +49,9 @@ void MessageDialog::Init() {
   AddQuestion("delprofile", [this] { DelProfile(); });
   AddQuestion("reset", [this] { Reset(); });
   AddQuestion("fpscheck", [this] { PerfModeOff(); });
-  AddRow("corrupt", {.center = {{"ok", [this] { Corrupt(); }}}, .needs_answer = true});
+  for (const char* row : {"corrupt", "corruptkept"}) {
+    AddRow(row, {.center = {{"ok", [this] { Corrupt(); }}}, .needs_answer = true});
+  }
   for (const char* row : {"folderinuse", "cannotopen", "cannotreadany"}) {
     AddRow(row, {.left = {{"close", [this] { Quit(); }}},
                  .right = {{"playon", [this] { PlayOnWithoutSaving(); }}},

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "framework/core/chapter_loader.h"
 #include "framework/core/dialogs.h"
 #include "framework/core/dialogs/new_profile_dialog.h"
 #include "framework/core/profiles.h"
+#include "framework/interface/interface.h"
+#include "framework/interface/widgets/window_stack.h"
 #include "platform/fonts.h"
 #include "platform/format.h"
 #include "platform/glyph_widths.h"
@@ -18,6 +21,8 @@ namespace {
 constexpr double NAME_MARGIN = 4;
 // Smaller than this, a name is hard to read.
 constexpr double SMALLEST_NAME = 10;
+constexpr std::string_view NAME_TIMER = "tmr_dialog_profile_name";
+constexpr double NAME_RECHECK_TIME = 0.25;
 
 }  // namespace
 
@@ -99,7 +104,18 @@ void ProfileDialog::OkDown() {
   Close();
   const std::string profile = SelectedName();
   world.profiles.ProfileSet(profile);
-  if (platform.profiles.HasNumberedName(profile)) world.dialogs.DialogWindowShow(NewProfileDialog::NAME, "rename");
+  AskForTheName(profile);
+}
+
+// Choosing the profile may have put up a notice, such as one that its game could not be read: the name is asked once
+// that has been answered, never over it. By then the answer may have made another profile current.
+void ProfileDialog::AskForTheName(const std::string& profile) {
+  if (platform.profiles.Current().name != profile || !platform.profiles.HasNumberedName(profile)) return;
+  const auto* windows = world.interface.Find<WindowStack>();
+  if (!windows || windows->IsEmpty()) return world.dialogs.DialogWindowShow(NewProfileDialog::NAME, "rename");
+  scene.Create(Kind::Timer, NAME_TIMER, CMN_TIMERS).StartTimer(NAME_RECHECK_TIME, [this, profile] {
+    AskForTheName(profile);
+  });
 }
 
 void ProfileDialog::NewDown() {

@@ -34,6 +34,8 @@ class ProfileDialog : public Dialog {
   void Scroll(int by);
   void NameDown(int slot);
   void OkDown();
+  // Of a profile found again under a number, once no window is up.
+  void AskForTheName(const std::string& profile);
   void NewDown();
   void DeleteDown();
 
