@@ -369,9 +369,12 @@ void Survey::AddLabel(const Node& node, const Pen& pen, const LabelSpot& spot) {
 
 // As the painter sets a text: its first line at the top of its area, a field's words inside the field.
 void Survey::AddText(const Node& node, const Pen& pen) {
-  const TextStyle& style = node.text.style;
   if (node.text.shown.empty()) return;
-  const TextLayout layout = LayOutText(platform_.fonts, node.text.shown, style);
+  TextStyle style = node.text.style;
+  const FittedLine fitted =
+      node.kind == Kind::TextField ? FieldLine(platform_.fonts, node) : FittedLine{node.text.shown, style.font_size};
+  style.font_size = fitted.font_size;
+  const TextLayout layout = LayOutText(platform_.fonts, fitted.text, style);
   const double glyph_height = layout.line_height - style.line_spacing;
   const double share = style.align_x == Align::Start ? 0 : style.align_x == Align::Center ? 0.5 : 1;
   const Rect area = node.DrawnArea();

@@ -5,21 +5,11 @@
 #include "framework/core/dialogs.h"
 #include "framework/core/dialogs/new_profile_dialog.h"
 #include "framework/core/profiles.h"
-#include "platform/fonts.h"
 #include "platform/format.h"
-#include "platform/glyph_widths.h"
 #include "platform/profile_store.h"
 #include "platform/text_layout.h"
 
 namespace curio {
-namespace {
-
-// What a name keeps free of its row at the top and at the bottom, clear of the row's frame.
-constexpr double NAME_MARGIN = 4;
-// Smaller than this, a name is hard to read.
-constexpr double SMALLEST_NAME = 10;
-
-}  // namespace
 
 void ProfileDialog::Refresh() {
   SelectCurrentProfile();
@@ -66,12 +56,8 @@ void ProfileDialog::FitName(const ObjectRef& name, int slot) {
   if (!name || !row) return;
   if (!name_size_) name_size_ = name->text.style.font_size;
   const std::string profile = name->text.shown;
-  const double room = row->size.x - 2 * FIELD_PADDING;
-  // The middle of the line lies on that of the row, which holds what is piled over a letter or under it too.
-  const SetLine set = platform.fonts.Set(Utf8Decode(profile));
-  const double reach = FONT_LINE_HEIGHT / 2 + std::max(set.over, set.under);
-  const double size = std::min(*name_size_, (row->size.y / 2 - NAME_MARGIN) / reach);
-  const FittedLine fitted = FitLine(platform.fonts, profile, size, room, SMALLEST_NAME);
+  const Vec2 room{row->size.x - 2 * FIELD_PADDING, row->size.y - 2 * FIELD_MARGIN};
+  const FittedLine fitted = FitLineInBox(platform.fonts, profile, *name_size_, room, SMALLEST_TYPED);
   if (fitted.font_size != name->text.style.font_size) name.FontSize(fitted.font_size);
   if (fitted.text != profile) name.RawText(fitted.text);
 }
