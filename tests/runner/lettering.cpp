@@ -317,7 +317,7 @@ void Survey::VisitObject(const Node& node, const Pen& pen) {
   }
   if (node.look.when_off == WhenOff::Hide && !node.LooksUsable()) return;
   if (node.kind == Kind::Video && node.look.shape == Shape::Card) {
-    if (const std::optional<LabelSpot> spot = VideoCardLabel(node)) {
+    if (const std::optional<LabelSpot> spot = VideoCardLabel(node, pen.transform.ScaleX())) {
       AddGround(node, Corners(pen.transform, area), pen.alpha * node.look.fill.value_or(Color{.a = 0}).a, pen.meant);
       AddLabel(node, pen, *spot);
     }
