@@ -131,10 +131,12 @@ FittedLine FitLineInBox(Fonts& fonts, std::string_view line, double font_size, V
   return FitLine(fonts, line, std::min(font_size, room.y / 2 / reach), room.x, smallest, keep);
 }
 
-FittedLine FieldLine(Fonts& fonts, const Node& field) {
-  const TextState& text = field.text;
-  if (text.style.wrap > 0 || text.shown.find('\n') != std::string::npos) return {text.shown, text.style.font_size};
-  const Vec2 room{field.size.x - 2 * FIELD_PADDING, field.size.y - 2 * FIELD_MARGIN};
+FittedLine ShownText(Fonts& fonts, const Node& node) {
+  const TextState& text = node.text;
+  if (node.kind != Kind::TextField || text.style.wrap > 0 || text.shown.find('\n') != std::string::npos) {
+    return {text.shown, text.style.font_size};
+  }
+  const Vec2 room{node.size.x - 2 * FIELD_PADDING, node.size.y - 2 * FIELD_MARGIN};
   return FitLineInBox(fonts, text.shown, text.style.font_size, room, SMALLEST_TYPED, Keep::End);
 }
 

@@ -55,9 +55,9 @@ FittedLine FitLine(Fonts& fonts, std::string_view line, double font_size, double
 // under it would reach out of the box at the top or the bottom, as far as it takes to keep them in.
 FittedLine FitLineInBox(Fonts& fonts, std::string_view line, double font_size, Vec2 room, double smallest,
                         Keep keep = Keep::Start);
-// What a text field shows of its text, at which size. One that does not wrap fits its line inside itself, no smaller
-// than SMALLEST_TYPED, and keeps the end that is being typed in view; one that wraps shows its text as it is.
-FittedLine FieldLine(Fonts& fonts, const Node& field);
+// What a text shows, at which size. A text field that does not wrap fits its line inside itself, no smaller than
+// SMALLEST_TYPED, and keeps the end that is being typed in view; any other text is shown as it is set.
+FittedLine ShownText(Fonts& fonts, const Node& text);
 TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& style);
 
 }  // namespace curio

@@ -123,8 +123,7 @@ void ScenePainter::PaintObject(const Node& node, Pen pen) {
 void ScenePainter::PaintText(const Node& node, const Pen& pen) {
   // A field sets what fits of its text; other texts are as large as they are set.
   TextStyle style = node.text.style;
-  const FittedLine fitted =
-      node.kind == Kind::TextField ? FieldLine(platform_.fonts, node) : FittedLine{node.text.shown, style.font_size};
+  const FittedLine fitted = ShownText(platform_.fonts, node);
   style.font_size = fitted.font_size;
   const TextLayout layout = LayOutText(platform_.fonts, fitted.text, style);
   const double glyph_height = layout.line_height - style.line_spacing;

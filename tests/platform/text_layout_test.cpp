@@ -135,7 +135,7 @@ TEST(TextLayout, FitsWhatIsTypedIntoItsField) {
   const Vec2 room{280 - 2 * FIELD_PADDING, 42 - 2 * FIELD_MARGIN};
   for (const auto& [typed, shown, font_size] : cases) {
     field.text.shown = typed;
-    const FittedLine fitted = FieldLine(fonts, field);
+    const FittedLine fitted = ShownText(fonts, field);
     if (typed != bismillahs) {
       EXPECT_EQ(fitted.text, shown.empty() ? typed : shown) << typed;
     }
@@ -151,14 +151,14 @@ TEST(TextLayout, FitsWhatIsTypedIntoItsField) {
   }
   // The widest that the field takes is cut before whole characters, which end where the typed text ends.
   field.text.shown = bismillahs;
-  const std::string cut = FieldLine(fonts, field).text;
+  const std::string cut = ShownText(fonts, field).text;
   EXPECT_TRUE(cut.starts_with("…") && cut.size() < bismillahs.size() && bismillahs.ends_with(cut.substr(3))) << cut;
 
   // A field that wraps shows what is typed as it is, on as many lines as it takes.
   field.text.style.wrap = 260;
   field.text.shown = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
-  EXPECT_EQ(FieldLine(fonts, field).text, field.text.shown);
-  EXPECT_EQ(FieldLine(fonts, field).font_size, 22);
+  EXPECT_EQ(ShownText(fonts, field).text, field.text.shown);
+  EXPECT_EQ(ShownText(fonts, field).font_size, 22);
 }
 
 }  // namespace

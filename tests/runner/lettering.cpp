@@ -371,8 +371,7 @@ void Survey::AddLabel(const Node& node, const Pen& pen, const LabelSpot& spot) {
 void Survey::AddText(const Node& node, const Pen& pen) {
   if (node.text.shown.empty()) return;
   TextStyle style = node.text.style;
-  const FittedLine fitted =
-      node.kind == Kind::TextField ? FieldLine(platform_.fonts, node) : FittedLine{node.text.shown, style.font_size};
+  const FittedLine fitted = ShownText(platform_.fonts, node);
   style.font_size = fitted.font_size;
   const TextLayout layout = LayOutText(platform_.fonts, fitted.text, style);
   const double glyph_height = layout.line_height - style.line_spacing;
