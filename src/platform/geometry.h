@@ -67,6 +67,8 @@ struct Transform {
     return {Vec2{c, -s} * scale.x, Vec2{s, c} * scale.y, pos};
   }
   constexpr Vec2 Turn(Vec2 v) const { return x_axis * v.x + y_axis * v.y; }
+  // How long a unit along the object's own x axis is drawn.
+  double ScaleX() const { return std::hypot(x_axis.x, x_axis.y); }
   constexpr Vec2 Apply(Vec2 p) const { return Turn(p) + origin; }
   // Nothing when the object is scaled to zero.
   constexpr std::optional<Vec2> Unapply(Vec2 p) const {

@@ -94,7 +94,7 @@ std::optional<std::string> CutAfterAWord(std::string_view line, const std::funct
   return std::nullopt;
 }
 
-FittedLine FitLine(Fonts& fonts, std::string_view line, double font_size, double width, double smallest) {
+FittedLine FitLine(Fonts& fonts, std::string_view line, double font_size, double width, double smallest, Keep keep) {
   const double wide = TextWidth(fonts, line, font_size);
   // An empty line is as narrow as a line can be, even where there is less than no room.
   if (wide <= width || line.empty()) return {std::string(line), font_size};
@@ -103,15 +103,41 @@ FittedLine FitLine(Fonts& fonts, std::string_view line, double font_size, double
   const auto fits = [&](std::string_view cut) { return TextWidth(fonts, cut, floor) <= width; };
   if (size > floor) return {std::string(line), size};
   if (fits(line)) return {std::string(line), floor};
-  if (std::optional<std::string> cut = CutAfterAWord(line, fits)) return {std::move(*cut), floor};
-  // Within the first word, after as many whole characters as fit.
   std::vector<size_t> ends = Utf8CharacterEnds(line);
   ends.pop_back();
+  if (keep == Keep::End) {
+    // What is being typed is cut inside a word as well: its last word is seldom whole yet, and the more of what stands
+    // before the caret shows, the better.
+    for (const size_t start : ends) {
+      if (line[start] == ' ') continue;
+      std::string cut = Cat(CUT_MARK, line.substr(start));
+      if (fits(cut)) return {std::move(cut), floor};
+    }
+    return {std::string(CUT_MARK), floor};
+  }
+  if (std::optional<std::string> cut = CutAfterAWord(line, fits)) return {std::move(*cut), floor};
+  // Within the first word, after as many whole characters as fit.
   for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
     std::string cut = Cat(line.substr(0, *end), CUT_MARK);
     if (fits(cut)) return {std::move(cut), floor};
   }
   return {std::string(CUT_MARK), floor};
+}
+
+FittedLine FitLineInBox(Fonts& fonts, std::string_view line, double font_size, Vec2 room, double smallest, Keep keep) {
+  // The middle of the line lies on that of the box, which holds what is piled over a letter or under it too.
+  const SetLine set = fonts.Set(Utf8Decode(line));
+  const double reach = FONT_LINE_HEIGHT / 2 + std::max(set.over, set.under);
+  return FitLine(fonts, line, std::min(font_size, room.y / 2 / reach), room.x, smallest, keep);
+}
+
+FittedLine ShownText(Fonts& fonts, const Node& node) {
+  const TextState& text = node.text;
+  if (node.kind != Kind::TextField || text.style.wrap > 0 || text.shown.find('\n') != std::string::npos) {
+    return {text.shown, text.style.font_size};
+  }
+  const Vec2 room{node.size.x - 2 * FIELD_PADDING, node.size.y - 2 * FIELD_MARGIN};
+  return FitLineInBox(fonts, text.shown, text.style.font_size, room, SMALLEST_TYPED, Keep::End);
 }
 
 TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& style) {

@@ -99,12 +99,13 @@ std::optional<TitlePlate> TitleOf(Fonts& fonts, const Node& place) {
                     center, TITLE_SIZE};
 }
 
-std::optional<LabelSpot> VideoCardLabel(const Node& video) {
+std::optional<LabelSpot> VideoCardLabel(const Node& video, double scale) {
   const Rect area = video.DrawnArea();
-  if (area.IsEmpty()) return std::nullopt;
-  const double width = std::min(area.w, FIELD_SIZE.x) * 0.8;
-  return LabelSpot{video.look.label, video.look.icon,
-                   std::max(video.look.label_size, std::min(CARD_TITLE_SIZE, area.h / 12)),
+  if (area.IsEmpty() || scale <= 0) return std::nullopt;
+  // Measured on the screen, then brought back into the film's own units.
+  const double width = std::min(area.w * scale, FIELD_SIZE.x) * 0.8 / scale;
+  const double label_size = std::max(video.look.label_size, std::min(CARD_TITLE_SIZE, area.h * scale / 12)) / scale;
+  return LabelSpot{video.look.label, video.look.icon, label_size,
                    Rect::Around(area.Center() - Vec2{0, area.h * 0.08}, {width, area.h * 0.6})};
 }
 

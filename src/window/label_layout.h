@@ -36,7 +36,9 @@ struct LabelSpot {
 std::optional<LabelSpot> StandInLabel(const Node& node);
 // A hidden object that can still be pressed shows its bare label over its area.
 LabelSpot UnmarkedLabel(const Node& node);
-std::optional<LabelSpot> VideoCardLabel(const Node& video);
+// A film's card has its words fitted to the 4:3 screen, at the size of a card that fills it, however large `scale`
+// draws the film: one made at half size and doubled as well.
+std::optional<LabelSpot> VideoCardLabel(const Node& video, double scale);
 
 struct TitlePlate {
   Rect plate;

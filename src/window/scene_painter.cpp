@@ -121,8 +121,11 @@ void ScenePainter::PaintObject(const Node& node, Pen pen) {
 }
 
 void ScenePainter::PaintText(const Node& node, const Pen& pen) {
-  const TextStyle& style = node.text.style;
-  const TextLayout layout = LayOutText(platform_.fonts, node.text.shown, style);
+  // A field sets what fits of its text; other texts are as large as they are set.
+  TextStyle style = node.text.style;
+  const FittedLine fitted = ShownText(platform_.fonts, node);
+  style.font_size = fitted.font_size;
+  const TextLayout layout = LayOutText(platform_.fonts, fitted.text, style);
   const double glyph_height = layout.line_height - style.line_spacing;
   const double share = Share(style.align_x);
   const Rect area = node.DrawnArea();
@@ -159,13 +162,12 @@ void ScenePainter::PaintText(const Node& node, const Pen& pen) {
   // The caret stands where the last line ends: on its left where it is written from right to left.
   const double last_width = last.width * style.font_size;
   const double caret_x = last.right_to_left ? -last_width * share - 2 : last_width * (1 - share) + 2;
-  PaintCaret(node, pen, anchor + Vec2{caret_x, std::max(0.0, layout.size.y - glyph_height)});
+  PaintCaret(pen, style, anchor + Vec2{caret_x, std::max(0.0, layout.size.y - glyph_height)});
 }
 
-void ScenePainter::PaintCaret(const Node& field, const Pen& pen, Vec2 center) {
+void ScenePainter::PaintCaret(const Pen& pen, const TextStyle& style, Vec2 center) {
   shows_motion_ = true;
   if (std::fmod(platform_.clock.Now() / CARET_BLINK_SECONDS, 1) > 0.6) return;
-  const TextStyle& style = field.text.style;
   canvas_.DrawShape(pen, {.shape = Shape::Rect, .fill = style.color}, Rect::Around(center, {2, style.font_size}));
 }
 

@@ -36,7 +36,7 @@ class ScenePainter {
   void PaintTree(const Node& node, const Pen& outer);
   void PaintObject(const Node& node, Pen pen);
   void PaintText(const Node& node, const Pen& pen);
-  void PaintCaret(const Node& field, const Pen& pen, Vec2 center);
+  void PaintCaret(const Pen& pen, const TextStyle& style, Vec2 center);
   void PaintParticles(const Node& node, const Pen& pen);
 
   Platform& platform_;

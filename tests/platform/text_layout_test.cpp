@@ -4,6 +4,8 @@
 
 #include "platform/assets.h"
 #include "platform/fonts.h"
+#include "platform/format.h"
+#include "platform/glyph_widths.h"
 
 namespace curio {
 namespace {
@@ -76,6 +78,7 @@ TEST(TextLayout, FitsALineToAWidth) {
     double smallest;
     std::string text;
     double font_size;
+    Keep keep = Keep::Start;
   } cases[] = {
       {"Cottage", 10, "Cottage", 20},
       {"Lock-Keeper's Cottage", 0, "Lock-Keeper's Cottage", 10},
@@ -84,9 +87,13 @@ TEST(TextLayout, FitsALineToAWidth) {
       {"Lock-Keeper's Old Riverside Cottage", 10, "Lock-Keeper's Old…", 10},
       {"Lock-Keeper's Old Riverside Cottage", 0, "Lock-Keeper's Old Riverside Cottage", 0},
       {"Lock-Keeper'sCottage", 25, "Lock-Kee…", 20},
+      // What is being typed keeps its end, cut within a word, and no space after the mark.
+      {"Lock-Keeper's Old Riverside Cottage", 10, "…ld Riverside Cottage", 10, Keep::End},
+      {"Lock-Keeper's Cottage", 25, "…Cottage", 20, Keep::End},
+      {"Lock-Keeper's Cottage", 10, "Lock-Keeper's Cottage", 10, Keep::End},
   };
-  for (const auto& [line, smallest, text, font_size] : cases) {
-    const FittedLine fitted = FitLine(fonts, line, 20, width, smallest);
+  for (const auto& [line, smallest, text, font_size, keep] : cases) {
+    const FittedLine fitted = FitLine(fonts, line, 20, width, smallest, keep);
     EXPECT_EQ(fitted.text, text) << line << " " << smallest;
     if (font_size > 0) {
       EXPECT_NEAR(fitted.font_size, font_size, 1e-9) << line << " " << smallest;
@@ -97,7 +104,61 @@ TEST(TextLayout, FitsALineToAWidth) {
   for (const double no_room : {0.0, -1.0}) {
     EXPECT_EQ(FitLine(fonts, "", 20, no_room, 10).text, "");
     EXPECT_EQ(FitLine(fonts, "Cottage", 20, no_room, 10).text, "…");
+    EXPECT_EQ(FitLine(fonts, "Cottage", 20, no_room, 10, Keep::End).text, "…");
   }
+}
+
+// A field that does not wrap sets what is typed inside itself, as the profile list sets the names: smaller where it is
+// too wide or its marks too high, cut where it is still too wide; and there the end that the caret stands at stays.
+TEST(TextLayout, FitsWhatIsTypedIntoItsField) {
+  Assets assets;
+  Fonts fonts(assets);
+  std::string piled = "\u1EA6";  // A with a circumflex and a grave, and eight more graves
+  for (int i = 0; i < 8; ++i) piled += "\u0300";
+  const std::string bismillahs = "\uFDFD\uFDFD\uFDFD\uFDFD\uFDFD\uFDFD\uFDFD\uFDFD\uFDFD\uFDFD";
+  const struct {
+    std::string typed;
+    std::string shown;  // empty: the typed text
+    double font_size;   // 0: below the field's own, and no smaller than can be read
+  } cases[] = {
+      {"PLAYER", "", 22},
+      {"", "", 22},
+      {"Wilhelmina Rosalind Cottingham", "", 0},
+      {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "…WWWWWWWWWWWWWWWWWWWWWWWWW", 10},
+      {bismillahs, "", 10},
+      {piled, "", 0},
+  };
+  Node field;
+  field.kind = Kind::TextField;
+  field.size = {280, 42};
+  field.text.style.font_size = 22;
+  const Vec2 room{280 - 2 * FIELD_PADDING, 42 - 2 * FIELD_MARGIN};
+  for (const auto& [typed, shown, font_size] : cases) {
+    field.text.shown = typed;
+    const FittedLine fitted = ShownText(fonts, field);
+    if (typed != bismillahs) {
+      EXPECT_EQ(fitted.text, shown.empty() ? typed : shown) << typed;
+    }
+    if (font_size > 0) {
+      EXPECT_NEAR(fitted.font_size, font_size, 1e-9) << typed;
+    } else {
+      EXPECT_LT(fitted.font_size, 22) << typed;
+      EXPECT_TRUE(typed == piled || fitted.font_size >= SMALLEST_TYPED) << typed << " at " << fitted.font_size;
+    }
+    EXPECT_LE(TextWidth(fonts, fitted.text, fitted.font_size), room.x + 1e-9) << typed;
+    const SetLine set = fonts.Set(Utf8Decode(fitted.text));
+    EXPECT_LE(fitted.font_size * (FONT_LINE_HEIGHT / 2 + std::max(set.over, set.under)), room.y / 2 + 1e-9) << typed;
+  }
+  // The widest that the field takes is cut before whole characters, which end where the typed text ends.
+  field.text.shown = bismillahs;
+  const std::string cut = ShownText(fonts, field).text;
+  EXPECT_TRUE(cut.starts_with("…") && cut.size() < bismillahs.size() && bismillahs.ends_with(cut.substr(3))) << cut;
+
+  // A field that wraps shows what is typed as it is, on as many lines as it takes.
+  field.text.style.wrap = 260;
+  field.text.shown = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+  EXPECT_EQ(ShownText(fonts, field).text, field.text.shown);
+  EXPECT_EQ(ShownText(fonts, field).font_size, 22);
 }
 
 }  // namespace

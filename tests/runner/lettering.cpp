@@ -317,7 +317,7 @@ void Survey::VisitObject(const Node& node, const Pen& pen) {
   }
   if (node.look.when_off == WhenOff::Hide && !node.LooksUsable()) return;
   if (node.kind == Kind::Video && node.look.shape == Shape::Card) {
-    if (const std::optional<LabelSpot> spot = VideoCardLabel(node)) {
+    if (const std::optional<LabelSpot> spot = VideoCardLabel(node, pen.transform.ScaleX())) {
       AddGround(node, Corners(pen.transform, area), pen.alpha * node.look.fill.value_or(Color{.a = 0}).a, pen.meant);
       AddLabel(node, pen, *spot);
     }
@@ -369,9 +369,11 @@ void Survey::AddLabel(const Node& node, const Pen& pen, const LabelSpot& spot) {
 
 // As the painter sets a text: its first line at the top of its area, a field's words inside the field.
 void Survey::AddText(const Node& node, const Pen& pen) {
-  const TextStyle& style = node.text.style;
   if (node.text.shown.empty()) return;
-  const TextLayout layout = LayOutText(platform_.fonts, node.text.shown, style);
+  TextStyle style = node.text.style;
+  const FittedLine fitted = ShownText(platform_.fonts, node);
+  style.font_size = fitted.font_size;
+  const TextLayout layout = LayOutText(platform_.fonts, fitted.text, style);
   const double glyph_height = layout.line_height - style.line_spacing;
   const double share = style.align_x == Align::Start ? 0 : style.align_x == Align::Center ? 0.5 : 1;
   const Rect area = node.DrawnArea();

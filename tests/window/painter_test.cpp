@@ -353,5 +353,36 @@ TEST(Label, ShrinksToFitAndNeverLosesOrSplitsAWord) {
   }
 }
 
+// A film's card keeps its words on the 4:3 screen, at the size that a card filling it has, however large the film is
+// drawn: a half-size film doubled, or one stretched across the screen.
+TEST(Label, FitsAFilmCardsWordsToTheScreen) {
+  Assets assets;
+  Fonts fonts(assets);
+  const std::string label = "The beam sweeps out over the sea";
+  const auto words_of = [&](Vec2 size, double scale) {
+    Node video;
+    video.kind = Kind::Video;
+    video.size = size;
+    video.look = {.shape = Shape::Card, .label_size = 30, .label = label};
+    const std::optional<LabelSpot> spot = VideoCardLabel(video, scale);
+    EXPECT_TRUE(spot);
+    const LabelLayout layout = LayOutLabel(fonts, label, false, spot->label_size, spot->box);
+    EXPECT_EQ(Join(layout.text.lines, " "), label);
+    return std::pair(layout.text.size.x * scale, layout.font_size * scale);
+  };
+  const auto [width, font_size] = words_of({1366, 768}, 1);
+  EXPECT_EQ(font_size, 30);
+  const struct {
+    Vec2 size;
+    double scale;
+  } films[] = {{{683, 384}, 2}, {{1024, 576}, 1.333}, {{683, 384}, 2.666}, {{1366, 768}, 2}};
+  for (const auto& [size, scale] : films) {
+    const auto [scaled_width, scaled_size] = words_of(size, scale);
+    EXPECT_LE(scaled_width, FIELD_SIZE.x * 0.8 + 1e-6) << size.x << " at " << scale;
+    EXPECT_NEAR(scaled_size, font_size, 1e-6) << size.x << " at " << scale;
+    EXPECT_NEAR(scaled_width, width, 1e-6) << size.x << " at " << scale;
+  }
+}
+
 }  // namespace
 }  // namespace curio

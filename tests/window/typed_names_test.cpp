@@ -280,11 +280,48 @@ TEST_F(WithTheirFonts, CutsANameOnlyWhereACharacterEnds) {
   EXPECT_EQ(FitLine(platform.fonts, held, 22, width, 10).text, Cat(wide, "…"));
 }
 
+// Ten of the widest character that the name field takes: the field shows the whole characters at the end, with the
+// caret after them, inside its frame.
+TEST_F(WithTheirFonts, KeepsTheEndOfAWideNameAndItsCaretInsideTheField) {
+  std::string name;
+  for (int i = 0; i < 10; ++i) name += "\uFDFD";
+  ASSERT_GT(TextWidth(platform.fonts, name, SMALLEST_TYPED), 280) << "too wide for the field at any size";
+  const ObjectRef field = platform.scene.Create(Kind::TextField, "ted_name", LEVEL_ROOT).Pos(400, 300);
+  field.Size({280, 42}).FontSize(22).TextColor({1, 1, 1}).RawText(name);
+  const auto paint = [&] {
+    painter.Paint(true);
+    SDL_RenderFlush(renderer.get());
+    return SurfaceHandle(SDL_DuplicateSurface(screen.get()));
+  };
+  const SurfaceHandle bare = paint();
+  platform.keyboard.Focus(field);
+  const SurfaceHandle with_caret = paint();
+  platform.keyboard.Focus({});
+  field.Delete();
+
+  // In pixels of the screen: the field spans x 260 to 540, its words 270 to 530.
+  const Inked ink = InkOf(*bare, true, 100 + 2 * 200, 2 * 270, 100 + 2 * 600, 2 * 330);
+  EXPECT_GE(ink.left, 100 + 2 * (260 + FIELD_PADDING) - 2) << "no letter is cut at the field's edge";
+  EXPECT_LE(ink.right, 100 + 2 * (540 - FIELD_PADDING) + 2);
+  int caret_left = screen->w, caret_right = -1;
+  for (int y = 0; y < screen->h; ++y) {
+    for (int x = 0; x < screen->w; ++x) {
+      if (PixelRow(*bare, y)[x] == PixelRow(*with_caret, y)[x]) continue;
+      caret_left = std::min(caret_left, x);
+      caret_right = std::max(caret_right, x + 1);
+    }
+  }
+  ASSERT_GT(caret_right, caret_left) << "the caret shows";
+  EXPECT_GE(caret_left, ink.right - 1) << "after the end that was typed";
+  EXPECT_LE(caret_right, 100 + 2 * (540 - FIELD_PADDING / 2)) << "inside the field";
+}
+
 // DejaVu Sans has the Persian letters, so this needs no other font.
 TEST_F(TypedNames, AFieldShowsTheEndOfANameTooLongForIt) {
   for (const std::string& word : {PERSIAN, ZOE}) {
     std::string name = word;
-    while (TextWidth(platform.fonts, name, 22) < 400) name += " " + word;
+    // Too long for the field even at the smallest size that it sets what is typed in.
+    while (TextWidth(platform.fonts, name, SMALLEST_TYPED) < 400) name += " " + word;
     const double gap = CaretGap(name);
     EXPECT_GE(gap, -1) << name;
     EXPECT_LE(gap, 8) << name;
@@ -306,9 +343,9 @@ std::pair<int, int> InkedRows(const SDL_Surface& screen) {
   return rows;
 }
 
-// Marks piled up over a letter rise far above the font's line, in DejaVu Sans. The letter stays on its line all the
-// same, in a text and in a field, which cuts off what rises above it; and the platform knows how far they rise, so that
-// what lays out names can keep them in their place.
+// Marks piled up over a letter rise far above the font's line, in DejaVu Sans. In a text the letter stays on its line
+// all the same, and the platform knows how far they rise, so that what lays out names can keep them in their place, as
+// a field does.
 TEST_F(TypedNames, KeepsALetterOnItsLineUnderMarksPiledOverIt) {
   std::string piled = "\u1EA6";  // A with a circumflex and a grave
   for (int i = 0; i < 8; ++i) piled += "\u0300";
@@ -332,10 +369,13 @@ TEST_F(TypedNames, KeepsALetterOnItsLineUnderMarksPiledOverIt) {
       text.Delete();
     }
     const auto [top, bottom] = rows[piled];
-    EXPECT_EQ(bottom, rows["\u1EA6"].second) << "the letter stands where it stands without the marks";
     if (kind == Kind::TextField) {
-      EXPECT_EQ(top, 2 * (400 - 25)) << "the field cuts off the marks at its top";
+      // The field sets the letter smaller instead, as far as it takes to keep the marks inside it, clear of its frame.
+      EXPECT_GE(top, 2 * (400 - 25 + FIELD_MARGIN) - 1) << "the marks stay inside the field";
+      EXPECT_LE(bottom, 2 * (400 + 25 - FIELD_MARGIN) + 1);
+      EXPECT_LT(bottom, rows["\u1EA6"].second) << "the letter is set smaller";
     } else {
+      EXPECT_EQ(bottom, rows["\u1EA6"].second) << "the letter stands where it stands without the marks";
       // The middle of the line lies on the object's.
       const double measured_top = 2 * (400 - SIZE * (FONT_LINE_HEIGHT / 2 + set.over));
       EXPECT_NEAR(top, measured_top, 3) << "the marks rise as far as the platform measured";

@@ -28,22 +28,17 @@ namespace {
 
 constexpr int FUNCTION_KEYS = 12;
 
-// How an entry writes a film's scale.
+// How an entry writes a film's scale: as the constant that does the same for a film, where there is one.
 std::string ScaleInEntry(double scale) {
-  if (scale == 1) return "1";
-  if (scale == STRETCHED_FILM) return "STRETCHED_FILM";
+  if (FilmToEnlarge{}.Enlarges(scale)) return "1";
+  if (FilmToEnlarge{.scale = STRETCHED_FILM}.Enlarges(scale)) return "STRETCHED_FILM";
   return FormatNumber(scale);
 }
 
-// The entry that doubles a film of this scale.
+// The entry that doubles a film of this scale, which leaves out a scale of 1.
 std::string EntryFor(const FilmToEnlarge& film, double scale) {
-  std::string entry = Cat("{\"", film.owner, "\", \"", film.video, "\"");
-  if (FilmToEnlarge{.scale = STRETCHED_FILM}.Enlarges(scale)) {
-    entry += ", STRETCHED_FILM";
-  } else if (!FilmToEnlarge{}.Enlarges(scale)) {
-    entry += Cat(", ", FormatNumber(scale));
-  }
-  return entry + "}";
+  const std::string written = ScaleInEntry(scale);
+  return Cat("{\"", film.owner, "\", \"", film.video, "\"", written == "1" ? "" : Cat(", ", written), "}");
 }
 
 std::string StartText(std::string_view level, std::optional<std::string_view> param) {

@@ -14,6 +14,10 @@ void Show(const ObjectRef& caption, double font_size, const std::string& text) {
 
 }  // namespace
 
+void CaptionSize::Take(const ObjectRef& caption) {
+  if (caption) font_size = caption->text.style.font_size;
+}
+
 void FitPlaceName(Fonts& fonts, const ObjectRef& caption, double font_size, double width) {
   if (!caption) return;
   const FittedLine fitted = FitLine(fonts, caption->text.shown, font_size, width, SMALLEST_PLACE_NAME);

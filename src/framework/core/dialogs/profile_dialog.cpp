@@ -8,19 +8,13 @@
 #include "framework/core/profiles.h"
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/window_stack.h"
-#include "platform/fonts.h"
 #include "platform/format.h"
-#include "platform/glyph_widths.h"
 #include "platform/profile_store.h"
 #include "platform/text_layout.h"
 
 namespace curio {
 namespace {
 
-// What a name keeps free of its row at the top and at the bottom, clear of the row's frame.
-constexpr double NAME_MARGIN = 4;
-// Smaller than this, a name is hard to read.
-constexpr double SMALLEST_NAME = 10;
 constexpr std::string_view NAME_TIMER = "tmr_dialog_profile_name";
 constexpr double NAME_RECHECK_TIME = 0.25;
 
@@ -71,12 +65,8 @@ void ProfileDialog::FitName(const ObjectRef& name, int slot) {
   if (!name || !row) return;
   if (!name_size_) name_size_ = name->text.style.font_size;
   const std::string profile = name->text.shown;
-  const double room = row->size.x - 2 * FIELD_PADDING;
-  // The middle of the line lies on that of the row, which holds what is piled over a letter or under it too.
-  const SetLine set = platform.fonts.Set(Utf8Decode(profile));
-  const double reach = FONT_LINE_HEIGHT / 2 + std::max(set.over, set.under);
-  const double size = std::min(*name_size_, (row->size.y / 2 - NAME_MARGIN) / reach);
-  const FittedLine fitted = FitLine(platform.fonts, profile, size, room, SMALLEST_NAME);
+  const Vec2 room{row->size.x - 2 * FIELD_PADDING, row->size.y - 2 * FIELD_MARGIN};
+  const FittedLine fitted = FitLineInBox(platform.fonts, profile, *name_size_, room, SMALLEST_TYPED);
   if (fitted.font_size != name->text.style.font_size) name.FontSize(fitted.font_size);
   if (fitted.text != profile) name.RawText(fitted.text);
 }

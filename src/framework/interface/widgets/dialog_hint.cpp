@@ -28,7 +28,7 @@ Keys DialogFade(double from, double to) { return Eased(Curve::EaseOut, {{0, from
 
 void DialogHint::Init(double z) {
   Attach(z);
-  if (const ObjectRef title = Object(TITLE)) title_size_ = title->text.style.font_size;
+  title_size_.Take(Object(TITLE));
   world.cursors.ShowOver(Object(PICTURE_AREA), CURSOR_HAND);
   BindButton(TRAVEL_BUTTON, {}, {.glow = "spr_int_dialog_hint_teleport_focus"});
 }
@@ -42,7 +42,7 @@ void DialogHint::Show(std::string_view room) {
   const std::string title = "pop_" + BareName(room);
   const ObjectRef caption = Object(TITLE).Text(platform.strings.Has(title) ? title : "str_int_dialog_hint_elsewhere");
   if (const ObjectRef panel = Object("spr_int_dialog_hint_back")) {
-    FitPlaceName(platform.fonts, caption, title_size_, panel->DrawnArea().w - 2 * TITLE_MARGIN);
+    FitPlaceName(platform.fonts, caption, title_size_.font_size, panel->DrawnArea().w - 2 * TITLE_MARGIN);
   }
 
   const auto travel = [this, room = std::string(room)] { MouseDown(room); };

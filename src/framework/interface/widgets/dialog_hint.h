@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "framework/interface/place_names.h"
 #include "framework/interface/widget.h"
 
 namespace curio {
@@ -18,7 +19,7 @@ class DialogHint : public Widget {
   void MouseDown(std::string_view dialog_room);
 
  private:
-  double title_size_ = 0;  // as the scene sets the title, before it is fitted to a long name
+  CaptionSize title_size_;
 };
 
 }  // namespace curio

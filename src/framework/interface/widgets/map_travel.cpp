@@ -33,7 +33,7 @@ MapTravel::MapTravel(World& world, Callback close_map) : Module(world), close_ma
 
 void MapTravel::Init(const std::vector<MapLocation>& locations) {
   popup_timer_ = scene.Create(Kind::Timer, "tmr_map_port_click", "int_map_impl");
-  if (const ObjectRef title = Object(POPUP_TITLE)) title_size_ = title->text.style.font_size;
+  title_size_.Take(Object(POPUP_TITLE));
   for (const MapLocation& location : locations) {
     Object(location.Name("obj", "_marker"))
         .Bind(On::Press, [this, &location] { MarkerMEnter(location); })
@@ -60,7 +60,7 @@ void MapTravel::ShowPopup(const MapLocation& location) {
   // The pop-up shows the whole name that its ribbon may have cut, in as many lines as it holds.
   const ObjectRef title = Object(POPUP_TITLE).Text(Cat("pop_", location.key));
   if (const ObjectRef popup = Object(POPUP); title && popup) {
-    FitWrappedPlaceName(platform.fonts, title, title_size_,
+    FitWrappedPlaceName(platform.fonts, title, title_size_.font_size,
                         {title->text.style.wrap, popup->DrawnArea().h - 2 * POPUP_TITLE_MARGIN});
   }
   Object("spr_map_popup_window_ico")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/interface/place_names.h"
 #include "framework/interface/widget.h"
 #include "framework/interface/widgets/map_locations.h"
 
@@ -22,7 +23,7 @@ class MapTravel : public Module {
 
   Callback close_map_;
   ObjectRef popup_timer_;
-  double title_size_ = 0;  // as the scene sets the pop-up's title, before it is fitted to a long name
+  CaptionSize title_size_;
 };
 
 }  // namespace curio
