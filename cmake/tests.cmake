@@ -101,7 +101,12 @@ endforeach()
 # These drive the real game, whose path is their argument, on a virtual display.
 file(GLOB window_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/window/*.sh)
 foreach(script IN LISTS window_scripts)
-  add_test(NAME ${script} COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1600x900x24"
+  # The window in the desktop is seen on a common laptop's screen.
+  set(screen 1600x900)
+  if(script STREQUAL tests/window/in_the_desktop.sh)
+    set(screen 1366x768)
+  endif()
+  add_test(NAME ${script} COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 ${screen}x24"
                                   bash ${script} ${PROJECT_BINARY_DIR}/curio
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(${script} PROPERTIES LABELS display RESOURCE_LOCK display TIMEOUT 180)

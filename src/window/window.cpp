@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "platform/display.h"
 #include "platform/log.h"
@@ -74,6 +75,10 @@ class Window {
   Vec2 ToGame(int x, int y) const;
   void HandleEvents();
   void FollowDisplay();
+  PixelSize Size() const;
+  DesktopArea UsableArea() const;
+  void NoteFrame();
+  void PlaceInside(DesktopArea inside);
   void Draw(bool always);
   void LogPointer();
 
@@ -88,6 +93,9 @@ class Window {
   Input input_;
   int app_width_;  // that the window is shaped for
   WindowShape shape_;
+  std::optional<PixelSize> size_before_full_screen_;
+  WindowFrame frame_{0, 0, TITLE_BAR_HEIGHT, 0};  // as last seen around the window; a guess until then
+  bool framed_ = false;
   bool exposed_ = true;
   bool has_drawn_ = false;
   Vec2 pointer_pos_;
@@ -110,6 +118,7 @@ Window::Window(Platform& platform, const char* title)
     if (desktop.w < SMALLEST_WINDOW.w || desktop.h < SMALLEST_WINDOW.h) display_.ForceFullScreen();
   }
   const auto full_screen = [this](bool on) {
+    if (on && !(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN)) size_before_full_screen_ = Size();
     return SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
   };
   full_screen(display_.IsFullScreen());
@@ -159,15 +168,57 @@ void Window::HandleEvents() {
   }
 }
 
+// A window that leaves full screen in the other shape takes the size that it had before, in its new shape. The
+// window, frame included, stays within the part of the desktop that panels leave free.
 void Window::FollowDisplay() {
   pointer_shapes_.Update();
-  if (app_width_ == display_.AppWidth() || display_.IsFullScreen()) return;
+  if (display_.IsFullScreen()) return;
+  NoteFrame();
+  const std::optional<PixelSize> before = std::exchange(size_before_full_screen_, std::nullopt);
+  if (app_width_ == display_.AppWidth()) return;
   const int from_width = std::exchange(app_width_, display_.AppWidth());
-  PixelSize current{};
-  SDL_GetWindowSize(window_.get(), &current.w, &current.h);
-  const PixelSize size = shape_.Reshape(current, from_width, app_width_, display_.ScreenSize());
+  const DesktopArea usable = UsableArea();
+  const PixelSize size = shape_.Reshape(before.value_or(Size()), from_width, app_width_, RoomFor(usable, frame_));
   SDL_SetWindowSize(window_.get(), size.w, size.h);
-  SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  PlaceInside(Placed(size, frame_, usable));
+}
+
+PixelSize Window::Size() const {
+  PixelSize size{};
+  SDL_GetWindowSize(window_.get(), &size.w, &size.h);
+  return size;
+}
+
+DesktopArea Window::UsableArea() const {
+  SDL_Rect area{0, 0, display_.ScreenSize().w, display_.ScreenSize().h};
+  SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0), &area);
+  return {area.x, area.y, area.w, area.h};
+}
+
+// The frame is known once the window manager has drawn one. The first time, a window that it placed partly off the
+// free desktop is moved into it.
+void Window::NoteFrame() {
+  WindowFrame frame;
+  if (SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+      frame.top + frame.left + frame.bottom + frame.right == 0) {
+    return;
+  }
+  frame_ = frame;
+  if (std::exchange(framed_, true)) return;
+  const PixelSize size = Size();
+  DesktopArea inside{0, 0, size.w, size.h};
+  SDL_GetWindowPosition(window_.get(), &inside.x, &inside.y);
+  if (const DesktopArea usable = UsableArea(); !IsWithin(inside, frame_, usable)) {
+    PlaceInside(Placed(size, frame_, usable));
+  }
+}
+
+// Puts the window's inside there. SDL offsets the position by the frame that it knows of, which is none for a moment
+// after full screen: the window manager then takes the position for the frame's.
+void Window::PlaceInside(DesktopArea inside) {
+  WindowFrame known;
+  if (SDL_GetWindowBordersSize(window_.get(), &known.top, &known.left, &known.bottom, &known.right) != 0) known = {};
+  SDL_SetWindowPosition(window_.get(), inside.x - frame_.left + known.left, inside.y - frame_.top + known.top);
 }
 
 // A still picture is not drawn again: only what the window system lost, a change or motion is.

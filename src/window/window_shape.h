@@ -7,12 +7,36 @@
 
 namespace curio {
 
+// A rectangle of the desktop, in its pixels.
+struct DesktopArea {
+  int x;
+  int y;
+  int w;
+  int h;
+};
+
+// How far the window manager's frame (title bar and borders) reaches past the window's inside on each side.
+struct WindowFrame {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+};
+
+// The largest inside whose frame fits in the area.
+PixelSize RoomFor(DesktopArea usable, WindowFrame frame);
+// The inside of a window of that size, placed so that it and its frame stand in the middle of the area. One too large
+// for it keeps its top left corner, title bar included, in the area.
+DesktopArea Placed(PixelSize inside, WindowFrame frame, DesktopArea usable);
+// Whether the window, frame included, lies wholly in the area.
+bool IsWithin(DesktopArea inside, WindowFrame frame, DesktopArea usable);
+
 // The size of a window that follows the game between its two shapes, 4:3 and wide. Toggling there and back gives the
 // window the size that it had in that shape, unless the player has resized it meanwhile; otherwise it keeps its height
-// as far as the screen's width allows.
+// as far as the room allows. A size larger than the room shrinks to fit it, in the same shape.
 class WindowShape {
  public:
-  PixelSize Reshape(PixelSize current, int from_width, int to_width, PixelSize screen);
+  PixelSize Reshape(PixelSize current, int from_width, int to_width, PixelSize room);
 
  private:
   std::map<int, PixelSize> size_by_width_;  // by the game's width in that shape

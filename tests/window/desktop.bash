@@ -8,7 +8,8 @@ shots=${2:-}
 work=$(mktemp -d)
 log=$work/log
 pid=
-trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+helpers=() # what a test starts beside the game, such as a window manager
+trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null; ((${#helpers[@]} == 0)) || kill "${helpers[@]}"; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 
 fail() {

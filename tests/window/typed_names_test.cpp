@@ -145,7 +145,7 @@ class WithTheirFonts : public TypedNames {
     for (const auto& [text, font] : {std::pair{U"क", "Devanagari"}, {U"👍", "Emoji"}}) {
       const SetLine set = platform.fonts.Set(text);
       ASSERT_TRUE(!set.runs.empty() && set.runs[0].font.find(font) != std::string::npos)
-          << "install fonts-noto-core and fonts-noto-color-emoji, as scripts/test does";
+          << "install the fonts that scripts/build installs";
     }
   }
 };
@@ -173,6 +173,9 @@ TEST_F(WithTheirFonts, JoinsLettersAndSetsEachDirectionInItsOrder) {
 
 TEST_F(WithTheirFonts, TellsApartWhatDejaVuSansWouldShowAsTheSameBoxes) {
   EXPECT_FALSE(SamePixels(*Render("कष"), *Render("खग")));
+  EXPECT_FALSE(SamePixels(*Render("ไทย"), *Render("กขค")));
+  EXPECT_FALSE(SamePixels(*Render("漢字"), *Render("山川")));
+  EXPECT_FALSE(SamePixels(*Render("한글"), *Render("가나")));
   EXPECT_FALSE(SamePixels(*Render(THUMB), *Render("👎🏾")));
   EXPECT_GT(InkOf(*Render(THUMB)).colour, 100) << "the thumb in its skin tone";
 }

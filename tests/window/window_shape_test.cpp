@@ -43,5 +43,35 @@ TEST(WindowShape, KeepsTheHeightAndFollowsAResize) {
   EXPECT_EQ(Pair(shape.Reshape({1024, 768}, NARROW, WIDE, screen)), std::pair(1366, 768));
 }
 
+// A shape that the room cannot hold at the height shrinks into it, as a size known from before does where the room has
+// shrunk since.
+TEST(WindowShape, ShrinksIntoTheRoom) {
+  WindowShape shape;
+  EXPECT_EQ(Pair(shape.Reshape({970, 728}, NARROW, WIDE, {1364, 701})), std::pair(1246, 701));
+  EXPECT_EQ(Pair(shape.Reshape({1246, 701}, WIDE, NARROW, {1364, 741})), std::pair(970, 728));
+  EXPECT_EQ(Pair(shape.Reshape({970, 728}, NARROW, WIDE, {1000, 741})), std::pair(1000, 562));
+  EXPECT_EQ(Pair(shape.Reshape({1000, 562}, WIDE, NARROW, {1364, 600})), std::pair(800, 600));
+}
+
+// The window and its frame stand in the middle of the free desktop, which a panel may start below the top; one too
+// large for it keeps its title bar in the area.
+TEST(WindowShape, PlacesTheFrameInTheFreeDesktop) {
+  const WindowFrame frame{1, 1, 22, 5};
+  struct Case {
+    PixelSize inside;
+    DesktopArea usable;
+    std::pair<int, int> at;
+  };
+  for (const auto& [inside, usable, at] :
+       {Case{{970, 728}, {0, 0, 1366, 768}, {198, 28}}, Case{{1295, 728}, {0, 0, 1366, 768}, {35, 28}},
+        Case{{970, 701}, {0, 40, 1366, 728}, {198, 62}}, Case{{1500, 800}, {10, 30, 1366, 768}, {11, 52}}}) {
+    const DesktopArea placed = Placed(inside, frame, usable);
+    EXPECT_EQ(std::pair(placed.x, placed.y), at) << inside.w << "x" << inside.h;
+    EXPECT_EQ(IsWithin(placed, frame, usable), inside.w <= RoomFor(usable, frame).w) << inside.w << "x" << inside.h;
+  }
+  EXPECT_FALSE(IsWithin({199, 42, 970, 728}, frame, {0, 0, 1366, 768})) << "the foot of the frame below the screen";
+  EXPECT_FALSE(IsWithin({198, 20, 970, 728}, frame, {0, 0, 1366, 768})) << "the title bar above the top";
+}
+
 }  // namespace
 }  // namespace curio
