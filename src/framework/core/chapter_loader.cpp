@@ -28,16 +28,20 @@ namespace {
 
 constexpr int FUNCTION_KEYS = 12;
 
-// How an entry writes a film's scale: as the constant that does the same for a film, where there is one.
+// How an entry writes a film's scale.
 std::string ScaleInEntry(double scale) {
-  if (FilmToEnlarge{}.Enlarges(scale)) return "1";
-  if (FilmToEnlarge{.scale = STRETCHED_FILM}.Enlarges(scale)) return "STRETCHED_FILM";
+  if (scale == 1) return "1";
+  if (scale == STRETCHED_FILM) return "STRETCHED_FILM";
   return FormatNumber(scale);
 }
 
-// The entry that doubles a film of this scale, which leaves out a scale of 1.
+// The entry that doubles a film of this scale, which leaves out a scale of 1: one that says 1 or STRETCHED_FILM where
+// either doubles it.
 std::string EntryFor(const FilmToEnlarge& film, double scale) {
-  const std::string written = ScaleInEntry(scale);
+  const double listed = FilmToEnlarge{}.Enlarges(scale)                          ? 1
+                        : FilmToEnlarge{.scale = STRETCHED_FILM}.Enlarges(scale) ? STRETCHED_FILM
+                                                                                 : scale;
+  const std::string written = ScaleInEntry(listed);
   return Cat("{\"", film.owner, "\", \"", film.video, "\"", written == "1" ? "" : Cat(", ", written), "}");
 }
 

@@ -177,6 +177,11 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        "scale STRETCHED_FILM, but assets/levels/lighthouse/rm_lighthouse/mod_lighthouse.xml gives it scale 1, so it "
        "is never doubled and shows at 683 x 384 on the screen of 1366 x 768. List it with the scale of its scene: "
        "{\"rm_lighthouse\", \"vid_lighthouse_ship\"}"},
+      // The message quotes the scale as the entry writes it, though any between 1.3 and 1.4 doubles what it does.
+      {"a film made at half size, listed with a scale near the stretched one",
+       {with_films({{"rm_lighthouse", "vid_lighthouse_ship", 1.35}})},
+       "the chapter 'lighthouse' lists the film vid_lighthouse_ship of 'rm_lighthouse' in its entry's .films with "
+       "scale 1.35, but assets/levels/lighthouse/rm_lighthouse/mod_lighthouse.xml gives it scale 1"},
       {"a hand-over room whose scene lacks what it needs",
        {Lighthouse([](ChapterEntry& chapter) {
          chapter.locations.push_back(LocationOf<HandOver>("rm_lighthouse_quay", "level3", "rm_xiaosroom"));
