@@ -74,6 +74,7 @@ void ChapterLoader::Init() {
 }
 
 void ChapterLoader::Start(const ChapterEntry& entry, const std::optional<std::string>& param) {
+  world.game.CheckOnce("the chapters' steps", [this] { CheckSteps(); });
   level_ = entry.name;
   for (const LocationEntry& location : entry.locations) location_names_.push_back(location.name);
   chapter_ = &entry.make(world);
@@ -81,6 +82,31 @@ void ChapterLoader::Start(const ChapterEntry& entry, const std::optional<std::st
     chapter_->Start(param);
   } catch (...) {
     RethrowInChapter(world, "as it started");
+  }
+}
+
+// The chapters of one kind of progress keep their steps' records together, by name, so a step that two of them have
+// would be done in the one as soon as it is in the other. Making a chapter's module only stores what it is given, so
+// each is made here for its walkthrough alone. The one to rename is the one added to the game, which follows another;
+// else the later in the table.
+void ChapterLoader::CheckSteps() const {
+  const ModuleTable& modules = world.game.modules;
+  std::map<std::pair<ProgressType, std::string>, const ChapterEntry*> owners;
+  for (const ChapterEntry& chapter : modules.chapters) {
+    if (chapter.name == MENU_CHAPTER || modules.test_chapters.contains(chapter.name)) continue;
+    const ProgressType type = modules.ProgressOf(chapter.name);
+    for (const WalkthroughRow& row : chapter.make(world).Walkthrough()) {
+      const ChapterEntry* first = owners.try_emplace({type, row.step}, &chapter).first->second;
+      if (first == &chapter) continue;
+      const bool first_added = first->follows && !chapter.follows;
+      const ChapterEntry& added = first_added ? *first : chapter;
+      throw ScriptError(Cat("the chapter '", added.name, "' and the chapter '", (first_added ? chapter : *first).name,
+                            "' both have the step '", row.step, "', and their progress '", NameOf(type),
+                            "' keeps one record of it, so the step of either is done once the other's is: give the "
+                            "step of '",
+                            added.name, "' a name of its own, in its walkthrough, src/levels/", added.name,
+                            "/walkthrough.cpp, and in its location"));
+    }
   }
 }
 

@@ -52,13 +52,10 @@ ChapterEntry Lighthouse(const std::function<void(ChapterEntry&)>& change) {
   return chapter;
 }
 
-// The lighthouse with its guide pages as a chapter between two: it follows that chapter of the game and the table lists
-// it right after it, before the game's chapters that come after that one.
-std::vector<ChapterEntry> WithItsGuideAfter(const std::string& chapter) {
-  ChapterEntry lighthouse = Lighthouse([&chapter](ChapterEntry& entry) {
-    entry.guide_pages = "assets/levels/lighthouse/guide";
-    entry.follows = Follows{.chapter = chapter, .room = "rm_lighthouse"};
-  });
+// The lighthouse as a chapter between two: it follows that chapter of the game and the table lists it right after it,
+// before the game's chapters that come after that one.
+std::vector<ChapterEntry> Between(const std::string& chapter, ChapterEntry lighthouse) {
+  lighthouse.follows = Follows{.chapter = chapter, .room = "rm_lighthouse"};
   std::vector<ChapterEntry> chapters{std::move(lighthouse)};
   const std::vector<ChapterEntry> game = GameModules().chapters;
   const auto after = std::ranges::find(game, chapter, &ChapterEntry::name);
@@ -67,6 +64,11 @@ std::vector<ChapterEntry> WithItsGuideAfter(const std::string& chapter) {
     if (!it->follows) chapters.push_back(*it);
   }
   return chapters;
+}
+
+std::vector<ChapterEntry> WithItsGuideAfter(const std::string& chapter) {
+  return Between(chapter,
+                 Lighthouse([](ChapterEntry& entry) { entry.guide_pages = "assets/levels/lighthouse/guide"; }));
 }
 
 TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
@@ -119,6 +121,15 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        {Lighthouse([](ChapterEntry& chapter) { chapter.jump = JumpKey{.key = 2, .start_room = "rm_lighthouse"}; })},
        "the chapter 'lighthouse' and the chapter 'level2' both take the developer jump key F2, and only one can: give "
        "'lighthouse' a key that no other chapter takes"},
+      {"a step that another chapter of its kind of progress has",
+       {Lighthouse({.pickup = "get_toolbox_4"})},
+       "the chapter 'lighthouse' and the chapter 'levelext' both have the step 'get_toolbox_4', and their progress "
+       "'ext' keeps one record of it, so the step of either is done once the other's is: give the step of "
+       "'lighthouse' a name of its own, in its walkthrough, src/levels/lighthouse/walkthrough.cpp, and in its "
+       "location"},
+      // The table lists chapter 2 after it, and so finds the step there second.
+      {"a step of the chapter that comes after it", Between("level1", Lighthouse({.pickup = "get_travelbag"})),
+       "the chapter 'lighthouse' and the chapter 'level2' both have the step 'get_travelbag'"},
       {"a glowing exit of a location left out",
        {WithoutThePuzzle(true)},
        "the chapter 'lighthouse' lists the glowing exit grm_starchart_lighthouse_focus of 'mg_starchart', which is "
@@ -219,18 +230,18 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
     EXPECT_THAT([&] { game.Play(Cat("launch\n start lighthouse\n settle\n", then)); },
                 testing::ThrowsMessage<PlayFailure>(testing::HasSubstr(message)));
   }
-  // Without a slip it starts where it should, also with a close-up whose drop reaches its use, with the starts that
-  // agree with its kind, with a contents entry in the last place that the game's chapters leave, with a jump key of
-  // its own, and with its films listed as the game lists its own: a full-screen one as stretched, which doubles
-  // nothing, and one made at half size with its scale.
-  for (ChapterEntry chapter : {Lighthouse(), Lighthouse({.lamp_use = "use_wick"}), starting(ProgressType::Ext),
-                               with_guide("assets/levels/island/guide"), Lighthouse([](ChapterEntry& chapter) {
-                                 chapter.jump = JumpKey{.key = 7, .start_room = "rm_lighthouse"};
-                               }),
-                               with_films({{"lighthouse_inv", "vid_lamp_flare", STRETCHED_FILM},
-                                           {"rm_lighthouse", "vid_lighthouse_sweep", STRETCHED_FILM},
-                                           {"rm_lighthouse", "vid_lighthouse_ship"}},
-                                          {.lamp_use = "use_wick"})}) {
+  // Without a slip it starts where it should, also with a close-up whose drop reaches its use, with a step that only a
+  // chapter of another kind of progress has, with the starts that agree with its kind, with a contents entry in the
+  // last place that the game's chapters leave, with a jump key of its own, and with its films listed as the game lists
+  // its own: a full-screen one as stretched, which doubles nothing, and one made at half size with its scale.
+  for (ChapterEntry chapter :
+       {Lighthouse(), Lighthouse({.lamp_use = "use_wick"}), Lighthouse({.pickup = "get_knife"}),
+        starting(ProgressType::Ext), with_guide("assets/levels/island/guide"),
+        Lighthouse([](ChapterEntry& chapter) { chapter.jump = JumpKey{.key = 7, .start_room = "rm_lighthouse"}; }),
+        with_films({{"lighthouse_inv", "vid_lamp_flare", STRETCHED_FILM},
+                    {"rm_lighthouse", "vid_lighthouse_sweep", STRETCHED_FILM},
+                    {"rm_lighthouse", "vid_lighthouse_ship"}},
+                   {.lamp_use = "use_wick"})}) {
     TestGame game;
     game.WithoutTheChaptersAdded();
     game.chapters = {std::move(chapter)};
