@@ -196,19 +196,30 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        "assets/levels/lighthouse/rm_lighthouse_quay/mod_lighthouse_quay.xml: the room itself, with the group "
        "obj_lighthouse_quay_anims of its effects inside it. Copy chapter 1's "
        "assets/levels/level1/rm_demo/mod_demo.xml"},
+      // Found as the menu starts, it is the lighthouse's all the same.
       {"a contents entry of the guide that finds no place",
        {with_guide("assets/levels/lighthouse/guide")},
-       "the strategy guide's contents have 10 places, and the chapter 'lighthouse' lists 2 entries in the <toc> of "
-       "assets/levels/lighthouse/guide.xml, but 1 place is left, so \"Lighthouse: The Star Chart\" would be left "
-       "out"},
+       "script error: the chapter 'lighthouse' lists 2 entries in the <toc> of assets/levels/lighthouse/guide.xml, but "
+       "the strategy guide's contents have 10 places, of which 1 is left, so \"Lighthouse: The Star Chart\" would be "
+       "left out"},
       // The places run out at the bonus chapter's entries, which the table lists after it.
       {"a contents entry of the guide that finds no place, after chapter 1", WithItsGuideAfter("level1"),
-       "the strategy guide's contents have 10 places, and the chapter 'lighthouse' lists 2 entries in the <toc> of "
-       "assets/levels/lighthouse/guide.xml, but 1 place is left, so \"Bonus Chapter: Puzzle Solutions\" of the chapter "
+       "the chapter 'lighthouse' lists 2 entries in the <toc> of assets/levels/lighthouse/guide.xml, but the strategy "
+       "guide's contents have 10 places, of which 1 is left, so \"Bonus Chapter: Puzzle Solutions\" of the chapter "
        "'levelext' would be left out"},
       {"a contents entry of the guide that finds no place, after chapter 2", WithItsGuideAfter("level2"),
-       "the chapter 'lighthouse' lists 2 entries in the <toc> of assets/levels/lighthouse/guide.xml, but 1 place is "
-       "left"},
+       "the chapter 'lighthouse' lists 2 entries in the <toc> of assets/levels/lighthouse/guide.xml, but the strategy "
+       "guide's contents have 10 places, of which 1 is left"},
+      {"a guide that does not read",
+       {with_guide("assets/levels/lighthouse/misread/guide")},
+       "script error: the chapter 'lighthouse' has guide pages that do not read, so the book would leave them all out: "
+       "assets/levels/lighthouse/misread/guide.xml:9: expected <line>, not <text>. Write them in the shape that "
+       "platform/guide_document.h shows"},
+      {"a guide that is not there",
+       {with_guide("assets/levels/lighthouse/guide.xml")},
+       "the chapter 'lighthouse' names its guide pages assets/levels/lighthouse/guide.xml in its entry, but there is "
+       "no file assets/levels/lighthouse/guide.xml.xml: .guide_pages names the file without language and extension, "
+       "as \"assets/levels/lighthouse/guide\" names assets/levels/lighthouse/guide.xml"},
       {"a step that the player sets going without a walkthrough row",
        {Lighthouse({.walkthrough_has_the_oil = false})},
        "rm_lighthouse.get_oilcan has no walkthrough row: add {\"get_oilcan\", \"rm_lighthouse\", Names{...}} to the "
