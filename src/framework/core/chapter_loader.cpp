@@ -17,6 +17,7 @@
 #include "framework/interface/interface.h"
 #include "framework/interface/inventory.h"
 #include "framework/rules/cursors.h"
+#include "platform/assets.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/log.h"
@@ -168,7 +169,12 @@ void ChapterLoader::InitLevelModules(std::string_view level, const std::vector<s
   for (const std::string& name : modules) {
     const LocationEntry* entry = chapter ? chapter->FindLocation(name) : nullptr;
     if (!entry) throw ScriptError(Cat("the chapter '", level, "' has no module '", name, "'"));
-    scene.Load(Cat("assets/levels/", level, "/", name, "/mod_", BareName(name)));
+    const std::string scene_file = Cat("assets/levels/", level, "/", name, "/mod_", BareName(name));
+    // Made only to be asked: a module's constructor only stores what it is given.
+    if (!platform.assets.Exists(Cat(scene_file, ".xml"))) {
+      if (std::string says = entry->make(world).WithoutItsScene(); !says.empty()) throw ScriptError(says);
+    }
+    scene.Load(scene_file);
     Location& location = entry->make(world);
     locations_[name] = &location;
     world.room.Define(name);

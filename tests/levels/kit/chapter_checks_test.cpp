@@ -196,6 +196,14 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        "assets/levels/lighthouse/rm_lighthouse_quay/mod_lighthouse_quay.xml: the room itself, with the group "
        "obj_lighthouse_quay_anims of its effects inside it. Copy chapter 1's "
        "assets/levels/level1/rm_demo/mod_demo.xml"},
+      {"a hand-over room without its scene file",
+       {Lighthouse([](ChapterEntry& chapter) {
+         chapter.locations.push_back(LocationOf<HandOver>("rm_lighthouse_pier", "level3", "rm_xiaosroom"));
+       })},
+       "the hand-over room rm_lighthouse_pier needs its scene file "
+       "assets/levels/lighthouse/rm_lighthouse_pier/mod_lighthouse_pier.xml, which cannot be read: the room itself, "
+       "with the group obj_lighthouse_pier_anims of its effects inside it. Copy chapter 1's "
+       "assets/levels/level1/rm_demo/mod_demo.xml"},
       // Found as the menu starts, it is the lighthouse's all the same.
       {"a contents entry of the guide that finds no place",
        {with_guide("assets/levels/lighthouse/guide")},
