@@ -107,7 +107,7 @@ Vec2 Hand::Hover(std::string_view object) {
   };
   const auto reason = [&] {
     if (gives_way) return Cat(object, " gives way when it is pointed at");
-    const std::string obstacle = WhyNotPressable(platform, object);
+    const std::string obstacle = game_.WhyNotPressable(object);
     return obstacle.empty() ? Cat(object, " was out of reach at the last look") : obstacle;
   };
   game_.WaitOut(looks_on, reason);

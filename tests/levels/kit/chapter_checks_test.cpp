@@ -232,6 +232,11 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        {Lighthouse({.walkthrough_has_the_oil = false})},
        "rm_lighthouse.get_oilcan has no walkthrough row: add {\"get_oilcan\", \"rm_lighthouse\", Names{...}} to the "
        "walkthrough of 'lighthouse', src/levels/lighthouse/walkthrough.cpp"},
+      // The gate to the star chart opens once the oil can is used.
+      {"a press on a gate that a step has yet to open",
+       {Lighthouse()},
+       "gmg_lighthouse_starchart takes no input: rm_lighthouse.use_oilcan gives it input, and it is not done",
+       "click gmg_lighthouse_starchart"},
       {"a step that the code sets going without a walkthrough row",
        {Lighthouse()},
        "the step 'see_lamp' has no record, for it has no walkthrough row: add one to the walkthrough of "
