@@ -75,7 +75,6 @@ void ChapterLoader::Init() {
 }
 
 void ChapterLoader::Start(const ChapterEntry& entry, const std::optional<std::string>& param) {
-  world.game.CheckOnce("the chapters' steps", [this] { CheckSteps(); });
   level_ = entry.name;
   for (const LocationEntry& location : entry.locations) location_names_.push_back(location.name);
   chapter_ = &entry.make(world);
@@ -84,6 +83,8 @@ void ChapterLoader::Start(const ChapterEntry& entry, const std::optional<std::st
   } catch (...) {
     RethrowInChapter(world, "as it started");
   }
+  // Once the level has started, so that the game plays on after the report.
+  world.game.CheckOnce("the chapters' steps", [this] { CheckSteps(); });
 }
 
 // The chapters of one kind of progress keep their steps' records together, by name, so a step that two of them have
@@ -103,8 +104,8 @@ void ChapterLoader::CheckSteps() const {
       const ChapterEntry& added = first_added ? *first : chapter;
       throw ScriptError(Cat("the chapter '", added.name, "' and the chapter '", (first_added ? chapter : *first).name,
                             "' both have the step '", row.step, "', and their progress '", NameOf(type),
-                            "' keeps one record of it, so the step of either is done once the other's is: give the "
-                            "step of '",
+                            "' keeps one record of it, so the step of either is done once the other's is: give "
+                            "the step of '",
                             added.name, "' a name of its own, in its walkthrough, src/levels/", added.name,
                             "/walkthrough.cpp, and in its location"));
     }

@@ -46,8 +46,7 @@ GuideDocument ChapterPages(const Platform& platform, std::string_view language, 
   if (pages) return std::move(*pages);
   throw PlacedScriptError(Cat(whose, "names its guide pages ", chapter.guide_pages,
                               " in its entry, but there is no file ", chapter.guide_pages,
-                              ".xml: .guide_pages names the file without language and "
-                              "extension, as \"assets/levels/",
+                              ".xml: .guide_pages names the file without language and extension, as \"assets/levels/",
                               chapter.name, "/guide\" names assets/levels/", chapter.name, "/guide.xml"));
 }
 
@@ -106,9 +105,8 @@ void StrategyGuide::CheckContents(const std::string& language) const {
     const size_t count = it->entries.size();
     throw PlacedScriptError(Cat("the chapter '", it->chapter->name, "' lists ", count,
                                 count == 1 ? " entry" : " entries", " in the <toc> of ", it->chapter->guide_pages,
-                                ".xml, but the strategy guide's contents "
-                                "have ",
-                                PLACES, " places, of which ", left, left == 1 ? " is" : " are", " left, so ", left_out,
+                                ".xml, but the strategy guide's contents have ", PLACES, " places, of which ", left,
+                                left == 1 ? " is" : " are", " left, so ", left_out,
                                 " would be left out: list no more entries than there are places, each leading to the "
                                 "first page of one of its <chapter>s"));
   }
