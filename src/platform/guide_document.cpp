@@ -38,10 +38,14 @@ GuideDocument ReadGuide(const XmlFile& file) {
 
 }  // namespace
 
+GuideDocument ReadGuideFile(const Assets& assets, std::string_view resource) {
+  return ReadGuide(XmlFile(assets, resource, "guide"));
+}
+
 std::optional<GuideDocument> ReadGuideDocument(const Assets& assets, const Log& log, std::string_view resource) {
   if (!assets.Exists(resource)) return std::nullopt;
   try {
-    return ReadGuide(XmlFile(assets, resource, "guide"));
+    return ReadGuideFile(assets, resource);
   } catch (const LoadError& error) {
     log.Error(error.what());
     return std::nullopt;

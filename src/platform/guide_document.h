@@ -41,5 +41,7 @@ struct GuideDocument {
 
 // Empty when there is no such file, or when it is malformed, which is logged.
 std::optional<GuideDocument> ReadGuideDocument(const Assets& assets, const Log& log, std::string_view resource);
+// Throws LoadError, "file:line: what is wrong", where the file is missing or malformed.
+GuideDocument ReadGuideFile(const Assets& assets, std::string_view resource);
 
 }  // namespace curio

@@ -24,7 +24,9 @@ void XmlFile::Fail(pugi::xml_node node, std::string_view problem) const {
 }
 
 void XmlFile::ExpectName(pugi::xml_node node, std::string_view name) const {
-  if (node.name() != name) Fail(node, Cat("expected <", name, ">"));
+  if (node.name() == name) return;
+  const std::string_view found = node.name();
+  Fail(node, found.empty() ? Cat("expected <", name, ">") : Cat("expected <", name, ">, not <", found, ">"));
 }
 
 std::string XmlFile::Required(pugi::xml_node node, const char* attribute) const {

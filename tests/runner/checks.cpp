@@ -102,7 +102,7 @@ Finding Shown(TestGame& game, Words& words) {
 }
 
 Finding Pressable(TestGame& game, Words& words) {
-  return Unless(WhyNotPressable(game.platform(), words.Word("OBJECT")), "it can be pressed");
+  return Unless(game.WhyNotPressable(words.Word("OBJECT")), "it can be pressed");
 }
 
 Finding Overlaps(TestGame& game, Words& words) {

@@ -34,6 +34,7 @@ class FixtureChapter : public Chapter {
   FixtureChapter(World& world, Plan plan) : Chapter(world), plan_(std::move(plan)) {}
 
   void Start(const std::optional<std::string>& param) override;
+  std::vector<WalkthroughRow> Walkthrough() const override { return plan_.walkthrough; }
 
  private:
   Plan plan_;

@@ -107,7 +107,7 @@ Vec2 Hand::Hover(std::string_view object) {
   };
   const auto reason = [&] {
     if (gives_way) return Cat(object, " gives way when it is pointed at");
-    const std::string obstacle = WhyNotPressable(platform, object);
+    const std::string obstacle = game_.WhyNotPressable(object);
     return obstacle.empty() ? Cat(object, " was out of reach at the last look") : obstacle;
   };
   game_.WaitOut(looks_on, reason);
@@ -192,7 +192,12 @@ void Hand::CheckPress(std::string_view object, Vec2 pos) {
   if (hit && std::ranges::count(locks, hit->name) > 0) {
     throw PlayFailure(Cat(failure, "input is locked by ", Join(locks, ", ")));
   }
-  throw PlayFailure(Cat(failure, "it lands on ", hit ? Cat(hit->name, ", which does nothing with it") : "nothing"));
+  if (!hit) throw PlayFailure(Cat(failure, "it lands on nothing"));
+  // A piece of a puzzle left out where the others are bound answers nothing, and shows nothing wrong.
+  throw PlayFailure(Cat(failure, hit->name == object ? "" : Cat("it lands on ", hit->name, ", and "),
+                        "nothing binds a press to ", hit->name,
+                        ", for neither its code (OnPress) nor its scene (press=) gives it a handler, and it "
+                        "cannot be dragged"));
 }
 
 // A failure lets go first, so that a test that goes on finds the pointer free.

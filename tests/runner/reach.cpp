@@ -163,6 +163,13 @@ std::string WhyNotPressable(Platform& platform, std::string_view name) {
   return Cat(name, cover ? Cat(" is covered by ", cover->name) : " is cropped away", where);
 }
 
+std::string WithoutInput(Platform& platform, std::string_view name) {
+  const ChainFault fault = CheckChain(platform, platform.scene.Find(name).Get(), Impassable);
+  const bool inputless =
+      fault.is_on_screen && fault.at && fault.what && std::string_view(fault.what) == "takes no input";
+  return inputless ? std::string(fault.at->name) : "";
+}
+
 ObjectRef Cover(Platform& platform, std::string_view name) {
   const ObjectRef object = platform.scene.Find(name);
   if (CheckChain(platform, object.Get(), Impassable).IsFound() || FindPressPoint(platform, object)) return {};

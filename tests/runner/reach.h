@@ -19,6 +19,8 @@ std::optional<Vec2> FindPressPointWithin(Platform& platform, const ObjectRef& ar
 // Why an object cannot be seen, or cannot be pressed; "" when it can.
 std::string WhyNotShown(Platform& platform, std::string_view name);
 std::string WhyNotPressable(Platform& platform, std::string_view name);
+// The object, itself or one that holds it, that keeps it from being pressed by taking no input; "" when none does.
+std::string WithoutInput(Platform& platform, std::string_view name);
 // Whether it can be pressed, without the words, which cost more than the search; and where to press when it can.
 bool IsPressable(Platform& platform, std::string_view name);
 bool IsPressable(Platform& platform, std::string_view name, Vec2& press_point);

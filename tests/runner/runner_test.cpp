@@ -44,7 +44,9 @@ TEST(Runner, SaysWhereAndWhatStoodInTheWay) {
       {"click anm_attic_chest", "takes no input"},
       {"click inv_key", "is not on screen"},
       {"click spr_attic_ghost", "does not exist"},
-      {"click spr_attic_rug", "the press on spr_attic_rug is not taken: it lands on spr_attic_rug, which does nothing"},
+      {"click spr_attic_rug",
+       "the press on spr_attic_rug is not taken: nothing binds a press to spr_attic_rug, for neither its code "
+       "(OnPress) nor its scene (press=) gives it a handler, and it cannot be dragged"},
       {"expect done get_key", "get_key is not done"},
       {"expect not room rm_attic", "the room is 'rm_attic'"},
       {"expect not done get_kye", "no step get_kye"},

@@ -15,6 +15,8 @@
 #include "framework/core/room_switcher.h"
 #include "framework/interface/interface.h"
 #include "framework/interface/widgets/window_stack.h"
+#include "framework/rules/steps.h"
+#include "levels/kit/story_location.h"
 #include "platform/format.h"
 #include "platform/history.h"
 #include "platform/log.h"
@@ -27,6 +29,7 @@
 #include "runner/hand.h"
 #include "runner/lettering.h"
 #include "runner/play_script.h"
+#include "runner/reach.h"
 #include "window/screenshot.h"
 
 namespace curio {
@@ -353,6 +356,30 @@ std::vector<std::string> TestGame::Locks() {
     if (lock->input) locks.emplace_back(lock->name);
   }
   return locks;
+}
+
+std::string TestGame::WhyNotPressable(std::string_view name) {
+  std::string why = curio::WhyNotPressable(platform(), name);
+  const std::string inputless = why.empty() || !game_ ? "" : WithoutInput(platform(), name);
+  if (inputless.empty() || !game_->CurrentWorld()) return why;
+  std::vector<std::string> steps;
+  size_t done = 0;
+  const ChapterLoader& chapter = world().chapter;
+  for (const std::string& place : chapter.LocationNames()) {
+    const auto* location = dynamic_cast<const StoryLocation*>(chapter.FindLocation(place));
+    if (!location) continue;
+    for (const std::string& step : location->StepsGivingInput(inputless)) {
+      steps.push_back(Cat(place, ".", step));
+      if (world().steps.IsEventDone(step)) ++done;
+    }
+  }
+  if (steps.empty()) return why;
+  const bool one = steps.size() == 1;
+  const std::string state = done == 0              ? (one ? "it is not done" : "none of them is done")
+                            : done == steps.size() ? (one ? "it is done" : "all of them are done")
+                                                   : Cat(done, " of them ", done == 1 ? "is" : "are", " done");
+  return Cat(why, ": ", Join(steps, " or "), one ? " gives " : " give ", inputless == name ? "it" : inputless,
+             " input, and ", state);
 }
 
 Platform& TestGame::platform() {

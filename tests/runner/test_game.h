@@ -80,6 +80,9 @@ class TestGame {
   ObjectRef Object(std::string_view name);
   // The input locks that are on.
   std::vector<std::string> Locks();
+  // Why the object cannot be pressed, "" when it can; where it takes no input, also which steps of the chapter give it
+  // input, as far as their actions tell.
+  std::string WhyNotPressable(std::string_view name);
 
   // The platform is made at the first call. A launch that follows another replaces all three.
   bool HasPlatform() const { return platform_ != nullptr; }

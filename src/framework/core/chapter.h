@@ -9,6 +9,12 @@
 
 namespace curio {
 
+struct WalkthroughRow {
+  std::string step;
+  std::optional<std::string> location = {};  // "" inside a composite item
+  std::optional<std::vector<std::string>> prerequisites = {};
+};
+
 // The module that a level starts from. Start adds the widgets and then calls LevelLoad, or MenuLoad for the menu.
 class Chapter : public Module {
  public:
@@ -18,12 +24,8 @@ class Chapter : public Module {
   virtual void Start(const std::optional<std::string>& param) = 0;
   // A search inside an item's close-up view has been finished.
   virtual void MiniHoComplete() {}
-};
-
-struct WalkthroughRow {
-  std::string step;
-  std::optional<std::string> location = {};  // "" inside a composite item
-  std::optional<std::vector<std::string>> prerequisites = {};
+  // Its steps in the order of the story; none for a chapter that keeps no progress of its own.
+  virtual std::vector<WalkthroughRow> Walkthrough() const { return {}; }
 };
 
 struct Relation {

@@ -17,6 +17,7 @@
 #include "framework/interface/interface.h"
 #include "framework/interface/inventory.h"
 #include "framework/rules/cursors.h"
+#include "platform/assets.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/log.h"
@@ -81,6 +82,33 @@ void ChapterLoader::Start(const ChapterEntry& entry, const std::optional<std::st
   } catch (...) {
     RethrowInChapter(world, "as it started");
   }
+  // Once the level has started, so that the game plays on after the report.
+  world.game.CheckOnce("the chapters' steps", [this] { CheckSteps(); });
+}
+
+// The chapters of one kind of progress keep their steps' records together, by name, so a step that two of them have
+// would be done in the one as soon as it is in the other. Making a chapter's module only stores what it is given, so
+// each is made here for its walkthrough alone. The one to rename is the one added to the game, which follows another;
+// else the later in the table.
+void ChapterLoader::CheckSteps() const {
+  const ModuleTable& modules = world.game.modules;
+  std::map<std::pair<ProgressType, std::string>, const ChapterEntry*> owners;
+  for (const ChapterEntry& chapter : modules.chapters) {
+    if (chapter.name == MENU_CHAPTER || modules.test_chapters.contains(chapter.name)) continue;
+    const ProgressType type = modules.ProgressOf(chapter.name);
+    for (const WalkthroughRow& row : chapter.make(world).Walkthrough()) {
+      const ChapterEntry* first = owners.try_emplace({type, row.step}, &chapter).first->second;
+      if (first == &chapter) continue;
+      const bool first_added = first->follows && !chapter.follows;
+      const ChapterEntry& added = first_added ? *first : chapter;
+      throw ScriptError(Cat("the chapter '", added.name, "' and the chapter '", (first_added ? chapter : *first).name,
+                            "' both have the step '", row.step, "', and their progress '", NameOf(type),
+                            "' keeps one record of it, so the step of either is done once the other's is: give "
+                            "the step of '",
+                            added.name, "' a name of its own, in its walkthrough, src/levels/", added.name,
+                            "/walkthrough.cpp, and in its location"));
+    }
+  }
 }
 
 ChapterTable& ChapterLoader::Table() {
@@ -141,7 +169,12 @@ void ChapterLoader::InitLevelModules(std::string_view level, const std::vector<s
   for (const std::string& name : modules) {
     const LocationEntry* entry = chapter ? chapter->FindLocation(name) : nullptr;
     if (!entry) throw ScriptError(Cat("the chapter '", level, "' has no module '", name, "'"));
-    scene.Load(Cat("assets/levels/", level, "/", name, "/mod_", BareName(name)));
+    const std::string scene_file = Cat("assets/levels/", level, "/", name, "/mod_", BareName(name));
+    // Made only to be asked: a module's constructor only stores what it is given.
+    if (!platform.assets.Exists(Cat(scene_file, ".xml"))) {
+      if (std::string says = entry->make(world).WithoutItsScene(); !says.empty()) throw ScriptError(says);
+    }
+    scene.Load(scene_file);
     Location& location = entry->make(world);
     locations_[name] = &location;
     world.room.Define(name);

@@ -84,6 +84,7 @@ class ChapterLoader : public Module {
   void RestoreProgress(ProgressType prg_type, const std::optional<std::string>& key_f_id);
   void ApplyJump(std::string_view key_f_id);
   void LoadLevelModules();
+  void CheckSteps() const;
   void CheckFilms() const;
   void CheckFilmSize(const ChapterEntry& chapter, const FilmToEnlarge& film) const;
   std::string FilmFile(const FilmToEnlarge& film) const;  // the scene file of the film's owner

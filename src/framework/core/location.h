@@ -19,6 +19,9 @@ class Location : public Module {
   // At the chapter's load: Init before the profile is loaded, Load after it (never for a menu room).
   virtual void Init() = 0;
   virtual void Load() {}
+  // What to say where its scene file cannot be read, for a location that needs more of it than its own objects;
+  // empty for the others, whose file is named as it is.
+  virtual std::string WithoutItsScene() const { return {}; }
 
   // A switch runs PreClose, the fade to black, Close, the save, PreOpen, the fade from black, and Open.
   virtual void PreOpen() {}

@@ -56,8 +56,29 @@ void Action::RunFrom(const Bodies& bodies, size_t index, const Performance& perf
   }
 }
 
+const std::vector<std::string>& Action::GivesInput() const {
+  static const std::vector<std::string> NONE;
+  return gives_input_ ? *gives_input_ : NONE;
+}
+
+Action& Action::GivingInput(const std::vector<std::string>& objects) {
+  if (objects.empty()) return *this;
+  auto joined = std::make_shared<std::vector<std::string>>(GivesInput());
+  for (const std::string& object : objects) {
+    if (std::ranges::count(*joined, object) == 0) joined->push_back(object);
+  }
+  gives_input_ = std::move(joined);
+  return *this;
+}
+
 Action& Action::operator+=(const Action& next) {
-  if (!bodies_) return *this = next;
+  if (!bodies_) {
+    const std::shared_ptr<const std::vector<std::string>> before = gives_input_;
+    *this = next;
+    if (before) GivingInput(*before);
+    return *this;
+  }
+  GivingInput(next.GivesInput());
   if (!next.bodies_) return *this;
   if (bodies_.use_count() > 1) bodies_ = std::make_shared<std::vector<Body>>(*bodies_);
   // A sequence that is appended to itself copies what it held before.
@@ -105,9 +126,10 @@ Condition WithCompanion() {
 }
 
 Action IfElse(Condition condition, Action then, Action otherwise) {
-  return Action::Timed([=](const Performance& performance, Callback done) {
+  Action choice = Action::Timed([=](const Performance& performance, Callback done) {
     (condition.Holds(performance.world) ? then : otherwise).Run(performance, std::move(done));
   });
+  return choice.Runs(then).Runs(otherwise);
 }
 
 Action Wait(double seconds) {
@@ -115,10 +137,11 @@ Action Wait(double seconds) {
 }
 
 Action Branch(Action branch) {
-  return Action::Timed([=](const Performance& performance, Callback done) {
+  Action side = Action::Timed([=](const Performance& performance, Callback done) {
     branch.Run(performance);
     done();
   });
+  return side.Runs(branch);
 }
 
 // The back key frees the input and opens the options, which hold the level still, over whatever was under way: a piece

@@ -52,7 +52,9 @@ Action Change(Names objects, std::function<void(const ObjectRef&)> change) {
 }
 
 Action Change(Names objects, ObjectChange change) {
-  return Change(std::move(objects), [change](const ObjectRef& object) { Apply(object, change); });
+  const bool gives_input = change == ObjectChange::InputOn || change == ObjectChange::Enable;
+  Action action = Change(objects, [change](const ObjectRef& object) { Apply(object, change); });
+  return gives_input ? action.GivingInput(objects) : action;
 }
 
 Action Set(std::string object, Property property, KeyValue value) {

@@ -11,16 +11,28 @@
 
 namespace curio {
 
+// What it needs, in words that name the scene file, followed by what that file holds.
+std::string HandOver::Needs(std::string_view what) const {
+  const std::string bare = BareName(name);
+  return Cat("the hand-over room ", name, " needs ", what, ": the room itself, with the group obj_", bare,
+             "_anims of its effects inside it. Copy chapter 1's assets/levels/level1/rm_demo/mod_demo.xml and name its "
+             "objects after the room");
+}
+
+std::string HandOver::SceneFile() const {
+  return Cat("assets/levels/", world.chapter.Level(), "/", name, "/mod_", BareName(name), ".xml");
+}
+
+std::string HandOver::WithoutItsScene() const {
+  return Needs(Cat("its scene file ", SceneFile(), ", which cannot be read"));
+}
+
 void HandOver::Init() {
   const std::string bare = BareName(name);
   // Its scene is copied from another chapter's, and would otherwise fail far off, at a change of the performance mode.
   const std::string effects = Cat("obj_", bare, "_anims");
   for (const std::string& needed : {std::string(name), effects}) {
-    if (Object(needed)) continue;
-    throw ScriptError(Cat("the hand-over room ", name, " needs the object ", needed, " in its scene, assets/levels/",
-                          world.chapter.Level(), "/", name, "/mod_", bare, ".xml: the room itself, with the group ",
-                          effects, " of its effects inside it. Copy chapter 1's assets/levels/level1/rm_demo/",
-                          "mod_demo.xml and name its objects after the room"));
+    if (!Object(needed)) throw ScriptError(Needs(Cat("the object ", needed, " in its scene, ", SceneFile())));
   }
   Object(name).Tint({0, 0, 0});
   world.hints.Set("opn_" + bare, {.room = name});

@@ -17,10 +17,14 @@ class HandOver : public Location {
   static std::string LeadsInto(std::string next_chapter, const std::string& /*next_room*/) { return next_chapter; }
 
   void Init() override;
+  std::string WithoutItsScene() const override;
   void PreOpen() override;
   void Open() override;
 
  private:
+  std::string Needs(std::string_view what) const;
+  std::string SceneFile() const;
+
   NextChapter next_;
 };
 

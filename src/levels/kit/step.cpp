@@ -156,6 +156,7 @@ Step& Step::ReactUnder(std::string_view event, std::string_view place, const Act
   if (!event.empty() && (!event.starts_with(name + "_") || event.size() == name.size() + 1)) {
     throw ScriptError(Cat(event, " is no sub-event of ", name));
   }
+  sub_events_.push_back(action);
   const auto react = [this, action] { action.Run(Performance(world_, this)); };
   world_.reactions.AddSubscriber(name, react, place);
   if (!event.empty()) world_.reactions.AddSubscriber(event, react, place);
@@ -170,6 +171,17 @@ Step& Step::RefuseWith(std::string_view object, std::string text_id, const Actio
     world_.platform.scene.Find(object).OnPress([this, refusal] { refusal.Run(Performance(world_, this)); });
   }
   return *this;
+}
+
+bool Step::GivesInput(std::string_view object) const {
+  std::vector<const Action*> actions{&plays_, &raises_, &then_};
+  for (const Reaction* reaction : {&instant_, &in_location_, &in_zone_}) {
+    actions.push_back(&reaction->first);
+    actions.push_back(&reaction->action);
+  }
+  for (const Action& action : sub_events_) actions.push_back(&action);
+  return std::ranges::any_of(
+      actions, [object](const Action* action) { return std::ranges::count(action->GivesInput(), object) > 0; });
 }
 
 void Step::Register(Reaction& reaction, std::string_view suffix, std::string_view place) {

@@ -161,6 +161,8 @@ class Step final : public Owner {
 
   // Starts the step as the player's press or drop does.
   void Start() const { start_.Run(Performance(world_, this)); }
+  // Whether what it plays or leaves behind turns the object's input on, as far as the words of its actions tell.
+  bool GivesInput(std::string_view object) const;
 
   const std::string name;
 
@@ -215,6 +217,7 @@ class Step final : public Owner {
   Reaction instant_;
   Reaction in_location_;
   Reaction in_zone_;
+  std::vector<Action> sub_events_;  // their reactions
 };
 
 template <class... Actions>

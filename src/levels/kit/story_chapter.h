@@ -21,7 +21,7 @@ class StoryChapter : public Chapter {
   void Start(const std::optional<std::string>& param) final;
 
  private:
-  virtual std::vector<WalkthroughRow> Walkthrough() const = 0;
+  std::vector<WalkthroughRow> Walkthrough() const override = 0;
   virtual ItemModule& MakeItems() = 0;
 
   std::string start_room_;

@@ -56,6 +56,14 @@ void StoryLocation::Open() {
   if (passed_through_) world.reactions.CallEventHandler(Opening().name);
 }
 
+Names StoryLocation::StepsGivingInput(std::string_view object) const {
+  Names steps;
+  for (const Step& step : steps_) {
+    if (step.GivesInput(object)) steps.push_back(step.name);
+  }
+  return steps;
+}
+
 void StoryLocation::PassThrough() {
   passed_through_ = true;
   Opening().WithoutHint();

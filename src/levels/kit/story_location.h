@@ -46,6 +46,9 @@ class StoryLocation : public Location, public Owner {
   void Skip(std::string_view step) override { puzzles_.Skip(world, step); }
   void Reset(std::string_view step) override { puzzles_.Reset(world, step); }
 
+  // The steps whose actions turn the object's input on, as far as their words tell.
+  Names StepsGivingInput(std::string_view object) const;
+
  protected:
   // Where a step lies: in a zone, or HERE in the location itself.
   class Where {

@@ -15,7 +15,7 @@ namespace curio {
 namespace {
 
 // The steps of every replay of the game, also of one that the build lacks.
-std::vector<WalkthroughRow> Walkthrough(const ModuleTable& modules) {
+std::vector<WalkthroughRow> ReplaySteps(const ModuleTable& modules) {
   std::vector<WalkthroughRow> rows;
   const std::vector<std::string> searches = SearchReplays(modules);
   for (const std::string& search : searches) rows.push_back({"opn_" + BareName(search)});
@@ -32,7 +32,7 @@ class ReplayChapter : public Chapter {
 
   void Start(const std::optional<std::string>& param) override {
     AddWidgets();
-    world.chapter.SetWalkthrough(Walkthrough(world.game.modules));
+    world.chapter.SetWalkthrough(Walkthrough());
     world.chapter.LevelLoad(ProgressType::Scr, "rm_vantrelroom", param, {"rm_credits", "rm_vantrelroom"});
     world.rules.UpdatePerformanceMode();
     if (OffersHints(world.profile_state.Progress().common.currentroom.value_or(""))) {
@@ -40,6 +40,7 @@ class ReplayChapter : public Chapter {
     }
     world.port.fixUI();
   }
+  std::vector<WalkthroughRow> Walkthrough() const override { return ReplaySteps(world.game.modules); }
 
  private:
   // The order counts: a widget without a layer gets its running number.

@@ -52,13 +52,10 @@ ChapterEntry Lighthouse(const std::function<void(ChapterEntry&)>& change) {
   return chapter;
 }
 
-// The lighthouse with its guide pages as a chapter between two: it follows that chapter of the game and the table lists
-// it right after it, before the game's chapters that come after that one.
-std::vector<ChapterEntry> WithItsGuideAfter(const std::string& chapter) {
-  ChapterEntry lighthouse = Lighthouse([&chapter](ChapterEntry& entry) {
-    entry.guide_pages = "assets/levels/lighthouse/guide";
-    entry.follows = Follows{.chapter = chapter, .room = "rm_lighthouse"};
-  });
+// The lighthouse as a chapter between two: it follows that chapter of the game and the table lists it right after it,
+// before the game's chapters that come after that one.
+std::vector<ChapterEntry> Between(const std::string& chapter, ChapterEntry lighthouse) {
+  lighthouse.follows = Follows{.chapter = chapter, .room = "rm_lighthouse"};
   std::vector<ChapterEntry> chapters{std::move(lighthouse)};
   const std::vector<ChapterEntry> game = GameModules().chapters;
   const auto after = std::ranges::find(game, chapter, &ChapterEntry::name);
@@ -67,6 +64,11 @@ std::vector<ChapterEntry> WithItsGuideAfter(const std::string& chapter) {
     if (!it->follows) chapters.push_back(*it);
   }
   return chapters;
+}
+
+std::vector<ChapterEntry> WithItsGuideAfter(const std::string& chapter) {
+  return Between(chapter,
+                 Lighthouse([](ChapterEntry& entry) { entry.guide_pages = "assets/levels/lighthouse/guide"; }));
 }
 
 TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
@@ -119,6 +121,15 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        {Lighthouse([](ChapterEntry& chapter) { chapter.jump = JumpKey{.key = 2, .start_room = "rm_lighthouse"}; })},
        "the chapter 'lighthouse' and the chapter 'level2' both take the developer jump key F2, and only one can: give "
        "'lighthouse' a key that no other chapter takes"},
+      {"a step that another chapter of its kind of progress has",
+       {Lighthouse({.pickup = "get_toolbox_4"})},
+       "the chapter 'lighthouse' and the chapter 'levelext' both have the step 'get_toolbox_4', and their progress "
+       "'ext' keeps one record of it, so the step of either is done once the other's is: give the step of "
+       "'lighthouse' a name of its own, in its walkthrough, src/levels/lighthouse/walkthrough.cpp, and in its "
+       "location"},
+      // The table lists chapter 2 after it, and so finds the step there second.
+      {"a step of the chapter that comes after it", Between("level1", Lighthouse({.pickup = "get_travelbag"})),
+       "the chapter 'lighthouse' and the chapter 'level2' both have the step 'get_travelbag'"},
       {"a glowing exit of a location left out",
        {WithoutThePuzzle(true)},
        "the chapter 'lighthouse' lists the glowing exit grm_starchart_lighthouse_focus of 'mg_starchart', which is "
@@ -190,23 +201,47 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        "assets/levels/lighthouse/rm_lighthouse_quay/mod_lighthouse_quay.xml: the room itself, with the group "
        "obj_lighthouse_quay_anims of its effects inside it. Copy chapter 1's "
        "assets/levels/level1/rm_demo/mod_demo.xml"},
+      {"a hand-over room without its scene file",
+       {Lighthouse([](ChapterEntry& chapter) {
+         chapter.locations.push_back(LocationOf<HandOver>("rm_lighthouse_pier", "level3", "rm_xiaosroom"));
+       })},
+       "the hand-over room rm_lighthouse_pier needs its scene file "
+       "assets/levels/lighthouse/rm_lighthouse_pier/mod_lighthouse_pier.xml, which cannot be read: the room itself, "
+       "with the group obj_lighthouse_pier_anims of its effects inside it. Copy chapter 1's "
+       "assets/levels/level1/rm_demo/mod_demo.xml"},
+      // Found as the menu starts, it is the lighthouse's all the same.
       {"a contents entry of the guide that finds no place",
        {with_guide("assets/levels/lighthouse/guide")},
-       "the strategy guide's contents have 10 places, and the chapter 'lighthouse' lists 2 entries in the <toc> of "
-       "assets/levels/lighthouse/guide.xml, but 1 place is left, so \"Lighthouse: The Star Chart\" would be left "
-       "out"},
+       "script error: the chapter 'lighthouse' lists 2 entries in the <toc> of assets/levels/lighthouse/guide.xml, but "
+       "the strategy guide's contents have 10 places, of which 1 is left, so \"Lighthouse: The Star Chart\" would be "
+       "left out"},
       // The places run out at the bonus chapter's entries, which the table lists after it.
       {"a contents entry of the guide that finds no place, after chapter 1", WithItsGuideAfter("level1"),
-       "the strategy guide's contents have 10 places, and the chapter 'lighthouse' lists 2 entries in the <toc> of "
-       "assets/levels/lighthouse/guide.xml, but 1 place is left, so \"Bonus Chapter: Puzzle Solutions\" of the chapter "
+       "the chapter 'lighthouse' lists 2 entries in the <toc> of assets/levels/lighthouse/guide.xml, but the strategy "
+       "guide's contents have 10 places, of which 1 is left, so \"Bonus Chapter: Puzzle Solutions\" of the chapter "
        "'levelext' would be left out"},
       {"a contents entry of the guide that finds no place, after chapter 2", WithItsGuideAfter("level2"),
-       "the chapter 'lighthouse' lists 2 entries in the <toc> of assets/levels/lighthouse/guide.xml, but 1 place is "
-       "left"},
+       "the chapter 'lighthouse' lists 2 entries in the <toc> of assets/levels/lighthouse/guide.xml, but the strategy "
+       "guide's contents have 10 places, of which 1 is left"},
+      {"a guide that does not read",
+       {with_guide("assets/levels/lighthouse/misread/guide")},
+       "script error: the chapter 'lighthouse' has guide pages that do not read, so the book would leave them all out: "
+       "assets/levels/lighthouse/misread/guide.xml:9: expected <line>, not <text>. Write them in the shape that "
+       "platform/guide_document.h shows"},
+      {"a guide that is not there",
+       {with_guide("assets/levels/lighthouse/guide.xml")},
+       "the chapter 'lighthouse' names its guide pages assets/levels/lighthouse/guide.xml in its entry, but there is "
+       "no file assets/levels/lighthouse/guide.xml.xml: .guide_pages names the file without language and extension, "
+       "as \"assets/levels/lighthouse/guide\" names assets/levels/lighthouse/guide.xml"},
       {"a step that the player sets going without a walkthrough row",
        {Lighthouse({.walkthrough_has_the_oil = false})},
        "rm_lighthouse.get_oilcan has no walkthrough row: add {\"get_oilcan\", \"rm_lighthouse\", Names{...}} to the "
        "walkthrough of 'lighthouse', src/levels/lighthouse/walkthrough.cpp"},
+      // The gate to the star chart opens once the oil can is used.
+      {"a press on a gate that a step has yet to open",
+       {Lighthouse()},
+       "gmg_lighthouse_starchart takes no input: rm_lighthouse.use_oilcan gives it input, and it is not done",
+       "click gmg_lighthouse_starchart"},
       {"a step that the code sets going without a walkthrough row",
        {Lighthouse()},
        "the step 'see_lamp' has no record, for it has no walkthrough row: add one to the walkthrough of "
@@ -224,18 +259,18 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
     EXPECT_THAT([&] { game.Play(Cat("launch\n start lighthouse\n settle\n", then)); },
                 testing::ThrowsMessage<PlayFailure>(testing::HasSubstr(message)));
   }
-  // Without a slip it starts where it should, also with a close-up whose drop reaches its use, with the starts that
-  // agree with its kind, with a contents entry in the last place that the game's chapters leave, with a jump key of
-  // its own, and with its films listed as the game lists its own: a full-screen one as stretched, which doubles
-  // nothing, and one made at half size with its scale.
-  for (ChapterEntry chapter : {Lighthouse(), Lighthouse({.lamp_use = "use_wick"}), starting(ProgressType::Ext),
-                               with_guide("assets/levels/island/guide"), Lighthouse([](ChapterEntry& chapter) {
-                                 chapter.jump = JumpKey{.key = 7, .start_room = "rm_lighthouse"};
-                               }),
-                               with_films({{"lighthouse_inv", "vid_lamp_flare", STRETCHED_FILM},
-                                           {"rm_lighthouse", "vid_lighthouse_sweep", STRETCHED_FILM},
-                                           {"rm_lighthouse", "vid_lighthouse_ship"}},
-                                          {.lamp_use = "use_wick"})}) {
+  // Without a slip it starts where it should, also with a close-up whose drop reaches its use, with a step that only a
+  // chapter of another kind of progress has, with the starts that agree with its kind, with a contents entry in the
+  // last place that the game's chapters leave, with a jump key of its own, and with its films listed as the game lists
+  // its own: a full-screen one as stretched, which doubles nothing, and one made at half size with its scale.
+  for (ChapterEntry chapter :
+       {Lighthouse(), Lighthouse({.lamp_use = "use_wick"}), Lighthouse({.pickup = "get_knife"}),
+        starting(ProgressType::Ext), with_guide("assets/levels/island/guide"),
+        Lighthouse([](ChapterEntry& chapter) { chapter.jump = JumpKey{.key = 7, .start_room = "rm_lighthouse"}; }),
+        with_films({{"lighthouse_inv", "vid_lamp_flare", STRETCHED_FILM},
+                    {"rm_lighthouse", "vid_lighthouse_sweep", STRETCHED_FILM},
+                    {"rm_lighthouse", "vid_lighthouse_ship"}},
+                   {.lamp_use = "use_wick"})}) {
     TestGame game;
     game.WithoutTheChaptersAdded();
     game.chapters = {std::move(chapter)};

@@ -10,6 +10,7 @@
 #include "platform/device.h"
 #include "platform/format.h"
 #include "platform/guide_document.h"
+#include "platform/load_error.h"
 #include "platform/log.h"
 #include "platform/strings.h"
 
@@ -25,6 +26,28 @@ std::optional<GuideDocument> Read(const Platform& platform, std::string_view lan
   std::optional<GuideDocument> document =
       ReadGuideDocument(platform.assets, platform.log, Cat(resource, "_", language, ".xml"));
   return document ? document : ReadGuideDocument(platform.assets, platform.log, Cat(resource, ".xml"));
+}
+
+// The pages of one of the game's chapters. Those that do not read would be left out of the book, with nothing said
+// but a line of the log, so they stop the start, named with the file and the line.
+GuideDocument ChapterPages(const Platform& platform, std::string_view language, const ChapterEntry& chapter) {
+  const std::string whose = Cat("the chapter '", chapter.name, "' ");
+  std::optional<GuideDocument> pages;
+  for (const std::string& file : {Cat(chapter.guide_pages, "_", language, ".xml"), Cat(chapter.guide_pages, ".xml")}) {
+    if (!platform.assets.Exists(file)) continue;
+    try {
+      GuideDocument read = ReadGuideFile(platform.assets, file);
+      if (!pages) pages = std::move(read);
+    } catch (const LoadError& error) {
+      throw PlacedScriptError(Cat(whose, "has guide pages that do not read, so the book would leave them all out: ",
+                                  error.what(), ". Write them in the shape that platform/guide_document.h shows"));
+    }
+  }
+  if (pages) return std::move(*pages);
+  throw PlacedScriptError(Cat(whose, "names its guide pages ", chapter.guide_pages,
+                              " in its entry, but there is no file ", chapter.guide_pages,
+                              ".xml: .guide_pages names the file without language and extension, as \"assets/levels/",
+                              chapter.name, "/guide\" names assets/levels/", chapter.name, "/guide.xml"));
 }
 
 }  // namespace
@@ -54,7 +77,7 @@ void StrategyGuide::CheckContents(const std::string& language) const {
   std::vector<Listed> listed;  // in the order of the book
   for (const ChapterEntry& chapter : world.game.modules.chapters) {
     if (chapter.guide_pages.empty() || world.game.modules.test_chapters.contains(chapter.name)) continue;
-    listed.push_back({&chapter, entries_of(chapter.guide_pages)});
+    listed.push_back({&chapter, ChapterPages(platform, language, chapter).toc.chapters});
   }
   std::vector<const Listed*> counted;
   for (const bool followers : {false, true}) {
@@ -80,12 +103,12 @@ void StrategyGuide::CheckContents(const std::string& language) const {
       place += in_book.entries.size();
     }
     const size_t count = it->entries.size();
-    throw ScriptError(Cat("the strategy guide's contents have ", PLACES, " places, and the chapter '",
-                          it->chapter->name, "' lists ", count, count == 1 ? " entry" : " entries", " in the <toc> of ",
-                          it->chapter->guide_pages, ".xml, but ", left, left == 1 ? " place is" : " places are",
-                          " left, so ", left_out,
-                          " would be left out: list no more entries than there are places, each leading to the first "
-                          "page of one of its <chapter>s"));
+    throw PlacedScriptError(Cat("the chapter '", it->chapter->name, "' lists ", count,
+                                count == 1 ? " entry" : " entries", " in the <toc> of ", it->chapter->guide_pages,
+                                ".xml, but the strategy guide's contents have ", PLACES, " places, of which ", left,
+                                left == 1 ? " is" : " are", " left, so ", left_out,
+                                " would be left out: list no more entries than there are places, each leading to the "
+                                "first page of one of its <chapter>s"));
   }
 }
 
