@@ -1010,7 +1010,8 @@ TEST_F(FourPlayers, ANewProfileMadeWhileTheListCannotBeReadIsKeptOrTold) {
 
 // Fay's delete removed her file, and then her list could not be saved: the list and its copy still name her. A player
 // made while the list cannot be read takes no number that either names, as under Fay's the next launch would offer the
-// new player's game as Fay's, in a folder that can be listed or not.
+// new player's game as Fay's, in a folder that can be listed or not. Where the copy cannot be read either, nothing
+// tells which numbers they name: the new player is turned away and told.
 TEST_F(FourPlayers, ANewProfileMadeWhileTheListIsKeptTakesNoNumberThatItNames) {
   std::filesystem::remove(folder.Path("profile-4.json"));
   const std::set<std::string> files = folder.Files();
@@ -1043,6 +1044,16 @@ TEST_F(FourPlayers, ANewProfileMadeWhileTheListIsKeptTakesNoNumberThatItNames) {
     WriteList("profiles.json", SOUND);
     WriteList("profiles-copy.json", SOUND);
   }
+  const int failed = FailEveryOpeningOf({unread, folder.Path("profiles-copy.json")}, [&] {
+    ProfileStore store = Launch();
+    EXPECT_EQ(store.List().size(), 3u);
+    EXPECT_TRUE(store.Failures().TakeReadNotice());
+    EXPECT_FALSE(store.Add("Eve"));
+    EXPECT_TRUE(store.Failures().TakeReadNotice());
+  });
+  ASSERT_GE(failed, 2) << "this system lets no process make another's calls fail";
+  ProfileStore store = Launch();
+  EXPECT_EQ(Offered(store), three);
 }
 
 // A player's file that the disk failed to read, and that reads whole later: nothing that it holds is unknown now, so
@@ -1402,8 +1413,12 @@ TEST_F(FourPlayers, EachLookUpThatTheDiskFailsCostsNothing) {
 // from there on: the launch, a new player, a rename, a delete of a player with a file set aside, a save of his game
 // (or of Ann's where he is gone), and a choice of another player. Each change either goes through, and the next launch
 // on a disk that reads shows it, or the player is told at the time; no player is lost or holds another's game, no file
-// set aside is lost, and the menu can be reached.
-TEST_F(FourPlayers, WhatThePlayerChangesReachesTheDiskOrIsTold) {
+// set aside is lost, and the menu can be reached. A disk that stops is stopped at every third operation: one that
+// stops a step later fails the same changes, and the sweep keeps to a few seconds.
+class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(ChangesOnAFailingDisk, ReachTheDiskOrAreTold) {
+  const auto [unlisted, from_then_on] = GetParam();
   folder.Write("profile-2.json.damaged-1", "{ old Bob");
   enum Step { NEW_PLAYER, RENAME, DELETE, PLAY, CHOOSE_AGAIN, STEPS };
   struct Outcomes {
@@ -1489,22 +1504,62 @@ TEST_F(FourPlayers, WhatThePlayerChangesReachesTheDiskOrIsTold) {
     for (const auto& [name, content] : now) {
       if (!before.contains(name)) std::filesystem::remove(folder.Path(name));
     }
-    for (const auto& [name, content] : before) folder.Write(name, content);
-  };
-  for (const bool unlisted : {false, true}) {
-    for (const bool from_then_on : {false, true}) {
-      SCOPED_TRACE(Cat(unlisted ? "in a folder that cannot be listed, " : "", from_then_on ? "a disk that stops" : ""));
-      const auto restrict_then_check = [&](int point) {
-        check(point);
-        if (unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
-      };
-      if (unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
-      const int points = FailAtEveryOperationOrLookUp(folder.Path(), run, restrict_then_check, from_then_on);
-      restricted.reset();
-      EXPECT_GT(points, 0) << "this system lets no process make another's calls fail";
+    for (const auto& [name, content] : before) {
+      if (!now.contains(name) || now[name] != content) folder.Write(name, content);
     }
-  }
+  };
+  constexpr int STOPS_EVERY = 3;
+  const auto restrict = [&] {
+    if (unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
+  };
+  restrict();
+  const int points = FailAtEveryOperationOrLookUp(
+      folder.Path(), run,
+      [&](int point) {
+        check(point);
+        restrict();
+      },
+      from_then_on ? STOPS_EVERY : 0);
+  restricted.reset();
+  EXPECT_GT(points, 0) << "this system lets no process make another's calls fail";
   munmap(outcome, sizeof(Outcomes));
+}
+
+INSTANTIATE_TEST_SUITE_P(InAFolderThatCanBeListedOrNot, ChangesOnAFailingDisk,
+                         testing::Combine(testing::Bool(), testing::Bool()), [](const auto& info) {
+                           return Cat(std::get<0>(info.param) ? "Unlisted" : "Listed",
+                                      std::get<1>(info.param) ? "DiskThatStops" : "OneFailure");
+                         });
+
+// A listing or a look-up that the disk fails is logged once, naming the folder or the file, however often it fails
+// again; and a list that reads whole is not said to be unread.
+TEST_F(FourPlayers, AFailedListingOrLookUpIsLoggedOnce) {
+  const std::string listed = std::filesystem::canonical(folder.Path());
+  const std::string bobs = Cat(listed, "/profile-2.json");
+  const int failed = FailEveryCall(
+      [&](pid_t child, const __ptrace_syscall_info& call) {
+        if (call.entry.nr == SYS_getdents64) return kill_points::WorksIn(child, listed, call);
+        return call.entry.nr == SYS_newfstatat && kill_points::OpenedPath(child, call) == bobs;
+      },
+      [&] {
+        std::vector<std::string> lines;
+        log.SetErrorSink([&](std::string_view line) { lines.emplace_back(line); });
+        ProfileStore store = Launch();
+        EXPECT_EQ(store.List().size(), 4u);
+        for (const char* name : {"Fay", "Cy"}) {
+          EXPECT_TRUE(store.Select("Bob") && store.HasSavedState() && store.Save(State(2)));
+          store.Delete(name);
+        }
+        const auto count = [&](std::string_view start, const std::string& name) {
+          return std::ranges::count_if(lines, [&](const std::string& line) {
+            return line.starts_with(start) && line.find(name) != std::string::npos;
+          });
+        };
+        EXPECT_EQ(count("cannot list ", listed), 1) << testing::PrintToString(lines);
+        EXPECT_EQ(count("cannot look up ", "profile-2.json"), 1) << testing::PrintToString(lines);
+        EXPECT_EQ(count("", "profiles.json"), 0) << testing::PrintToString(lines);
+      });
+  ASSERT_GE(failed, 2) << "this system lets no process make another's calls fail";
 }
 
 // A new profile takes no number that the disk fails to tell of. Where the folder can be listed, its listing tells of
