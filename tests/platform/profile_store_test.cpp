@@ -655,6 +655,32 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
   }
 }
 
+// Bob's file, beside one set aside, could not be read when he was chosen, and cannot be read or looked up as he is
+// deleted: the delete is stopped and told as such, not as a save that failed, and his file stays as it is.
+TEST_F(FourPlayers, ADeleteStoppedByAFileThatCannotBeReadIsToldAsStopped) {
+  folder.Write("profile-2.json.damaged-1", "{ half a save");
+  const std::string bobs = folder.Read("profile-2.json").value();
+  for (const bool look_ups_too : {false, true}) {
+    SCOPED_TRACE(look_ups_too ? "nor looked up" : "");
+    const int failed = FailEveryOpeningOf(
+        {folder.Path("profile-2.json")},
+        [&] {
+          ProfileStore store = Launch();
+          EXPECT_TRUE(store.Select("Bob"));
+          EXPECT_FALSE(store.Load());
+          EXPECT_FALSE(store.Delete("Bob"));
+          EXPECT_TRUE(store.TakeNoticeOfStoppedDelete());
+          EXPECT_FALSE(store.Failures().TakeNotice()) << "told as a failed save";
+        },
+        look_ups_too);
+    ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
+    EXPECT_EQ(folder.Read("profile-2.json"), bobs);
+    EXPECT_EQ(folder.Read("profile-2.json.damaged-1"), "{ half a save");
+    ProfileStore store = Launch();
+    EXPECT_EQ(Offered(store), ALL_FOUR);
+  }
+}
+
 // The player is told once of the files that the disk cannot read, and of nothing that they turn away: a save that
 // writes in between does not make the next one that they turn away news. What fails besides, as a disk that fills,
 // is told as a failed save, and a file that cannot be read later is told in its turn.
