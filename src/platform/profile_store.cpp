@@ -543,15 +543,14 @@ std::optional<std::set<int>> ProfileStore::NumbersListed() const {
   return numbers;
 }
 
-// Whether a number stands for a profile or what is left of one: taken by a profile of this run, named by a list, or
-// named by a file of the folder (the profile's own, one set aside, the mark of a delete).
+// Whether a number stands for a profile or what is left of one: taken by a profile of this run, kept in the lists, or
+// named by a file of the folder (the profile's own, one set aside, the mark of a delete). A list that names a number
+// whose files are gone is written again, without it, before a new profile's file is.
 Found ProfileStore::NumberInUse(int number, const std::optional<std::set<int>>& listed) const {
   const auto holds = [number](const std::vector<Profile>& profiles) {
     return std::ranges::count(profiles, number, &Profile::number) > 0;
   };
-  if (holds(profiles_) || holds(unoffered_) || named_.contains(number) || deleted_.contains(number)) {
-    return Found::There;
-  }
+  if (holds(profiles_) || holds(unoffered_)) return Found::There;
   if (listed) return listed->contains(number) ? Found::There : Found::Gone;
   Found in_use = Found::Gone;
   const std::string file = StateFile(number);
