@@ -176,13 +176,12 @@ inline int KillAtEveryChange(const std::function<void()>& act, const std::functi
 // and lets it go on to its end; then once more with none failing. `after(point)` runs in this process after each run,
 // with `point` counted from 0, or -1 for the run without a failure. Answers the number of points, or -1 where this
 // system lets no process follow another's calls and make one fail.
-// With `stops_every` N, every picked call from that one on fails, as on a disk that stops, and only every N-th call is
-// one to stop at.
+// With `from_then_on`, every picked call from that one on fails, as on a disk that stops. Only every `every`-th call
+// is one to fail at.
 inline int FailAtEachCall(const std::function<bool(pid_t child, const __ptrace_syscall_info& call)>& is_picked,
                           const std::function<void()>& act, const std::function<void(int point)>& after,
-                          int stops_every = 0) {
-  const bool from_then_on = stops_every > 0;
-  for (int point = 0;; point += std::max(stops_every, 1)) {
+                          bool from_then_on = false, int every = 1) {
+  for (int point = 0;; point += every) {
     const pid_t child = kill_points::Follow(act);
     if (child < 0) return -1;
     const auto picked = [&](const __ptrace_syscall_info& call) { return is_picked(child, call); };
@@ -213,9 +212,9 @@ inline int FailAtEveryOperation(const std::string& folder, const std::function<v
 }
 
 // The same for each operation or look-up of a file's status in `folder` that `act` makes, one failing at a time, or
-// with `stops_every` every one from there on.
+// with `from_then_on` every one from there on.
 inline int FailAtEveryOperationOrLookUp(const std::string& folder, const std::function<void()>& act,
-                                        const std::function<void(int point)>& after, int stops_every) {
+                                        const std::function<void(int point)>& after, bool from_then_on, int every) {
   const std::string followed = std::filesystem::canonical(folder);
   return FailAtEachCall(
       [&](pid_t child, const __ptrace_syscall_info& call) {
@@ -224,7 +223,7 @@ inline int FailAtEveryOperationOrLookUp(const std::string& folder, const std::fu
                kill_points::Reaches(child, static_cast<int>(call.entry.args[0]), followed) &&
                kill_points::OpenedPath(child, call) != followed;
       },
-      act, after, stops_every);
+      act, after, from_then_on, every);
 }
 
 // The same for each look-up of a file's status in `folder`, by its name, as where the disk cannot read what the folder

@@ -1439,8 +1439,9 @@ TEST_F(FourPlayers, EachLookUpThatTheDiskFailsCostsNothing) {
 // from there on: the launch, a new player, a rename, a delete of a player with a file set aside, a save of his game
 // (or of Ann's where he is gone), and a choice of another player. Each change either goes through, and the next launch
 // on a disk that reads shows it, or the player is told at the time; no player is lost or holds another's game, no file
-// set aside is lost, and the menu can be reached. A disk that stops is stopped at every third operation: one that
-// stops a step later fails the same changes, and the sweep keeps to a few seconds.
+// set aside is lost, and the menu can be reached. A disk that stops is stopped at every third operation, as one that
+// stops a step later fails much the same changes; and under the address checker, which slows each run, the sweep takes
+// every second operation, so that it keeps to some seconds.
 class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInterface<std::tuple<bool, bool>> {};
 
 TEST_P(ChangesOnAFailingDisk, ReachTheDiskOrAreTold) {
@@ -1530,11 +1531,16 @@ TEST_P(ChangesOnAFailingDisk, ReachTheDiskOrAreTold) {
     for (const auto& [name, content] : now) {
       if (!before.contains(name)) std::filesystem::remove(folder.Path(name));
     }
+    // Put back as plain writes: the next run reads them, and no crash comes in between.
     for (const auto& [name, content] : before) {
-      if (!now.contains(name) || now[name] != content) folder.Write(name, content);
+      if (!now.contains(name) || now[name] != content) std::ofstream(folder.Path(name), std::ios::binary) << content;
     }
   };
-  constexpr int STOPS_EVERY = 3;
+#ifdef __SANITIZE_ADDRESS__
+  constexpr int EVERY = 2;
+#else
+  constexpr int EVERY = 1;
+#endif
   const auto restrict = [&] {
     if (unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
   };
@@ -1545,7 +1551,7 @@ TEST_P(ChangesOnAFailingDisk, ReachTheDiskOrAreTold) {
         check(point);
         restrict();
       },
-      from_then_on ? STOPS_EVERY : 0);
+      from_then_on, from_then_on ? 3 * EVERY : EVERY);
   restricted.reset();
   EXPECT_GT(points, 0) << "this system lets no process make another's calls fail";
   munmap(outcome, sizeof(Outcomes));
