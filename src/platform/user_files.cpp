@@ -71,9 +71,11 @@ Found UserFiles::Look(const std::string& name) const {
   ReadProblem problem;
   Found opened = Found::There;
   if (!folder_.Read(name, MAX_FILE_SIZE, problem)) opened = problem.missing ? Found::Gone : Found::Unknown;
-  if (unanswered_.insert(name).second) {
-    log_.Error("cannot look up ", Path(name), opened == Found::Unknown ? ", nor open it: " : ": ", problem.what,
-               opened == Found::Unknown ? "" : " (opening it tells)");
+  if (!unanswered_.insert(name).second) return opened;
+  if (opened == Found::Unknown) {
+    log_.Error("cannot look up ", Path(name), ", nor open it: ", problem.what);
+  } else {
+    log_.Error("cannot look up ", Path(name), "; opening it tells whether it is there");
   }
   return opened;
 }

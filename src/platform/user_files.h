@@ -31,8 +31,9 @@ class UserFiles {
   // Far above any real save, which is under 100 kB. A larger file is not read at all: read, it could take many times
   // its size in memory. Nor is one written, so that whatever is saved can be read back.
   static constexpr std::size_t MAX_FILE_SIZE = 8 << 20;
-  // A file is set aside at most once a launch, so a folder with this many of one file set aside has been filled by
-  // something else than the game: the search for a free number stops there rather than run on without end.
+  // The game sets a file aside only as it finds it damaged: a folder with this many of one file set aside was filled
+  // by something else, or its file system answers every name as taken, and the search for a free number stops there
+  // rather than run on without end.
   static constexpr int MOST_SET_ASIDE = 1000;
 
   UserFiles(Folder folder, const Log& log, FolderUse use = FolderUse::Own);

@@ -1671,6 +1671,27 @@ TEST_F(FourPlayers, AFileSetAsideTakesThePlaceOfNoneWhereTheSystemCannotRefuseAT
   }
 }
 
+// A file system that answers every rename onto a free name as one taken: the search for a free number to set Bob's
+// damaged file aside under ends, his file stays as it is, and his save fails, told, rather than the game hanging.
+TEST_F(FourPlayers, TheSearchForANameToSetAsideUnderEnds) {
+  folder.Write("profile-2.json", "{ half a save");
+  const int failed = FailEveryCall(
+      [](pid_t, const __ptrace_syscall_info& call) {
+        return call.entry.nr == SYS_renameat2 && (call.entry.args[4] & RENAME_NOREPLACE) != 0;
+      },
+      [&] {
+        ProfileStore store = Launch();
+        EXPECT_TRUE(store.Select("Bob"));
+        EXPECT_FALSE(store.Load());
+        EXPECT_FALSE(store.Save(State(2)));
+        EXPECT_TRUE(store.Failures().TakeNotice());
+      },
+      EEXIST);
+  ASSERT_GE(failed, UserFiles::MOST_SET_ASIDE) << "this system lets no process make another's calls fail";
+  EXPECT_EQ(folder.Read("profile-2.json"), "{ half a save");
+  EXPECT_FALSE(folder.Read("profile-2.json.damaged-1"));
+}
+
 TEST_F(SavedFiles, ADamagedListWithNothingToOfferIsReported) {
   const std::string damage = R"({"version": 1, "content": {"profiles": [{"name": "Ann", "number": "../x"}]}})";
   folder.Write("profiles.json", damage);
