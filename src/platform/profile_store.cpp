@@ -61,12 +61,12 @@ std::string AsStored(std::string_view name) { return Utf8Encode(Utf8Decode(name)
 
 ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files_(std::move(folder), log, use) {
   files_.CountUnreadIn(failures_);
-  bool unknown = false;
-  ReadProfiles(unknown);
+  ReadProfiles();
+  list_changed_ = false;
   // Nothing that would offer a profile could be read: this is no first launch, and a profile made now could take the
   // place of one that could not be read. The folder is used as one that cannot be read, which the player is told of
   // rather than of each file.
-  if (profiles_.empty() && use == FolderUse::Own && (names_unread_ || files_.CouldNotList() || unknown)) {
+  if (profiles_.empty() && use == FolderUse::Own && (AListWaits() || files_.CouldNotList() || !unoffered_.empty())) {
     log.Error("cannot read the saves: nothing in their folder can be read now; nothing is saved there until the game",
               " closes");
     files_.TakeAsUnreadable();
@@ -75,62 +75,28 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
   }
 }
 
-void ProfileStore::ReadProfiles(bool& unknown) {
+void ProfileStore::ReadProfiles() {
   const bool has_list = files_.Look(LIST_FILE) == Found::There;
   Value damaged_list, damaged_copy;
   // Read even where it seems not to be there: the disk may have failed to look it up.
   const std::optional<Value> list = ReadList(LIST_FILE, damaged_list);
   // Read even while the list reads well: a damaged copy is set aside before a save can write over it.
   const std::optional<Value> copy = ReadList(LIST_COPY, damaged_copy);
+  const Value& list_entries = list ? *list : damaged_list;
   const Value& copy_entries = copy ? *copy : damaged_copy;
-  std::set<int> on_disk;
-  const std::optional<std::vector<std::string>> names = files_.Names();
-  // A folder that the disk failed to list is listed again by a launch on a disk that reads.
-  listed_ = names || files_.CouldNotList();
-  if (names) {
-    for (const std::string& file : *names) {
-      if (const int number = StateNumber(file)) on_disk.insert(number);
-    }
-  } else {
-    // A folder that may be written but not listed: each file that a list names is looked up by its name, and only
-    // one that none names stays unfound.
-    for (const Value* entries : {list ? &*list : &damaged_list, &copy_entries}) {
-      for (const Value& entry : (*entries)["profiles"].Items()) {
-        const int number = entry["number"].AsInt().value_or(0);
-        if (number <= 0) continue;
-        const Found file = files_.Look(StateFile(number));
-        if (file == Found::There) on_disk.insert(number);
-        unknown = unknown || file == Found::Unknown;
-      }
-    }
-  }
-  // A profile whose file was set aside, with nothing saved in its place, is offered by the file set aside, whichever
-  // list names it: the file stands for the profile's own until a delete marks it as gone (MarkDeleted).
-  for (const Value* entries : {list ? &*list : &damaged_list, &copy_entries}) {
+  for (const Value* entries : {&list_entries, &copy_entries}) {
     for (const Value& entry : (*entries)["profiles"].Items()) {
-      const int number = entry["number"].AsInt().value_or(0);
-      if (number > 0) named_.insert(number);
-      if (number <= 0 || on_disk.contains(number)) continue;
-      const Found stands = StandsBySetAsideFile(number);
-      if (stands == Found::There) on_disk.insert(number);
-      unknown = unknown || stands == Found::Unknown;
+      if (const int number = entry["number"].AsInt().value_or(0); number > 0) named_.insert(number);
     }
   }
-  names_unread_ = files_.CouldNotRead(LIST_FILE) || files_.CouldNotRead(LIST_COPY);
-  // Where the disk failed to list the folder, a profile that the lists name may have a file there all the same (one
-  // set aside under a later number, say), and so where it failed to look up one that they name: such a profile is not
-  // offered, as neither it nor its delete is known for sure, and the lists stay as they are, to offer it at the next
-  // launch. So does a list that could not be read, also once it reads: the profiles are offered without what it
-  // holds, and a save over it could drop names that the game never saw.
-  for (const char* file : {LIST_FILE, LIST_COPY}) {
-    if (files_.CouldNotList() || unknown || files_.CouldNotRead(file)) files_.LeaveAsItIs(file);
-  }
-  // A list that the disk could not read may name every profile that the other one lacks: no name is lost, and it is
-  // there again at the next launch, since nothing is written in its place meanwhile.
-  const bool unread = files_.CouldNotRead(LIST_FILE) || files_.CouldNotRead(LIST_COPY);
+  const FilesFound found = FindFiles();
+  KeepUnoffered({&list_entries, &copy_entries}, found);
+  // A list that the disk could not read may name every profile that the other one lacks: no name is lost, as it is
+  // read again before anything is written in its place.
+  const bool unread = AListWaits();
   if (!list) {
-    Relist({&copy_entries, &damaged_list}, on_disk);
-    list_damaged_ = has_list && profiles_.empty() && !files_.CouldNotRead(LIST_FILE);
+    Relist({&copy_entries, &damaged_list}, found.on_disk);
+    list_damaged_ = has_list && profiles_.empty() && !files_.WaitsToBeRead(LIST_FILE);
     names_lost_ = names_lost_ && !unread;
     return;
   }
@@ -138,18 +104,105 @@ void ProfileStore::ReadProfiles(bool& unknown) {
   // otherwise is damaged, however well it reads. It goes first then, and the copy still names what it lacks.
   std::set<int> listed;
   for (const Value& entry : (*list)["profiles"].Items()) listed.insert(entry["number"].AsInt().value());
-  if ((copy && *copy != *list) || !std::ranges::includes(listed, on_disk)) {
-    Relist({&*list, &copy_entries}, on_disk);
+  if ((copy && *copy != *list) || !std::ranges::includes(listed, found.on_disk)) {
+    Relist({&*list, &copy_entries}, found.on_disk);
     names_lost_ = names_lost_ && !unread;
     return;
   }
   for (const Value& entry : (*list)["profiles"].Items()) {
     // A delete takes the file before the list: one that was stopped in between leaves a name with nothing to offer.
     const int number = entry["number"].AsInt().value();
-    if (!on_disk.contains(number)) continue;
+    if (!found.on_disk.contains(number)) continue;
     profiles_.push_back({entry["name"].ToString(), number, entry["numbered_name"].AsBool().value_or(false)});
   }
   if (!Select((*list)["current"].ToString()) && !profiles_.empty()) current_ = profiles_.front().name;
+}
+
+// Where the folder can be listed, its listing tells of every profile's file. Where it cannot, each file that a list
+// names is looked up by its name, and only one that none names stays unfound.
+ProfileStore::FilesFound ProfileStore::FindFiles() {
+  FilesFound found;
+  const std::optional<std::vector<std::string>> names = files_.Names();
+  // A folder that the disk failed to list is listed again by a launch on a disk that reads.
+  listed_ = names || files_.CouldNotList();
+  std::set<int> unsure;
+  if (names) {
+    for (const std::string& file : *names) {
+      if (const int number = StateNumber(file)) found.on_disk.insert(number);
+    }
+  } else {
+    for (const int number : named_) {
+      const Found file = files_.Look(StateFile(number));
+      if (file == Found::There) found.on_disk.insert(number);
+      if (file == Found::Unknown) unsure.insert(number);
+    }
+  }
+  // A profile whose file was set aside, with nothing saved in its place, is offered by the file set aside, whichever
+  // list names it: the file stands for the profile's own until a delete marks it as gone (MarkDeleted).
+  for (const int number : named_) {
+    if (found.on_disk.contains(number)) continue;
+    const Found stands = StandsBySetAsideFile(number);
+    if (stands == Found::There) found.on_disk.insert(number);
+    if (stands == Found::Unknown) unsure.insert(number);
+  }
+  for (const int number : unsure) {
+    if (!found.on_disk.contains(number)) found.in_doubt.insert(number);
+  }
+  return found;
+}
+
+// A profile that the lists name, but whose file, file set aside or mark of a delete the disk failed to tell of, is not
+// offered, as neither it nor its delete is known for sure; but every list written keeps it, to be offered by a launch
+// on a disk that reads. The player is told that some saves cannot be read.
+void ProfileStore::KeepUnoffered(std::initializer_list<const Value*> lists, const FilesFound& found) {
+  for (const Value* entries : lists) {
+    int previous = 0;
+    for (const Value& entry : (*entries)["profiles"].Items()) {
+      if (!IsSoundEntry(entry)) continue;
+      const int number = entry["number"].AsInt().value(), after = std::exchange(previous, number);
+      if (!found.in_doubt.contains(number) || std::ranges::count(unoffered_, number, &Profile::number) > 0) continue;
+      unoffered_.push_back(
+          {AsStored(entry["name"].ToString()), number, entry["numbered_name"].AsBool().value_or(false), after});
+    }
+  }
+  if (!unoffered_.empty()) failures_.FailToRead();
+}
+
+bool ProfileStore::AListWaits() const { return files_.WaitsToBeRead(LIST_FILE) || files_.WaitsToBeRead(LIST_COPY); }
+
+// A list that the disk failed to read is read again before anything is written in its place or a number is given.
+// Once it reads, what it names is laid under what this run changed: a profile that this run neither offers nor
+// deleted is kept in every list written, and one offered under a number takes back the name that it gives.
+void ProfileStore::ReadListsAgain() {
+  if (IsShared()) return;
+  for (const char* file : {LIST_FILE, LIST_COPY}) {
+    if (!files_.WaitsToBeRead(file)) continue;
+    Value damaged;
+    const std::optional<Value> list = ReadList(file, damaged);
+    if (!files_.WaitsToBeRead(file)) TakeIn(list ? *list : damaged);
+  }
+}
+
+void ProfileStore::TakeIn(const Value& list) {
+  int previous = 0;
+  for (const Value& entry : list["profiles"].Items()) {
+    if (!IsSoundEntry(entry)) continue;
+    const int number = entry["number"].AsInt().value(), after = std::exchange(previous, number);
+    named_.insert(number);
+    if (deleted_.contains(number) || std::ranges::count(unoffered_, number, &Profile::number) > 0) continue;
+    const std::string name = AsStored(entry["name"].ToString());
+    const bool numbered = entry["numbered_name"].AsBool().value_or(false);
+    const auto offered = std::ranges::find(profiles_, number, &Profile::number);
+    if (offered == profiles_.end()) {
+      // One whose name a player of this run has taken is kept under its number.
+      const bool taken = IsTaken(name, nullptr);
+      unoffered_.push_back({taken ? Cat("PLAYER ", number) : name, number, numbered || taken, after});
+    } else if (offered->numbered_name && !numbered && !IsTaken(name, &*offered)) {
+      if (offered->name == current_) current_ = name;
+      offered->name = name;
+      offered->numbered_name = false;
+    }
+  }
 }
 
 // A list that is not sound is set aside, and its content is left in `damaged` to be read entry by entry.
@@ -252,13 +305,21 @@ CurrentProfile ProfileStore::Current() const {
 bool ProfileStore::Select(std::string_view name) {
   const Profile* profile = Find(name);
   if (!profile) return false;
-  if (profile->name != current_) kept_.reset();
+  if (profile->name != current_) {
+    kept_.reset();
+    list_changed_ = true;
+  }
   current_ = profile->name;
   return true;
 }
 
 bool ProfileStore::Add(std::string_view name) {
   if (!IsFreeName(name, nullptr)) return false;
+  // A player that the lists name but this run could not offer keeps her name.
+  const std::string comparable = ComparableName(name);
+  if (std::ranges::any_of(unoffered_, [&](const Profile& other) { return ComparableName(other.name) == comparable; })) {
+    return false;
+  }
   const std::optional<int> number = FreeNumber();
   if (!number) {
     failures_.FailToRead();
@@ -267,6 +328,7 @@ bool ProfileStore::Add(std::string_view name) {
   // To this game, whatever could not be looked up under that number is gone.
   if (IsShared()) files_.Remove(StateFile(*number));
   profiles_.push_back({AsStored(name), *number});
+  list_changed_ = true;
   list_damaged_ = false;
   if (current_.empty()) Select(name);
   return true;
@@ -280,6 +342,7 @@ bool ProfileStore::Rename(std::string_view name, std::string_view new_name) {
   profile.name = AsStored(new_name);
   profile.numbered_name = false;
   if (is_current) current_ = profile.name;
+  list_changed_ = true;
   // Where the list cannot be written the name lasts in memory, as a new profile's does, and the failure is told as
   // that of any save: the name is not taken for all that.
   CountSave([&] { return WriteList(profiles_, current_); });
@@ -294,11 +357,12 @@ bool ProfileStore::HasNumberedName(std::string_view name) const {
 bool ProfileStore::TakeNoticeOfLostNames() { return std::exchange(names_lost_, false); }
 
 bool ProfileStore::Delete(std::string_view name) {
+  ReadListsAgain();
   const Profile* found = Find(name);
   if (!found) return false;
   const Profile doomed = *found;
   // Its name may be in a list that could not be read: the player cannot tell whose game this is.
-  if (doomed.numbered_name && names_unread_) return StopDelete();
+  if (doomed.numbered_name && AListWaits()) return StopDelete();
   std::vector<Profile> rest = profiles_;
   std::erase_if(rest, [&](const Profile& profile) { return profile.number == doomed.number; });
   std::string current = current_;
@@ -307,21 +371,25 @@ bool ProfileStore::Delete(std::string_view name) {
   // The file goes first: a file that no list names would be offered again under a number, whereas a name whose file
   // is gone is passed over (unless a file of it was set aside: then the list first gives way to its copy, and the file
   // goes by a rename to the mark of the delete). Where the file stays, so do the profile and its name.
-  const std::string file = StateFile(doomed.number);
   bool mark_kept_state = false;
   const std::size_t refusals = files_.Refusals();
-  const bool unread = files_.CouldNotRead(file);
   // Where the disk fails to tell whether a file of it was set aside, the delete marks it all the same: a mark without
   // one costs nothing.
-  const bool gone = files_.WasSetAside(file) != Found::Gone
-                        ? LeaveListToCopy() && MarkDeleted(doomed.number, mark_kept_state)
-                        : files_.Remove(file);
-  if (!gone) {
-    // One that a file which could not be read stands in the way of is told as such: the player sees it stay.
-    if (files_.Refusals() != refusals || files_.CouldNotRead(file) != unread) return StopDelete();
+  Change removal = Change::Failed;
+  if (files_.WasSetAside(StateFile(doomed.number)) == Found::Gone) {
+    removal = files_.Remove(StateFile(doomed.number)) ? Change::Made : Change::Failed;
+  } else if (LeaveListToCopy()) {
+    removal = MarkDeleted(doomed.number, mark_kept_state);
+  }
+  // One that a file which could not be read stands in the way of is told as such: the player sees it stay.
+  if (removal == Change::Failed && files_.Refusals() != refusals) removal = Change::Stopped;
+  if (removal == Change::Stopped) return StopDelete();
+  if (removal == Change::Failed) {
     failures_.Fail(FailedSaves::Of::Profiles);
     return false;
   }
+  deleted_.insert(doomed.number);
+  list_changed_ = true;
   CountSave([&] { return WriteList(rest, current); });
   // Counted after the list: a list that is written ends a run of failures that the player was told of, and would end
   // this one with it untold.
@@ -351,21 +419,21 @@ bool ProfileStore::LeaveListToCopy() {
 // own goes by a rename to the mark of a delete, which then stays beside the files set aside, empty. A profile of which
 // only the files set aside are left is gone once the mark is made. Where the mark keeps what the file held, as it
 // could not be emptied, it marks the delete all the same, which `kept_state` tells: a save that failed.
-bool ProfileStore::MarkDeleted(int number, bool& kept_state) {
+ProfileStore::Change ProfileStore::MarkDeleted(int number, bool& kept_state) {
   const std::string file = StateFile(number), mark = DeletedMark(number);
+  const auto made = [](bool done) { return done ? Change::Made : Change::Failed; };
   // Nothing that is done in a shared folder lasts.
-  if (files_.IsShared()) return files_.Remove(file);
+  if (files_.IsShared()) return made(files_.Remove(file));
   switch (files_.Look(file)) {
-    case Found::Gone: return files_.MakeEmpty(mark);
-    case Found::Unknown:
-      // Taken for gone, it would stay beside the mark, to be offered again under its number.
-      files_.LeaveAsItIs(file);
-      return false;
+    case Found::Gone: return made(files_.MakeEmpty(mark));
+    // Taken for gone, it would stay beside the mark, to be offered again under its number. It stays as it is, and
+    // the profile with it, to be saved as before.
+    case Found::Unknown: return Change::Stopped;
     case Found::There: break;
   }
-  if (!files_.Rename(file, mark)) return false;
+  if (!files_.Rename(file, mark)) return Change::Failed;
   kept_state = !files_.MakeEmpty(mark);  // what it held is no one's now
-  return true;
+  return Change::Made;
 }
 
 Found ProfileStore::StandsBySetAsideFile(int number) const {
@@ -385,7 +453,7 @@ std::optional<Value> ProfileStore::Load() {
 
 bool ProfileStore::CouldNotReadCurrent() const {
   const Profile* profile = Find(current_);
-  return profile && files_.CouldNotRead(StateFile(profile->number));
+  return profile && files_.WaitsToBeRead(StateFile(profile->number));
 }
 
 bool ProfileStore::CurrentWaitsToBeSetAside() const {
@@ -424,25 +492,22 @@ bool ProfileStore::Save(const Value& state) {
   // which is passed over, rather than a file that no list names, which would be offered under a number as a profile
   // whose name was lost.
   const std::string file = StateFile(profile->number);
-  bool kept = true;
+  bool findable = true;  // by the next launch, whatever this save wrote
   const bool saved = CountSave([&] {
     if (files_.Look(file) == Found::There) return files_.Write(file, state) && WriteList(profiles_, current_);
-    // Where only the copy of the list failed, the list names the profile all the same. Where the list stays as it is,
-    // as one that could not be read, the copy names it in its place, else its file alone, which the next launch finds
-    // as a profile whose name is lost; but only in a folder that it can list.
+    // Where only the copy of the list was written, as the list could not be read or written, the copy names the
+    // profile; where neither was, a folder that can be listed offers its file alone, under its number.
     bool listed = false;
     const bool whole = WriteList(profiles_, current_, &listed);
-    if (!listed && files_.CouldNotRead(LIST_FILE)) {
-      listed = files_.Write(LIST_COPY, ListOf(profiles_, current_)) || listed_;
-    }
+    listed = listed || (listed_ && files_.WaitsToBeRead(LIST_FILE));
     // A file that could not be read is no new profile's, whatever its look-up found: it stays, and so does its game.
     const bool written = listed && files_.Write(file, state);
-    kept = written || (listed && files_.CouldNotRead(file));
+    findable = written || (listed && files_.WaitsToBeRead(file));
     return written && whole;
   });
   // Counted after the save, which may have written a file and so ended a run that the player was told of: a new
   // profile that no later launch would find is lost when the game closes, which the player is to know.
-  if (!kept) failures_.Fail(FailedSaves::Of::Profiles);
+  if (!findable) failures_.Fail(FailedSaves::Of::Profiles);
   return saved;
 }
 
@@ -468,39 +533,70 @@ bool ProfileStore::IsTaken(std::string_view name, const Profile* renamed) const 
   });
 }
 
-// Passes over files that no profile owns: they are what is left of the profiles of a damaged list. Passes over the
-// numbers of files set aside as well, which are another profile's: they would keep a new one listed without its file.
-// A number that the disk fails to tell of is no free one either; where it tells of none, there is none. Where the
-// folder can be listed, its listing tells of every file, and no name is looked up. While the list is kept as it is, a
-// number that it or its copy named at the launch is no free one either.
-std::optional<int> ProfileStore::FreeNumber() const {
-  constexpr int MOST_UNKNOWN = 32;
-  int unknown = 0;
-  std::optional<std::set<std::string>> listed;
-  if (const std::optional<std::vector<std::string>> names = files_.Names())
-    listed.emplace(names->begin(), names->end());
-  const auto look = [&](const std::string& file) {
-    if (!listed) return files_.Look(file);
-    return listed->contains(file) ? Found::There : Found::Gone;
+// The numbers that no file of the folder may be told apart for: none where it can be listed, as its listing tells of
+// every file and no name is looked up.
+std::optional<std::set<int>> ProfileStore::NumbersListed() const {
+  const std::optional<std::vector<std::string>> names = files_.Names();
+  if (!names) return std::nullopt;
+  std::set<int> numbers;
+  for (const std::string& name : *names) {
+    // A profile's file, a file set aside of it or the mark of its delete.
+    const std::size_t end = name.find(STATE_SUFFIX, std::size(STATE_PREFIX) - 1);
+    if (end == std::string::npos) continue;
+    if (const int number = StateNumber(name.substr(0, end + std::size(STATE_SUFFIX) - 1))) numbers.insert(number);
+  }
+  return numbers;
+}
+
+// Whether a number stands for a profile or what is left of one: taken by a profile of this run, kept in the lists, or
+// named by a file of the folder (the profile's own, one set aside, the mark of a delete). A list that names a number
+// whose files are gone is written again, without it, before a new profile's file is.
+Found ProfileStore::NumberInUse(int number, const std::optional<std::set<int>>& listed) const {
+  const auto holds = [number](const std::vector<Profile>& profiles) {
+    return std::ranges::count(profiles, number, &Profile::number) > 0;
   };
-  for (int number = 1;; ++number) {
-    if (std::ranges::count(profiles_, number, &Profile::number) > 0) continue;
-    // A list that stays as it is may name a profile under this number whose file is gone (a delete whose list could
-    // not be saved): the next launch would offer a new profile's game under that name.
-    if (named_.contains(number) && files_.CouldNotRead(LIST_FILE)) continue;
-    bool unsure = false;
-    const auto is_there = [&unsure](Found found) {
-      unsure = unsure || found == Found::Unknown;
-      return found == Found::There;
-    };
-    const std::string file = StateFile(number);
-    if (is_there(look(file)) || is_there(files_.WasSetAside(file)) || is_there(look(DeletedMark(number)))) {
-      continue;
-    }
-    // Nothing is written in a folder that this game does not own: there it is enough that no file of that number is
-    // read for the new profile (Add).
-    if (!unsure || IsShared()) return number;
-    if (++unknown == MOST_UNKNOWN) return std::nullopt;
+  if (holds(profiles_) || holds(unoffered_)) return Found::There;
+  if (listed) return listed->contains(number) ? Found::There : Found::Gone;
+  Found in_use = Found::Gone;
+  const std::string file = StateFile(number);
+  for (const Found found : {files_.Look(file), files_.WasSetAside(file), files_.Look(DeletedMark(number))}) {
+    if (found == Found::There) return Found::There;
+    if (found == Found::Unknown) in_use = Found::Unknown;
+  }
+  return in_use;
+}
+
+// While a list cannot be read, it may name a number that nothing else tells of: a profile whose file a delete took
+// before the list could be saved, or one that was listed before its file was written. A new profile then takes a
+// number above every one that the game has seen, which neither list can name but where both lists were written
+// together since; with both unread, no number can be vouched for, and the new profile is turned away.
+std::optional<int> ProfileStore::FreeNumber() {
+  ReadListsAgain();
+  // Nothing is written in a folder that this game does not own: there it is enough that no file of that number is
+  // read for the new profile (Add).
+  if (IsShared()) return LowestFreeNumber(0);
+  if (files_.WaitsToBeRead(LIST_FILE) && files_.WaitsToBeRead(LIST_COPY)) return std::nullopt;
+  if (!AListWaits()) return LowestFreeNumber(0);
+  int highest = 0;
+  for (const std::vector<Profile>* profiles : {&profiles_, &unoffered_}) {
+    for (const Profile& profile : *profiles) highest = std::max(highest, profile.number);
+  }
+  for (const std::set<int>* numbers : {&named_, &deleted_}) {
+    if (!numbers->empty()) highest = std::max(highest, *numbers->rbegin());
+  }
+  return LowestFreeNumber(highest);
+}
+
+// Each number in doubt is one whose files the disk could neither look up nor open. So many in a row is no folder full
+// of profiles but a disk that has stopped answering, where no number can be vouched for.
+std::optional<int> ProfileStore::LowestFreeNumber(int above) const {
+  constexpr int MOST_IN_DOUBT = 32;
+  const std::optional<std::set<int>> listed = NumbersListed();
+  int in_doubt = 0;
+  for (int number = above + 1;; ++number) {
+    const Found in_use = NumberInUse(number, listed);
+    if (in_use == Found::Gone || (in_use == Found::Unknown && IsShared())) return number;
+    if (in_use == Found::Unknown && ++in_doubt == MOST_IN_DOUBT) return std::nullopt;
   }
 }
 
@@ -515,10 +611,27 @@ Value ProfileStore::ListOf(const std::vector<Profile>& profiles, const std::stri
 }
 
 bool ProfileStore::WriteList(const std::vector<Profile>& profiles, const std::string& current, bool* listed) {
-  const Value list = ListOf(profiles, current);
-  if (!files_.Write(LIST_FILE, list)) return false;
-  if (listed) *listed = true;
-  return files_.Write(LIST_COPY, list);
+  ReadListsAgain();
+  // Each one kept unoffered keeps its place, after the profile that the list gave before it.
+  std::vector<Profile> all = profiles;
+  for (const Profile& kept : unoffered_) {
+    const auto before = std::ranges::find(all, kept.after, &Profile::number);
+    all.insert(kept.after == 0 ? all.begin() : before == all.end() ? all.end() : std::next(before), kept);
+  }
+  const Value list = ListOf(all, current);
+  // The copy follows the list, so that it never tells of a change that the list lacks; but a list that still cannot
+  // be read is left as it is, and the copy alone tells of what this run changed. This save failed then, and the next
+  // one tries again.
+  const bool list_waits = !IsShared() && files_.WaitsToBeRead(LIST_FILE);
+  const bool copy_waits = !IsShared() && files_.WaitsToBeRead(LIST_COPY);
+  const bool list_written = !list_waits && files_.Write(LIST_FILE, list);
+  if (!list_written && !list_waits) return false;
+  const bool copy_written = !copy_waits && files_.Write(LIST_COPY, list);
+  if (listed) *listed = list_written || copy_written;
+  // One left as it is loses nothing where this run changed nothing that the lists hold.
+  const bool whole = (list_written || !list_changed_) && (copy_written || (copy_waits && !list_changed_));
+  if (list_written && copy_written) list_changed_ = false;
+  return whole;
 }
 
 bool ProfileStore::StopDelete() {

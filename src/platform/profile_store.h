@@ -95,23 +95,39 @@ class ProfileStore {
     std::string name;
     int number;  // names its file
     bool numbered_name = false;
+    int after = 0;  // of one kept unoffered: the number of the profile that the list gave before it, or 0
+  };
+  // What a delete did: made, stopped by what could not be read, or failed otherwise.
+  enum class Change { Made, Stopped, Failed };
+  // The numbers of the profiles whose files the launch found, and of those that the lists name but whose files the
+  // disk failed to tell of.
+  struct FilesFound {
+    std::set<int> on_disk, in_doubt;
   };
 
-  // Finds the profiles. `unknown` is set where a look-up that would tell of one failed.
-  void ReadProfiles(bool& unknown);
+  void ReadProfiles();
+  FilesFound FindFiles();
+  void KeepUnoffered(std::initializer_list<const Value*> lists, const FilesFound& found);
   std::optional<Value> ReadList(const std::string& file, Value& damaged);
+  bool AListWaits() const;
+  void ReadListsAgain();
+  void TakeIn(const Value& list);
   void Relist(std::initializer_list<const Value*> lists, const std::set<int>& on_disk);
   const Profile* Find(std::string_view name) const;
   bool IsFreeName(std::string_view name, const Profile* renamed) const;
   bool IsTaken(std::string_view name, const Profile* renamed) const;
-  std::optional<int> FreeNumber() const;
+  std::optional<int> FreeNumber();
+  std::optional<int> LowestFreeNumber(int above) const;
+  std::optional<std::set<int>> NumbersListed() const;
+  Found NumberInUse(int number, const std::optional<std::set<int>>& listed) const;
   static Value ListOf(const std::vector<Profile>& profiles, const std::string& current);
-  // The list, then its copy: false where either could not be written. `listed` is set where the list was.
+  // The list, then its copy, with the profiles kept unoffered: false where either could not be written. `listed` is
+  // set where either was.
   bool WriteList(const std::vector<Profile>& profiles, const std::string& current, bool* listed = nullptr);
   // Runs `save` and counts what it did: whether it saved, and whether it changed a file.
   bool CountSave(const std::function<bool()>& save);
   bool LeaveListToCopy();
-  bool MarkDeleted(int number, bool& kept_state);
+  Change MarkDeleted(int number, bool& kept_state);
   // There where a file set aside stands for the profile, Gone where none does or a delete marked it.
   Found StandsBySetAsideFile(int number) const;
   bool StopDelete();
@@ -122,10 +138,12 @@ class ProfileStore {
   bool listed_ = false;  // the folder could be listed at the launch, or failed to be only as the disk did
   bool list_damaged_ = false;
   bool names_lost_ = false;
-  bool names_unread_ = false;  // the list or its copy could not be read at the launch
   bool read_none_ = false;
   bool stopped_delete_ = false;
-  std::set<int> named_;  // the numbers that the list or its copy gave at the launch
+  bool list_changed_ = false;       // the player changed what the lists hold since they were last written
+  std::set<int> named_;             // the numbers that the list or its copy gave, at the launch or read again since
+  std::set<int> deleted_;           // the numbers of the profiles deleted in this run
+  std::vector<Profile> unoffered_;  // named by a list, but whose files the disk failed to tell of: kept, not offered
   FailedSaves failures_;
   std::optional<Value> kept_;
 };

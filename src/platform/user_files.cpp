@@ -68,14 +68,38 @@ void UserFiles::TakeAsUnreadable() {
 
 Found UserFiles::Look(const std::string& name) const {
   if (memory_.contains(name)) return Found::There;
-  return OnDisk(name) ? folder_.Look(name) : Found::Gone;
+  if (!OnDisk(name)) return Found::Gone;
+  const Found found = folder_.Look(name);
+  if (found != Found::Unknown) return found;
+  // A disk may fail to tell of a name and still read the file: what reads is there, and what is not there cannot be
+  // opened. Anything else tells nothing.
+  ReadProblem problem;
+  Found opened = Found::There;
+  if (!folder_.Read(name, MAX_FILE_SIZE, problem)) opened = problem.missing ? Found::Gone : Found::Unknown;
+  if (!unanswered_.insert(name).second) return opened;
+  if (opened == Found::Unknown) {
+    log_.Error("cannot look up ", Path(name), ", nor open it: ", problem.what);
+  } else {
+    log_.Error("cannot look up ", Path(name), "; opening it tells whether it is there");
+  }
+  return opened;
+}
+
+std::optional<std::vector<std::string>> UserFiles::List() const {
+  std::optional<std::vector<std::string>> names = folder_.Names(&listing_unread_);
+  if (!names && !std::exchange(listing_logged_, true)) {
+    log_.Error("cannot list ", folder_.Path(),
+               listing_unread_ ? ": the disk fails to read it" : ": it may not be listed",
+               "; its files are looked up by name");
+  }
+  return names;
 }
 
 std::optional<std::vector<std::string>> UserFiles::Names() const {
   std::set<std::string> names;
   for (const auto& [name, content] : memory_) names.insert(name);
   if (!InMemory()) {
-    const std::optional<std::vector<std::string>> listed = folder_.Names(&listing_unread_);
+    const std::optional<std::vector<std::string>> listed = List();
     if (!listed) return std::nullopt;
     for (const std::string& name : *listed) {
       if (!hidden_.contains(name)) names.insert(name);
@@ -136,8 +160,8 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
     log_.Error("cannot save ", Path(name), ": it would be larger than ", MAX_FILE_SIZE, " bytes");
     return false;
   }
-  if (CouldNotRead(name)) {
-    log_.Error("cannot save ", Path(name), ": it could not be read, and nothing takes its place");
+  if (WaitsToBeRead(name)) {
+    log_.Error("cannot save ", Path(name), ": the disk failed to read it, and nothing takes its place until it reads");
     ++refusals_;
     return false;
   }
@@ -174,8 +198,8 @@ bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
     hidden_.insert(name);
     return true;
   }
-  if (CouldNotRead(name)) {
-    log_.Error("leaving ", name, " as it is, though ", reason, ": it could not be read before");
+  if (WaitsToBeRead(name)) {
+    log_.Error("leaving ", name, " as it is, though ", reason, ": the disk failed to read it before");
     ++refusals_;
     return false;
   }
@@ -185,7 +209,7 @@ bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
   // look-up that the disk failed would take a file for gone, and leave it to be saved over, or another set aside for
   // none, and put this one in its place.
   std::error_code error;
-  for (int number = 1;; ++number) {
+  for (int number = 1; number <= MOST_SET_ASIDE; ++number) {
     error = folder_.RenameUnlessTaken(name, AsideName(name, number));
     if (error != std::errc::file_exists) break;
   }
@@ -206,7 +230,7 @@ Found UserFiles::WasSetAside(const std::string& name) const {
   if (!OnDisk(name)) return Found::Gone;
   if (!set_aside_ && listing_unread_) set_aside_listed_ = false;
   if (!std::exchange(set_aside_listed_, true)) {
-    if (const std::optional<std::vector<std::string>> names = folder_.Names(&listing_unread_)) {
+    if (const std::optional<std::vector<std::string>> names = List()) {
       set_aside_.emplace();
       for (const std::string& file : *names) {
         if (std::string from = SetAsideFrom(file); !from.empty()) set_aside_->insert(std::move(from));
@@ -215,27 +239,22 @@ Found UserFiles::WasSetAside(const std::string& name) const {
   }
   if (set_aside_) return set_aside_->contains(name) ? Found::There : Found::Gone;
   // The game sets a file aside under the first number that is free.
-  const Found first = folder_.Look(AsideName(name, 1));
+  const Found first = Look(AsideName(name, 1));
   return first == Found::Gone && listing_unread_ ? Found::Unknown : first;
 }
 
 // Once for each file, until it reads whole. A folder that cannot be read at all is told of as such.
 void UserFiles::CountUnread(const std::string& name, bool not_allowed) {
-  if (!CouldNotRead(name) && unread_counted_in_ && use_ != FolderUse::Unreadable) {
+  if (!WaitsToBeRead(name) && unread_counted_in_ && use_ != FolderUse::Unreadable) {
     unread_counted_in_->FailToRead(not_allowed);
   }
-}
-
-void UserFiles::LeaveAsItIs(const std::string& name) {
-  CountUnread(name);
-  left_.insert(name);
 }
 
 bool UserFiles::Rename(const std::string& name, const std::string& new_name) {
   if (InMemory() || IsShared() || still_to_set_aside_.contains(name) || still_to_set_aside_.contains(new_name)) {
     return false;
   }
-  if (CouldNotRead(name) || CouldNotRead(new_name)) {
+  if (WaitsToBeRead(name) || WaitsToBeRead(new_name)) {
     log_.Error("cannot rename ", Path(name), " to ", new_name, ": what could not be read stays where it is");
     ++refusals_;
     return false;
@@ -249,8 +268,8 @@ bool UserFiles::Rename(const std::string& name, const std::string& new_name) {
 
 bool UserFiles::MakeEmpty(const std::string& name) {
   if (InMemory() || IsShared()) return false;
-  if (CouldNotRead(name)) {
-    log_.Error("cannot empty ", Path(name), ": it could not be read, and nothing takes its place");
+  if (WaitsToBeRead(name)) {
+    log_.Error("cannot empty ", Path(name), ": the disk failed to read it, and nothing takes its place until it reads");
     ++refusals_;
     return false;
   }

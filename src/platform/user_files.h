@@ -31,6 +31,10 @@ class UserFiles {
   // Far above any real save, which is under 100 kB. A larger file is not read at all: read, it could take many times
   // its size in memory. Nor is one written, so that whatever is saved can be read back.
   static constexpr std::size_t MAX_FILE_SIZE = 8 << 20;
+  // The game sets a file aside only as it finds it damaged: a folder with this many of one file set aside was filled
+  // by something else, or its file system answers every name as taken, and the search for a free number stops there
+  // rather than run on without end.
+  static constexpr int MOST_SET_ASIDE = 1000;
 
   UserFiles(Folder folder, const Log& log, FolderUse use = FolderUse::Own);
 
@@ -43,10 +47,11 @@ class UserFiles {
   // From now on the folder is used as one that cannot be read: nothing in it changes until the game closes.
   void TakeAsUnreadable();
 
-  // Whether the file is there: Unknown where the disk fails to look it up.
+  // Whether the file is there. Where the disk fails to look it up, the file is opened to tell, and only where that
+  // fails too is the answer Unknown. Each name whose look-up fails is logged once.
   Found Look(const std::string& name) const;
   // The names of the files there; empty where the folder may not be listed, though its files can still be read by
-  // their names.
+  // their names. A listing that fails is logged, once.
   std::optional<std::vector<std::string>> Names() const;
   // Empty for a missing file. One that is unreadable, of another version or fails the check is set aside.
   // Only a regular file is read, never through a symbolic link: anything else is set aside like a damaged file.
@@ -54,13 +59,9 @@ class UserFiles {
   // written or renamed in its place, nor is it set aside, until it is read whole again (sound or damaged), since then
   // nothing that it holds is unknown any more.
   std::optional<Value> Read(const std::string& name, const Check& is_sound);
-  // Whether the file is not to be written over: the disk failed to read it, or this user may not, and it has not been
-  // read whole since; or it is left as it is.
-  bool CouldNotRead(const std::string& name) const { return unread_.contains(name) || left_.contains(name); }
-  // Keeps a file as it is until the game closes, as one that the disk could not read, whatever a later read finds, and
-  // tells of it: for one that what could not be read may have stood for, or whose reading again would not put back
-  // what the game took in its place meanwhile.
-  void LeaveAsItIs(const std::string& name);
+  // Whether the file waits to be read whole before anything is written in its place: the disk failed to read it, or
+  // this user may not, and no Read since has read it. A Read that reads it whole ends the wait.
+  bool WaitsToBeRead(const std::string& name) const { return unread_.contains(name); }
   // Whether the disk failed to list the folder since the game started: what it holds is not known for sure.
   bool CouldNotList() const { return listing_unread_; }
   // How many changes were turned away so far, as they would have taken the place of a file that could not be read.
@@ -75,7 +76,8 @@ class UserFiles {
   // False when the file is still there.
   bool Remove(const std::string& name);
   // Renames the file to NAME.damaged-N, under the first number that no file has: it never takes the place of one.
-  // Where the rename fails, the file waits to be set aside, and nothing is written in its place meanwhile.
+  // Where the rename fails, or the first MOST_SET_ASIDE numbers are all taken, the file waits to be set aside, and
+  // nothing is written in its place meanwhile.
   bool SetAside(const std::string& name, std::string_view reason);
   // Whether the file was found damaged but could not be set aside, as on a disk that takes no changes: it stays as it
   // is, and nothing is written in its place until it can be.
@@ -94,6 +96,7 @@ class UserFiles {
  private:
   std::string Path(const std::string& name) const;
   void CountUnread(const std::string& name, bool not_allowed = false);
+  std::optional<std::vector<std::string>> List() const;
   bool InMemory() const;
   bool OnDisk(const std::string& name) const;
 
@@ -108,8 +111,9 @@ class UserFiles {
   mutable std::optional<std::set<std::string>> set_aside_;
   mutable bool set_aside_listed_ = false;
   mutable bool listing_unread_ = false;
-  std::set<std::string> unread_;  // not to be written over until read whole: see Read
-  std::set<std::string> left_;    // not to be written over: see LeaveAsItIs
+  std::set<std::string> unread_;              // not to be written over until read whole: see Read
+  mutable std::set<std::string> unanswered_;  // the names whose look-up failed, logged
+  mutable bool listing_logged_ = false;
   FailedSaves* unread_counted_in_ = nullptr;
   std::size_t refusals_ = 0;
   std::size_t changes_ = 0;

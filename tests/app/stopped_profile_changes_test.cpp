@@ -354,8 +354,8 @@ TEST_F(BesideASetAsideFile, ALaunchThatCannotReadSomeFilesCostsNoPlayer) {
 
 // A look-up that the disk fails tells nothing of a file: Dee, of whom only a file set aside is left, is chosen while
 // her own file cannot be looked up, and plays on afresh as she would have, untold of damage; and a new player made
-// while no free number can be looked up, in a folder that cannot be listed, is turned away as by saves that cannot be
-// read, not as by a name taken.
+// while no free number can be looked up or opened, in a folder that cannot be listed, is turned away and told so, not
+// as by a name taken.
 TEST_F(BesideASetAsideFile, ALookUpThatFailsIsNeitherDamageNorANameTaken) {
   constexpr char TO_THE_PROFILES[] = R"(launch
                                         until room rm_menu
@@ -378,12 +378,12 @@ TEST_F(BesideASetAsideFile, ALookUpThatFailsIsNeitherDamageNorANameTaken) {
   EXPECT_EQ(AtTheNextLaunch(), (Players{"Dee", EVERYONE.offered}));
 
   // The numbers from 5 on: those that a new player could take. Where the folder can be listed, its listing tells which
-  // are free: here it cannot.
+  // are free: here it cannot, and where their look-ups fail, opening them tells; here that fails as well.
   std::optional<RestrictedFolder> unlisted(std::in_place, folder.Path(), S_IWUSR | S_IXUSR);
   const std::string numbers = Cat(fs::canonical(folder.Path()).string(), "/profile-");
   const int failed = FailEveryCall(
       [&](pid_t child, const __ptrace_syscall_info& call) {
-        if (call.entry.nr != SYS_newfstatat) return false;
+        if (call.entry.nr != SYS_newfstatat && call.entry.nr != SYS_openat) return false;
         const std::string path = kill_points::OpenedPath(child, call);
         return path.starts_with(numbers) &&
                ParseInt(path.substr(numbers.size(), path.find('.', numbers.size()) - numbers.size())).value_or(0) >= 5;
@@ -394,7 +394,7 @@ TEST_F(BesideASetAsideFile, ALookUpThatFailsIsNeitherDamageNorANameTaken) {
                                           repeat 6 click wnd_dialog_addprofile_backspace
                                           type Eve
                                           click dialog_addprofile_button_left
-                                          expect prop txt_dialog_common text str_dialog_common_cannotread
+                                          expect prop txt_dialog_common text str_dialog_common_notadded
                                           click dialog_common_button_center
                                           settle
                                           click dialog_addprofile_button_right

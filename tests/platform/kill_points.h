@@ -176,16 +176,19 @@ inline int KillAtEveryChange(const std::function<void()>& act, const std::functi
 // and lets it go on to its end; then once more with none failing. `after(point)` runs in this process after each run,
 // with `point` counted from 0, or -1 for the run without a failure. Answers the number of points, or -1 where this
 // system lets no process follow another's calls and make one fail.
+// With `from_then_on`, every picked call from that one on fails, as on a disk that stops. Only every `every`-th call
+// is one to fail at.
 inline int FailAtEachCall(const std::function<bool(pid_t child, const __ptrace_syscall_info& call)>& is_picked,
-                          const std::function<void()>& act, const std::function<void(int point)>& after) {
-  for (int point = 0;; ++point) {
+                          const std::function<void()>& act, const std::function<void(int point)>& after,
+                          bool from_then_on = false, int every = 1) {
+  for (int point = 0;; point += every) {
     const pid_t child = kill_points::Follow(act);
     if (child < 0) return -1;
     const auto picked = [&](const __ptrace_syscall_info& call) { return is_picked(child, call); };
     int status = 0;
     bool failed = false;
     for (int made = 0; kill_points::RunToCall(child, status, picked); ++made) {
-      if (made == point && !(failed = kill_points::FailCall(child, EIO, status))) {
+      if ((made == point || (from_then_on && made > point)) && !(failed = kill_points::FailCall(child, EIO, status))) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         return -1;
@@ -206,6 +209,21 @@ inline int FailAtEveryOperation(const std::string& folder, const std::function<v
   return FailAtEachCall(
       [&](pid_t child, const __ptrace_syscall_info& call) { return kill_points::WorksIn(child, followed, call); }, act,
       after);
+}
+
+// The same for each operation or look-up of a file's status in `folder` that `act` makes, one failing at a time, or
+// with `from_then_on` every one from there on.
+inline int FailAtEveryOperationOrLookUp(const std::string& folder, const std::function<void()>& act,
+                                        const std::function<void(int point)>& after, bool from_then_on, int every) {
+  const std::string followed = std::filesystem::canonical(folder);
+  return FailAtEachCall(
+      [&](pid_t child, const __ptrace_syscall_info& call) {
+        if (kill_points::WorksIn(child, followed, call)) return true;
+        return call.entry.nr == SYS_newfstatat &&
+               kill_points::Reaches(child, static_cast<int>(call.entry.args[0]), followed) &&
+               kill_points::OpenedPath(child, call) != followed;
+      },
+      act, after, from_then_on, every);
 }
 
 // The same for each look-up of a file's status in `folder`, by its name, as where the disk cannot read what the folder

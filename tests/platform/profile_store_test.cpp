@@ -574,11 +574,13 @@ TEST_F(FourPlayers, ADamagedCopyIsSetAsideBeforeItIsWrittenOver) {
 // it had.
 TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
   const Offers numbered{{"PLAYER 1", 0}, {"PLAYER 2", 0}, {"PLAYER 3", 0}, {"PLAYER 4", 0}};
-  const auto play_on_as = [](const char* name) {
-    return [name](ProfileStore& store) {
+  // Where the lists are left as they are, the save of the current player's game goes through as long as she stays the
+  // one chosen, since they hold nothing that it changes.
+  const auto play_on_as = [](const char* name, bool saved = false) {
+    return [name, saved](ProfileStore& store) {
       EXPECT_TRUE(store.Select(name));
       store.Load();
-      EXPECT_FALSE(store.Save(State(4)));
+      EXPECT_EQ(store.Save(State(4)), saved);
     };
   };
   const struct {
@@ -586,15 +588,18 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
     std::set<std::string> unread;
     std::function<void(ProfileStore&)> act;
     Offers offered;  // meanwhile
+    // A list that still cannot be read when a change is to be saved in it fails that save, and the game tries again
+    // at the next: unlike a player's state, it is read again before each save.
+    bool failed_save = false;
   } cases[] = {
-      {"the list", {"profiles.json"}, play_on_as("Fay"), ALL_FOUR},
-      {"the list and its copy", {"profiles.json", "profiles-copy.json"}, play_on_as("PLAYER 4"), numbered},
+      {"the list", {"profiles.json"}, play_on_as("Fay", true), ALL_FOUR},
+      {"the list and its copy", {"profiles.json", "profiles-copy.json"}, play_on_as("PLAYER 4"), numbered, true},
       // Whose game that is, the player cannot tell.
       {"the list and its copy, at the delete of a profile under a number",
        {"profiles.json", "profiles-copy.json"},
        [](ProfileStore& store) { EXPECT_FALSE(store.Delete("PLAYER 2")); },
        numbered},
-      {"the copy", {"profiles-copy.json"}, play_on_as("Fay"), ALL_FOUR},
+      {"the copy", {"profiles-copy.json"}, play_on_as("Fay", true), ALL_FOUR},
       {"the current profile's state",
        {"profile-4.json"},
        play_on_as("Fay"),
@@ -622,7 +627,7 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
   std::map<std::string, std::optional<std::string>> before;
   for (const std::string& name : files) before[name] = folder.Read(name);
   for (const bool look_ups_too : {false, true}) {
-    for (const auto& [what, unread, act, offered] : cases) {
+    for (const auto& [what, unread, act, offered, failed_save] : cases) {
       SCOPED_TRACE(Cat(what, look_ups_too ? ", not even looked up" : ""));
       std::set<std::string> paths;
       for (const std::string& name : unread) paths.insert(folder.Path(name));
@@ -635,7 +640,7 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
             act(store);
             // A delete that it stops is told in words of its own, which tell of the files too.
             EXPECT_NE(store.Failures().TakeReadNotice(), store.TakeNoticeOfStoppedDelete());
-            EXPECT_FALSE(store.Failures().OwesNotice()) << "what it turned away was told as a failed save";
+            EXPECT_EQ(store.Failures().TakeNotice(), failed_save) << "a failed save told or not as it is";
             EXPECT_EQ(Offered(store), offered);
           },
           look_ups_too);
@@ -647,6 +652,32 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
       EXPECT_EQ(Offered(store), ALL_FOUR);
       EXPECT_EQ(Settings(folder.Path(), log).gamma, 1.25);
     }
+  }
+}
+
+// Bob's file, beside one set aside, could not be read when he was chosen, and cannot be read or looked up as he is
+// deleted: the delete is stopped and told as such, not as a save that failed, and his file stays as it is.
+TEST_F(FourPlayers, ADeleteStoppedByAFileThatCannotBeReadIsToldAsStopped) {
+  folder.Write("profile-2.json.damaged-1", "{ half a save");
+  const std::string bobs = folder.Read("profile-2.json").value();
+  for (const bool look_ups_too : {false, true}) {
+    SCOPED_TRACE(look_ups_too ? "nor looked up" : "");
+    const int failed = FailEveryOpeningOf(
+        {folder.Path("profile-2.json")},
+        [&] {
+          ProfileStore store = Launch();
+          EXPECT_TRUE(store.Select("Bob"));
+          EXPECT_FALSE(store.Load());
+          EXPECT_FALSE(store.Delete("Bob"));
+          EXPECT_TRUE(store.TakeNoticeOfStoppedDelete());
+          EXPECT_FALSE(store.Failures().TakeNotice()) << "told as a failed save";
+        },
+        look_ups_too);
+    ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
+    EXPECT_EQ(folder.Read("profile-2.json"), bobs);
+    EXPECT_EQ(folder.Read("profile-2.json.damaged-1"), "{ half a save");
+    ProfileStore store = Launch();
+    EXPECT_EQ(Offered(store), ALL_FOUR);
   }
 }
 
@@ -914,17 +945,16 @@ TEST_F(FourPlayers, ALaterFileSetAsideKeepsAProfileAsTheFirstDoes) {
   EXPECT_EQ(folder.Read("profile-2.json.damaged-2"), "{ half a save");
 }
 
-// A list that the disk failed to read at the launch stays where it is, also once it reads again: a delete that would
-// move it to its copy's place is stopped, and told as a delete stopped.
-TEST_F(FourPlayers, AListThatCouldNotBeReadIsNotMovedOnceItReads) {
+// A list that the disk failed to read at the launch is read again before it is moved or written: once it reads, a
+// delete that moves it to its copy's place goes through, and every other player is kept.
+TEST_F(FourPlayers, AListThatCouldNotBeReadIsTakenInOnceItReads) {
   folder.Write("profile-2.json.damaged-1", "{ half a save");
-  const std::set<std::string> files = folder.Files();
-  const std::string list = folder.Read("profiles.json").value(), copy = folder.Read("profiles-copy.json").value();
   const std::string unread = std::filesystem::weakly_canonical(folder.Path("profiles.json"));
   const pid_t child = kill_points::Follow([&] {
     ProfileStore store = Launch();
-    EXPECT_FALSE(store.Delete("Bob"));
-    EXPECT_TRUE(store.TakeNoticeOfStoppedDelete());
+    EXPECT_TRUE(store.Failures().TakeReadNotice());
+    EXPECT_TRUE(store.Delete("Bob"));
+    EXPECT_FALSE(store.TakeNoticeOfStoppedDelete());
     EXPECT_FALSE(store.Failures().OwesNotice());
     if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
   });
@@ -940,15 +970,16 @@ TEST_F(FourPlayers, AListThatCouldNotBeReadIsNotMovedOnceItReads) {
   }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
   EXPECT_TRUE(failed);
-  EXPECT_EQ(folder.Files(), files);
-  EXPECT_EQ(folder.Read("profiles.json"), list);
-  EXPECT_EQ(folder.Read("profiles-copy.json"), copy);
+  EXPECT_EQ(folder.Read("profile-2.json.damaged-1"), "{ half a save");
+  EXPECT_EQ(folder.Read("profiles.json"), folder.Read("profiles-copy.json"));
+  ProfileStore next = Launch();
+  EXPECT_EQ(Offered(next), (Offers{{"Ann", 1}, {"Cy", 3}, {"Fay", 4}}));
 }
 
-// A new player made while the list cannot be read, which stays as it is: the copy names her in its place, or where
-// that cannot be read either, her file alone does, which the next launch finds under its number with her game. In a
-// folder that cannot be listed that file would never be found: nothing is written there, and the player is told, here
-// before a name is asked, as nothing in the folder can be read.
+// A new player made while the list cannot be read, which stays as it is: the copy names her in its place. Where that
+// cannot be read either, nothing tells which numbers they name, and she is turned away and told, as another player's
+// name could take her game; in a folder that cannot be listed nothing at all can be read, which the player is told
+// before a name is asked, and nothing is written there.
 TEST_F(FourPlayers, ANewProfileMadeWhileTheListCannotBeReadIsKeptOrTold) {
   const struct {
     const char* what;
@@ -958,7 +989,7 @@ TEST_F(FourPlayers, ANewProfileMadeWhileTheListCannotBeReadIsKeptOrTold) {
   } cases[] = {
       {"the list", {"profiles.json"}, false, "Eve"},
       {"the list, in a folder that cannot be listed", {"profiles.json"}, true, "Eve"},
-      {"the list and its copy", {"profiles.json", "profiles-copy.json"}, false, "PLAYER 5"},
+      {"the list and its copy", {"profiles.json", "profiles-copy.json"}, false, nullptr},
       {"the list and its copy, in a folder that cannot be listed",
        {"profiles.json", "profiles-copy.json"},
        true,
@@ -976,10 +1007,16 @@ TEST_F(FourPlayers, ANewProfileMadeWhileTheListCannotBeReadIsKeptOrTold) {
       ProfileStore store = Launch();
       const bool told_before = store.ReadNone();
       EXPECT_NE(store.Failures().TakeReadNotice(), told_before);
-      EXPECT_TRUE(store.Add("Eve") && store.Select("Eve"));
+      const bool added = store.Add("Eve");
+      EXPECT_EQ(added, told_before || offered != nullptr);
+      if (!added) {
+        EXPECT_TRUE(store.Failures().TakeReadNotice());
+        return;
+      }
+      EXPECT_TRUE(store.Select("Eve"));
       store.Save(State(5));
-      EXPECT_EQ(told_before || store.Failures().TakeNotice(), offered == nullptr)
-          << "a new player lost was not told, or one kept was";
+      // The list that cannot be read is not saved: a save that the game tries again.
+      EXPECT_TRUE(told_before || store.Failures().TakeNotice());
     });
     ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
     EXPECT_EQ(folder.Read("profiles.json"), list);
@@ -1001,7 +1038,8 @@ TEST_F(FourPlayers, ANewProfileMadeWhileTheListCannotBeReadIsKeptOrTold) {
 
 // Fay's delete removed her file, and then her list could not be saved: the list and its copy still name her. A player
 // made while the list cannot be read takes no number that either names, as under Fay's the next launch would offer the
-// new player's game as Fay's, in a folder that can be listed or not.
+// new player's game as Fay's, in a folder that can be listed or not. Where the copy cannot be read either, nothing
+// tells which numbers they name: the new player is turned away and told.
 TEST_F(FourPlayers, ANewProfileMadeWhileTheListIsKeptTakesNoNumberThatItNames) {
   std::filesystem::remove(folder.Path("profile-4.json"));
   const std::set<std::string> files = folder.Files();
@@ -1016,7 +1054,8 @@ TEST_F(FourPlayers, ANewProfileMadeWhileTheListIsKeptTakesNoNumberThatItNames) {
       EXPECT_EQ(Offered(store), three);
       EXPECT_TRUE(store.Add("Eve") && store.Select("Eve"));
       store.Save(State(5));
-      EXPECT_FALSE(store.Failures().TakeNotice());
+      // The copy names her, but the list that still cannot be read is not saved yet.
+      EXPECT_TRUE(store.Failures().TakeNotice());
     });
     ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
     Offers expected = three;
@@ -1033,6 +1072,16 @@ TEST_F(FourPlayers, ANewProfileMadeWhileTheListIsKeptTakesNoNumberThatItNames) {
     WriteList("profiles.json", SOUND);
     WriteList("profiles-copy.json", SOUND);
   }
+  const int failed = FailEveryOpeningOf({unread, folder.Path("profiles-copy.json")}, [&] {
+    ProfileStore store = Launch();
+    EXPECT_EQ(store.List().size(), 3u);
+    EXPECT_TRUE(store.Failures().TakeReadNotice());
+    EXPECT_FALSE(store.Add("Eve"));
+    EXPECT_TRUE(store.Failures().TakeReadNotice());
+  });
+  ASSERT_GE(failed, 2) << "this system lets no process make another's calls fail";
+  ProfileStore store = Launch();
+  EXPECT_EQ(Offered(store), three);
 }
 
 // A player's file that the disk failed to read, and that reads whole later: nothing that it holds is unknown now, so
@@ -1062,15 +1111,16 @@ TEST_F(FourPlayers, AStateThatReadsWholeAfterAFailedReadIsSavedAgain) {
 }
 
 // A folder that the disk fails to list for now may hold a file that only a listing finds, such as a later file set
-// aside: the lists stay as they are, so that the next launch offers the profile that it keeps, and the player is told.
+// aside: the profile that it keeps is not offered, and the player is told, but the lists keep it in its place, so
+// that the next launch offers it; what the player saves meanwhile is saved.
 TEST_F(FourPlayers, AFolderThatTheDiskCannotListCostsNoPlayer) {
   KeepBobOnlyByHisSecondFileSetAside();
-  const std::string list = folder.Read("profiles.json").value();
   const std::string listed = std::filesystem::weakly_canonical(folder.Path());
   const pid_t child = kill_points::Follow([&] {
     ProfileStore store = Launch();
+    EXPECT_FALSE(store.Select("Bob"));
     EXPECT_TRUE(store.Select("Ann"));
-    store.Save(State(1));
+    EXPECT_TRUE(store.Save(State(11)));
     EXPECT_TRUE(store.Failures().TakeReadNotice());
     EXPECT_FALSE(store.Failures().OwesNotice());
     if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
@@ -1086,9 +1136,9 @@ TEST_F(FourPlayers, AFolderThatTheDiskCannotListCostsNoPlayer) {
   }
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
   EXPECT_GE(failed, 1);
-  EXPECT_EQ(folder.Read("profiles.json"), list);
+  EXPECT_EQ(folder.Read("profiles.json"), folder.Read("profiles-copy.json"));
   ProfileStore store = Launch();
-  EXPECT_EQ(Offered(store), (Offers{{"Ann", 1}, {"Bob", 0}, {"Cy", 3}, {"Fay", 4}}));
+  EXPECT_EQ(Offered(store), (Offers{{"Ann", 11}, {"Bob", 0}, {"Cy", 3}, {"Fay", 4}}));
 }
 
 // A name that the game would refuse from a player is no name in a list that is mended: the other one's is taken, else
@@ -1167,11 +1217,10 @@ TEST_F(FourPlayers, AFolderThatCannotBeListedLosesNoListedProfile) {
   }
 }
 
-// A look-up that the disk fails tells neither that a file is there nor that it is gone: nothing is dropped, written,
-// renamed onto or counted free on it, and what cannot go on without it is stopped and told. The next launch, on a
-// disk that reads, finds every player as they were, in a folder that may be listed and in one that may not.
+// A look-up that the disk fails, of a file that still opens, costs nothing: opening it tells whether it is there.
+// Nothing is dropped, written, renamed onto or counted free on a guess, and nothing needs telling. The next launch, on
+// a disk that reads, finds every player as they were, in a folder that may be listed and in one that may not.
 TEST_F(FourPlayers, ALookUpThatTheDiskFailsCostsNothing) {
-  // Where the lists are kept as they are, the save of Cy's game fails as the player was told that it would.
   const auto play_cy = [](ProfileStore& store) {
     EXPECT_TRUE(store.Select("Cy"));
     store.Save(State(3));
@@ -1186,16 +1235,14 @@ TEST_F(FourPlayers, ALookUpThatTheDiskFailsCostsNothing) {
     std::map<std::string, std::string> kept;  // files that hold this then
     std::set<std::string> absent;
   } cases[] = {
+      // Opened, the file tells that it is there.
       {"the file of a profile with one set aside, as it is deleted",
        [this] { folder.Write("profile-2.json.damaged-1", "{ old"); },
        {"profile-2.json"},
-       [](ProfileStore& store, bool) {
-         EXPECT_FALSE(store.Delete("Bob"));
-         EXPECT_TRUE(store.TakeNoticeOfStoppedDelete());
-         EXPECT_FALSE(store.Failures().TakeReadNotice()) << "told twice";
-       },
-       ALL_FOUR,
-       {{"profile-2.json.damaged-1", "{ old"}}},
+       [](ProfileStore& store, bool) { EXPECT_TRUE(store.Delete("Bob")); },
+       without_bob,
+       {{"profile-2.json.damaged-1", "{ old"}},
+       {"profile-2.json"}},
       {"an older file set aside, as the list is set aside",
        [this] {
          folder.Write("profiles.json.damaged-1", "{ old");
@@ -1214,9 +1261,8 @@ TEST_F(FourPlayers, ALookUpThatTheDiskFailsCostsNothing) {
       {"the file of a profile, as the profiles are found",
        [] {},
        {"profile-2.json"},
-       [&](ProfileStore& store, bool unlisted) {
-         EXPECT_NE(store.Select("Bob"), unlisted);
-         EXPECT_EQ(store.Failures().TakeReadNotice(), unlisted);
+       [&](ProfileStore& store, bool) {
+         EXPECT_TRUE(store.Select("Bob"));
          play_cy(store);
        },
        ALL_FOUR},
@@ -1236,7 +1282,6 @@ TEST_F(FourPlayers, ALookUpThatTheDiskFailsCostsNothing) {
        {"profile-2.json.deleted"},
        [&](ProfileStore& store, bool) {
          EXPECT_FALSE(store.Select("Bob"));
-         EXPECT_TRUE(store.Failures().TakeReadNotice());
          play_cy(store);
        },
        without_bob,
@@ -1392,12 +1437,180 @@ TEST_F(FourPlayers, EachLookUpThatTheDiskFailsCostsNothing) {
   munmap(answer, sizeof(int));
 }
 
+// What the player changes in one run, while the disk fails one operation or look-up in the saves folder, or every one
+// from there on: the launch, a new player, a rename, a delete of a player with a file set aside, a save of his game
+// (or of Ann's where he is gone), and a choice of another player. Each change either goes through, and the next launch
+// on a disk that reads shows it, or the player is told at the time; no player is lost or holds another's game, no file
+// set aside is lost, and the menu can be reached. A disk that stops is stopped at every third operation, as one that
+// stops a step later fails much the same changes; and under the address checker, which slows each run, the sweep takes
+// every second operation, so that it keeps to some seconds.
+class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(ChangesOnAFailingDisk, ReachTheDiskOrAreTold) {
+  const auto [unlisted, from_then_on] = GetParam();
+  folder.Write("profile-2.json.damaged-1", "{ old Bob");
+  enum Step { NEW_PLAYER, RENAME, DELETE, PLAY, CHOOSE_AGAIN, STEPS };
+  struct Outcomes {
+    int done[STEPS];  // 1 where the change was shown as done, 0 where it was not and the player was told
+    bool bob_played;
+  };
+  auto* const outcome = static_cast<Outcomes*>(
+      mmap(nullptr, sizeof(Outcomes), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(outcome, MAP_FAILED);
+  const auto run = [&] {
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    const int parts = result.total_part_count();
+    *outcome = {{-1, -1, -1, -1, -1}, false};
+    ProfileStore store = Launch();
+    const auto offers = [&](const char* name) { return std::ranges::count(store.List(), name) > 0; };
+    // Each change is told apart: what the player was told of before it has been shown. One of a player that the
+    // launch could not offer is not to be made.
+    const auto step = [&](Step which, const std::function<bool()>& change, const char* of = nullptr) {
+      if (of && !offers(of)) return;
+      store.Failures() = {};
+      const bool shown_done = change();
+      const bool stopped = store.TakeNoticeOfStoppedDelete();
+      // A player's game that the disk failed to read is not saved over, as she was told at the launch.
+      const bool told = stopped || store.Failures().OwesNotice() || store.ReadNone() || store.CouldNotReadCurrent();
+      outcome->done[which] = shown_done && !store.Failures().OwesNotice() && !store.ReadNone() ? 1 : 0;
+      EXPECT_TRUE(outcome->done[which] == 1 || told) << "change " << which << " was lost untold";
+    };
+    step(NEW_PLAYER, [&] { return store.Add("Eve") && store.Select("Eve") && store.Save(State(5)); });
+    step(
+        RENAME, [&] { return store.Rename("Cy", "Cyd"); }, "Cy");
+    step(
+        DELETE, [&] { return store.Delete("Bob"); }, "Bob");
+    outcome->bob_played = store.Select("Bob");
+    step(
+        PLAY, [&] { return store.Select(outcome->bob_played ? "Bob" : "Ann") && store.Save(State(22)); },
+        outcome->bob_played ? "Bob" : "Ann");
+    step(
+        CHOOSE_AGAIN,
+        [&] {
+          const std::optional<Value> state = store.Select("Fay") ? store.Load() : std::nullopt;
+          return state && store.Save(*state);
+        },
+        "Fay");
+    if (result.total_part_count() != parts) _exit(EXIT_FAILURE);
+  };
+  std::map<std::string, std::string> before;
+  for (const std::string& name : folder.Files()) before[name] = folder.Read(name).value();
+  std::optional<RestrictedFolder> restricted;
+  const auto check = [&](int point) {
+    SCOPED_TRACE(point < 0 ? std::string("nothing failing") : Cat("operation ", point, " failing"));
+    restricted.reset();
+    const Outcomes got = *outcome;
+    if (point < 0) {
+      for (const int done : got.done) EXPECT_EQ(done, 1);
+    }
+    ProfileStore next = Launch();
+    EXPECT_NE(next.Current().status, ProfileStatus::DamagedList);
+    next.TakeNoticeOfLostNames();
+    std::map<std::string, int> coins;
+    for (const auto& [name, count] : Offered(next)) coins[name] = count;
+    const auto has = [&](const char* name, std::initializer_list<int> counts) {
+      return coins.contains(name) && std::ranges::find(counts, coins[name]) != counts.end();
+    };
+    EXPECT_TRUE(got.done[NEW_PLAYER] != 1 || has("Eve", {5})) << "Eve was shown made";
+    EXPECT_TRUE(!coins.contains("Eve") || has("Eve", {0, 5}));
+    EXPECT_TRUE(got.done[RENAME] != 1 || (has("Cyd", {3}) && !coins.contains("Cy"))) << "Cy was shown renamed";
+    EXPECT_NE(has("Cy", {3}), has("Cyd", {3})) << "Cy's game is gone or doubled";
+    EXPECT_TRUE(got.done[DELETE] != 1 || !coins.contains("Bob")) << "Bob was shown deleted";
+    EXPECT_TRUE(!coins.contains("Bob") || has("Bob", {2, 22})) << "Bob holds another's game";
+    EXPECT_TRUE(got.done[PLAY] != 1 || has(got.bob_played ? "Bob" : "Ann", {22})) << "the game was shown saved";
+    EXPECT_TRUE(has("Ann", {1, 22}));
+    EXPECT_TRUE(has("Fay", {4}));
+    for (const auto& [name, count] : coins) {
+      EXPECT_TRUE(!name.starts_with("PLAYER ") || count == 0) << name;
+    }
+    std::map<std::string, std::string> now;
+    for (const std::string& name : folder.Files()) now[name] = folder.Read(name).value();
+    for (const auto& [name, content] : before) {
+      if (name.find(".damaged-") != std::string::npos) {
+        EXPECT_EQ(now[name], content) << name << " was lost";
+      }
+    }
+    for (const auto& [name, content] : now) {
+      if (!before.contains(name)) std::filesystem::remove(folder.Path(name));
+    }
+    // Put back as plain writes: the next run reads them, and no crash comes in between.
+    for (const auto& [name, content] : before) {
+      if (!now.contains(name) || now[name] != content) std::ofstream(folder.Path(name), std::ios::binary) << content;
+    }
+  };
+#ifdef __SANITIZE_ADDRESS__
+  constexpr int EVERY = 2;
+#else
+  constexpr int EVERY = 1;
+#endif
+  const auto restrict = [&] {
+    if (unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
+  };
+  restrict();
+  const int points = FailAtEveryOperationOrLookUp(
+      folder.Path(), run,
+      [&](int point) {
+        check(point);
+        restrict();
+      },
+      from_then_on, from_then_on ? 3 * EVERY : EVERY);
+  restricted.reset();
+  EXPECT_GT(points, 0) << "this system lets no process make another's calls fail";
+  munmap(outcome, sizeof(Outcomes));
+}
+
+INSTANTIATE_TEST_SUITE_P(InAFolderThatCanBeListedOrNot, ChangesOnAFailingDisk,
+                         testing::Combine(testing::Bool(), testing::Bool()), [](const auto& info) {
+                           return Cat(std::get<0>(info.param) ? "Unlisted" : "Listed",
+                                      std::get<1>(info.param) ? "DiskThatStops" : "OneFailure");
+                         });
+
+// A listing or a look-up that the disk fails is logged once, naming the folder or the file, however often it fails
+// again; and a list that reads whole is not said to be unread.
+TEST_F(FourPlayers, AFailedListingOrLookUpIsLoggedOnce) {
+  const std::string listed = std::filesystem::canonical(folder.Path());
+  const std::string bobs = Cat(listed, "/profile-2.json");
+  const int failed = FailEveryCall(
+      [&](pid_t child, const __ptrace_syscall_info& call) {
+        if (call.entry.nr == SYS_getdents64) return kill_points::WorksIn(child, listed, call);
+        return call.entry.nr == SYS_newfstatat && kill_points::OpenedPath(child, call) == bobs;
+      },
+      [&] {
+        std::vector<std::string> lines;
+        log.SetErrorSink([&](std::string_view line) { lines.emplace_back(line); });
+        ProfileStore store = Launch();
+        EXPECT_EQ(store.List().size(), 4u);
+        for (const char* name : {"Fay", "Cy"}) {
+          EXPECT_TRUE(store.Select("Bob") && store.HasSavedState() && store.Save(State(2)));
+          store.Delete(name);
+        }
+        const auto count = [&](std::string_view start, const std::string& name) {
+          return std::ranges::count_if(lines, [&](const std::string& line) {
+            return line.starts_with(start) && line.find(name) != std::string::npos;
+          });
+        };
+        EXPECT_EQ(count("cannot list ", listed), 1) << testing::PrintToString(lines);
+        EXPECT_EQ(count("cannot look up ", "profile-2.json"), 1) << testing::PrintToString(lines);
+        EXPECT_EQ(count("", "profiles.json"), 0) << testing::PrintToString(lines);
+      });
+  ASSERT_GE(failed, 2) << "this system lets no process make another's calls fail";
+}
+
 // A new profile takes no number that the disk fails to tell of. Where the folder can be listed, its listing tells of
-// every number, and one is taken however the look-ups fail; where it cannot, and the look-ups of every number that is
-// left fail, the new profile is turned away as by files that cannot be read.
+// every number, and one is taken however the look-ups fail; where it cannot, a file whose look-up fails is opened to
+// tell, and only where the openings of every number that is left fail too is the new profile turned away, as by
+// files that cannot be read.
 TEST_F(FourPlayers, ANewProfileTakesANumberThatTheDiskTellsOf) {
-  for (const bool unlisted : {false, true}) {
-    SCOPED_TRACE(unlisted ? "in a folder that cannot be listed" : "in a folder that can be listed");
+  const struct {
+    const char* what;
+    bool unlisted, openings_fail;
+  } cases[] = {
+      {"in a folder that can be listed", false, false},
+      {"in a folder that cannot be listed, whose files open", true, false},
+      {"in a folder that cannot be listed, whose files do not open either", true, true},
+  };
+  for (const auto& [what, unlisted, openings_fail] : cases) {
+    SCOPED_TRACE(what);
     // In a folder that cannot be listed, the players that are there are found all the same.
     std::set<std::string> unknown;
     for (int number = unlisted ? 5 : 1; number <= 40; ++number) {
@@ -1407,24 +1620,25 @@ TEST_F(FourPlayers, ANewProfileTakesANumberThatTheDiskTellsOf) {
     }
     std::optional<RestrictedFolder> restricted;
     if (unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
-    const int failed = FailEveryLookUpOf(unknown, [&] {
+    const auto act = [&] {
       ProfileStore store = Launch();
       EXPECT_EQ(store.List().size(), 4u);
-      if (unlisted) {
+      if (openings_fail) {
         EXPECT_FALSE(store.Add("Eve"));
         EXPECT_TRUE(store.Failures().TakeReadNotice());
       } else {
         Create(store, "Eve", 5);
         EXPECT_FALSE(store.Failures().OwesNotice());
       }
-    });
+    };
+    const int failed = openings_fail ? FailEveryOpeningOf(unknown, act, true) : FailEveryLookUpOf(unknown, act);
     restricted.reset();
     ASSERT_GT(failed, 0) << "this system lets no process make another's calls fail";
     ProfileStore store = Launch();
     Offers offered = ALL_FOUR;
-    if (!unlisted) offered.emplace_back("Eve", 5);
+    if (!openings_fail) offered.emplace_back("Eve", 5);
     EXPECT_EQ(Offered(store), offered);
-    if (!unlisted) {
+    if (!openings_fail) {
       EXPECT_TRUE(store.Delete("Eve"));
     }
   }
@@ -1457,6 +1671,27 @@ TEST_F(FourPlayers, AFileSetAsideTakesThePlaceOfNoneWhereTheSystemCannotRefuseAT
     ProfileStore store = Launch();
     EXPECT_EQ(Offered(store), ALL_FOUR);
   }
+}
+
+// A file system that answers every rename onto a free name as one taken: the search for a free number to set Bob's
+// damaged file aside under ends, his file stays as it is, and his save fails, told, rather than the game hanging.
+TEST_F(FourPlayers, TheSearchForANameToSetAsideUnderEnds) {
+  folder.Write("profile-2.json", "{ half a save");
+  const int failed = FailEveryCall(
+      [](pid_t, const __ptrace_syscall_info& call) {
+        return call.entry.nr == SYS_renameat2 && (call.entry.args[4] & RENAME_NOREPLACE) != 0;
+      },
+      [&] {
+        ProfileStore store = Launch();
+        EXPECT_TRUE(store.Select("Bob"));
+        EXPECT_FALSE(store.Load());
+        EXPECT_FALSE(store.Save(State(2)));
+        EXPECT_TRUE(store.Failures().TakeNotice());
+      },
+      EEXIST);
+  ASSERT_GE(failed, UserFiles::MOST_SET_ASIDE) << "this system lets no process make another's calls fail";
+  EXPECT_EQ(folder.Read("profile-2.json"), "{ half a save");
+  EXPECT_FALSE(folder.Read("profile-2.json.damaged-1"));
 }
 
 TEST_F(SavedFiles, ADamagedListWithNothingToOfferIsReported) {

@@ -58,11 +58,11 @@ void NewProfileDialog::Down() {
   if (std::ranges::any_of(platform.profiles.List(), is_taken)) {
     return world.dialogs.ShowMessage("existprofile", ShowFrom::Pointer);
   }
-  // A free name is turned away only where the disk fails to tell which numbers are free: the player is
-  // told that the saves cannot be read, once, and not that the name is taken.
+  // A name that the list shows free is turned away where the disk fails to tell which numbers are free, which the
+  // player is told once, or where a player that cannot be read now holds it.
   if (!platform.profiles.Add(profile)) {
-    platform.profiles.Failures().TakeReadNotice();
-    return world.dialogs.ShowMessage("cannotread", ShowFrom::Pointer);
+    const bool unread = platform.profiles.Failures().TakeReadNotice();
+    return world.dialogs.ShowMessage(unread ? "notadded" : "existprofile", ShowFrom::Pointer);
   }
 
   const std::vector<std::string> profiles = platform.profiles.List();
