@@ -339,6 +339,24 @@ TEST_F(ProfilesTest, ADamagedListLeadsToANewProfile) {
                key back
                click dialog_addprofile_button_center)");
   EXPECT_EQ(platform().profiles.Current().name, "PLAYER");
+
+  // On a disk that takes no changes the damaged lists stay where they are, and the notice says so.
+  game.Close();
+  std::filesystem::remove_all(game.options.profiles_folder);
+  SaveHardcoreProfile();
+  Overwrite("profiles.json", "[");
+  Overwrite("profiles-copy.json", "[");
+  std::filesystem::remove(game.options.profiles_folder + "/profile-1.json");
+  {
+    const ReadOnlyFolder read_only(game.options.profiles_folder);
+    OpenMenu();
+    game.Play(R"(expect prop txt_dialog_common text str_dialog_common_corruptkept
+                 key back
+                 settle
+                 expect not shown txt_dialog_common
+                 expect shown ted_dialog_addprofile)");
+  }
+  EXPECT_EQ(ReadFile(game.options.profiles_folder + "/profiles.json"), "[");
 }
 
 TEST_F(ProfilesTest, ADamagedListIsReadFromItsCopyWithoutANotice) {
