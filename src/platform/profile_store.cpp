@@ -461,6 +461,8 @@ bool ProfileStore::CurrentWaitsToBeSetAside() const {
   return profile && files_.WaitsToBeSetAside(StateFile(profile->number));
 }
 
+bool ProfileStore::ListWaitsToBeSetAside() const { return files_.WaitsToBeSetAside(LIST_FILE); }
+
 bool ProfileStore::HasSavedState() const {
   if (kept_) return true;
   const Profile* profile = Find(current_);

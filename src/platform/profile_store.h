@@ -74,6 +74,8 @@ class ProfileStore {
   bool CouldNotReadCurrent() const;
   // Whether the current profile's state was found damaged and could not be set aside: it stays as it is, unwritten.
   bool CurrentWaitsToBeSetAside() const;
+  // The same of the list, found damaged.
+  bool ListWaitsToBeSetAside() const;
   // Whether there is a state to load for the current profile: one that was never saved has none.
   bool HasSavedState() const;
   // The current profile's state as its file holds it now, for a look from outside: changes nothing, ignores a state

@@ -68,7 +68,7 @@ void Dialogs::DialogWindowShow(std::string_view dlgname, std::string_view trgpar
 
 void Dialogs::DialogWindowHide(std::string_view dlgname) { world.hud.WindowHide(WindowOf(dlgname)); }
 
-void Dialogs::ShowMessage(std::string_view row, ShowFrom from) { DialogWindowShow(MessageDialog::NAME, row, from); }
+void Dialogs::ShowMessage(std::string_view row, ShowFrom from) { Get<MessageDialog>().Show(row, from); }
 
 void Dialogs::ButtonMouseDown(std::string_view dialog_name, std::string_view dialog_button, std::string_view param) {
   world.feedback.DialogButtonMouseDown(dialog_name, dialog_button);

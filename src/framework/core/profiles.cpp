@@ -162,11 +162,12 @@ void Profiles::ProfileCheck() {
   const bool damaged = (!loaded && has_saved_state && !unread) || damaged_before;
   // A damaged file that cannot be set aside (a disk that takes no changes) is met again at every choice of its
   // profile, as nothing is saved in its place: told once, the profile then plays on the defaults, and the player can
-  // reach the menu.
-  const bool kept = damaged && status != ProfileStatus::DamagedList && platform.profiles.CurrentWaitsToBeSetAside();
-  if (status == ProfileStatus::DamagedList || (damaged && !kept) ||
-      (kept && damage_kept_told_.insert(current.name).second)) {
-    world.trace.LogTrace(kept ? "ProfileCheck: the profile cannot be read, nor set aside"
+  // reach the menu. A damaged list leads to a new profile, which ends it.
+  const bool damaged_list = status == ProfileStatus::DamagedList;
+  const bool kept = damaged_list ? platform.profiles.ListWaitsToBeSetAside()
+                                 : damaged && platform.profiles.CurrentWaitsToBeSetAside();
+  if (damaged_list || (damaged && !kept) || (kept && damage_kept_told_.insert(current.name).second)) {
+    world.trace.LogTrace(kept ? "ProfileCheck: the profile or the list cannot be read, nor set aside"
                               : "ProfileCheck: the profile or the list cannot be read");
     world.dialogs.ShowMessage(kept ? "corruptkept" : "corrupt");
     return;

@@ -339,6 +339,24 @@ TEST_F(ProfilesTest, ADamagedListLeadsToANewProfile) {
                key back
                click dialog_addprofile_button_center)");
   EXPECT_EQ(platform().profiles.Current().name, "PLAYER");
+
+  // On a disk that takes no changes the damaged lists stay where they are, and the notice says so.
+  game.Close();
+  std::filesystem::remove_all(game.options.profiles_folder);
+  SaveHardcoreProfile();
+  Overwrite("profiles.json", "[");
+  Overwrite("profiles-copy.json", "[");
+  std::filesystem::remove(game.options.profiles_folder + "/profile-1.json");
+  {
+    const ReadOnlyFolder read_only(game.options.profiles_folder);
+    OpenMenu();
+    game.Play(R"(expect prop txt_dialog_common text str_dialog_common_corruptkept
+                 key back
+                 settle
+                 expect not shown txt_dialog_common
+                 expect shown ted_dialog_addprofile)");
+  }
+  EXPECT_EQ(ReadFile(game.options.profiles_folder + "/profiles.json"), "[");
 }
 
 TEST_F(ProfilesTest, ADamagedListIsReadFromItsCopyWithoutANotice) {
@@ -428,6 +446,38 @@ TEST_F(ProfilesTest, APlayerFoundUnderANumberIsAskedHerNameAndToldOfHerGameOneWi
     EXPECT_THAT(platform().profiles.List(), ElementsAre("PLAYER 1", "Bea"));
     game.Close();
   }
+}
+
+// A delete stopped, whose profile chosen again is found damaged, tells both, one after the other: the notice of the
+// stopped delete waits for that of the damage to be answered, and takes not its place.
+TEST_F(ProfilesTest, AStoppedDeleteWaitsForTheNoticeOfTheProfileChosenAgain) {
+  const std::string folder = game.options.profiles_folder;
+  OpenMenuWith({"Ann", "Bob"});
+  game.Close();
+  // With neither list to read, the profiles are offered under their numbers, and none of them may be deleted.
+  for (const char* file : {"profiles.json", "profiles-copy.json"}) chmod((folder + "/" + file).c_str(), 0);
+  const RestrictedFolder as_a_user(folder, S_IRWXU);
+  OpenMenu();
+  game.Play(R"(expect prop txt_dialog_common text str_dialog_common_notallowed
+               click dialog_common_button_center
+               settle)");
+  ASSERT_EQ(platform().profiles.Current().name, "PLAYER 1");
+  Overwrite("profile-1.json", "{ not json");
+  game.Play(R"(click btn_profile
+               click txt_dialog_profile_names_2
+               click dialog_profile_button_right
+               click dialog_common_button_left
+               settle
+               expect prop txt_dialog_common text str_dialog_common_corrupt
+               click dialog_common_button_center
+               settle
+               expect prop txt_dialog_common text str_dialog_common_notdeleted
+               click dialog_common_button_center
+               settle
+               wait 1
+               expect not shown txt_dialog_common)");
+  EXPECT_THAT(platform().profiles.List(), ElementsAre("PLAYER 1", "PLAYER 2"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/profile-1.json.damaged-1"));
 }
 
 // The player chosen last was named by an older game with a name that this one refuses: a mend of the list offers that

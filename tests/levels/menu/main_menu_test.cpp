@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "framework/core/profiles.h"
 #include "levels/menu/in_menu.h"
 #include "platform/configuration.h"
 #include "platform/device_bridge.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/shell.h"
 
@@ -23,6 +25,21 @@ TEST(MainMenuRoom, TellsEachUnlockOnceAndOneAtATime) {
     EXPECT_EQ(game.Message(), "");
   }
   game.Play("launch\n until room rm_menu\n expect saved progress.ext.common.gamewin true");
+  EXPECT_EQ(game.Message(), "");
+}
+
+// At the launch, an unlock to tell of waits for the notices of the start to be answered, and takes the place of none.
+TEST(MainMenuRoom, TellsAnUnlockOnceTheStartNoticeIsAnswered) {
+  InMenu game;
+  game.Story(ProgressType::Std).gamewin = true;
+  game.world().profiles.Save();
+  game.Close();
+  const FolderLock other_game(game.options.profiles_folder);
+  game.Play("launch\n until room rm_menu");
+  EXPECT_EQ(game.Message(), "folderinuse");
+  game.Play("click dialog_common_button_right");
+  EXPECT_EQ(game.Message(), "bonusunlock");
+  game.Play("click dialog_common_button_center");
   EXPECT_EQ(game.Message(), "");
 }
 

@@ -1,5 +1,7 @@
 #include "framework/core/dialogs/message_dialog.h"
 
+#include <algorithm>
+
 #include "framework/core/chapter_loader.h"
 #include "framework/core/dialogs.h"
 #include "framework/core/dialogs/game_mode_dialog.h"
@@ -14,6 +16,8 @@
 #include "framework/core/start_checks.h"
 #include "framework/core/trace.h"
 #include "framework/interface/frames.h"
+#include "framework/interface/interface.h"
+#include "framework/interface/widgets/window_stack.h"
 #include "platform/device.h"
 #include "platform/device_bridge.h"
 #include "platform/display.h"
@@ -109,6 +113,27 @@ void MessageDialog::ShowButton(std::string_view position, const DialogButton* bu
 
 void MessageDialog::ButtonMouseDown(std::string_view button, std::string_view) {
   if (const DialogButton* pressed = Row(current_).At(button)) Call(pressed->func);
+  ShowNextHeld();
+}
+
+// The row that is up is shown again in place, as its words may have changed.
+void MessageDialog::Show(std::string_view row, ShowFrom from) {
+  if (!IsUp() || row == current_) return world.dialogs.DialogWindowShow(NAME, row, from);
+  const auto same = [row](const auto& held) { return held.first == row; };
+  if (std::ranges::none_of(held_, same)) held_.emplace_back(row, from);
+}
+
+bool MessageDialog::IsUp() const {
+  const auto* windows = world.interface.Find<WindowStack>();
+  return windows && std::ranges::count(windows->Windows(), Cat("wnd_dialog_", NAME));
+}
+
+// Once the answer has run its course: what it did may have put up a message of its own, which then comes first.
+void MessageDialog::ShowNextHeld() {
+  if (held_.empty() || IsUp()) return;
+  const auto [row, from] = held_.front();
+  held_.pop_front();
+  world.dialogs.DialogWindowShow(NAME, row, from);
 }
 
 void MessageDialog::Close() {
@@ -119,13 +144,19 @@ void MessageDialog::Close() {
 
 void MessageDialog::BackKeyPressed() {
   const DialogButtonRow& row = Row(current_);
-  if (!row.needs_answer) return Close();
+  if (!row.needs_answer) {
+    Close();
+    return ShowNextHeld();
+  }
   // A question that the chapter waits on stays up, so the key does what it does anywhere in a chapter: it opens the
   // game's menu over the question, which is there again when the menu closes.
   if (world.chapter.game) return Send(msg::Event_ButtonMenu_Click{});
   // Outside a chapter there is no game menu to open: the key answers as the first button does.
   for (const char* position : {"left", "center", "right"}) {
-    if (const DialogButton* first = row.At(position)) return Call(first->func);
+    if (const DialogButton* first = row.At(position)) {
+      Call(first->func);
+      return ShowNextHeld();
+    }
   }
 }
 

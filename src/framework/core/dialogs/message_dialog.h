@@ -1,11 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "framework/core/dialog.h"
+#include "framework/core/dialogs.h"
 #include "framework/core/profile_state.h"
 
 namespace curio {
@@ -45,8 +47,12 @@ class MessageDialog : public Dialog {
   void AddQuestion(std::string_view row, Callback yes);
 
   const std::string& Current() const { return current_; }
+  // Shows the row, or, while another is up, once that one has been answered: no message takes the place of another.
+  void Show(std::string_view row, ShowFrom from);
 
  private:
+  bool IsUp() const;
+  void ShowNextHeld();
   const DialogButtonRow& Row(std::string_view row) const;
   void ShowText();
   void ShowButton(std::string_view position, const DialogButton* button);
@@ -75,6 +81,7 @@ class MessageDialog : public Dialog {
 
   std::map<std::string, DialogButtonRow, std::less<>> buttons_;
   std::string current_;
+  std::deque<std::pair<std::string, ShowFrom>> held_;  // asked for while another was up, first first
 };
 
 }  // namespace curio
