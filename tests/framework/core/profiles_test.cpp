@@ -434,8 +434,12 @@ TEST_F(ProfilesTest, APlayerFoundUnderANumberIsAskedHerNameAndToldOfHerGameOneWi
                  click dialog_addprofile_button_left
                  settle)");
     if (!damaged) {
+      // The name given cannot reach the lists, which may not be read: that save fails, and is told after.
       game.Play(R"(expect not shown ted_dialog_addprofile
                    expect prop txt_dialog_common text str_dialog_common_notallowed
+                   click dialog_common_button_center
+                   settle
+                   expect prop txt_dialog_common text str_dialog_common_cannotsave
                    click dialog_common_button_center
                    settle)");
     }
