@@ -105,31 +105,41 @@ class TypedNames : public testing::Test {
   // screen: how far it lies past the end that the name is written towards, the left one for Persian. The ink is looked
   // for only inside the field.
   double CaretGap(const std::string& name) {
+    const FieldShots shots = PaintField(name, {360, 50});
+    const Inked name_ink = InkOf(*shots.bare, true, 100 + 2 * 230, 2 * 280, 100 + 2 * 570, 2 * 320);
+    EXPECT_LE(shots.caret_right - shots.caret_left, 6) << name << ": the caret is two units wide";
+    return platform.fonts.Set(Utf8Decode(name)).right_to_left ? name_ink.left - shots.caret_right
+                                                              : shots.caret_left - name_ink.right;
+  }
+
+  // A field of that size at 400 300 holding the name, painted without and with its caret, and the columns of the
+  // screen where the two differ: those of the caret (none, caret_right below caret_left, where it does not show).
+  struct FieldShots {
+    SurfaceHandle bare;
+    int caret_left;
+    int caret_right;
+  };
+  FieldShots PaintField(const std::string& name, Vec2 size) {
     const ObjectRef field = platform.scene.Create(Kind::TextField, "ted_name", LEVEL_ROOT).Pos(400, 300);
-    field.Size({360, 50}).FontSize(22).TextColor({1, 1, 1}).RawText(name);
+    field.Size(size).FontSize(22).TextColor({1, 1, 1}).RawText(name);
     const auto paint = [&] {
       painter.Paint(true);
       SDL_RenderFlush(renderer.get());
       return SurfaceHandle(SDL_DuplicateSurface(screen.get()));
     };
-    const SurfaceHandle bare = paint();
+    FieldShots shots{paint(), screen->w, -1};
     platform.keyboard.Focus(field);
     const SurfaceHandle with_caret = paint();
     platform.keyboard.Focus({});
     field.Delete();
-
-    const Inked name_ink = InkOf(*bare, true, 100 + 2 * 230, 2 * 280, 100 + 2 * 570, 2 * 320);
-    int caret_left = screen->w, caret_right = -1;
     for (int y = 0; y < screen->h; ++y) {
       for (int x = 0; x < screen->w; ++x) {
-        if (PixelRow(*bare, y)[x] == PixelRow(*with_caret, y)[x]) continue;
-        caret_left = std::min(caret_left, x);
-        caret_right = std::max(caret_right, x + 1);
+        if (PixelRow(*shots.bare, y)[x] == PixelRow(*with_caret, y)[x]) continue;
+        shots.caret_left = std::min(shots.caret_left, x);
+        shots.caret_right = std::max(shots.caret_right, x + 1);
       }
     }
-    EXPECT_LE(caret_right - caret_left, 6) << name << ": the caret is two units wide";
-    return platform.fonts.Set(Utf8Decode(name)).right_to_left ? name_ink.left - caret_right
-                                                              : caret_left - name_ink.right;
+    return shots;
   }
 
   Platform platform{{}};
@@ -289,31 +299,13 @@ TEST_F(WithTheirFonts, KeepsTheEndOfAWideNameAndItsCaretInsideTheField) {
   std::string name;
   for (int i = 0; i < 10; ++i) name += "\uFDFD";
   ASSERT_GT(TextWidth(platform.fonts, name, SMALLEST_TYPED), 280) << "too wide for the field at any size";
-  const ObjectRef field = platform.scene.Create(Kind::TextField, "ted_name", LEVEL_ROOT).Pos(400, 300);
-  field.Size({280, 42}).FontSize(22).TextColor({1, 1, 1}).RawText(name);
-  const auto paint = [&] {
-    painter.Paint(true);
-    SDL_RenderFlush(renderer.get());
-    return SurfaceHandle(SDL_DuplicateSurface(screen.get()));
-  };
-  const SurfaceHandle bare = paint();
-  platform.keyboard.Focus(field);
-  const SurfaceHandle with_caret = paint();
-  platform.keyboard.Focus({});
-  field.Delete();
+  const FieldShots shots = PaintField(name, {280, 42});
 
   // In pixels of the screen: the field spans x 260 to 540, its words 270 to 530.
-  const Inked ink = InkOf(*bare, true, 100 + 2 * 200, 2 * 270, 100 + 2 * 600, 2 * 330);
+  const Inked ink = InkOf(*shots.bare, true, 100 + 2 * 200, 2 * 270, 100 + 2 * 600, 2 * 330);
   EXPECT_GE(ink.left, 100 + 2 * (260 + FIELD_PADDING) - 2) << "no letter is cut at the field's edge";
   EXPECT_LE(ink.right, 100 + 2 * (540 - FIELD_PADDING) + 2);
-  int caret_left = screen->w, caret_right = -1;
-  for (int y = 0; y < screen->h; ++y) {
-    for (int x = 0; x < screen->w; ++x) {
-      if (PixelRow(*bare, y)[x] == PixelRow(*with_caret, y)[x]) continue;
-      caret_left = std::min(caret_left, x);
-      caret_right = std::max(caret_right, x + 1);
-    }
-  }
+  const int caret_left = shots.caret_left, caret_right = shots.caret_right;
   ASSERT_GT(caret_right, caret_left) << "the caret shows";
   EXPECT_GE(caret_left, ink.right - 1) << "after the end that was typed";
   EXPECT_LE(caret_right, 100 + 2 * (540 - FIELD_PADDING / 2)) << "inside the field";
