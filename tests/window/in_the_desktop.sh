@@ -101,6 +101,7 @@ step() {
     restart)
       # The window opens as large as the free desktop's width leaves it.
       press dialog_options_button_center
+      await grep -q '"wide_screen": true' "$work/profiles/settings.json"
       close_window
       open_window "$curio" --profiles "$work/profiles"
       height=768 ;;
