@@ -196,7 +196,7 @@ DesktopArea Window::UsableArea() const {
 }
 
 // The frame is known once the window manager has drawn one. The first time, a window that it placed partly off the
-// free desktop is moved into it.
+// free desktop is moved into it, and shrunk where the frame's sides leave it too little room.
 void Window::NoteFrame() {
   WindowFrame frame;
   if (SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
@@ -208,9 +208,11 @@ void Window::NoteFrame() {
   const PixelSize size = Size();
   DesktopArea inside{0, 0, size.w, size.h};
   SDL_GetWindowPosition(window_.get(), &inside.x, &inside.y);
-  if (const DesktopArea usable = UsableArea(); !IsWithin(inside, frame_, usable)) {
-    PlaceInside(Placed(size, frame_, usable));
-  }
+  const DesktopArea usable = UsableArea();
+  if (IsWithin(inside, frame_, usable)) return;
+  const PixelSize fitted = FitInto(size, app_width_, RoomFor(usable, frame_));
+  if (fitted.w != size.w || fitted.h != size.h) SDL_SetWindowSize(window_.get(), fitted.w, fitted.h);
+  PlaceInside(Placed(fitted, frame_, usable));
 }
 
 // Puts the window's inside there. SDL offsets the position by the frame that it knows of, which is none for a moment

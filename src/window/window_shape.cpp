@@ -35,19 +35,21 @@ bool IsWithin(DesktopArea inside, WindowFrame frame, DesktopArea usable) {
          inside.y + inside.h + frame.bottom <= usable.y + usable.h;
 }
 
+PixelSize FitInto(PixelSize size, int app_width, PixelSize room) {
+  if (size.w <= room.w && size.h <= room.h) return size;
+  const int height = Display::FIELD_HEIGHT;
+  return room.w * height <= room.h * app_width ? PixelSize{room.w, room.w * height / app_width}
+                                               : PixelSize{room.h * app_width / height, room.h};
+}
+
 PixelSize WindowShape::Reshape(PixelSize current, int from_width, int to_width, PixelSize room) {
   if (!last_set_ || !(*last_set_ == current)) size_by_width_.clear();  // the player has resized it
   size_by_width_[from_width] = current;
 
   PixelSize size{Scaled(current.h, to_width, Display::FIELD_HEIGHT), current.h};
   if (const auto known = size_by_width_.find(to_width); known != size_by_width_.end()) size = known->second;
-  if (size.w > room.w || size.h > room.h) {
-    const int height = Display::FIELD_HEIGHT;
-    size = room.w * height <= room.h * to_width ? PixelSize{room.w, room.w * height / to_width}
-                                                : PixelSize{room.h * to_width / height, room.h};
-  }
-  last_set_ = size;
-  return size;
+  last_set_ = FitInto(size, to_width, room);
+  return *last_set_;
 }
 
 }  // namespace curio

@@ -28,6 +28,8 @@ PixelSize RoomFor(DesktopArea usable, WindowFrame frame);
 // The inside of a window of that size, placed so that it and its frame stand in the middle of the area. One too large
 // for it keeps its top left corner, title bar included, in the area.
 DesktopArea Placed(PixelSize inside, WindowFrame frame, DesktopArea usable);
+// A size larger than the room, shrunk to fit it in the game's shape at that width; a size that fits, as it is.
+PixelSize FitInto(PixelSize size, int app_width, PixelSize room);
 // Whether the window, frame included, lies wholly in the area.
 bool IsWithin(DesktopArea inside, WindowFrame frame, DesktopArea usable);
 

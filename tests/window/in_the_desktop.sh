@@ -2,15 +2,16 @@
 # On a desktop of 1366 x 768 with a window manager, the window goes full screen, wide and back in the orders that a
 # player tries, by the options' switches. Each time it leaves full screen it has the height that it had before, in the
 # shape that the game has now, and each time it stands, frame included, in the middle of the free desktop: also once a
-# panel takes the foot of the screen. Runs on a display of that size (cmake/tests.cmake).
+# panel takes the foot of the screen, and once another one along its side leaves the wide window too little room,
+# there and when the game starts again. Runs on a display of that size (cmake/tests.cmake).
 source tests/window/desktop.bash
 
-# The window manager, with margins that stand for a panel as wide as the screen.
+# The window manager, with margins that stand for panels along the foot and the right of the screen.
 desk_config=$work/desk.xml
 set_panel() {
   cat >"$desk_config" <<XML
 <?xml version="1.0"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc"><margins><bottom>$1</bottom></margins></openbox_config>
+<openbox_config xmlns="http://openbox.org/3.4/rc"><margins><bottom>$1</bottom><right>${2:-0}</right></margins></openbox_config>
 XML
 }
 set_panel 0
@@ -33,6 +34,7 @@ click menu_but_options
 settle
 where dialog_options_fullscreen
 where dialog_options_widescreen
+where dialog_options_button_center
 SCRIPT
 declare -A spots
 while read -r object x y; do spots[$object]="$x $y"; done <"$work/spots"
@@ -73,16 +75,17 @@ full_screen() {
 # stands, frame included, in the middle of the free desktop.
 windowed() {
   geometry && [[ -n $ft ]] && ((ft > 0)) || return 1
-  local room=$((uh - ft - fb)) height=$1 app
+  local room=$((uh - ft - fb)) wide_room=$((uw - fl - fr)) height=$1 app
   app=$(app_width)
   ((height <= room)) || height=$room
+  ((height * app <= wide_room * 768)) || height=$((wide_room * 768 / app))
   ((h == height && (w * 768 - h * app) ** 2 <= (768 * 2) ** 2)) || return 1
   local left=$((x - fl - ux)) right=$((ux + uw - x - w - fr)) top=$((y - ft - uy)) bottom=$((uy + uh - y - h - fb))
   ((left >= 0 && right >= 0 && top >= 0 && bottom >= 0 && (left - right) ** 2 <= 1 && (top - bottom) ** 2 <= 1))
 }
 
-# step SWITCH: a switch of the options, and the window's state after it; or a panel that comes along the foot of the
-# screen.
+# step SWITCH: a switch of the options, and the window's state after it; a panel that comes along the foot or the side of
+# the screen; or the game closed from its options and started again.
 step() {
   case $1 in
     panel)
@@ -90,6 +93,18 @@ step() {
       openbox --reconfigure
       await eval '[[ $(xprop -root _NET_WORKAREA) == *"= 0, 0, 1366, 728,"* ]]'
       return ;;
+    side)
+      set_panel 40 300
+      openbox --reconfigure
+      await eval '[[ $(xprop -root _NET_WORKAREA) == *"= 0, 0, 1066, 728,"* ]]'
+      return ;;
+    restart)
+      # The window opens as large as the free desktop's width leaves it.
+      press dialog_options_button_center
+      await grep -q '"wide_screen": true' "$work/profiles/settings.json"
+      close_window
+      open_window "$curio" --profiles "$work/profiles"
+      height=768 ;;
     full) press dialog_options_fullscreen && full=$(! $full && echo true || echo false) ;;
     wide) press dialog_options_widescreen && wide=$(! $wide && echo true || echo false) ;;
   esac
@@ -129,7 +144,7 @@ await pointer_is "* on dialog_options_fullscreen"
 
 # The orders, each from a window of the game's first shape.
 for order in "leave-wide full wide full wide" "wide-then-full wide full wide full" "full-and-back full full" \
-  "panel panel wide full wide full"; do
+  "panel panel wide full wide full" "side side wide restart"; do
   steps=0
   read -r order switches <<<"$order"
   for switch in $switches; do step "$switch"; done
