@@ -7,6 +7,8 @@
 
 #include "app/modules.h"
 #include "fixtures/lighthouse/slips.h"
+#include "framework/core/chapter_loader.h"
+#include "framework/core/object_names.h"
 #include "levels/kit/hand_over.h"
 #include "platform/format.h"
 #include "runner/fixture_chapter.h"
@@ -64,6 +66,15 @@ std::vector<ChapterEntry> Between(const std::string& chapter, ChapterEntry light
     if (!it->follows) chapters.push_back(*it);
   }
   return chapters;
+}
+
+// A chapter whose only puzzle is named so, made of the pieces that a start builds before it reads any scene.
+ChapterEntry WithAPuzzleNamed(const std::string& puzzle) {
+  const FixtureChapter::Plan plan{.start_room = "rm_lighthouse",
+                                  .walkthrough = {{"opn_lighthouse"}, {Cat("opn_", BareName(puzzle)), puzzle}}};
+  return {.name = "lighthouse",
+          .make = FactoryOf<FixtureChapter>(plan),
+          .locations = {LocationOf<PlainLocation>("rm_lighthouse"), LocationOf<PlainLocation>(puzzle)}};
 }
 
 std::vector<ChapterEntry> WithItsGuideAfter(const std::string& chapter) {
@@ -125,11 +136,17 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        {Lighthouse({.pickup = "get_toolbox_4"})},
        "the chapter 'lighthouse' and the chapter 'levelext' both have the step 'get_toolbox_4', and their progress "
        "'ext' keeps one record of it, so the step of either is done once the other's is: give the step of "
-       "'lighthouse' a name of its own, in its walkthrough, src/levels/lighthouse/walkthrough.cpp, and in its "
-       "location"},
+       "'lighthouse' a name of its own, in its walkthrough, src/levels/lighthouse/walkthrough.cpp, and in "
+       "rm_lighthouse, src/levels/lighthouse/rm_lighthouse/"},
       // The table lists chapter 2 after it, and so finds the step there second.
       {"a step of the chapter that comes after it", Between("level1", Lighthouse({.pickup = "get_travelbag"})),
        "the chapter 'lighthouse' and the chapter 'level2' both have the step 'get_travelbag'"},
+      // Chapter 1 has a room named as the puzzle, and so the same step that opens it.
+      {"a location whose opening step another chapter has", Between("level1", WithAPuzzleNamed("mg_hall")),
+       "the chapter 'lighthouse' and the chapter 'level1' both have the step 'opn_hall', and their progress 'std' "
+       "keeps one record of it, so the step of either is done once the other's is: it is the opening of mg_hall, "
+       "named after it, so give the location mg_hall of 'lighthouse' a name of its own, in its entry's .locations, "
+       "its walkthrough, its folders src/levels/lighthouse/mg_hall/ and assets/levels/lighthouse/mg_hall/"},
       {"a glowing exit of a location left out",
        {WithoutThePuzzle(true)},
        "the chapter 'lighthouse' lists the glowing exit grm_starchart_lighthouse_focus of 'mg_starchart', which is "
@@ -277,6 +294,18 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
     game.chapters_of_the_game = true;
     game.Play("launch\n start lighthouse\n settle\n expect room rm_lighthouse");
   }
+}
+
+// A step that two chapters have is refused as a text id taken twice is: before any location of the level is made, so
+// that neither chapter plays with the other's record of it.
+TEST(ChapterChecks, AStepThatTwoChaptersHaveStopsTheStartBeforeItsLevel) {
+  TestGame game;
+  game.WithoutTheChaptersAdded();
+  game.chapters = {Lighthouse({.pickup = "get_toolbox_4"})};
+  game.chapters_of_the_game = true;
+  EXPECT_THAT([&] { game.Play("launch"); },
+              testing::ThrowsMessage<PlayFailure>(testing::HasSubstr("both have the step 'get_toolbox_4'")));
+  EXPECT_THAT(game.world().chapter.LocationNames(), testing::IsEmpty());
 }
 
 // A film made at half size that its entry lists is shown doubled, also in the item module of a chapter whose items
