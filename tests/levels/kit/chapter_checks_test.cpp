@@ -7,7 +7,6 @@
 
 #include "app/modules.h"
 #include "fixtures/lighthouse/slips.h"
-#include "framework/core/chapter_loader.h"
 #include "framework/core/object_names.h"
 #include "levels/kit/hand_over.h"
 #include "platform/format.h"
@@ -296,8 +295,8 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
   }
 }
 
-// A step that two chapters have is refused as a text id taken twice is: before any location of the level is made, so
-// that neither chapter plays with the other's record of it.
+// A step that two chapters have is refused as a text id taken twice is: before the level loads a room, so that neither
+// chapter plays with the other's record of it.
 TEST(ChapterChecks, AStepThatTwoChaptersHaveStopsTheStartBeforeItsLevel) {
   TestGame game;
   game.WithoutTheChaptersAdded();
@@ -305,7 +304,7 @@ TEST(ChapterChecks, AStepThatTwoChaptersHaveStopsTheStartBeforeItsLevel) {
   game.chapters_of_the_game = true;
   EXPECT_THAT([&] { game.Play("launch"); },
               testing::ThrowsMessage<PlayFailure>(testing::HasSubstr("both have the step 'get_toolbox_4'")));
-  EXPECT_THAT(game.world().chapter.LocationNames(), testing::IsEmpty());
+  EXPECT_FALSE(game.Object("rm_menu"));
 }
 
 // A film made at half size that its entry lists is shown doubled, also in the item module of a chapter whose items
