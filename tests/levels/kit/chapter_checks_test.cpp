@@ -155,7 +155,8 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        "rm_lighthouse.win_starchart is won in 'mg_starchart', which is none of the chapter's locations"},
       {"an item that no scene declares",
        {Lighthouse({.oil = "inv_oilcna"})},
-       "rm_lighthouse.use_oilcan takes the item 'inv_oilcna', which no scene declares"},
+       "rm_lighthouse.use_oilcan takes the item 'inv_oilcna', which no scene declares: declare it in "
+       "assets/levels/lighthouse/mod_lighthouse_inv.xml, where the chapter's items are, or take one that it declares"},
       {"a Then on the step that a puzzle wins",
        {Lighthouse({.then_after_the_puzzle = true})},
        "win_starchart is done by its puzzle and never played, so its Then would never run"},
@@ -165,7 +166,8 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        "rm_lighthouse.use_oil() to the drop= of inv_oilcan in assets/levels/lighthouse/mod_lighthouse_inv.xml"},
       {"an item that no scene declares, used in a close-up",
        {Lighthouse({.lamp_use = "use_wick", .wick = "inv_wikc"})},
-       "lighthouse_inv.use_wick takes the item 'inv_wikc', which no scene declares"},
+       "lighthouse_inv.use_wick takes the item 'inv_wikc', which no scene declares: declare it in "
+       "assets/levels/lighthouse/mod_lighthouse_inv.xml"},
       {"an item whose drop= does not reach its use in a close-up",
        {Lighthouse({.lamp_use = "use_wik"})},
        "lighthouse_inv.use_wik takes the item 'inv_wick', but a drop of the item does not call it: add "
