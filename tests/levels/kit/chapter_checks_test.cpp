@@ -9,6 +9,7 @@
 #include "fixtures/lighthouse/slips.h"
 #include "framework/core/object_names.h"
 #include "levels/kit/hand_over.h"
+#include "platform/assets.h"
 #include "platform/format.h"
 #include "runner/fixture_chapter.h"
 #include "runner/test_game.h"
@@ -307,6 +308,21 @@ TEST(ChapterChecks, AStepThatTwoChaptersHaveStopsTheStartBeforeItsLevel) {
   EXPECT_THAT([&] { game.Play("launch"); },
               testing::ThrowsMessage<PlayFailure>(testing::HasSubstr("both have the step 'get_toolbox_4'")));
   EXPECT_FALSE(game.Object("rm_menu"));
+}
+
+// The pictures of a chapter's replays are read as the menu loads, and a file of them that does not read is named as
+// the chapter's, not as the menu's.
+TEST(ChapterChecks, PicturesOfReplaysThatDoNotReadAreNamedAsTheChaptersOwn) {
+  TestGame game;
+  game.chapters = {{.name = "misread",
+                    .make = FactoryOf<FixtureChapter>(FixtureChapter::Plan{.start_room = "rm_misread"}),
+                    .locations = {LocationOf<PlainLocation>("rm_misread")}}};
+  game.Launch();
+  game.platform().assets.Mount("assets/levels/misread", "tests/fixtures/lighthouse/misread");
+  EXPECT_THAT([&] { game.Play("start menu"); },
+              testing::ThrowsMessage<PlayFailure>(testing::HasSubstr(
+                  "script error: the chapter 'misread' has pictures of its replays that do not read: "
+                  "assets/levels/misread/mod_misread_replays.xml:4: ")));
 }
 
 // A film made at half size that its entry lists is shown doubled, also in the item module of a chapter whose items
