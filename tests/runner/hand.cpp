@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "framework/core/chapter_loader.h"
+#include "framework/core/game.h"
+#include "framework/core/object_names.h"
+#include "framework/core/world.h"
 #include "platform/device.h"
 #include "platform/format.h"
 #include "platform/mover.h"
@@ -23,6 +27,26 @@ constexpr double BAR_END = 300;  // items outside the bar's view wait beyond thi
 const Node* BarHubOf(const Node* node) {
   while (node && !node->name.starts_with("hub_int_inventory_")) node = node->parent;
   return node;
+}
+
+// Where a press on the object would be bound: the code and the scene file of the location or item module that holds
+// it, as the chapter's folders lay them out; empty outside them.
+std::pair<std::string, std::string> WhereBound(TestGame& game, const Node* node) {
+  if (!game.HasGame() || !game.game().CurrentWorld()) return {};
+  const std::string& level = game.world().chapter.Level();
+  const ModuleTable& modules = game.game().modules;
+  for (; node; node = node->parent) {
+    if (node->name == Cat(level, "_inv")) {
+      return {Cat("src/levels/", level, "/items/"), Cat("assets/levels/", level, "/mod_", level, "_inv.xml")};
+    }
+    for (const std::string_view chapter : {std::string_view(level), MENU_CHAPTER}) {
+      const ChapterEntry* entry = modules.FindChapter(chapter);
+      if (!entry || !entry->FindLocation(node->name)) continue;
+      return {Cat("src/levels/", chapter, "/", node->name, "/"),
+              Cat("assets/levels/", chapter, "/", node->name, "/mod_", BareName(node->name), ".xml")};
+    }
+  }
+  return {};
 }
 
 std::string WhyNoDropTarget(Platform& platform, std::string_view name) {
@@ -194,10 +218,12 @@ void Hand::CheckPress(std::string_view object, Vec2 pos) {
   }
   if (!hit) throw PlayFailure(Cat(failure, "it lands on nothing"));
   // A piece of a puzzle left out where the others are bound answers nothing, and shows nothing wrong.
+  const auto [code, scene_file] = WhereBound(game_, hit.Get());
   throw PlayFailure(Cat(failure, hit->name == object ? "" : Cat("it lands on ", hit->name, ", and "),
-                        "nothing binds a press to ", hit->name,
-                        ", for neither its code (OnPress) nor its scene (press=) gives it a handler, and it "
-                        "cannot be dragged"));
+                        "nothing binds a press to ", hit->name, ", for neither its code (OnPress",
+                        code.empty() ? "" : Cat(", in ", code),
+                        ") nor its scene (press=", scene_file.empty() ? "" : Cat(", in ", scene_file),
+                        ") gives it a handler, and it cannot be dragged"));
 }
 
 // A failure lets go first, so that a test that goes on finds the pointer free.

@@ -46,7 +46,8 @@ TEST(Runner, SaysWhereAndWhatStoodInTheWay) {
       {"click spr_attic_ghost", "does not exist"},
       {"click spr_attic_rug",
        "the press on spr_attic_rug is not taken: nothing binds a press to spr_attic_rug, for neither its code "
-       "(OnPress) nor its scene (press=) gives it a handler, and it cannot be dragged"},
+       "(OnPress, in src/levels/attic/rm_attic/) nor its scene (press=, in assets/levels/attic/rm_attic/mod_attic.xml) "
+       "gives it a handler, and it cannot be dragged"},
       {"expect done get_key", "get_key is not done"},
       {"expect not room rm_attic", "the room is 'rm_attic'"},
       {"expect not done get_kye", "no step get_kye"},

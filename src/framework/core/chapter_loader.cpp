@@ -51,6 +51,27 @@ std::string StartText(std::string_view level, std::optional<std::string_view> pa
   return param ? Cat("common.Start('", level, "','", *param, "');") : Cat("common.Start('", level, "');");
 }
 
+// How to give a chapter's step another name. An opening step takes its name from its location.
+std::string StepRenaming(const ChapterEntry& chapter, std::string_view step,
+                         const std::optional<std::string>& location) {
+  const auto opened = std::ranges::find_if(
+      chapter.locations, [step](const LocationEntry& entry) { return Cat("opn_", BareName(entry.name)) == step; });
+  if (opened != chapter.locations.end()) {
+    return Cat("it is the opening of ", opened->name, ", named after it, so give the location ", opened->name, " of '",
+               chapter.name,
+               "' a name of its own, in its entry's .locations, its walkthrough, its folders "
+               "src/levels/",
+               chapter.name, "/", opened->name, "/ and assets/levels/", chapter.name, "/", opened->name,
+               "/, and the names of its objects");
+  }
+  const std::string where = !location ? std::string("where its code names it")
+                            : location->empty()
+                                ? Cat("in its items, src/levels/", chapter.name, "/items/")
+                                : Cat("in ", *location, ", src/levels/", chapter.name, "/", *location, "/");
+  return Cat("give the step of '", chapter.name, "' a name of its own, in its walkthrough, src/levels/", chapter.name,
+             "/walkthrough.cpp, and ", where);
+}
+
 }  // namespace
 
 void RethrowInChapter(const World& world, std::string_view whose) {
@@ -74,6 +95,8 @@ void ChapterLoader::Init() {
 }
 
 void ChapterLoader::Start(const ChapterEntry& entry, const std::optional<std::string>& param) {
+  // Before anything of the level is built, so that no chapter plays with another's records.
+  world.game.CheckOnce("the chapters' steps", [this] { CheckSteps(); });
   level_ = entry.name;
   for (const LocationEntry& location : entry.locations) location_names_.push_back(location.name);
   chapter_ = &entry.make(world);
@@ -82,8 +105,6 @@ void ChapterLoader::Start(const ChapterEntry& entry, const std::optional<std::st
   } catch (...) {
     RethrowInChapter(world, "as it started");
   }
-  // Once the level has started, so that the game plays on after the report.
-  world.game.CheckOnce("the chapters' steps", [this] { CheckSteps(); });
 }
 
 // The chapters of one kind of progress keep their steps' records together, by name, so a step that two of them have
@@ -91,22 +112,25 @@ void ChapterLoader::Start(const ChapterEntry& entry, const std::optional<std::st
 // each is made here for its walkthrough alone. The one to rename is the one added to the game, which follows another;
 // else the later in the table.
 void ChapterLoader::CheckSteps() const {
+  struct Owner {
+    const ChapterEntry* chapter;
+    std::optional<std::string> location;
+  };
   const ModuleTable& modules = world.game.modules;
-  std::map<std::pair<ProgressType, std::string>, const ChapterEntry*> owners;
+  std::map<std::pair<ProgressType, std::string>, Owner> owners;
   for (const ChapterEntry& chapter : modules.chapters) {
     if (chapter.name == MENU_CHAPTER || modules.test_chapters.contains(chapter.name)) continue;
     const ProgressType type = modules.ProgressOf(chapter.name);
     for (const WalkthroughRow& row : chapter.make(world).Walkthrough()) {
-      const ChapterEntry* first = owners.try_emplace({type, row.step}, &chapter).first->second;
-      if (first == &chapter) continue;
-      const bool first_added = first->follows && !chapter.follows;
-      const ChapterEntry& added = first_added ? *first : chapter;
-      throw ScriptError(Cat("the chapter '", added.name, "' and the chapter '", (first_added ? chapter : *first).name,
-                            "' both have the step '", row.step, "', and their progress '", NameOf(type),
-                            "' keeps one record of it, so the step of either is done once the other's is: give "
-                            "the step of '",
-                            added.name, "' a name of its own, in its walkthrough, src/levels/", added.name,
-                            "/walkthrough.cpp, and in its location"));
+      const Owner& first = owners.try_emplace({type, row.step}, Owner{&chapter, row.location}).first->second;
+      if (first.chapter == &chapter) continue;
+      const bool first_added = first.chapter->follows && !chapter.follows;
+      const ChapterEntry& added = first_added ? *first.chapter : chapter;
+      const ChapterEntry& other = first_added ? chapter : *first.chapter;
+      throw ScriptError(Cat("the chapter '", added.name, "' and the chapter '", other.name, "' both have the step '",
+                            row.step, "', and their progress '", NameOf(type),
+                            "' keeps one record of it, so the step of either is done once the other's is: ",
+                            StepRenaming(added, row.step, first_added ? first.location : row.location)));
     }
   }
 }

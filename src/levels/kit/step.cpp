@@ -19,6 +19,12 @@ Action Later(const Action& action) {
   return Action::Timed([&action](const Performance& it, Callback done) { action.Run(it, std::move(done)); });
 }
 
+// The scene file that declares the chapter's items.
+std::string ItemsFile(const World& world) {
+  const std::string& chapter = world.chapter.Level();
+  return Cat("assets/levels/", chapter, "/mod_", chapter, "_inv.xml");
+}
+
 }  // namespace
 
 Step::Step(World& world, std::string_view name, HintRecord home)
@@ -111,8 +117,8 @@ void Step::CheckWalkthroughRow(std::string_view module, std::string_view locatio
 
 ObjectRef DeclaredItem(World& world, std::string_view call, std::string_view item) {
   if (ObjectRef object = world.platform.scene.Find(item)) return object;
-  throw ScriptError(Cat(call, " takes the item '", item,
-                        "', which no scene declares: the items are in the chapter's mod_<chapter>_inv.xml"));
+  throw ScriptError(Cat(call, " takes the item '", item, "', which no scene declares: declare it in ", ItemsFile(world),
+                        ", where the chapter's items are, or take one that it declares"));
 }
 
 void Step::CheckDrop(std::string_view module) const {
@@ -122,8 +128,7 @@ void Step::CheckDrop(std::string_view module) const {
   const Callback drop = DeclaredItem(world_, call, item).Handler(On::Drop);
   const std::optional<bool> calls = ScriptTable::Calls(drop, call);
   if (!calls || *calls || (!drop && !world_.hints.Find(name))) return;
-  const std::string& chapter = world_.chapter.Level();
-  const std::string file = Cat("assets/levels/", chapter, "/mod_", chapter, "_inv.xml");
+  const std::string file = ItemsFile(world_);
   if (drop) {
     throw ScriptError(Cat(call, " takes the item '", item, "', but a drop of the item does not call it: add ", call,
                           "() to the drop= of ", item, " in ", file));

@@ -53,7 +53,15 @@ void ReplaySelector::Init() {
   // Each chapter pictures its own replays, also one that the build lacks, for they are offered all the same.
   for (const std::string& chapter : world.game.modules.GameChapters()) {
     const std::string pictures = Cat("assets/levels/", chapter, "/mod_", chapter, "_replays");
-    if (platform.assets.Exists(pictures + ".xml")) scene.Load(pictures);
+    if (!platform.assets.Exists(pictures + ".xml")) continue;
+    try {
+      scene.Load(pictures);
+    } catch (const std::exception& error) {
+      // Found as the menu loads, the slip is the chapter's all the same.
+      throw PlacedScriptError(
+          Cat("the chapter '", chapter, "' has pictures of its replays that do not read: ", error.what(),
+              ". Write them in the shape of chapter 1's assets/levels/level1/mod_level1_replays.xml"));
+    }
   }
   mini_games_ = MiniGameReplays(world.game.modules);
   searches_ = SearchReplays(world.game.modules);

@@ -7,7 +7,9 @@
 
 #include "app/modules.h"
 #include "fixtures/lighthouse/slips.h"
+#include "framework/core/object_names.h"
 #include "levels/kit/hand_over.h"
+#include "platform/assets.h"
 #include "platform/format.h"
 #include "runner/fixture_chapter.h"
 #include "runner/test_game.h"
@@ -64,6 +66,15 @@ std::vector<ChapterEntry> Between(const std::string& chapter, ChapterEntry light
     if (!it->follows) chapters.push_back(*it);
   }
   return chapters;
+}
+
+// A chapter whose only puzzle is named so, made of the pieces that a start builds before it reads any scene.
+ChapterEntry WithAPuzzleNamed(const std::string& puzzle) {
+  const FixtureChapter::Plan plan{.start_room = "rm_lighthouse",
+                                  .walkthrough = {{"opn_lighthouse"}, {Cat("opn_", BareName(puzzle)), puzzle}}};
+  return {.name = "lighthouse",
+          .make = FactoryOf<FixtureChapter>(plan),
+          .locations = {LocationOf<PlainLocation>("rm_lighthouse"), LocationOf<PlainLocation>(puzzle)}};
 }
 
 std::vector<ChapterEntry> WithItsGuideAfter(const std::string& chapter) {
@@ -125,11 +136,17 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        {Lighthouse({.pickup = "get_toolbox_4"})},
        "the chapter 'lighthouse' and the chapter 'levelext' both have the step 'get_toolbox_4', and their progress "
        "'ext' keeps one record of it, so the step of either is done once the other's is: give the step of "
-       "'lighthouse' a name of its own, in its walkthrough, src/levels/lighthouse/walkthrough.cpp, and in its "
-       "location"},
+       "'lighthouse' a name of its own, in its walkthrough, src/levels/lighthouse/walkthrough.cpp, and in "
+       "rm_lighthouse, src/levels/lighthouse/rm_lighthouse/"},
       // The table lists chapter 2 after it, and so finds the step there second.
       {"a step of the chapter that comes after it", Between("level1", Lighthouse({.pickup = "get_travelbag"})),
        "the chapter 'lighthouse' and the chapter 'level2' both have the step 'get_travelbag'"},
+      // Chapter 1 has a room named as the puzzle, and so the same step that opens it.
+      {"a location whose opening step another chapter has", Between("level1", WithAPuzzleNamed("mg_hall")),
+       "the chapter 'lighthouse' and the chapter 'level1' both have the step 'opn_hall', and their progress 'std' "
+       "keeps one record of it, so the step of either is done once the other's is: it is the opening of mg_hall, "
+       "named after it, so give the location mg_hall of 'lighthouse' a name of its own, in its entry's .locations, "
+       "its walkthrough, its folders src/levels/lighthouse/mg_hall/ and assets/levels/lighthouse/mg_hall/"},
       {"a glowing exit of a location left out",
        {WithoutThePuzzle(true)},
        "the chapter 'lighthouse' lists the glowing exit grm_starchart_lighthouse_focus of 'mg_starchart', which is "
@@ -139,7 +156,8 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        "rm_lighthouse.win_starchart is won in 'mg_starchart', which is none of the chapter's locations"},
       {"an item that no scene declares",
        {Lighthouse({.oil = "inv_oilcna"})},
-       "rm_lighthouse.use_oilcan takes the item 'inv_oilcna', which no scene declares"},
+       "rm_lighthouse.use_oilcan takes the item 'inv_oilcna', which no scene declares: declare it in "
+       "assets/levels/lighthouse/mod_lighthouse_inv.xml, where the chapter's items are, or take one that it declares"},
       {"a Then on the step that a puzzle wins",
        {Lighthouse({.then_after_the_puzzle = true})},
        "win_starchart is done by its puzzle and never played, so its Then would never run"},
@@ -149,7 +167,8 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        "rm_lighthouse.use_oil() to the drop= of inv_oilcan in assets/levels/lighthouse/mod_lighthouse_inv.xml"},
       {"an item that no scene declares, used in a close-up",
        {Lighthouse({.lamp_use = "use_wick", .wick = "inv_wikc"})},
-       "lighthouse_inv.use_wick takes the item 'inv_wikc', which no scene declares"},
+       "lighthouse_inv.use_wick takes the item 'inv_wikc', which no scene declares: declare it in "
+       "assets/levels/lighthouse/mod_lighthouse_inv.xml"},
       {"an item whose drop= does not reach its use in a close-up",
        {Lighthouse({.lamp_use = "use_wik"})},
        "lighthouse_inv.use_wik takes the item 'inv_wick', but a drop of the item does not call it: add "
@@ -277,6 +296,33 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
     game.chapters_of_the_game = true;
     game.Play("launch\n start lighthouse\n settle\n expect room rm_lighthouse");
   }
+}
+
+// A step that two chapters have is refused as a text id taken twice is: before the level loads a room, so that neither
+// chapter plays with the other's record of it.
+TEST(ChapterChecks, AStepThatTwoChaptersHaveStopsTheStartBeforeItsLevel) {
+  TestGame game;
+  game.WithoutTheChaptersAdded();
+  game.chapters = {Lighthouse({.pickup = "get_toolbox_4"})};
+  game.chapters_of_the_game = true;
+  EXPECT_THAT([&] { game.Play("launch"); },
+              testing::ThrowsMessage<PlayFailure>(testing::HasSubstr("both have the step 'get_toolbox_4'")));
+  EXPECT_FALSE(game.Object("rm_menu"));
+}
+
+// The pictures of a chapter's replays are read as the menu loads, and a file of them that does not read is named as
+// the chapter's, not as the menu's.
+TEST(ChapterChecks, PicturesOfReplaysThatDoNotReadAreNamedAsTheChaptersOwn) {
+  TestGame game;
+  game.chapters = {{.name = "misread",
+                    .make = FactoryOf<FixtureChapter>(FixtureChapter::Plan{.start_room = "rm_misread"}),
+                    .locations = {LocationOf<PlainLocation>("rm_misread")}}};
+  game.Launch();
+  game.platform().assets.Mount("assets/levels/misread", "tests/fixtures/lighthouse/misread");
+  EXPECT_THAT([&] { game.Play("start menu"); },
+              testing::ThrowsMessage<PlayFailure>(testing::HasSubstr(
+                  "script error: the chapter 'misread' has pictures of its replays that do not read: "
+                  "assets/levels/misread/mod_misread_replays.xml:4: ")));
 }
 
 // A film made at half size that its entry lists is shown doubled, also in the item module of a chapter whose items
