@@ -1388,7 +1388,7 @@ TEST_F(FourPlayers, EachLookUpThatTheDiskFailsCostsNothing) {
         // Told once: as a delete stopped, or else as files that cannot be read or a save that failed,
         // or as a folder of which nothing can be read, at the first menu.
         if (!done) {
-          const bool stopped = store.TakeNoticeOfStoppedDelete();
+          const bool stopped = store.TakeNoticeOfStoppedDelete() || store.TakeNoticeOfFailedDelete();
           EXPECT_NE(stopped, store.Failures().OwesNotice() || store.ReadNone());
         }
         if (result.total_part_count() != parts) _exit(EXIT_FAILURE);
@@ -1469,7 +1469,7 @@ TEST_P(ChangesOnAFailingDisk, ReachTheDiskOrAreTold) {
       if (of && !offers(of)) return;
       store.Failures() = {};
       const bool shown_done = change();
-      const bool stopped = store.TakeNoticeOfStoppedDelete();
+      const bool stopped = store.TakeNoticeOfStoppedDelete() || store.TakeNoticeOfFailedDelete();
       // A player's game that the disk failed to read is not saved over, as she was told at the launch.
       const bool told = stopped || store.Failures().OwesNotice() || store.ReadNone() || store.CouldNotReadCurrent();
       outcome->done[which] = shown_done && !store.Failures().OwesNotice() && !store.ReadNone() ? 1 : 0;

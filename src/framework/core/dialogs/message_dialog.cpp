@@ -42,8 +42,9 @@ const DialogButton* DialogButtonRow::At(std::string_view position) const {
 
 void MessageDialog::Init() {
   // The notice "noaudio" brings the profile back however it is closed: see Close.
-  for (const char* row : {"noaudio", "emptyfield", "existprofile", "badname", "cannotsave", "cannotread", "notallowed",
-                          "notdeleted", "notadded", "lostnames", "bonusunlock", "secretunlock", "loaddata", "nochapter"}) {
+  for (const char* row :
+       {"noaudio", "emptyfield", "existprofile", "badname", "cannotsave", "cannotread", "notallowed", "notdeleted",
+        "cannotdelete", "notadded", "lostnames", "bonusunlock", "secretunlock", "loaddata", "nochapter"}) {
     AddNotice(row);
   }
   AddRow("thxplaying", {.center = {{"ok", [this] { ThxPlaying(); }}}});
@@ -193,7 +194,9 @@ void MessageDialog::DelProfile() {
   }
   profile_dialog.Refresh();
   // The player sees the profile stay, and is told why at once.
-  if (!deleted && platform.profiles.TakeNoticeOfStoppedDelete()) world.dialogs.ShowMessage("notdeleted");
+  if (deleted) return;
+  if (platform.profiles.TakeNoticeOfStoppedDelete()) world.dialogs.ShowMessage("notdeleted");
+  if (platform.profiles.TakeNoticeOfFailedDelete()) world.dialogs.ShowMessage("cannotdelete");
 }
 
 void MessageDialog::Reset() {
