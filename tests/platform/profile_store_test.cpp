@@ -208,7 +208,9 @@ TEST_F(SavedFiles, ADeleteThatIsStoppedOrFailsBringsNoProfileBack) {
   std::filesystem::remove(folder.Path("profile-3.json"));
   std::filesystem::create_directories(folder.Path("profile-3.json/in"));
   EXPECT_FALSE(store.Delete("Cy"));
-  EXPECT_TRUE(store.Failures().TakeNotice());
+  EXPECT_TRUE(store.TakeNoticeOfFailedDelete());
+  EXPECT_FALSE(store.TakeNoticeOfStoppedDelete());
+  EXPECT_FALSE(store.Failures().OwesNotice()) << "told as a save that the game tries again";
   EXPECT_THAT(store.List(), ElementsAre("Ann", "Cy"));
   ProfileStore again = Launch();
   EXPECT_THAT(again.List(), ElementsAre("Ann", "Cy"));
@@ -1941,6 +1943,43 @@ TEST_F(SavedFiles, SettingsLastOnlyOnceSaved) {
   EXPECT_EQ(again.Volume(SoundChannel::Music), 0.25);
   EXPECT_TRUE(again.wide_screen && again.consent_given);
   EXPECT_EQ(again.performance_mode, PerformanceMode::Reduced);
+}
+
+// Settings that the disk failed to read at the launch are refused while it still fails, and saved once it reads: what
+// the file held is kept, but for what the player changed meanwhile, also a choice taken back to what the file held.
+TEST_F(SavedFiles, SettingsThatCouldNotBeReadAreSavedOnceTheyRead) {
+  {
+    Settings settings(folder.Path(), log);
+    settings.Volume(SoundChannel::Music) = 0.25;
+    settings.Volume(SoundChannel::Voice) = 0.75;
+    settings.wide_screen = settings.system_cursor = settings.rated = true;
+    ASSERT_TRUE(settings.Save());
+  }
+  const std::string before = folder.Read("settings.json").value();
+  const int failed = FailEveryOpeningOf(
+      {folder.Path("settings.json")},
+      [&] {
+        Settings settings(folder.Path(), log);
+        EXPECT_TRUE(settings.Failures().TakeReadNotice());
+        EXPECT_FALSE(settings.wide_screen);
+        settings.Volume(SoundChannel::Voice) = 0.375;
+        settings.wide_screen = true;
+        settings.gamma = 0.75;
+        EXPECT_FALSE(settings.Save()) << "saved over a file that still cannot be read";
+        EXPECT_EQ(folder.Read("settings.json"), before);
+        settings.wide_screen = false;
+        settings.consent_given = true;
+        EXPECT_TRUE(settings.Save());
+        EXPECT_FALSE(settings.Failures().OwesNotice());
+      },
+      false, 2);
+  ASSERT_EQ(failed, 2) << "this system lets no process make another's calls fail";
+  Settings again(folder.Path(), log);
+  EXPECT_EQ(again.gamma, 0.75);
+  EXPECT_FALSE(again.wide_screen);
+  EXPECT_TRUE(again.system_cursor && again.rated && again.consent_given);
+  EXPECT_EQ(again.Volume(SoundChannel::Music), 0.25);
+  EXPECT_EQ(again.Volume(SoundChannel::Voice), 0.375);
 }
 
 TEST_F(SavedFiles, WildSettingsAreTamed) {
