@@ -1567,6 +1567,25 @@ INSTANTIATE_TEST_SUITE_P(InAFolderThatCanBeListedOrNot, ChangesOnAFailingDisk,
                                       std::get<1>(info.param) ? "DiskThatStops" : "OneFailure");
                          });
 
+// A copy of the list that was not there, but that the disk failed to look up and to open at the launch, holds back no
+// save once its look-up answers: a rename made then is saved in the list and in a new copy.
+TEST_F(FourPlayers, AFileThatTurnsOutNotToBeThereWaitsNoMore) {
+  std::filesystem::remove(folder.Path("profiles-copy.json"));
+  const int failed = FailEveryOpeningOf(
+      {folder.Path("profiles-copy.json")},
+      [&] {
+        ProfileStore store = Launch();
+        EXPECT_TRUE(store.Failures().TakeReadNotice());
+        EXPECT_TRUE(store.Rename("Cy", "Cyd"));
+        EXPECT_FALSE(store.Failures().OwesNotice());
+      },
+      true, 3);
+  ASSERT_EQ(failed, 3) << "this system lets no process make another's calls fail";
+  EXPECT_TRUE(folder.Read("profiles-copy.json"));
+  ProfileStore store = Launch();
+  EXPECT_EQ(Offered(store), (Offers{{"Ann", 1}, {"Bob", 2}, {"Cyd", 3}, {"Fay", 4}}));
+}
+
 // A listing or a look-up that the disk fails is logged once, naming the folder or the file, however often it fails
 // again; and a list that reads whole is not said to be unread.
 TEST_F(FourPlayers, AFailedListingOrLookUpIsLoggedOnce) {
