@@ -433,9 +433,14 @@ TEST_F(ProfilesTest, APlayerFoundUnderANumberIsAskedHerNameAndToldOfHerGameOneWi
                  type Bea
                  click dialog_addprofile_button_left
                  settle)");
+    // Neither list may be read: the name cannot be saved, which is told once the notice of her game is answered.
     if (!damaged) {
       game.Play(R"(expect not shown ted_dialog_addprofile
                    expect prop txt_dialog_common text str_dialog_common_notallowed
+                   click dialog_common_button_center
+                   settle
+                   wait 1
+                   expect prop txt_dialog_common text str_dialog_common_cannotsave
                    click dialog_common_button_center
                    settle)");
     }
