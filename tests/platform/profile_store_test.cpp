@@ -978,6 +978,27 @@ TEST_F(FourPlayers, AListThatCouldNotBeReadIsTakenInOnceItReads) {
   EXPECT_EQ(Offered(next), (Offers{{"Ann", 1}, {"Cy", 3}, {"Fay", 4}}));
 }
 
+// Neither list reads at the launch, and the players are offered under their numbers; once both read, as a game is
+// saved, each takes back the name that they give her, and the lists are saved with the names, not the numbers.
+TEST_F(FourPlayers, ListsReadAgainGiveBackTheNamesOfPlayersOfferedUnderNumbers) {
+  const int failed = FailEveryOpeningOf(
+      {folder.Path("profiles.json"), folder.Path("profiles-copy.json")},
+      [&] {
+        ProfileStore store = Launch();
+        EXPECT_THAT(store.List(), ElementsAre("PLAYER 1", "PLAYER 2", "PLAYER 3", "PLAYER 4"));
+        EXPECT_TRUE(store.Select("PLAYER 4") && store.Load());
+        EXPECT_TRUE(store.Save(State(44)));
+        EXPECT_THAT(store.List(), ElementsAre("Ann", "Bob", "Cy", "Fay"));
+        EXPECT_EQ(store.Current().name, "Fay");
+      },
+      false, 2);
+  ASSERT_EQ(failed, 2) << "this system lets no process make another's calls fail";
+  ProfileStore next = Launch();
+  EXPECT_FALSE(next.TakeNoticeOfLostNames());
+  EXPECT_EQ(next.Current().name, "Fay");
+  EXPECT_EQ(Offered(next), (Offers{{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"Fay", 44}}));
+}
+
 // A new player made while the list cannot be read, which stays as it is: the copy names her in its place. Where that
 // cannot be read either, nothing tells which numbers they name, and she is turned away and told, as another player's
 // name could take her game; in a folder that cannot be listed nothing at all can be read, which the player is told
