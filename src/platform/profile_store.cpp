@@ -384,8 +384,9 @@ bool ProfileStore::Delete(std::string_view name) {
   // One that a file which could not be read stands in the way of is told as such: the player sees it stay.
   if (removal == Change::Failed && files_.Refusals() != refusals) removal = Change::Stopped;
   if (removal == Change::Stopped) return StopDelete();
+  // The profile stays, and nothing tries the delete again: it is told as such, not as a save that the game retries.
   if (removal == Change::Failed) {
-    failures_.Fail(FailedSaves::Of::Profiles);
+    failed_delete_ = true;
     return false;
   }
   deleted_.insert(doomed.number);

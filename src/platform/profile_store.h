@@ -60,12 +60,15 @@ class ProfileStore {
   bool TakeNoticeOfLostNames();
   // When the current profile goes, the first one left becomes current. False, with the profile kept, when its file
   // cannot be removed, or when a file of it was set aside and the list cannot give way to its copy or the mark of the
-  // delete cannot be made. Any failure, also one to save the list or to empty the mark, counts as a failed save; but
-  // for a delete stopped by what could not be read: a file in its way, a look-up that the disk failed, or a list that
-  // may hold the name of a profile offered under a number. That one is told apart (TakeNoticeOfStoppedDelete).
+  // delete cannot be made: the player sees it stay, and is told each time (TakeNoticeOfFailedDelete), as nothing tries
+  // it again. One stopped by what could not be read (a file in its way, a look-up that the disk failed, or a list that
+  // may hold the name of a profile offered under a number) is told apart (TakeNoticeOfStoppedDelete). Once the
+  // profile's file is gone, a failure to save the list or to empty the mark counts as a failed save.
   bool Delete(std::string_view name);
   // True once after a delete was stopped by what could not be read, which it tells of as well.
   bool TakeNoticeOfStoppedDelete() { return std::exchange(stopped_delete_, false); }
+  // True once after a delete failed otherwise, as on a disk that takes no changes.
+  bool TakeNoticeOfFailedDelete() { return std::exchange(failed_delete_, false); }
 
   // The current profile's state; empty when there is none or it is unreadable, in which case it is set aside. Where
   // the disk fails to read it, it stays as it is, and nothing is saved in its place until a later Load reads it whole.
@@ -142,6 +145,7 @@ class ProfileStore {
   bool names_lost_ = false;
   bool read_none_ = false;
   bool stopped_delete_ = false;
+  bool failed_delete_ = false;
   bool list_changed_ = false;       // the player changed what the lists hold since they were last written
   std::set<int> named_;             // the numbers that the list or its copy gave, at the launch or read again since
   std::set<int> deleted_;           // the numbers of the profiles deleted in this run

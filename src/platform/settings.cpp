@@ -1,6 +1,9 @@
 #include "platform/settings.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "platform/format.h"
 
 namespace curio {
 namespace {
@@ -29,23 +32,40 @@ Settings::Settings(Folder folder, const Log& log, FolderUse use, FailedSaves* fa
   if (saved_["reduced_effects"] == true) performance_mode = PerformanceMode::Reduced;
   Read(saved_["consent_given"], consent_given);
   Read(saved_["rated"], rated);
+  launched_ = Chosen();
+  launched_.Set("consent_given", consent_given);
+  launched_.Set("rated", rated);
+}
+
+Value Settings::Chosen() {
+  Value volumes;
+  for (const SoundChannel channel : SOUND_CHANNELS) volumes.Set(SoundChannelName(channel), Volume(channel));
+  return Value::Table{{"volumes", volumes},
+                      {"gamma", gamma},
+                      {"full_screen", full_screen},
+                      {"wide_screen", wide_screen},
+                      {"system_cursor", system_cursor},
+                      {"reduced_effects", performance_mode == PerformanceMode::Reduced}};
 }
 
 bool Settings::Save() {
-  Value volumes;
-  for (const SoundChannel channel : SOUND_CHANNELS) volumes.Set(SoundChannelName(channel), Volume(channel));
-  saved_ = Value::Table{{"volumes", volumes},
-                        {"gamma", gamma},
-                        {"full_screen", full_screen},
-                        {"wide_screen", wide_screen},
-                        {"system_cursor", system_cursor},
-                        {"reduced_effects", performance_mode == PerformanceMode::Reduced}};
+  saved_ = Chosen();
+  NoteChanges(saved_);
   return SaveAnswers();
 }
 
 bool Settings::SaveAnswers() {
   saved_.Set("consent_given", consent_given);
   saved_.Set("rated", rated);
+  // Only these: the rest of what is kept to be written may be what the file held.
+  NoteChanges(Value::Table{{"consent_given", consent_given}, {"rated", rated}});
+  // A file that could not be read is asked again before each save; once it reads, what it holds is kept but for what
+  // the player changed in this run.
+  if (files_.WaitsToBeRead(SETTINGS_FILE)) {
+    const std::optional<Value> read = files_.Read(SETTINGS_FILE, [](const Value& saved) { return saved.AsTable(); });
+    if (read) read_later_ = *read;
+  }
+  LayChangesOverReadLater();
   // What is kept to be written holds all that the saves so far were given: the next one that succeeds writes what
   // one that failed could not.
   const std::size_t changes = files_.Changes(), refusals = files_.Refusals();
@@ -53,6 +73,34 @@ bool Settings::SaveAnswers() {
   // Turned away by a file that could not be read, it fails as the player was told that it would.
   Failures().Count(FailedSaves::Of::Settings, saved || files_.Refusals() != refusals, files_.Changes() != changes);
   return saved;
+}
+
+// A field, or a volume of the table of volumes, that a save gave otherwise than the launch found it.
+void Settings::NoteChanges(const Value& chosen) {
+  for (const auto& [key, field] : chosen.Fields()) {
+    if (key != "volumes") {
+      if (field != launched_[key]) changed_.insert(key);
+      continue;
+    }
+    for (const auto& [channel, volume] : field.Fields()) {
+      if (volume != launched_[key][channel]) changed_.insert(Cat(key, ".", channel));
+    }
+  }
+}
+
+void Settings::LayChangesOverReadLater() {
+  if (!read_later_.AsTable()) return;
+  for (const auto& [key, field] : read_later_.Fields()) {
+    if (key != "volumes" || !field.AsTable() || !saved_[key].AsTable()) {
+      if (!changed_.contains(key)) saved_.Set(key, field);
+      continue;
+    }
+    Value volumes = saved_[key];
+    for (const auto& [channel, volume] : field.Fields()) {
+      if (!changed_.contains(Cat(key, ".", channel))) volumes.Set(channel, volume);
+    }
+    saved_.Set(key, std::move(volumes));
+  }
 }
 
 }  // namespace curio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 
 #include "platform/failed_saves.h"
@@ -24,7 +25,8 @@ class Settings {
   Settings(Folder folder, const Log& log, FolderUse use = FolderUse::Own, FailedSaves* failures = nullptr);
 
   // False when the file could not be written: the settings last until the game closes, and the next save that
-  // succeeds writes them.
+  // succeeds writes them. A file that the disk could not read is read again first: once it reads, what it holds is
+  // saved with what this run changed laid over it.
   bool Save();
   // Saves consent and rating alone: volumes that a conversation has lowered for the moment must not last.
   bool SaveAnswers();
@@ -42,8 +44,16 @@ class Settings {
   bool rated = false;
 
  private:
+  // The choices as they stand, but for consent and rating.
+  Value Chosen();
+  void NoteChanges(const Value& chosen);
+  void LayChangesOverReadLater();
+
   UserFiles files_;
   Value saved_;
+  Value launched_;                 // the choices as the launch read them, or their defaults
+  std::set<std::string> changed_;  // since the launch: a field's key, or "volumes.CHANNEL"
+  Value read_later_;               // the file, where it could not be read at the launch but could later
   FailedSaves failures_;
   FailedSaves* counted_with_;
   std::array<double, SOUND_CHANNELS.size()> volumes_{0.5, 0.5, 0.5, 0.5};

@@ -111,7 +111,11 @@ std::optional<std::vector<std::string>> UserFiles::Names() const {
 std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_sound) {
   // A file that the disk fails even to look up is opened all the same, to be found unreadable rather than missing: a
   // missing one would be saved over.
-  if (Look(name) == Found::Gone) return std::nullopt;
+  // One that is not there holds nothing to lose: whatever the disk failed to read of it before, it waits no more.
+  if (Look(name) == Found::Gone) {
+    unread_.erase(name);
+    return std::nullopt;
+  }
   try {
     Value content = OnDisk(name) ? ReadDocument(folder_, name) : memory_.at(name);
     unread_.erase(name);
@@ -119,6 +123,7 @@ std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_so
     still_to_set_aside_.erase(name);
     return content;
   } catch (const NotThere&) {
+    unread_.erase(name);
     return std::nullopt;
   } catch (const NotReadNow& error) {
     log_.Error(error.what(), ": it stays as it is, and nothing is saved in its place until it reads");

@@ -334,9 +334,9 @@ TEST_F(FailedSaveNotice, ACopyOfTheListThatCannotBeWrittenIsTold) {
   EXPECT_THAT(ProfileStore(folder.Path(), Log{}).List(), testing::ElementsAre("Tester", "B"));
 }
 
-// A delete that fails is told. The saves that follow write nothing, and the second delete that fails is the same
-// trouble: it is not told again.
-TEST_F(FailedSaveNotice, ASecondFailedDeleteIsNotToldAgain) {
+// A delete that fails, in a folder that may not be written, is told at once and each time in words of its own: the
+// profile stays, and nothing tries the delete again, so the notice of saves that the game keeps trying is not the one.
+TEST_F(FailedSaveNotice, AFailedDeleteIsToldEachTime) {
   TestGame game{{.profiles_folder = folder.Path()}};
   game.Play(TO_THE_MENU);
   const ReadOnlyFolder read_only(folder.Path());
@@ -347,15 +347,19 @@ TEST_F(FailedSaveNotice, ASecondFailedDeleteIsNotToldAgain) {
                  click dialog_common_button_left
                  settle
                  expect log cannot remove
+                 expect prop txt_dialog_common text str_dialog_common_cannotdelete
+                 click dialog_common_button_center
+                 settle
+                 expect prop txt_dialog_profile_names_1 shown Tester
                  click dialog_profile_button_left
-                 settle)");
+                 settle
+                 wait 1
+                 expect not shown txt_dialog_common)");
   };
   delete_profile();
-  game.Play(Cat("expect ", NOTICE, "\n click dialog_common_button_center\n settle"));
   // Chosen again: a save that finds the files as they were.
   game.Play("click menu_but_profile\n click dialog_profile_button_left\n settle");
   delete_profile();
-  game.Play("wait 1\n expect not shown txt_dialog_common");
 }
 
 // An item picked up as the notice was due: it waits until the item is let go, and comes over the location then.

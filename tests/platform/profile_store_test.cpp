@@ -208,7 +208,9 @@ TEST_F(SavedFiles, ADeleteThatIsStoppedOrFailsBringsNoProfileBack) {
   std::filesystem::remove(folder.Path("profile-3.json"));
   std::filesystem::create_directories(folder.Path("profile-3.json/in"));
   EXPECT_FALSE(store.Delete("Cy"));
-  EXPECT_TRUE(store.Failures().TakeNotice());
+  EXPECT_TRUE(store.TakeNoticeOfFailedDelete());
+  EXPECT_FALSE(store.TakeNoticeOfStoppedDelete());
+  EXPECT_FALSE(store.Failures().OwesNotice()) << "told as a save that the game tries again";
   EXPECT_THAT(store.List(), ElementsAre("Ann", "Cy"));
   ProfileStore again = Launch();
   EXPECT_THAT(again.List(), ElementsAre("Ann", "Cy"));
@@ -976,6 +978,27 @@ TEST_F(FourPlayers, AListThatCouldNotBeReadIsTakenInOnceItReads) {
   EXPECT_EQ(Offered(next), (Offers{{"Ann", 1}, {"Cy", 3}, {"Fay", 4}}));
 }
 
+// Neither list reads at the launch, and the players are offered under their numbers; once both read, as a game is
+// saved, each takes back the name that they give her, and the lists are saved with the names, not the numbers.
+TEST_F(FourPlayers, ListsReadAgainGiveBackTheNamesOfPlayersOfferedUnderNumbers) {
+  const int failed = FailEveryOpeningOf(
+      {folder.Path("profiles.json"), folder.Path("profiles-copy.json")},
+      [&] {
+        ProfileStore store = Launch();
+        EXPECT_THAT(store.List(), ElementsAre("PLAYER 1", "PLAYER 2", "PLAYER 3", "PLAYER 4"));
+        EXPECT_TRUE(store.Select("PLAYER 4") && store.Load());
+        EXPECT_TRUE(store.Save(State(44)));
+        EXPECT_THAT(store.List(), ElementsAre("Ann", "Bob", "Cy", "Fay"));
+        EXPECT_EQ(store.Current().name, "Fay");
+      },
+      false, 2);
+  ASSERT_EQ(failed, 2) << "this system lets no process make another's calls fail";
+  ProfileStore next = Launch();
+  EXPECT_FALSE(next.TakeNoticeOfLostNames());
+  EXPECT_EQ(next.Current().name, "Fay");
+  EXPECT_EQ(Offered(next), (Offers{{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"Fay", 44}}));
+}
+
 // A new player made while the list cannot be read, which stays as it is: the copy names her in its place. Where that
 // cannot be read either, nothing tells which numbers they name, and she is turned away and told, as another player's
 // name could take her game; in a folder that cannot be listed nothing at all can be read, which the player is told
@@ -1388,7 +1411,7 @@ TEST_F(FourPlayers, EachLookUpThatTheDiskFailsCostsNothing) {
         // Told once: as a delete stopped, or else as files that cannot be read or a save that failed,
         // or as a folder of which nothing can be read, at the first menu.
         if (!done) {
-          const bool stopped = store.TakeNoticeOfStoppedDelete();
+          const bool stopped = store.TakeNoticeOfStoppedDelete() || store.TakeNoticeOfFailedDelete();
           EXPECT_NE(stopped, store.Failures().OwesNotice() || store.ReadNone());
         }
         if (result.total_part_count() != parts) _exit(EXIT_FAILURE);
@@ -1469,7 +1492,7 @@ TEST_P(ChangesOnAFailingDisk, ReachTheDiskOrAreTold) {
       if (of && !offers(of)) return;
       store.Failures() = {};
       const bool shown_done = change();
-      const bool stopped = store.TakeNoticeOfStoppedDelete();
+      const bool stopped = store.TakeNoticeOfStoppedDelete() || store.TakeNoticeOfFailedDelete();
       // A player's game that the disk failed to read is not saved over, as she was told at the launch.
       const bool told = stopped || store.Failures().OwesNotice() || store.ReadNone() || store.CouldNotReadCurrent();
       outcome->done[which] = shown_done && !store.Failures().OwesNotice() && !store.ReadNone() ? 1 : 0;
@@ -1564,6 +1587,25 @@ INSTANTIATE_TEST_SUITE_P(InAFolderThatCanBeListedOrNot, ChangesOnAFailingDisk,
                            return Cat(std::get<0>(info.param) ? "Unlisted" : "Listed",
                                       std::get<1>(info.param) ? "DiskThatStops" : "OneFailure");
                          });
+
+// A copy of the list that was not there, but that the disk failed to look up and to open at the launch, holds back no
+// save once its look-up answers: a rename made then is saved in the list and in a new copy.
+TEST_F(FourPlayers, AFileThatTurnsOutNotToBeThereWaitsNoMore) {
+  std::filesystem::remove(folder.Path("profiles-copy.json"));
+  const int failed = FailEveryOpeningOf(
+      {folder.Path("profiles-copy.json")},
+      [&] {
+        ProfileStore store = Launch();
+        EXPECT_TRUE(store.Failures().TakeReadNotice());
+        EXPECT_TRUE(store.Rename("Cy", "Cyd"));
+        EXPECT_FALSE(store.Failures().OwesNotice());
+      },
+      true, 3);
+  ASSERT_EQ(failed, 3) << "this system lets no process make another's calls fail";
+  EXPECT_TRUE(folder.Read("profiles-copy.json"));
+  ProfileStore store = Launch();
+  EXPECT_EQ(Offered(store), (Offers{{"Ann", 1}, {"Bob", 2}, {"Cyd", 3}, {"Fay", 4}}));
+}
 
 // A listing or a look-up that the disk fails is logged once, naming the folder or the file, however often it fails
 // again; and a list that reads whole is not said to be unread.
@@ -1941,6 +1983,43 @@ TEST_F(SavedFiles, SettingsLastOnlyOnceSaved) {
   EXPECT_EQ(again.Volume(SoundChannel::Music), 0.25);
   EXPECT_TRUE(again.wide_screen && again.consent_given);
   EXPECT_EQ(again.performance_mode, PerformanceMode::Reduced);
+}
+
+// Settings that the disk failed to read at the launch are refused while it still fails, and saved once it reads: what
+// the file held is kept, but for what the player changed meanwhile, also a choice taken back to what the file held.
+TEST_F(SavedFiles, SettingsThatCouldNotBeReadAreSavedOnceTheyRead) {
+  {
+    Settings settings(folder.Path(), log);
+    settings.Volume(SoundChannel::Music) = 0.25;
+    settings.Volume(SoundChannel::Voice) = 0.75;
+    settings.wide_screen = settings.system_cursor = settings.rated = true;
+    ASSERT_TRUE(settings.Save());
+  }
+  const std::string before = folder.Read("settings.json").value();
+  const int failed = FailEveryOpeningOf(
+      {folder.Path("settings.json")},
+      [&] {
+        Settings settings(folder.Path(), log);
+        EXPECT_TRUE(settings.Failures().TakeReadNotice());
+        EXPECT_FALSE(settings.wide_screen);
+        settings.Volume(SoundChannel::Voice) = 0.375;
+        settings.wide_screen = true;
+        settings.gamma = 0.75;
+        EXPECT_FALSE(settings.Save()) << "saved over a file that still cannot be read";
+        EXPECT_EQ(folder.Read("settings.json"), before);
+        settings.wide_screen = false;
+        settings.consent_given = true;
+        EXPECT_TRUE(settings.Save());
+        EXPECT_FALSE(settings.Failures().OwesNotice());
+      },
+      false, 2);
+  ASSERT_EQ(failed, 2) << "this system lets no process make another's calls fail";
+  Settings again(folder.Path(), log);
+  EXPECT_EQ(again.gamma, 0.75);
+  EXPECT_FALSE(again.wide_screen);
+  EXPECT_TRUE(again.system_cursor && again.rated && again.consent_given);
+  EXPECT_EQ(again.Volume(SoundChannel::Music), 0.25);
+  EXPECT_EQ(again.Volume(SoundChannel::Voice), 0.375);
 }
 
 TEST_F(SavedFiles, WildSettingsAreTamed) {

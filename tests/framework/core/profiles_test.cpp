@@ -433,12 +433,13 @@ TEST_F(ProfilesTest, APlayerFoundUnderANumberIsAskedHerNameAndToldOfHerGameOneWi
                  type Bea
                  click dialog_addprofile_button_left
                  settle)");
+    // Neither list may be read: the name cannot be saved, which is told once the notice of her game is answered.
     if (!damaged) {
-      // The name given cannot reach the lists, which may not be read: that save fails, and is told after.
       game.Play(R"(expect not shown ted_dialog_addprofile
                    expect prop txt_dialog_common text str_dialog_common_notallowed
                    click dialog_common_button_center
                    settle
+                   wait 1
                    expect prop txt_dialog_common text str_dialog_common_cannotsave
                    click dialog_common_button_center
                    settle)");

@@ -44,7 +44,7 @@ void MessageDialog::Init() {
   // The notice "noaudio" brings the profile back however it is closed: see Close.
   for (const char* row :
        {"noaudio", "emptyfield", "existprofile", "badname", "cannotsave", "cannotread", "notallowed", "notdeleted",
-        "notadded", "lostnames", "bonusunlock", "secretunlock", "loaddata", "nochapter"}) {
+        "cannotdelete", "notadded", "lostnames", "bonusunlock", "secretunlock", "loaddata", "nochapter"}) {
     AddNotice(row);
   }
   AddRow("thxplaying", {.center = {{"ok", [this] { ThxPlaying(); }}}});
@@ -194,7 +194,9 @@ void MessageDialog::DelProfile() {
   }
   profile_dialog.Refresh();
   // The player sees the profile stay, and is told why at once.
-  if (!deleted && platform.profiles.TakeNoticeOfStoppedDelete()) world.dialogs.ShowMessage("notdeleted");
+  if (deleted) return;
+  if (platform.profiles.TakeNoticeOfStoppedDelete()) world.dialogs.ShowMessage("notdeleted");
+  if (platform.profiles.TakeNoticeOfFailedDelete()) world.dialogs.ShowMessage("cannotdelete");
 }
 
 void MessageDialog::Reset() {
