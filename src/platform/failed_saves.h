@@ -32,6 +32,20 @@ class FailedSaves {
   bool TakeReadNotice() { return std::exchange(unread_, false) | std::exchange(not_allowed_, false); }
   // True once in a run.
   bool TakeNotice() { return OwesSaveNotice() && (told_ = true); }
+  // The notice owed next, as the row of the message dialog that tells it, empty where none is: first that of the
+  // files found unreadable ("notallowed" where this user may not read them and the disk failed to read none of them,
+  // else "cannotread"), then that of a run of failed saves ("cannotsave"). The words that the player reads are chosen
+  // here only, so that what tests check is what the game says.
+  std::string_view NextNotice() const {
+    if (unread_ || not_allowed_) return OnlyNotAllowed() ? "notallowed" : "cannotread";
+    return OwesSaveNotice() ? "cannotsave" : "";
+  }
+  // Takes the notice that NextNotice names, which the player is told now.
+  std::string_view TakeNextNotice() {
+    const std::string_view notice = NextNotice();
+    if (!TakeReadNotice()) TakeNotice();
+    return notice;
+  }
   // Of the run so far, for the log.
   std::string_view WhatFailed() const {
     return !settings_ ? "profiles" : profiles_ ? "profiles and settings" : "settings";

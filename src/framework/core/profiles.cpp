@@ -81,15 +81,16 @@ void Profiles::TellOfFailedSave() {
   if (!failures.OwesNotice()) return;
   scene.Create(Kind::Timer, NOTICE_TIMER, CMN_TIMERS).StartTimer(NOTICE_RECHECK_TIME, [this, &failures] {
     if (!IsWaitingOnPlayer()) return TellOfFailedSave();
-    const bool not_allowed = failures.OnlyNotAllowed();
-    if (failures.TakeReadNotice()) {
-      platform.log.Error("some of the saves ", not_allowed ? "may not be read by this user" : "cannot be read now",
+    const std::string_view notice = failures.TakeNextNotice();
+    if (notice.empty()) return;
+    if (notice != "cannotsave") {
+      platform.log.Error("some of the saves ",
+                         notice == "notallowed" ? "may not be read by this user" : "cannot be read now",
                          ": the game plays on and saves nothing in their place");
-      world.dialogs.ShowMessage(not_allowed ? "notallowed" : "cannotread");
+      world.dialogs.ShowMessage(notice);
       // A failed save besides is told once this notice has been closed.
       return TellOfFailedSave();
     }
-    if (!failures.TakeNotice()) return;
     platform.log.Error("the ", failures.WhatFailed(),
                        " cannot be saved now: the game plays on and tries again at each save");
     world.dialogs.ShowMessage("cannotsave");
