@@ -99,14 +99,40 @@ std::optional<TitlePlate> TitleOf(Fonts& fonts, const Node& place) {
                     center, TITLE_SIZE};
 }
 
-std::optional<LabelSpot> VideoCardLabel(const Node& video, double scale) {
+std::optional<LabelSpot> VideoCardLabel(const Node& video, const Transform& drawn) {
   const Rect area = video.DrawnArea();
+  const double scale = drawn.ScaleX();
   if (area.IsEmpty() || scale <= 0) return std::nullopt;
   // Measured on the screen, then brought back into the film's own units.
   const double width = std::min(area.w * scale, FIELD_SIZE.x) * 0.8 / scale;
   const double label_size = std::max(video.look.label_size, std::min(CARD_TITLE_SIZE, area.h * scale / 12)) / scale;
   return LabelSpot{video.look.label, video.look.icon, label_size,
                    Rect::Around(area.Center() - Vec2{0, area.h * 0.08}, {width, area.h * 0.6})};
+}
+
+// A text's first line stands at the top of its area. A field is a box of its own size: it shows the end of a text that
+// is too long for it, the left one where the text is written from right to left.
+PlacedText PlaceText(Fonts& fonts, const Node& node) {
+  PlacedText placed{.style = node.text.style};
+  TextStyle& style = placed.style;
+  const FittedLine fitted = ShownText(fonts, node);
+  style.font_size = fitted.font_size;
+  placed.layout = LayOutText(fonts, fitted.text, style);
+  const TextLayout& layout = placed.layout;
+  if (!layout.lines.empty()) placed.last = fonts.Set(Utf8Decode(layout.lines.back()));
+  const double glyph_height = layout.line_height - style.line_spacing;
+  const double share = style.align_x == Align::Start ? 0 : style.align_x == Align::Center ? 0.5 : 1;
+  const Rect area = node.DrawnArea();
+  placed.anchor = {area.x + area.w * share, area.y + glyph_height / 2};
+  if (node.kind == Kind::TextField) {
+    const double room = area.w - 2 * FIELD_PADDING;
+    const double overflow = std::max(0.0, layout.size.x - room);
+    placed.anchor.x = area.x + FIELD_PADDING + room * share +
+                      (placed.last.right_to_left ? overflow * share : -overflow * (1 - share));
+    placed.anchor.y = area.Center().y - std::max(0.0, layout.size.y - glyph_height) / 2;
+    placed.clip = Rect::Around(area.Center(), {area.w - FIELD_PADDING, area.h});
+  }
+  return placed;
 }
 
 }  // namespace curio

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fonts.h"
 #include "platform/node.h"
 #include "platform/text_layout.h"
 
@@ -36,9 +37,19 @@ struct LabelSpot {
 std::optional<LabelSpot> StandInLabel(const Node& node);
 // A hidden object that can still be pressed shows its bare label over its area.
 LabelSpot UnmarkedLabel(const Node& node);
-// A film's card has its words fitted to the 4:3 screen, at the size of a card that fills it, however large `scale`
-// draws the film: one made at half size and doubled as well.
-std::optional<LabelSpot> VideoCardLabel(const Node& video, double scale);
+// A film's card has its words fitted to the 4:3 screen, at the size of a card that fills it, however large the film is
+// drawn by `drawn`, the transform from its own units into the game's: one made at half size and doubled as well.
+std::optional<LabelSpot> VideoCardLabel(const Node& video, const Transform& drawn);
+
+// Where the lines of a text or a text field fall in its own units.
+struct PlacedText {
+  TextStyle style;  // at the size that it is set in
+  TextLayout layout;
+  Vec2 anchor;               // of the first line, which the style aligns to it
+  SetLine last;              // the last line as set, which the caret follows
+  std::optional<Rect> clip;  // what a field shows of its words
+};
+PlacedText PlaceText(Fonts& fonts, const Node& text);
 
 struct TitlePlate {
   Rect plate;

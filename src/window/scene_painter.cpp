@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/text_layout.h"
+#include "window/label_layout.h"
 #include "window/stand_ins.h"
 
 namespace curio {
@@ -121,29 +122,12 @@ void ScenePainter::PaintObject(const Node& node, Pen pen) {
 }
 
 void ScenePainter::PaintText(const Node& node, const Pen& pen) {
-  // A field sets what fits of its text; other texts are as large as they are set.
-  TextStyle style = node.text.style;
-  const FittedLine fitted = ShownText(platform_.fonts, node);
-  style.font_size = fitted.font_size;
-  const TextLayout layout = LayOutText(platform_.fonts, fitted.text, style);
-  const double glyph_height = layout.line_height - style.line_spacing;
-  const double share = Share(style.align_x);
-  const Rect area = node.DrawnArea();
-
-  const SetLine last = layout.lines.empty() ? SetLine{} : platform_.fonts.Set(Utf8Decode(layout.lines.back()));
-
-  // A field is a box of its own size: it shows the end of a text that is too long for it, the left one where the text
-  // is written from right to left.
-  Vec2 anchor{area.x + area.w * share, area.y + glyph_height / 2};
+  const PlacedText placed = PlaceText(platform_.fonts, node);
+  const TextStyle& style = placed.style;
+  const TextLayout& layout = placed.layout;
+  const Vec2 anchor = placed.anchor;
   std::optional<Canvas::Clip> box;
-  if (node.kind == Kind::TextField) {
-    const double room = area.w - 2 * FIELD_PADDING;
-    const double overflow = std::max(0.0, layout.size.x - room);
-    anchor.x =
-        area.x + FIELD_PADDING + room * share + (last.right_to_left ? overflow * share : -overflow * (1 - share));
-    anchor.y = area.Center().y - std::max(0.0, layout.size.y - glyph_height) / 2;
-    box.emplace(canvas_, pen, Rect::Around(area.Center(), {area.w - FIELD_PADDING, area.h}));
-  }
+  if (placed.clip) box.emplace(canvas_, pen, *placed.clip);
 
   const auto draw_lines = [&](const Color& color, double outline, Vec2 offset = {}) {
     for (size_t i = 0; i < layout.lines.size(); ++i) {
@@ -160,6 +144,9 @@ void ScenePainter::PaintText(const Node& node, const Pen& pen) {
 
   if (&node != painted_.focused) return;
   // The caret stands where the last line ends: on its left where it is written from right to left.
+  const SetLine& last = placed.last;
+  const double glyph_height = layout.line_height - style.line_spacing;
+  const double share = Share(style.align_x);
   const double last_width = last.width * style.font_size;
   const double caret_x = last.right_to_left ? -last_width * share - 2 : last_width * (1 - share) + 2;
   PaintCaret(pen, style, anchor + Vec2{caret_x, std::max(0.0, layout.size.y - glyph_height)});

@@ -79,7 +79,7 @@ void DrawTitle(Canvas& canvas, const Pen& pen, const Node& place) {
 }
 
 void DrawVideoCard(Canvas& canvas, const Pen& pen, const Node& video) {
-  const std::optional<LabelSpot> spot = VideoCardLabel(video, pen.transform.ScaleX());
+  const std::optional<LabelSpot> spot = VideoCardLabel(video, pen.transform);
   if (!spot) return;
   const Rect area = video.DrawnArea();
   Look look = video.look;

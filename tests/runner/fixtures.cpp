@@ -19,8 +19,9 @@ void AddFixture(ModuleTable& modules, Platform& platform, const std::string& nam
   // Its entry would take the place of the game's chapter, and its folder would lie over the chapter's assets, so that
   // no test reached the chapter itself. A build made without the chapter has it all the same.
   if (modules.FindChapter(name) || modules.Lacks(name)) {
-    throw std::logic_error("the test fixture tests/fixtures/" + name + " has the name of the game's chapter '" + name +
-                           "': give its folder another name");
+    throw std::logic_error("the game's chapter '" + name + "' has the name of the test fixture tests/fixtures/" + name +
+                           ", which would take its place in every test: give the chapter a name that tests/fixtures "
+                           "does not hold");
   }
   platform.assets.Mount("assets/levels/" + name, "tests/fixtures/" + name);
   // Its texts load only with it, so that they hide no text that another level lacks, and over the game's: nothing of

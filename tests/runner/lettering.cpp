@@ -317,7 +317,7 @@ void Survey::VisitObject(const Node& node, const Pen& pen) {
   }
   if (node.look.when_off == WhenOff::Hide && !node.LooksUsable()) return;
   if (node.kind == Kind::Video && node.look.shape == Shape::Card) {
-    if (const std::optional<LabelSpot> spot = VideoCardLabel(node, pen.transform.ScaleX())) {
+    if (const std::optional<LabelSpot> spot = VideoCardLabel(node, pen.transform)) {
       AddGround(node, Corners(pen.transform, area), pen.alpha * node.look.fill.value_or(Color{.a = 0}).a, pen.meant);
       AddLabel(node, pen, *spot);
     }
@@ -367,31 +367,20 @@ void Survey::AddLabel(const Node& node, const Pen& pen, const LabelSpot& spot) {
   AddWords(node, pen, std::string(spot.label.empty() ? spot.icon : spot.label), std::move(lines));
 }
 
-// As the painter sets a text: its first line at the top of its area, a field's words inside the field.
+// Where the painter sets a text: a field's words inside the field.
 void Survey::AddText(const Node& node, const Pen& pen) {
   if (node.text.shown.empty()) return;
-  TextStyle style = node.text.style;
-  const FittedLine fitted = ShownText(platform_.fonts, node);
-  style.font_size = fitted.font_size;
-  const TextLayout layout = LayOutText(platform_.fonts, fitted.text, style);
-  const double glyph_height = layout.line_height - style.line_spacing;
+  const PlacedText placed = PlaceText(platform_.fonts, node);
+  const TextStyle& style = placed.style;
+  const TextLayout& layout = placed.layout;
   const double share = style.align_x == Align::Start ? 0 : style.align_x == Align::Center ? 0.5 : 1;
-  const Rect area = node.DrawnArea();
-  Vec2 anchor{area.x + area.w * share, area.y + glyph_height / 2};
   Pen inner = pen;
-  if (node.kind == Kind::TextField) {
-    const double room = area.w - 2 * FIELD_PADDING;
-    const double overflow = std::max(0.0, layout.size.x - room);
-    const bool right_to_left = platform_.fonts.Set(Utf8Decode(layout.lines.back())).right_to_left;
-    anchor.x = area.x + FIELD_PADDING + room * share + (right_to_left ? overflow * share : -overflow * (1 - share));
-    anchor.y = area.Center().y - std::max(0.0, layout.size.y - glyph_height) / 2;
-    inner.crops.push_back(Corners(pen.transform, Rect::Around(area.Center(), {area.w - FIELD_PADDING, area.h})));
-  }
+  if (placed.clip) inner.crops.push_back(Corners(pen.transform, *placed.clip));
   std::vector<Polygon> lines;
   for (size_t i = 0; i < layout.lines.size(); ++i) {
     const SetLine set = platform_.fonts.Set(Utf8Decode(layout.lines[i]));
     const double width = set.width * style.font_size;
-    const Vec2 center = anchor + Vec2{width * (0.5 - share), i * layout.line_height};
+    const Vec2 center = placed.anchor + Vec2{width * (0.5 - share), i * layout.line_height};
     lines.push_back(Line(pen.transform, center, width, style.font_size, set.over, set.under));
   }
   AddWords(node, inner, node.text.shown, std::move(lines));

@@ -565,8 +565,10 @@ TEST(Runner, RefusesAFixtureWithTheNameOfAChapterOfTheGame) {
     modules.Add({.name = "attic"});
     if (left_out) modules.chapters.clear();
     EXPECT_THAT([&] { AddFixtures(modules, game.platform()); },
-                ThrowsMessage<std::logic_error>(
-                    HasSubstr("the test fixture tests/fixtures/attic has the name of the game's chapter 'attic'")));
+                ThrowsMessage<std::logic_error>(HasSubstr(
+                    "the game's chapter 'attic' has the name of the test fixture tests/fixtures/attic, which would "
+                    "take its place in every test: give the chapter a name that tests/fixtures does not "
+                    "hold")));
   }
 }
 

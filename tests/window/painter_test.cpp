@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "platform/assets.h"
@@ -353,6 +354,40 @@ TEST(Label, ShrinksToFitAndNeverLosesOrSplitsAWord) {
   }
 }
 
+// The columns and rows of the screen where something bright is drawn: left, top, right and bottom, past the last.
+std::array<int, 4> BrightArea(const SDL_Surface& screen) {
+  std::array<int, 4> area{screen.w, screen.h, -1, -1};
+  for (int y = 0; y < screen.h; ++y) {
+    for (int x = 0; x < screen.w; ++x) {
+      const Uint32 p = PixelRow(screen, y)[x];
+      if (std::min({p >> 16 & 255, p >> 8 & 255, p & 255}) < 160) continue;
+      area = {std::min(area[0], x), std::min(area[1], y), std::max(area[2], x + 1), std::max(area[3], y + 1)};
+    }
+  }
+  return area;
+}
+
+// A film made at half size and drawn doubled shows the words of its card as one made at full size does.
+TEST_F(Painter, DrawsTheWordsOfADoubledFilmsCardAsOfAWholeOne) {
+  const auto words_of = [&](Vec2 size, double scale) {
+    const ObjectRef film = platform.scene.Create(Kind::Video, "vid_film", LEVEL_ROOT);
+    film.Pos(512, 384).Size(size).Scale(scale).Playing(true);
+    film.StandIn({.shape = Shape::Card,
+                  .fill = Color{0.1, 0.1, 0.2},
+                  .ink = {1, 1, 1},
+                  .label_size = 15,
+                  .label = "The beam sweeps out over the sea, and the ship sails on into the night"});
+    painter.Paint(true);
+    SDL_RenderFlush(renderer.get());
+    film.Delete();
+    return BrightArea(*screen);
+  };
+  const std::array<int, 4> whole = words_of({1024, 768}, 1);
+  ASSERT_GT(whole[2], whole[0]) << "the words are drawn";
+  const std::array<int, 4> doubled = words_of({512, 384}, 2);
+  for (size_t side = 0; side < 4; ++side) EXPECT_NEAR(doubled[side], whole[side], 4) << side;
+}
+
 // A film's card keeps its words on the 4:3 screen, at the size that a card filling it has, however large the film is
 // drawn: a half-size film doubled, or one stretched across the screen.
 TEST(Label, FitsAFilmCardsWordsToTheScreen) {
@@ -364,7 +399,7 @@ TEST(Label, FitsAFilmCardsWordsToTheScreen) {
     video.kind = Kind::Video;
     video.size = size;
     video.look = {.shape = Shape::Card, .label_size = 30, .label = label};
-    const std::optional<LabelSpot> spot = VideoCardLabel(video, scale);
+    const std::optional<LabelSpot> spot = VideoCardLabel(video, Transform::Of({}, {scale, scale}, 0));
     EXPECT_TRUE(spot);
     const LabelLayout layout = LayOutLabel(fonts, label, false, spot->label_size, spot->box);
     EXPECT_EQ(Join(layout.text.lines, " "), label);

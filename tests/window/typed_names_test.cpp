@@ -309,17 +309,29 @@ TEST_F(WithTheirFonts, KeepsTheEndOfAWideNameAndItsCaretInsideTheField) {
   ASSERT_GT(caret_right, caret_left) << "the caret shows";
   EXPECT_GE(caret_left, ink.right - 1) << "after the end that was typed";
   EXPECT_LE(caret_right, 100 + 2 * (540 - FIELD_PADDING / 2)) << "inside the field";
+  // What is cut away is the start: a thumb typed last shows in its colours, one typed first does not.
+  const std::string wide = "\uFDFD";
+  const auto colour_of = [&](const std::string& typed) {
+    return InkOf(*PaintField(typed, {280, 42}).bare, true, 100 + 2 * 200, 2 * 270, 100 + 2 * 600, 2 * 330).colour;
+  };
+  EXPECT_GT(colour_of(name.substr(wide.size()) + THUMB), 50) << "typed last";
+  EXPECT_EQ(colour_of(THUMB + name.substr(wide.size())), 0) << "typed first";
 }
 
-// DejaVu Sans has the Persian letters, so this needs no other font.
+// The field shows the end of a name too long for it, with the caret after it: two names that differ only at their
+// start look the same there, and two that differ only at their end do not. DejaVu Sans has the Persian letters, so
+// this needs no other font.
 TEST_F(TypedNames, AFieldShowsTheEndOfANameTooLongForIt) {
-  for (const std::string& word : {PERSIAN, ZOE}) {
+  const auto shown = [&](const std::string& name) { return PaintField(name, {360, 50}).bare; };
+  for (const auto& [word, other] : {std::pair{PERSIAN, std::string("مهر")}, std::pair{ZOE, std::string("Ava")}}) {
     std::string name = word;
     // Too long for the field even at the smallest size that it sets what is typed in.
     while (TextWidth(platform.fonts, name, SMALLEST_TYPED) < 400) name += " " + word;
     const double gap = CaretGap(name);
     EXPECT_GE(gap, -1) << name;
     EXPECT_LE(gap, 8) << name;
+    EXPECT_TRUE(SamePixels(*shown(other + " " + name), *shown(word + " " + name))) << name;
+    EXPECT_FALSE(SamePixels(*shown(name + " " + other), *shown(name + " " + word))) << name;
   }
 }
 
