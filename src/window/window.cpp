@@ -93,7 +93,6 @@ class Window {
   Input input_;
   int app_width_;  // that the window is shaped for
   WindowShape shape_;
-  std::optional<PixelSize> size_before_full_screen_;
   WindowFrame frame_{0, 0, TITLE_BAR_HEIGHT, 0};  // as last seen around the window; a guess until then
   bool framed_ = false;
   bool exposed_ = true;
@@ -118,7 +117,7 @@ Window::Window(Platform& platform, const char* title)
     if (desktop.w < SMALLEST_WINDOW.w || desktop.h < SMALLEST_WINDOW.h) display_.ForceFullScreen();
   }
   const auto full_screen = [this](bool on) {
-    if (on && !(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN)) size_before_full_screen_ = Size();
+    if (on && !(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN)) shape_.GoesFullScreen(Size());
     return SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
   };
   full_screen(display_.IsFullScreen());
@@ -168,17 +167,16 @@ void Window::HandleEvents() {
   }
 }
 
-// A window that leaves full screen in the other shape takes the size that it had before, in its new shape. The
-// window, frame included, stays within the part of the desktop that panels leave free.
+// A window that leaves full screen in the other shape takes the size that it had before, in its new shape
+// (WindowShape). The window, frame included, stays within the part of the desktop that panels leave free.
 void Window::FollowDisplay() {
   pointer_shapes_.Update();
   if (display_.IsFullScreen()) return;
   NoteFrame();
-  const std::optional<PixelSize> before = std::exchange(size_before_full_screen_, std::nullopt);
-  if (app_width_ == display_.AppWidth()) return;
+  if (app_width_ == display_.AppWidth()) return shape_.KeepsItsShape();
   const int from_width = std::exchange(app_width_, display_.AppWidth());
   const DesktopArea usable = UsableArea();
-  const PixelSize size = shape_.Reshape(before.value_or(Size()), from_width, app_width_, RoomFor(usable, frame_));
+  const PixelSize size = shape_.Reshape(Size(), from_width, app_width_, RoomFor(usable, frame_));
   SDL_SetWindowSize(window_.get(), size.w, size.h);
   PlaceInside(Placed(size, frame_, usable));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace curio {
 namespace {
@@ -42,7 +43,8 @@ PixelSize FitInto(PixelSize size, int app_width, PixelSize room) {
                                                : PixelSize{room.h * app_width / height, room.h};
 }
 
-PixelSize WindowShape::Reshape(PixelSize current, int from_width, int to_width, PixelSize room) {
+PixelSize WindowShape::Reshape(PixelSize shown, int from_width, int to_width, PixelSize room) {
+  const PixelSize current = std::exchange(before_full_screen_, std::nullopt).value_or(shown);
   if (!last_set_ || !(*last_set_ == current)) size_by_width_.clear();  // the player has resized it
   size_by_width_[from_width] = current;
 

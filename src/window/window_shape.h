@@ -36,13 +36,20 @@ bool IsWithin(DesktopArea inside, WindowFrame frame, DesktopArea usable);
 // The size of a window that follows the game between its two shapes, 4:3 and wide. Toggling there and back gives the
 // window the size that it had in that shape, unless the player has resized it meanwhile; otherwise it keeps its height
 // as far as the room allows. A size larger than the room shrinks to fit it, in the same shape.
+//
+// A window that leaves full screen in the other shape starts from the size that it had before full screen, whatever
+// size the window system gives it on the way back.
 class WindowShape {
  public:
+  void GoesFullScreen(PixelSize windowed) { before_full_screen_ = windowed; }
+  // It is windowed again, in the shape that it had: what it was before full screen counts no longer.
+  void KeepsItsShape() { before_full_screen_.reset(); }
   PixelSize Reshape(PixelSize current, int from_width, int to_width, PixelSize room);
 
  private:
   std::map<int, PixelSize> size_by_width_;  // by the game's width in that shape
   std::optional<PixelSize> last_set_;
+  std::optional<PixelSize> before_full_screen_;
 };
 
 }  // namespace curio

@@ -53,6 +53,22 @@ TEST(WindowShape, ShrinksIntoTheRoom) {
   EXPECT_EQ(Pair(shape.Reshape({1000, 562}, WIDE, NARROW, {1364, 600})), std::pair(800, 600));
 }
 
+// Back from full screen in the other shape, the window is shaped from the size that it had before, whatever size the
+// window system gives it on the way back. Back in the same shape, that size counts no longer, and a resize then is
+// followed.
+TEST(WindowShape, ComesBackFromFullScreenAsItWentThere) {
+  const PixelSize room{1364, 741}, full_screen{1366, 768};
+  WindowShape shape;
+  shape.GoesFullScreen({970, 728});
+  EXPECT_EQ(Pair(shape.Reshape(full_screen, NARROW, WIDE, room)), std::pair(1295, 728));
+  shape.GoesFullScreen({1295, 728});
+  EXPECT_EQ(Pair(shape.Reshape(full_screen, WIDE, NARROW, room)), std::pair(970, 728));
+
+  shape.GoesFullScreen({970, 728});
+  shape.KeepsItsShape();
+  EXPECT_EQ(Pair(shape.Reshape({800, 600}, NARROW, WIDE, room)), std::pair(1067, 600)) << "resized since";
+}
+
 // The window and its frame stand in the middle of the free desktop, which a panel may start below the top; one too
 // large for it keeps its title bar in the area.
 TEST(WindowShape, PlacesTheFrameInTheFreeDesktop) {
