@@ -1,15 +1,18 @@
 #include "window/input.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
 #include "platform/device.h"
 #include "platform/display.h"
+#include "platform/format.h"
 #include "platform/keyboard.h"
 #include "platform/message_bus.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/pointer.h"
+#include "platform/scene.h"
 #include "platform/sound.h"
 
 namespace curio {
@@ -82,7 +85,13 @@ void Input::HandleButton(const SDL_MouseButtonEvent& button) {
   if (button.button != SDL_BUTTON_LEFT) return;
   if (paused_ && button.state == SDL_PRESSED) return SetFocus(true);
   const Vec2 pos = to_game_(button.x, button.y);
-  if (button.state == SDL_PRESSED) return platform_.pointer.Press(pos);
+  const std::string at = Cat(" at ", std::floor(pos.x), " ", std::floor(pos.y));
+  if (button.state == SDL_PRESSED) {
+    const ObjectRef under = platform_.scene.HitTest(pos);
+    buttons_.push_back(Cat("The press", at, " is on ", under ? under->name : "nothing"));
+    return platform_.pointer.Press(pos);
+  }
+  buttons_.push_back(Cat("The release", at, " is taken"));
   platform_.pointer.Release(pos);
   if (button.which == SDL_TOUCH_MOUSEID) platform_.pointer.Leave();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -20,6 +22,8 @@ class Input {
   void Handle(const SDL_Event& event);
   // From the loss of the focus until it returns or the window is clicked.
   bool IsPaused() const { return paused_; }
+  // The presses and releases that the game was given since the last call, as lines for the log.
+  std::vector<std::string> TakeButtons() { return std::exchange(buttons_, {}); }
 
  private:
   void HandleButton(const SDL_MouseButtonEvent& button);
@@ -32,6 +36,7 @@ class Input {
   std::function<Vec2(int x, int y)> to_game_;
   bool paused_ = false;
   std::vector<int> held_sounds_;  // what the game itself holds stays held on return
+  std::vector<std::string> buttons_;
 };
 
 }  // namespace curio

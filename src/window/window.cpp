@@ -1,6 +1,7 @@
 #include "window/window.h"
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <optional>
 
@@ -81,6 +82,7 @@ class Window {
   void PlaceInside(DesktopArea inside);
   void Draw(bool always);
   void LogPointer();
+  void LogHover();
 
   Platform& platform_;
   Display& display_;
@@ -99,6 +101,8 @@ class Window {
   bool has_drawn_ = false;
   Vec2 pointer_pos_;
   std::optional<ObjectRef> logged_hover_;
+  uint64_t ticks_ = 0;
+  std::deque<std::pair<uint64_t, std::string>> buttons_;  // to be told, each with the ticks before it
 };
 
 Window::Window(Platform& platform, const char* title)
@@ -138,7 +142,9 @@ void Window::Run() {
     const double now = Now();
     frame_seconds += (now - std::exchange(last_frame, now) - frame_seconds) * FRAME_RATE_SMOOTHING;
     for (next_tick = std::max(next_tick, now - LONGEST_CATCH_UP); next_tick <= now; next_tick += TICK_SECONDS) {
-      if (!input_.IsPaused()) platform_.Tick();
+      if (input_.IsPaused()) continue;
+      platform_.Tick();
+      ++ticks_;
     }
     FollowDisplay();
     if (const bool exposed = std::exchange(exposed_, false); exposed || (!input_.IsPaused() && painter_.IsStale())) {
@@ -164,6 +170,7 @@ void Window::HandleEvents() {
     exposed_ |= event.type == SDL_WINDOWEVENT;
     input_.Handle(event);
     platform_.Flush();
+    for (std::string& line : input_.TakeButtons()) buttons_.emplace_back(ticks_, std::move(line));
   }
 }
 
@@ -228,8 +235,18 @@ void Window::Draw(bool always) {
   if (!std::exchange(has_drawn_, true)) platform_.log.Write("The first frame is drawn");
 }
 
-// Tells whoever works on a scene where things are and what they are called, whenever the pointer is at rest.
+// Tells whoever works on a scene where things are and what they are called, whenever the pointer is at rest, and
+// what the game was given of the buttons. A press or a release is told once the game has gone on past it, after what
+// the pointer is on since, so that whoever waits for it then reads what the press changed there (a lock, say).
 void Window::LogPointer() {
+  LogHover();
+  while (!buttons_.empty() && buttons_.front().first < ticks_) {
+    platform_.log.Write(buttons_.front().second);
+    buttons_.pop_front();
+  }
+}
+
+void Window::LogHover() {
   const Vec2 pos = platform_.pointer.Pos();
   const ObjectRef hovered = platform_.pointer.Hovered();
   if (std::exchange(pointer_pos_, pos) != pos) return logged_hover_.reset();

@@ -1,9 +1,9 @@
 #!/bin/bash
 # Each chapter's first steps and each hand-over, by real pointer events, as a newcomer plays them. A rehearsal without
 # a window records where every press, move and release goes; the window is then given the same, each press and each
-# drop only once the game says that the pointer is on what the rehearsal pressed or dropped on. A third argument names
-# the widths to play each visit at (1024 and 1366); without one, the visits take turns. A fourth names the only visits
-# to play.
+# drop only once the game says that the pointer is on what the rehearsal pressed or dropped on, and each once the game
+# has taken the one before. A third argument names the widths to play each visit at (1024 and 1366); without one, the
+# visits take turns. A fourth names the only visits to play.
 source tests/window/desktop.bash
 widths=${3:-}
 only=${4:-}
@@ -49,6 +49,23 @@ launch() { open_window env -C "$work" "$curio" --profiles "$work/profiles" --see
 # The game counts from the left of the field, which a wide window has a margin beside.
 point_at() { move_to $(($1 + (width - 1024) / 2)) "$2"; }
 
+# told KIND: how many presses or releases the game has told of taking.
+told() { grep -c "^The $1 at" "$log" || true; }
+
+# took KIND COUNT [WHAT...]: whether the game has taken more presses or releases than COUNT. It tells of each once it
+# has gone on past it, so that what the pointer is on then shows what it changed there, such as a lock.
+took() { (($(told "$1") > $2)); }
+
+# click_through WHAT...: a press and a release that the rehearsal did not make, each taken before what follows.
+click_through() {
+  local presses releases
+  presses=$(told press) releases=$(told release)
+  xdotool mousedown 1
+  await took press "$presses" "$@"
+  xdotool mouseup 1
+  await took release "$releases" "$@"
+}
+
 # is_on X Y OBJECT: whether the pointer, brought there, is on the object.
 is_on() {
   point_at "$1" "$2"
@@ -60,17 +77,17 @@ is_on() {
 # the writing, so while the text that was pressed last is still there, it is pressed again first.
 ready() {
   if [[ ${last[2]:-} == obj_int_dialog_* && ${last[2]} != "$3" ]] && is_on "${last[@]}"; then
-    xdotool click 1
+    click_through to finish the writing on "${last[2]}"
     return 1
   fi
   is_on "$@" && return
-  [[ ${last[2]:-} == obj_int_dialog_* ]] && is_on "${last[@]}" && xdotool click 1
+  [[ ${last[2]:-} == obj_int_dialog_* ]] && is_on "${last[@]}" && click_through to finish the writing on "${last[2]}"
   return 1
 }
 
 # Gives the window what the rehearsal recorded.
 replay() {
-  local kind x y object steps presses=0 last=() held=false
+  local kind x y object steps presses=0 last=() held=false told taken
   launch
   while read -r kind x y object steps <&3; do
     case $kind in
@@ -90,16 +107,25 @@ replay() {
         point_at "$x" "$y"
         $held || await pointer_is "$x $y on *" ;;
       down)
+        # Each press is taken before the next is given: one that falls into the lock that the last one set would be
+        # lost, where the rehearsal never loses one.
         await ready "$x" "$y" "$object"
         shot "$visit-$width-$((++presses))-$object"
+        told=$(told press)
         xdotool mousedown 1
+        await took press "$told" "(press $presses of the rehearsal, at $x $y on $object)"
+        taken=$(grep '^The press at' "$log" | tail -n 1)
+        [[ $taken == *" on $object" ]] ||
+          fail "Press $presses of the rehearsal, at $x $y on $object, went to ${taken##* on } in the window"
         held=true
         last=("$x" "$y" "$object") ;;
       up)
         # A drop waits for what the rehearsal dropped it on, as a press does: into a room that is still opening, the
         # drop would be lost.
         [[ -z $object ]] || await pointer_is "$x $y on $object"
+        told=$(told release)
         xdotool mouseup 1
+        await took release "$told" "(the release after press $presses of the rehearsal${object:+, on $object})"
         held=false ;;
     esac
   done 3<"$work/presses"
