@@ -58,7 +58,7 @@ void Dialogs::Init() {
   });
   Expose("common.DialogWindowHide", [this](const std::string& dialog) { DialogWindowHide(dialog); });
   Expose("common.button_click_sound", [this] { button_click_sound(); });
-  Subscribe<msg::WindowClosed>([this] { TakeTurns(); });
+  Subscribe<msg::WindowClosed>([this] { TakeTurns(true); });
 }
 
 Dialog* Dialogs::Find(std::string_view dlgname) const {
@@ -94,25 +94,24 @@ bool Dialogs::IsWaiting(std::string_view key) const {
   return std::ranges::any_of(waiting_, [key](const Waiting& it) { return it.key == key; });
 }
 
-bool Dialogs::IsFree(Turn when) const {
+bool Dialogs::IsFree(Turn when, bool between_handlers) const {
   const auto* windows = world.interface.Find<WindowStack>();
   switch (when) {
-    case Turn::NoMessageUp:
-      return !windows || !std::ranges::count(windows->Windows(), WindowOf(MessageDialog::NAME));
-    case Turn::NoWindowUp:
-      return !windows || windows->IsEmpty();
-    case Turn::PlayerFree:
-      return world.profiles.IsWaitingOnPlayer();
+    case Turn::NoMessageUp: return !windows || !std::ranges::count(windows->Windows(), WindowOf(MessageDialog::NAME));
+    case Turn::NoWindowUp: return !windows || windows->IsEmpty();
+    case Turn::PlayerFree: return between_handlers && world.profiles.IsWaitingOnPlayer();
   }
   return false;
 }
 
 // Looked at whenever a window is asked for, and once a window has closed and the handler that closed it has run its
-// course. Each turn takes the screen from those behind it, so the next is looked for from the front again.
-void Dialogs::TakeTurns() {
+// course. The game waits on the player only between handlers: one that is under way may go on to put up what it
+// answers with, as the start checks do. Each turn takes the screen from those behind it, so the next is looked for
+// from the front again.
+void Dialogs::TakeTurns(bool between_handlers) {
   if (turn_taken_) return;  // the turn under way looks again when it ends
   for (size_t at = 0; at < waiting_.size();) {
-    if (!IsFree(waiting_[at].when)) {
+    if (!IsFree(waiting_[at].when, between_handlers)) {
       ++at;
       continue;
     }
@@ -130,7 +129,7 @@ void Dialogs::TakeTurns() {
   }
   // A sequence, a film or a lock ends without a window closing.
   if (std::ranges::any_of(waiting_, [](const Waiting& it) { return it.when == Turn::PlayerFree; })) {
-    scene.Create(Kind::Timer, TURN_TIMER, CMN_TIMERS).StartTimer(TURN_RECHECK_TIME, [this] { TakeTurns(); });
+    scene.Create(Kind::Timer, TURN_TIMER, CMN_TIMERS).StartTimer(TURN_RECHECK_TIME, [this] { TakeTurns(true); });
   }
 }
 

@@ -70,8 +70,8 @@ class Dialogs : public Module {
 
  private:
   Dialog& Require(std::string_view dlgname) const;
-  bool IsFree(Turn when) const;
-  void TakeTurns();
+  bool IsFree(Turn when, bool between_handlers) const;
+  void TakeTurns(bool between_handlers = false);
 
   struct Waiting {
     Turn when;
@@ -80,7 +80,7 @@ class Dialogs : public Module {
   };
 
   std::map<std::string, Dialog*, std::less<>> entries_;
-  std::vector<Waiting> waiting_;       // in the order asked
+  std::vector<Waiting> waiting_;      // in the order asked
   std::optional<size_t> turn_taken_;  // while a window's turn runs, where what it asks for goes
 };
 
