@@ -57,6 +57,9 @@ struct Command_TaskPanel_DecreaseZ {};
 struct Command_Inventory_IncreaseZ {};
 struct Command_Inventory_DecreaseZ {};
 
+// The window stack closed a window; sent once the handler that closed it has returned.
+struct WindowClosed {};
+
 struct GameModeChanged {
   GameMode mode;  // with the custom mode sent as casual
   GameMode realmode;

@@ -38,6 +38,8 @@ class Game {
 
   const ModuleTable modules;
   ProfileState profile_state;
+  // The state as choosing its player again would load it: as it was last saved, or chosen. Empty before either.
+  std::optional<Value> profile_state_stored;
   std::optional<Project> project;
 
  private:

@@ -4,6 +4,7 @@
 
 #include "framework/core/chapter_loader.h"
 #include "framework/core/dialogs.h"
+#include "framework/core/dialogs/message_dialog.h"
 #include "framework/core/dialogs/new_profile_dialog.h"
 #include "framework/core/dialogs/profile_dialog.h"
 #include "framework/core/game.h"
@@ -28,12 +29,6 @@
 #include "platform/settings.h"
 
 namespace curio {
-namespace {
-
-constexpr std::string_view NOTICE_TIMER = "tmr_common_cannotsave";
-constexpr double NOTICE_RECHECK_TIME = 0.25;
-
-}  // namespace
 
 void Profiles::Init() {
   Expose("common.ProfileSetIos", [this](const std::string& name, std::optional<bool> needcheck) {
@@ -63,14 +58,31 @@ bool Profiles::Load() {
 }
 
 void Profiles::Save() {
-  platform.profiles.Save(WriteProfileState(world.profile_state));
+  SaveState();
   TellOfFailedSave();
 }
 
 void Profiles::SaveWithSettings() {
-  platform.profiles.Save(WriteProfileState(world.profile_state));
+  SaveState();
   platform.settings.Save();
   TellOfFailedSave();
+}
+
+void Profiles::SaveState() {
+  Value state = WriteProfileState(world.profile_state);
+  if (platform.profiles.Save(state)) world.game.profile_state_stored = std::move(state);
+}
+
+void Profiles::BeforeAnotherGame(Callback go_on) {
+  if (WaitsToBeSaved()) Save();
+  if (!WaitsToBeSaved()) return Call(std::move(go_on));
+  platform.log.Error("the game in play cannot be saved now: the player is asked whether to leave it unsaved");
+  world.dialogs.Get<MessageDialog>().AskBeforeLosingTheGame(std::move(go_on));
+}
+
+bool Profiles::WaitsToBeSaved() const {
+  const std::optional<Value>& stored = world.game.profile_state_stored;
+  return stored && *stored != WriteProfileState(world.profile_state);
 }
 
 // Once in a run, and only when the game waits on the player: shown at once, the notice could take the place of a
@@ -79,8 +91,7 @@ void Profiles::SaveWithSettings() {
 void Profiles::TellOfFailedSave() {
   FailedSaves& failures = platform.profiles.Failures();
   if (!failures.OwesNotice()) return;
-  scene.Create(Kind::Timer, NOTICE_TIMER, CMN_TIMERS).StartTimer(NOTICE_RECHECK_TIME, [this, &failures] {
-    if (!IsWaitingOnPlayer()) return TellOfFailedSave();
+  world.dialogs.ShowInTurn(Turn::PlayerFree, "failed save", [this, &failures] {
     const std::string_view notice = failures.TakeNextNotice();
     if (notice.empty()) return;
     if (notice != "cannotsave") {
@@ -137,6 +148,8 @@ void Profiles::ProfileSet(std::string_view name, bool skip_check) {
   }
   ProfileInit();
   if (!skip_check) ProfileCheck();
+  // Whether or not the save writes it, a load gives this back: the file as it was read, or the defaults.
+  world.game.profile_state_stored = WriteProfileState(world.profile_state);
   Save();
 }
 

@@ -26,6 +26,14 @@ class Profiles : public Module {
   void SaveWithSettings();
   // Tells of a run of failed saves, as Save does, for a change that the profile store saved by itself.
   void TellOfFailedSave();
+  // Whether the game in play holds what no save could write yet, so that a load of its player would lose it.
+  bool WaitsToBeSaved() const;
+  // Before a load takes the place of the game in play, whether another player's or the same one's again: saves what
+  // waits to be saved, and where that fails still, asks the player whether to lose it. `go_on` runs at once, or on a
+  // yes.
+  void BeforeAnotherGame(Callback go_on);
+  // No sequence, film, conversation, window or lock is under way, nor an item in hand.
+  bool IsWaitingOnPlayer() const;
 
   // Replaces profile_state by the defaults.
   void ProfileInit();
@@ -41,7 +49,7 @@ class Profiles : public Module {
 
  private:
   void ProfileCheck();
-  bool IsWaitingOnPlayer() const;
+  void SaveState();
 
   std::string damage_untold_;  // of that profile
   // The profiles whose damaged file could not be set aside, and which were told of: met again at each choice, it is

@@ -56,6 +56,58 @@ TEST_F(DialogsTest, TheCompanionQuestionGoesToTheLocationAndCannotBeDismissed) {
   EXPECT_THAT(Journal(), ElementsAre("rm_lane.see_continue true", "rm_lane.see_continue false"));
 }
 
+// A message asked for while another is up waits until that one has been answered, however it is closed, and comes
+// once: asked again meanwhile, it is not held twice, nor is the one that is up.
+TEST_F(DialogsTest, AMessageWaitsItsTurnOnce) {
+  game.options.platform_name = "android";
+  OpenMenuWith({"Ann"});
+  for (const char* close : {"click dialog_common_button_center", "key back"}) {
+    SCOPED_TRACE(close);
+    game.Act([this] {
+      for (const char* row : {"emptyfield", "existprofile", "emptyfield", "existprofile"}) {
+        world().dialogs.ShowMessage(row);
+      }
+    });
+    game.Play("call common.DialogWindowShow('common', 'existprofile')");
+    game.Play(Cat("settle\n expect prop txt_dialog_common text str_dialog_common_emptyfield\n", close, R"(
+                   settle
+                   expect prop txt_dialog_common text str_dialog_common_existprofile
+                   click dialog_common_button_center
+                   settle
+                   wait 1
+                   expect not shown txt_dialog_common)"));
+  }
+}
+
+// Windows that wait for a free screen come in the order asked, one at a time, whatever each waits for: a notice that
+// waits on the player and a name that waits for no window to be up.
+TEST_F(DialogsTest, WindowsThatWaitComeInTheOrderAsked) {
+  struct Up {
+    std::string window, close;
+  };
+  const Up notice_up{"txt_dialog_common", "click dialog_common_button_center"};
+  const Up name_up{"wnd_dialog_addprofile", "click dialog_addprofile_button_right"};
+  OpenMenuWith({"Ann"});
+  const auto notice = [this] { world().dialogs.ShowMessage("emptyfield"); };
+  const auto name = [this] { world().dialogs.DialogWindowShow("addprofile", "add"); };
+  for (const bool notice_first : {true, false}) {
+    SCOPED_TRACE(notice_first ? "the notice first" : "the name first");
+    game.Play("click btn_options\n settle");
+    game.Act([&] {
+      auto& dialogs = world().dialogs;
+      if (notice_first) dialogs.ShowInTurn(Turn::PlayerFree, "notice", notice);
+      dialogs.ShowInTurn(Turn::NoWindowUp, "name", name);
+      if (!notice_first) dialogs.ShowInTurn(Turn::PlayerFree, "notice", notice);
+    });
+    game.Play("wait 1\n expect not shown txt_dialog_common\n expect not shown wnd_dialog_addprofile");
+    const auto& [first, second] = notice_first ? std::pair(notice_up, name_up) : std::pair(name_up, notice_up);
+    game.Play(Cat("click dialog_options_button_center\n settle\n wait 1\n expect shown ", first.window,
+                  "\n expect not shown ", second.window, "\n", first.close, "\n settle\n wait 1\n expect shown ",
+                  second.window, "\n", second.close, "\n settle\n wait 1\n expect not shown ", first.window,
+                  "\n expect not shown ", second.window));
+  }
+}
+
 TEST_F(DialogsTest, ConsentIsGivenOnlyByAcceptingAndWithdrawnWithTheData) {
   game.options.platform_name = "android";
   OpenMenuWith({"Ann"});

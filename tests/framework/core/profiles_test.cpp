@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "framework/core/core_game.h"
+#include "framework/core/dialogs.h"
+#include "framework/core/dialogs/profile_dialog.h"
 #include "framework/rules/locks.h"
 #include "platform/assets.h"
 #include "platform/device.h"
@@ -483,6 +485,76 @@ TEST_F(ProfilesTest, AStoppedDeleteWaitsForTheNoticeOfTheProfileChosenAgain) {
                expect not shown txt_dialog_common)");
   EXPECT_THAT(platform().profiles.List(), ElementsAre("PLAYER 1", "PLAYER 2"));
   EXPECT_TRUE(std::filesystem::exists(folder + "/profile-1.json.damaged-1"));
+}
+
+// A game that the disk does not take is never loaded over unasked: choosing a player, the same or another, asks
+// whether to lose it, and once the disk takes it again, the choice saves it first.
+TEST_F(ProfilesTest, AGameThatCannotBeSavedIsNotLoadedOverUnasked) {
+  OpenMenuWith({"Ann", "Bob"});
+  StartStory();
+  constexpr char ASKED[] =
+      "click dialog_profile_button_left\n settle\n expect prop txt_dialog_common text "
+      "str_dialog_common_unsaved\n";
+  {
+    const ReadOnlyFolder read_only(game.options.profiles_folder);
+    game.Act([this] { state().Progress().Step("get_key").done = true; });
+    game.Play(Cat(R"(call common.LevelSwitch('menu', 'game')
+                     settle
+                     wait 1
+                     expect prop txt_dialog_common text str_dialog_common_cannotsave
+                     click dialog_common_button_center
+                     settle
+                     click btn_profile
+                     )",
+                  ASKED, "click dialog_common_button_right\n settle\n expect shown wnd_dialog_profile"));
+    game.Play("expect saved progress.std.get_key.done 1");
+  }
+  game.Play("click dialog_profile_button_left\n settle\n wait 1\n expect not shown txt_dialog_common");
+  game.Play("expect saved progress.std.get_key.done 1");
+  EXPECT_EQ(Stored("progress.std.get_key.done"), 1);
+
+  // Another player chosen with a yes takes the place of the game that could not be saved.
+  const ReadOnlyFolder read_only(game.options.profiles_folder);
+  game.Act([this] {
+    state().gamemode = GameMode::Hardcore;
+    world().profiles.Save();
+  });
+  game.Play(Cat(R"(settle
+                   click dialog_common_button_center
+                   settle
+                   click btn_profile
+                   click txt_dialog_profile_names_1
+                   )",
+                ASKED, "click dialog_common_button_left\n settle\n expect not shown wnd_dialog_profile"));
+  EXPECT_EQ(platform().profiles.Current().name, "Ann");
+}
+
+// A delete that the disk does not take leaves the player selected, for the second try that the notice invites, and
+// the game in play as it was, unsaved as it is.
+TEST_F(ProfilesTest, ADeleteNotMadeKeepsTheSelectionAndTheGame) {
+  OpenMenuWith({"Ann", "Bob"});
+  const ReadOnlyFolder read_only(game.options.profiles_folder);
+  game.Act([this] {
+    state().gamemode = GameMode::Hardcore;
+    world().profiles.Save();
+  });
+  game.Play(R"(settle
+               expect prop txt_dialog_common text str_dialog_common_cannotsave
+               click dialog_common_button_center
+               settle
+               click btn_profile
+               click txt_dialog_profile_names_1)");
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    game.Play(R"(click dialog_profile_button_right
+                 click dialog_common_button_left
+                 settle
+                 expect prop txt_dialog_common text str_dialog_common_cannotdelete
+                 click dialog_common_button_center
+                 settle)");
+    EXPECT_EQ(world().dialogs.Get<ProfileDialog>().SelectedName(), "Ann") << attempt;
+    EXPECT_EQ(platform().profiles.Current().name, "Bob");
+    EXPECT_EQ(state().gamemode, GameMode::Hardcore);
+  }
 }
 
 // The player chosen last was named by an older game with a name that this one refuses: a mend of the list offers that

@@ -1,6 +1,7 @@
 #include "framework/core/dialogs/message_dialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/core/chapter_loader.h"
 #include "framework/core/dialogs.h"
@@ -54,6 +55,10 @@ void MessageDialog::Init() {
   AddQuestion("delprofile", [this] { DelProfile(); });
   AddQuestion("reset", [this] { Reset(); });
   AddQuestion("fpscheck", [this] { PerfModeOff(); });
+  AddQuestion("unsaved", [this] {
+    Close();
+    Call(std::exchange(lose_the_game_, {}));
+  });
   for (const char* row : {"corrupt", "corruptkept"}) {
     AddRow(row, {.center = {{"ok", [this] { Corrupt(); }}}, .needs_answer = true});
   }
@@ -114,27 +119,25 @@ void MessageDialog::ShowButton(std::string_view position, const DialogButton* bu
 
 void MessageDialog::ButtonMouseDown(std::string_view button, std::string_view) {
   if (const DialogButton* pressed = Row(current_).At(button)) Call(pressed->func);
-  ShowNextHeld();
 }
 
-// The row that is up is shown again in place, as its words may have changed.
+// No message takes the place of another: it waits until the one that is up has been answered, and a row that waits
+// already waits once. The row that is up is shown again in place, as its words may have changed.
 void MessageDialog::Show(std::string_view row, ShowFrom from) {
-  if (!IsUp() || row == current_) return world.dialogs.DialogWindowShow(NAME, row, from);
-  const auto same = [row](const auto& held) { return held.first == row; };
-  if (std::ranges::none_of(held_, same)) held_.emplace_back(row, from);
+  Row(row);  // an unknown row is the asker's fault, not that of whoever's turn shows it
+  if (IsUp() && row == current_) return world.dialogs.DialogWindowShow(NAME, row, from);
+  world.dialogs.ShowInTurn(Turn::NoMessageUp, Cat("message ", row),
+                           [this, row = std::string(row), from] { world.dialogs.DialogWindowShow(NAME, row, from); });
+}
+
+void MessageDialog::AskBeforeLosingTheGame(Callback go_on) {
+  lose_the_game_ = std::move(go_on);
+  Show("unsaved", ShowFrom::Center);
 }
 
 bool MessageDialog::IsUp() const {
   const auto* windows = world.interface.Find<WindowStack>();
   return windows && std::ranges::count(windows->Windows(), Cat("wnd_dialog_", NAME));
-}
-
-// Once the answer has run its course: what it did may have put up a message of its own, which then comes first.
-void MessageDialog::ShowNextHeld() {
-  if (held_.empty() || IsUp()) return;
-  const auto [row, from] = held_.front();
-  held_.pop_front();
-  world.dialogs.DialogWindowShow(NAME, row, from);
 }
 
 void MessageDialog::Close() {
@@ -145,19 +148,13 @@ void MessageDialog::Close() {
 
 void MessageDialog::BackKeyPressed() {
   const DialogButtonRow& row = Row(current_);
-  if (!row.needs_answer) {
-    Close();
-    return ShowNextHeld();
-  }
+  if (!row.needs_answer) return Close();
   // A question that the chapter waits on stays up, so the key does what it does anywhere in a chapter: it opens the
   // game's menu over the question, which is there again when the menu closes.
   if (world.chapter.game) return Send(msg::Event_ButtonMenu_Click{});
   // Outside a chapter there is no game menu to open: the key answers as the first button does.
   for (const char* position : {"left", "center", "right"}) {
-    if (const DialogButton* first = row.At(position)) {
-      Call(first->func);
-      return ShowNextHeld();
-    }
+    if (const DialogButton* first = row.At(position)) return Call(first->func);
   }
 }
 
@@ -184,17 +181,22 @@ void MessageDialog::PlayOnWithoutSaving() {
 void MessageDialog::DelProfile() {
   auto& profile_dialog = world.dialogs.Get<ProfileDialog>();
   for (const std::string& profile : platform.profiles.List()) world.trace.LogTrace(profile);
-  const bool deleted = platform.profiles.Delete(profile_dialog.SelectedName());
+  const std::string doomed = profile_dialog.SelectedName(), playing = platform.profiles.Current().name;
+  const bool deleted = platform.profiles.Delete(doomed);
   Close();
   if (platform.profiles.List().empty()) {
     world.dialogs.Get<NewProfileDialog>().is_fromdialogprofile = true;
     world.dialogs.DialogWindowShow(NewProfileDialog::NAME, "new", ShowFrom::Pointer);
+  } else if (platform.profiles.Current().name == playing && world.profiles.WaitsToBeSaved()) {
+    // Chosen again, the player in play would be loaded over what her game holds and the disk does not.
+    world.profiles.Save();
   } else {
     world.profiles.SetCurrentProfile();  // the first of the list, if the current one went
   }
   profile_dialog.Refresh();
-  // The player sees the profile stay, and is told why at once.
+  // The player sees the profile stay, still selected, and is told why at once.
   if (deleted) return;
+  profile_dialog.SelectProfile(doomed);
   if (platform.profiles.TakeNoticeOfStoppedDelete()) world.dialogs.ShowMessage("notdeleted");
   if (platform.profiles.TakeNoticeOfFailedDelete()) world.dialogs.ShowMessage("cannotdelete");
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,10 +48,11 @@ class MessageDialog : public Dialog {
   const std::string& Current() const { return current_; }
   // Shows the row, or, while another is up, once that one has been answered: no message takes the place of another.
   void Show(std::string_view row, ShowFrom from);
+  // Asks whether to let a game that cannot be saved go; `go_on` runs on a yes.
+  void AskBeforeLosingTheGame(Callback go_on);
 
  private:
   bool IsUp() const;
-  void ShowNextHeld();
   const DialogButtonRow& Row(std::string_view row) const;
   void ShowText();
   void ShowButton(std::string_view position, const DialogButton* button);
@@ -81,7 +81,7 @@ class MessageDialog : public Dialog {
 
   std::map<std::string, DialogButtonRow, std::less<>> buttons_;
   std::string current_;
-  std::deque<std::pair<std::string, ShowFrom>> held_;  // asked for while another was up, first first
+  Callback lose_the_game_;  // what the question of a game that cannot be saved goes on with
 };
 
 }  // namespace curio

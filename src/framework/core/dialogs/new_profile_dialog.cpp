@@ -58,6 +58,10 @@ void NewProfileDialog::Down() {
   if (std::ranges::any_of(platform.profiles.List(), is_taken)) {
     return world.dialogs.ShowMessage("existprofile", ShowFrom::Pointer);
   }
+  world.profiles.BeforeAnotherGame([this, profile] { Create(profile); });
+}
+
+void NewProfileDialog::Create(const std::string& profile) {
   // A name that the list shows free is turned away where the disk fails to tell which numbers are free, which the
   // player is told once, or where a player that cannot be read now holds it.
   if (!platform.profiles.Add(profile)) {

@@ -35,6 +35,7 @@ class NewProfileDialog : public Dialog {
   std::string PressKey(std::string_view key);
   void ButtonFadeOn(std::string_view key_object);
 
+  void Create(const std::string& profile);
   void Rename(const std::string& profile);
 
   bool can_cancel_ = false;

@@ -2,23 +2,14 @@
 
 #include <algorithm>
 
-#include "framework/core/chapter_loader.h"
 #include "framework/core/dialogs.h"
 #include "framework/core/dialogs/new_profile_dialog.h"
 #include "framework/core/profiles.h"
-#include "framework/interface/interface.h"
-#include "framework/interface/widgets/window_stack.h"
 #include "platform/format.h"
 #include "platform/profile_store.h"
 #include "platform/text_layout.h"
 
 namespace curio {
-namespace {
-
-constexpr std::string_view NAME_TIMER = "tmr_dialog_profile_name";
-constexpr double NAME_RECHECK_TIME = 0.25;
-
-}  // namespace
 
 void ProfileDialog::Refresh() {
   SelectCurrentProfile();
@@ -26,6 +17,15 @@ void ProfileDialog::Refresh() {
   ShowSlots();
   const bool has_room = NameIn(PROFILES_COUNT).empty();
   Object("dialog_profile_button_center").Input(has_room).Tint(has_room ? Color{} : Color{0.5, 0.5, 0.5});
+}
+
+void ProfileDialog::SelectProfile(std::string_view profile) {
+  const std::vector<std::string> profiles = platform.profiles.List();
+  const auto found = std::ranges::find(profiles, profile);
+  if (found == profiles.end()) return;
+  current = static_cast<int>(found - profiles.begin()) + 1;
+  scrolled_ = std::clamp(scrolled_, current - PROFILES_COUNT, current - 1);
+  ShowSlots();
 }
 
 void ProfileDialog::SelectCurrentProfile() {
@@ -91,20 +91,20 @@ void ProfileDialog::NameDown(int slot) {
 }
 
 void ProfileDialog::OkDown() {
-  Close();
-  const std::string profile = SelectedName();
-  world.profiles.ProfileSet(profile);
-  AskForTheName(profile);
+  world.profiles.BeforeAnotherGame([this, profile = SelectedName()] {
+    Close();
+    world.profiles.ProfileSet(profile);
+    AskForTheName(profile);
+  });
 }
 
 // Choosing the profile may have put up a notice, such as one that its game could not be read: the name is asked once
 // that has been answered, never over it. By then the answer may have made another profile current.
 void ProfileDialog::AskForTheName(const std::string& profile) {
-  if (platform.profiles.Current().name != profile || !platform.profiles.HasNumberedName(profile)) return;
-  const auto* windows = world.interface.Find<WindowStack>();
-  if (!windows || windows->IsEmpty()) return world.dialogs.DialogWindowShow(NewProfileDialog::NAME, "rename");
-  scene.Create(Kind::Timer, NAME_TIMER, CMN_TIMERS).StartTimer(NAME_RECHECK_TIME, [this, profile] {
-    AskForTheName(profile);
+  if (!platform.profiles.HasNumberedName(profile)) return;
+  world.dialogs.ShowInTurn(Turn::NoWindowUp, Cat("name ", profile), [this, profile] {
+    if (platform.profiles.Current().name != profile || !platform.profiles.HasNumberedName(profile)) return;
+    world.dialogs.DialogWindowShow(NewProfileDialog::NAME, "rename");
   });
 }
 

@@ -22,6 +22,8 @@ class ProfileDialog : public Dialog {
   // Fills the slots and selects the current profile's, scrolled into view.
   void Refresh();
   void SelectCurrentProfile();
+  // Selects that profile's place, scrolled into view, where it is listed.
+  void SelectProfile(std::string_view profile);
   // Empty when the selected place is.
   std::string SelectedName() const { return NameIn(current); }
 

@@ -5,6 +5,7 @@
 #include "framework/core/chapter_loader.h"
 #include "framework/core/dialog.h"
 #include "framework/core/dialogs.h"
+#include "framework/core/events.h"
 #include "framework/core/location.h"
 #include "framework/core/room_switcher.h"
 #include "framework/interface/game_widgets.h"
@@ -15,6 +16,7 @@
 #include "framework/rules/close_ups.h"
 #include "framework/rules/hints.h"
 #include "framework/rules/rules.h"
+#include "platform/deferred.h"
 
 namespace curio {
 namespace {
@@ -61,6 +63,8 @@ void WindowStack::Hide(std::string_view window_name) {
     Object(stack_.back()).Animate(Property::Tint, Between(SHADE_RGB, 1), InputOnIfOnTop(stack_.back()));
   }
   Close(name);
+  // What waits for a free screen looks again once the handler that closed the window is done with it.
+  platform.deferred.Post([&bus = platform.bus] { bus.Send(msg::WindowClosed{}); });
 }
 
 // By the end of an animation its window may have been covered or closed.

@@ -40,7 +40,7 @@ Action ShowElf() {
 }  // namespace
 
 Action Street::AskAboutCompanion() {
-  return [this] { world.dialogs.DialogWindowShow("common", "elfuse", ShowFrom::Pointer); };
+  return [this] { world.dialogs.ShowMessage("elfuse", ShowFrom::Pointer); };
 }
 
 void Street::see_continue(bool use_elf) {
