@@ -359,7 +359,7 @@ Claimed WhetherRunning(const Claimant& game) {
   const std::optional<int> process = ParseInt(game.process);
   if (!process || *process <= 0 || game.started.empty()) return Claimed::Unknown;
   if (kill(*process, 0) != 0 && errno == ESRCH) return Claimed::Ended;
-  const std::string started = StartOf(game.process);
+  const std::string started = StartOf(Cat(*process));
   if (started.empty()) return Claimed::Unknown;
   return started == game.started ? Claimed::Running : Claimed::Ended;
 }
