@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -287,39 +288,268 @@ int Folder::OpenItself() const {
   return descriptor_ < 0 ? -1 : openat(descriptor_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+namespace {
+
+// What names a game to another that finds its claim: the machine, as it runs since it last started, the processes that
+// can see each other there, and the process with the time it started, as its number may be given to another later.
+struct Claimant {
+  std::string host, boot, processes, process, started;
+};
+
+constexpr std::size_t MOST_CLAIM_SIZE = 4096;
+
+std::string FirstLine(std::string_view text) { return Trim(text.substr(0, text.find('\n'))); }
+
+// In clock ticks since the machine started; empty where it cannot be told.
+std::string StartOf(const std::string& process) {
+  const std::optional<std::string> status = ReadFile(Cat("/proc/", process, "/stat"));
+  // The command's name, in brackets, may hold anything.
+  const std::size_t end = status ? status->rfind(')') : std::string::npos;
+  if (end == std::string::npos) return "";
+  const std::vector<std::string> fields = Split(FirstLine(std::string_view(*status).substr(end + 1)), ' ');
+  constexpr std::size_t STARTED = 19;  // counted from the state, which follows the name
+  return fields.size() > STARTED ? fields[STARTED] : "";
+}
+
+Claimant ThisGame() {
+  Claimant game;
+  std::array<char, 256> host{};
+  if (gethostname(host.data(), host.size() - 1) == 0) game.host = host.data();
+  game.boot = FirstLine(ReadFile("/proc/sys/kernel/random/boot_id").value_or(""));
+  std::array<char, 64> processes{};
+  const ssize_t size = readlink("/proc/self/ns/pid", processes.data(), processes.size() - 1);
+  if (size > 0) game.processes.assign(processes.data(), size);
+  game.process = Cat(getpid());
+  game.started = StartOf("self");
+  return game;
+}
+
+std::string ClaimText(const Claimant& game) {
+  return Cat("host ", game.host, "\nboot ", game.boot, "\nprocesses ", game.processes, "\nprocess ", game.process,
+             "\nstarted ", game.started, "\n");
+}
+
+std::optional<Claimant> ParseClaim(std::string_view text) {
+  Claimant game;
+  std::pair<std::string_view, std::string*> fields[] = {{"host", &game.host},
+                                                        {"boot", &game.boot},
+                                                        {"processes", &game.processes},
+                                                        {"process", &game.process},
+                                                        {"started", &game.started}};
+  std::vector<std::string> lines = Split(text, '\n');
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  if (lines.size() != std::size(fields)) return std::nullopt;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto& [key, value] = fields[i];
+    if (!lines[i].starts_with(key) || lines[i].size() <= key.size() || lines[i][key.size()] != ' ') return std::nullopt;
+    *value = lines[i].substr(key.size() + 1);
+  }
+  if (game.host.empty()) return std::nullopt;
+  return game;
+}
+
+enum class Claimed { Running, Ended, Unknown };
+
+// Only a game of this machine can be told to have ended, and only from what names it for sure.
+Claimed WhetherRunning(const Claimant& game) {
+  const Claimant self = ThisGame();
+  if (game.host != self.host || game.processes.empty() || game.processes != self.processes) return Claimed::Unknown;
+  if (game.boot.empty() || self.boot.empty()) return Claimed::Unknown;
+  if (game.boot != self.boot) return Claimed::Ended;
+  const std::optional<int> process = ParseInt(game.process);
+  if (!process || *process <= 0 || game.started.empty()) return Claimed::Unknown;
+  if (kill(*process, 0) != 0 && errno == ESRCH) return Claimed::Ended;
+  const std::string started = StartOf(Cat(*process));
+  if (started.empty()) return Claimed::Unknown;
+  return started == game.started ? Claimed::Running : Claimed::Ended;
+}
+
+// The claim's text; else the error that kept it from being read, where 0 stands for one that is no claim to read.
+std::optional<std::string> ReadClaim(int at, int& error) {
+  const int file = openat(at, FolderLock::CLAIM_NAME, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  std::string text;
+  struct stat status {};
+  error = 0;
+  if (fstat(file, &status) != 0) {
+    error = errno;
+  } else if (S_ISREG(status.st_mode)) {
+    std::array<char, 1024> block;
+    for (;;) {
+      const ssize_t count = read(file, block.data(), block.size());
+      if (count == 0) break;
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) {
+        error = errno;
+        break;
+      }
+      text.append(block.data(), count);
+      if (text.size() > MOST_CLAIM_SIZE) break;  // no game's claim is as large, and this one names none
+    }
+  }
+  close(file);
+  if (error != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
 FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
-  if (folder_.Path().empty()) return;
+  // Nothing can be written in a folder that could not be opened: there is nothing to hold.
+  if (folder_.descriptor_ < 0) return;
   // The folder itself, which no one can take away from under a running game as they could a file in it. Reading is
-  // all that opening it needs, so a folder that this user may only read is held as well.
-  Take(folder_.OpenItself(), folder_lock_);
-  if (held_elsewhere_) return;
+  // all that opening it needs, so a folder that this user may only read is held as well; one that may not be listed
+  // cannot be opened so.
+  const int itself = folder_.OpenItself();
+  if (itself < 0 && errno != EACCES) Fail("open the folder", errno);
+  Take(itself, folder_lock_, "lock the folder");
+  if (state_ == State::HeldElsewhere) {
+    Release();
+    return;
+  }
   // A game that cannot open the folder, because it may write to it but not list it or because it is on a network file
   // system, holds this file instead; so does every game, for that game to find it held.
+  const bool no_locks = Take(OpenFile(), file_lock_, "lock its file");
+  // Only the file's answer tells of a file system without locks: a folder may be locked on this machine alone.
+  if (state_ == State::Held) {
+    if (no_locks) {
+      Claim();
+    } else {
+      ClearClaim();
+    }
+  }
+  if (state_ == State::Held && folder_lock_ < 0 && file_lock_ < 0 && claim_.empty()) {
+    Fail("lock it", "neither the folder nor its file can be locked here");
+  }
+  if (state_ != State::Held) Release();
+}
+
+int FolderLock::OpenFile() {
   const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   int file = openat(folder_.descriptor_, FILE_NAME, O_RDWR | O_CREAT | flags, 0666);
   // No game follows a link there, so none holds one: a file takes its place, or no game could be kept out by it.
   if (file < 0 && errno == ELOOP && unlinkat(folder_.descriptor_, FILE_NAME, 0) == 0) {
     file = openat(folder_.descriptor_, FILE_NAME, O_RDWR | O_CREAT | flags, 0666);
   }
-  if (file < 0) file = openat(folder_.descriptor_, FILE_NAME, O_RDONLY | flags);
-  Take(file, file_lock_);
-  if (held_elsewhere_ && folder_lock_ >= 0) close(std::exchange(folder_lock_, -1));
+  if (file >= 0) return file;
+  const int error = errno;
+  file = openat(folder_.descriptor_, FILE_NAME, O_RDONLY | flags);
+  if (file >= 0) return file;
+  // Where the folder takes no new file, or the file may not be written or read, no game can hold it, and the folder's
+  // own lock keeps the others out. Any other failure may leave a game that holds only the file unseen.
+  const auto refused = [](int reason) { return reason == EACCES || reason == EPERM || reason == EROFS; };
+  const int reason = errno;
+  if (!(refused(error) || error == ELOOP) || !(refused(reason) || reason == ENOENT || reason == ELOOP)) {
+    Fail("open its file", refused(error) || error == ELOOP ? reason : error);
+  }
+  return -1;
 }
 
-void FolderLock::Take(int descriptor, int& lock) {
-  if (descriptor < 0) return;
+bool FolderLock::Take(int descriptor, int& lock, std::string_view what) {
+  if (descriptor < 0) return false;
   if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
     lock = descriptor;
-    return;
+    return false;
   }
-  held_elsewhere_ = errno == EWOULDBLOCK;
+  const int error = errno;
   close(descriptor);
+  switch (error) {
+    case EWOULDBLOCK: state_ = State::HeldElsewhere; return false;
+    case ENOLCK:
+    case EOPNOTSUPP: return true;
+    case EBADF:  // a network file system that locks only what is open for writing
+      return false;
+    default: Fail(what, error); return false;
+  }
+}
+
+void FolderLock::Claim() {
+  const std::string mine = ClaimText(ThisGame());
+  // A claim that another game takes away as this one looks at it, or makes anew, is looked at again, a few times.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int file =
+        openat(folder_.descriptor_, CLAIM_NAME, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file >= 0) {
+      bool made = true;
+      for (std::string_view rest = mine; made && !rest.empty();) {
+        const ssize_t count = write(file, rest.data(), rest.size());
+        if (count > 0) rest.remove_prefix(count);
+        made = count > 0 || (count < 0 && errno == EINTR);
+      }
+      made = made && fsync(file) == 0;
+      const int error = errno;
+      close(file);
+      if (made) {
+        claim_ = mine;
+        return;
+      }
+      unlinkat(folder_.descriptor_, CLAIM_NAME, 0);
+      return Fail("make its claim", error);
+    }
+    if (errno != EEXIST) return Fail("make its claim", errno);
+    if (!ClearClaim()) return;
+  }
+  Fail("make its claim", "other games keep making theirs");
+}
+
+bool FolderLock::ClearClaim() {
+  int error = 0;
+  const std::optional<std::string> text = ReadClaim(folder_.descriptor_, error);
+  if (!text && error == ENOENT) return true;
+  // No game makes its claim as a link: one there is taken away, as is the claim of a game that has ended.
+  if (!text && error != ELOOP) {
+    Fail("read the claim there", error != 0 ? std::generic_category().message(error) : "it is not a regular file");
+    return false;
+  }
+  if (text) {
+    const std::optional<Claimant> game = ParseClaim(*text);
+    if (!game) {
+      Fail("read the claim there", "it names no game");
+      return false;
+    }
+    switch (WhetherRunning(*game)) {
+      case Claimed::Running:
+        state_ = State::HeldElsewhere;
+        trouble_ = Cat("the game of process ", game->process, " holds it");
+        return false;
+      case Claimed::Unknown:
+        Fail("heed the claim there", Cat("it names a game of ", game->host, " that may still run"));
+        return false;
+      case Claimed::Ended: break;
+    }
+  }
+  if (unlinkat(folder_.descriptor_, CLAIM_NAME, 0) != 0 && errno != ENOENT) {
+    Fail("take away a claim there", errno);
+    return false;
+  }
+  return true;
+}
+
+void FolderLock::Fail(std::string_view what, int error) { Fail(what, std::generic_category().message(error)); }
+
+void FolderLock::Fail(std::string_view what, std::string_view why) {
+  if (state_ == State::HeldElsewhere) return;
+  if (state_ == State::Held) trouble_ = Cat("cannot ", what, ": ", why);
+  state_ = State::Unsure;
+}
+
+void FolderLock::Release() {
+  for (int* lock : {&folder_lock_, &file_lock_}) {
+    if (*lock >= 0) close(std::exchange(*lock, -1));
+  }
 }
 
 FolderLock::~FolderLock() {
-  for (const int lock : {folder_lock_, file_lock_}) {
-    if (lock >= 0) close(lock);
+  // Only this game's own: a claim that another game put in its place, after taking it for one of a game that ended,
+  // is that game's.
+  int error = 0;
+  if (!claim_.empty() && ReadClaim(folder_.descriptor_, error) == claim_) {
+    unlinkat(folder_.descriptor_, CLAIM_NAME, 0);
   }
+  Release();
 }
 
 std::string DefaultProfileFolder() { return Environment("XDG_DATA_HOME", Home() + "/.local/share") + "/curio"; }

@@ -101,29 +101,55 @@ class Folder {
 // can be locked, and a network file system locks only what is open for writing, which a folder never is; either lock
 // keeps a second game out, so a folder whose rights change meanwhile stays held. The system lets go of both however
 // the process ends, so a game that was killed leaves nothing stale behind.
+// A lock that has its place here but could not be taken (the disk failed to open it, the lock was refused for any
+// reason but that another game holds it) leaves the folder not held: another game could be writing it. Where the file
+// system has no locks at all, the game that holds the folder makes a claim in it instead: a file made only where none
+// is, naming that game, and removed as it closes. Every game heeds a claim that it finds, and takes the place of one
+// only where it can tell that the game named no longer runs: one of this machine, from before it started again, or
+// whose process is gone. A claim of another machine cannot be told so, and keeps the folder from being held.
 class FolderLock {
  public:
   static constexpr char FILE_NAME[] = "lock";
+  static constexpr char CLAIM_NAME[] = "lock.owner";
 
-  // No folder holds nothing. A folder where neither can be locked counts as free.
+  enum class State {
+    Held,
+    HeldElsewhere,  // by another game, in this process or another
+    Unsure,         // no lock could be taken, and another game may be writing there
+  };
+
+  // No folder holds nothing; nor does one that could not be opened, where nothing can be written either, and each
+  // counts as held.
   explicit FolderLock(std::string folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
-  // True when another game, in this process or another, holds the folder.
-  bool HeldElsewhere() const { return held_elsewhere_; }
+  State Hold() const { return state_; }
+  bool HeldElsewhere() const { return state_ == State::HeldElsewhere; }
+  // What kept it from being held, for the log: empty where it is held.
+  const std::string& Trouble() const { return trouble_; }
   // The folder as it was opened, to be read and written whatever becomes of its path.
   const Folder& Opened() const { return folder_; }
 
  private:
-  // Locks what the descriptor opens, or closes it.
-  void Take(int descriptor, int& lock);
+  int OpenFile();
+  // Locks what the descriptor opens, or closes it. True where the file system has no locks.
+  bool Take(int descriptor, int& lock, std::string_view what);
+  // Makes this game's claim, or finds another's that stands.
+  void Claim();
+  // Takes away a claim that is there, where its game no longer runs. False where one stands in the way.
+  bool ClearClaim();
+  void Fail(std::string_view what, int error);
+  void Fail(std::string_view what, std::string_view why);
+  void Release();
 
   Folder folder_;
   int folder_lock_ = -1;
   int file_lock_ = -1;
-  bool held_elsewhere_ = false;
+  std::string claim_;  // this game's, where it made one
+  State state_ = State::Held;
+  std::string trouble_;
 };
 
 // Where a player's profiles and settings belong, and where saved pictures and music go.

@@ -41,15 +41,20 @@ Device DeviceFor(const PlatformOptions& options) {
   return {.platform = *kind, .developer_build = options.developer, .editor_mode = options.developer && options.editor};
 }
 
-// A folder that cannot be read is used as one that another game holds: nothing can be saved in the place of what it
-// may hold.
+// A folder that cannot be read, or that this game could not lock, is used as one that another game holds: nothing can
+// be saved in the place of what it may hold, nor beside another game that may be saving there.
 FolderUse FolderUseOf(const FolderLock& lock, const Log& log) {
   if (lock.HeldElsewhere()) return FolderUse::Shared;
   const std::error_code unreadable = lock.Opened().Unreadable();
-  if (!unreadable) return FolderUse::Own;
-  log.Error("cannot read the saves in ", lock.Opened().Path(), ": ", unreadable.message(),
+  if (unreadable) {
+    log.Error("cannot read the saves in ", lock.Opened().Path(), ": ", unreadable.message(),
+              "; nothing is saved there until the game closes");
+    return FolderUse::Unreadable;
+  }
+  if (lock.Hold() == FolderLock::State::Held) return FolderUse::Own;
+  log.Error("cannot make sure that no other game saves in ", lock.Opened().Path(), ": ", lock.Trouble(),
             "; nothing is saved there until the game closes");
-  return FolderUse::Unreadable;
+  return FolderUse::Unlocked;
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
   // Nothing that would offer a profile could be read: this is no first launch, and a profile made now could take the
   // place of one that could not be read. The folder is used as one that cannot be read, which the player is told of
   // rather than of each file.
-  if (profiles_.empty() && use == FolderUse::Own && (AListWaits() || files_.CouldNotList() || !unoffered_.empty())) {
+  if (profiles_.empty() && (use == FolderUse::Own || use == FolderUse::Unlocked) &&
+      (AListWaits() || files_.CouldNotList() || !unoffered_.empty())) {
     log.Error("cannot read the saves: nothing in their folder can be read now; nothing is saved there until the game",
               " closes");
     files_.TakeAsUnreadable();

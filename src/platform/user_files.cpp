@@ -63,7 +63,7 @@ UserFiles::UserFiles(Folder folder, const Log& log, FolderUse use)
     : folder_(std::move(folder)), log_(log), use_(InMemory() ? FolderUse::Own : use) {}
 
 void UserFiles::TakeAsUnreadable() {
-  if (use_ == FolderUse::Own && !InMemory()) use_ = FolderUse::Unreadable;
+  if ((use_ == FolderUse::Own || use_ == FolderUse::Unlocked) && !InMemory()) use_ = FolderUse::Unreadable;
 }
 
 Found UserFiles::Look(const std::string& name) const {

@@ -80,6 +80,7 @@ constexpr char CONTINUE_AND_PLAY[] = R"(
 
 constexpr char TO_THE_MENU[] = "launch\n until room rm_menu\n settle";
 constexpr char FOLDER_IN_USE[] = "prop txt_dialog_common text str_dialog_common_folderinuse";
+constexpr char CANNOT_LOCK[] = "prop txt_dialog_common text str_dialog_common_cannotlock";
 constexpr char CANNOT_OPEN[] = "prop txt_dialog_common text str_dialog_common_cannotopen";
 constexpr char CANNOT_READ_ANY[] = "prop txt_dialog_common text str_dialog_common_cannotreadany";
 
@@ -672,6 +673,97 @@ TEST_F(SavesFolder, ADiskThatStopsReadingIsToldOfBeforeANameIsAsked) {
   }
   EXPECT_THAT(Changed(before, Files(folder.Path())), IsEmpty());
   EXPECT_THAT(OfferedAtTheNextLaunch(), IsSupersetOf(Names()));
+}
+
+// Two games on one folder, each failing to take its lock, as the disk fails the lock's opens or as the file system has
+// no locks: never do both write there. A game that cannot lock the folder says so in words of its own and plays on
+// without saving; where the file system has no locks, the first game holds the folder by its claim and the second is
+// told that the folder is in use. Each makes a player; the next launch offers every player and name, and the new one
+// of the game that held the folder.
+TEST_F(SavesFolder, TwoGamesThatFailTheirLocksNeverBothWrite) {
+  const std::string followed = fs::canonical(folder.Path());
+  const std::string lock_file = Cat(followed, "/", FolderLock::FILE_NAME);
+  // The folder's own opening, then its first opening to be read, which is its lock's; and the lock file's.
+  bool just_opened = false;
+  const auto lock_opens = [&](pid_t child, const __ptrace_syscall_info& call) {
+    if (call.entry.nr != SYS_openat) return false;
+    const std::string path = kill_points::OpenedPath(child, call);
+    const int at = static_cast<int>(call.entry.args[0]);
+    if (at == AT_FDCWD) {
+      just_opened = just_opened || path == followed;
+      return false;
+    }
+    if (!kill_points::Reaches(child, at, followed)) return false;
+    if (path == followed) return std::exchange(just_opened, false);
+    return path == lock_file;
+  };
+  const auto locks = [](pid_t, const __ptrace_syscall_info& call) { return call.entry.nr == SYS_flock; };
+  const auto add = [](TestGame& game, std::string_view name) {
+    game.Play(Cat(R"(click menu_but_profile
+                     settle
+                     click dialog_profile_button_center
+                     settle
+                     repeat 6 click wnd_dialog_addprofile_backspace
+                     type )",
+                  name, R"(
+                     click dialog_addprofile_button_left
+                     settle
+                     click dialog_profile_button_left
+                     settle)"));
+    EXPECT_THAT(game.platform().profiles.List(), testing::Contains(name));
+  };
+  const struct {
+    const char* what;
+    std::function<bool(pid_t, const __ptrace_syscall_info&)> fails;
+    int error;
+    const char* first_told;  // null for nothing
+    const char* second_told;
+  } cases[] = {
+      {"the disk fails each opening of the lock", lock_opens, EIO, CANNOT_LOCK, CANNOT_LOCK},
+      {"the file system has no locks", locks, ENOLCK, nullptr, FOLDER_IN_USE},
+  };
+  for (const auto& [what, fails, error, first_told, second_told] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(folder.Path());
+    CopyFolder(Pristine().Path(), folder.Path());
+    {
+      // Room for a new player in each game.
+      ProfileStore store(folder.Path(), Log{});
+      store.Delete("Ann");
+      store.Delete("Bob");
+    }
+    const Snapshot before = Files(folder.Path());
+    just_opened = false;
+    const int failed = FailEveryCall(
+        fails,
+        [&] {
+          TestGame first{{.profiles_folder = folder.Path()}};
+          first.Play(TO_THE_MENU);
+          if (first_told) {
+            first.Play(Cat("expect ", first_told, "\n click dialog_common_button_right\n settle"));
+          } else {
+            first.Play(Cat("expect not shown txt_dialog_common"));
+          }
+          TestGame second{{.profiles_folder = folder.Path()}};
+          second.Play(Cat(TO_THE_MENU, "\n expect ", second_told, "\n click dialog_common_button_right\n settle"));
+          add(first, "Amy");
+          add(second, "Zed");
+          second.Close();
+          first.Close();
+        },
+        error);
+    EXPECT_GE(failed, 4) << "this system lets no process make another's calls fail";
+    const std::vector<std::string> offered = OfferedAtTheNextLaunch();
+    EXPECT_THAT(offered, IsSupersetOf({"Cid", "Dot", "Eve", "Fay"}));
+    EXPECT_THAT(offered, Not(testing::Contains("Zed")));
+    if (first_told) {
+      EXPECT_THAT(offered, Not(testing::Contains("Amy")));
+      EXPECT_THAT(Changed(before, Files(folder.Path())), IsEmpty());
+    } else {
+      EXPECT_THAT(offered, testing::Contains("Amy"));
+    }
+    EXPECT_FALSE(fs::exists(folder.Path(FolderLock::CLAIM_NAME)));
+  }
 }
 
 // The game that holds the folder may not have mended its list yet when a second game reads it, which finds a file that

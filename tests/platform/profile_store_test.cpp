@@ -1875,6 +1875,143 @@ TEST_F(SavedFiles, AFolderThatCannotBeOpenedIsHeldAllTheSame) {
   EXPECT_FALSE(FolderLock(folder.Path()).HeldElsewhere());
 }
 
+// Whatever keeps a game from taking a lock that has its place here, the folder is not held: neither of two games that
+// both fail so holds it. Where the file system has no locks at all, the first game's claim keeps the second out, and
+// goes as the first closes.
+TEST_F(SavedFiles, ALockNotTakenLeavesTheFolderNotHeld) {
+  namespace fs = std::filesystem;
+  using Hold = FolderLock::State;
+  const std::string followed = fs::canonical(folder.Path());
+  const auto opens = [&](std::set<std::string> paths) {
+    return [&followed, paths](pid_t child, const __ptrace_syscall_info& call) {
+      return call.entry.nr == SYS_openat &&
+             kill_points::Reaches(child, static_cast<int>(call.entry.args[0]), followed) &&
+             paths.contains(kill_points::OpenedPath(child, call));
+    };
+  };
+  const auto locks = [](pid_t, const __ptrace_syscall_info& call) { return call.entry.nr == SYS_flock; };
+  const std::string itself = followed, file = Cat(followed, "/", FolderLock::FILE_NAME),
+                    claim = Cat(followed, "/", FolderLock::CLAIM_NAME);
+  const struct {
+    const char* what;
+    std::function<bool(pid_t, const __ptrace_syscall_info&)> fails;
+    int error;
+    Hold first, second;
+  } cases[] = {
+      {"the disk fails each open of a lock", opens({itself, file}), EIO, Hold::Unsure, Hold::Unsure},
+      {"the disk fails the folder's open", opens({itself}), EIO, Hold::Unsure, Hold::Unsure},
+      {"the disk fails the lock file's opens", opens({file}), EIO, Hold::Unsure, Hold::Unsure},
+      {"each lock fails with an I/O error", locks, EIO, Hold::Unsure, Hold::Unsure},
+      {"the file system has no locks", locks, ENOLCK, Hold::Held, Hold::HeldElsewhere},
+      {"nor can the claim be made",
+       [&](pid_t child, const __ptrace_syscall_info& call) {
+         return locks(child, call) || opens({claim})(child, call);
+       },
+       ENOLCK, Hold::Unsure, Hold::Unsure},
+  };
+  for (const auto& [what, fails, error, first_hold, second_hold] : cases) {
+    SCOPED_TRACE(what);
+    const int failed = FailEveryCall(
+        fails,
+        [&] {
+          const FolderLock first(folder.Path());
+          EXPECT_EQ(first.Hold(), first_hold) << first.Trouble();
+          EXPECT_EQ(first.Hold() == Hold::Held, first.Trouble().empty());
+          EXPECT_EQ(FolderLock(folder.Path()).Hold(), second_hold);
+          EXPECT_EQ(fs::exists(claim), error == ENOLCK && first_hold == Hold::Held);
+        },
+        error);
+    EXPECT_GT(failed, 0) << "this system lets no process make another's calls fail";
+    EXPECT_FALSE(fs::exists(claim));
+  }
+  EXPECT_EQ(FolderLock(folder.Path()).Hold(), Hold::Held);
+}
+
+// A claim that a game finds in the folder, whether its own file system has locks or not, keeps it out unless the game
+// that it names has ended; a claim left by one that ended gives way to this game's own.
+TEST_F(SavedFiles, AClaimKeepsOtherGamesOutUntilItsGameHasEnded) {
+  namespace fs = std::filesystem;
+  using Hold = FolderLock::State;
+  const auto first_line = [](const std::string& path) {
+    const std::string text = ReadFile(path).value_or("");
+    return text.substr(0, text.find('\n'));
+  };
+  const auto started = [](pid_t process) {
+    const std::string status = ReadFile(Cat("/proc/", process, "/stat")).value();
+    return Split(status.substr(status.rfind(')') + 2), ' ').at(19);
+  };
+  std::array<char, 256> host{};
+  gethostname(host.data(), host.size() - 1);
+  const std::string boot = first_line("/proc/sys/kernel/random/boot_id");
+  const std::string processes = fs::read_symlink("/proc/self/ns/pid");
+  const auto claim = [&](std::string_view of_host, std::string_view of_boot, pid_t process, std::string_view start) {
+    return Cat("host ", of_host, "\nboot ", of_boot, "\nprocesses ", processes, "\nprocess ", process, "\nstarted ",
+               start, "\n");
+  };
+  // A process that has ended, and the time at which it started.
+  const pid_t ended = fork();
+  if (ended == 0) {
+    pause();
+    _exit(0);
+  }
+  const std::string ended_start = started(ended);
+  kill(ended, SIGKILL);
+  waitpid(ended, nullptr, 0);
+  const std::string mine = claim(host.data(), boot, getpid(), started(getpid()));
+  const std::string path = folder.Path(FolderLock::CLAIM_NAME);
+
+  const struct {
+    const char* what;
+    std::string content;  // empty for a link to a file elsewhere
+    Hold hold;
+  } cases[] = {
+      {"a game that runs", mine, Hold::HeldElsewhere},
+      {"a game that has ended", claim(host.data(), boot, ended, ended_start), Hold::Held},
+      {"a process of its number started later", claim(host.data(), boot, getpid(), "1"), Hold::Held},
+      {"a game from before the machine started again", claim(host.data(), "another boot", getpid(), started(getpid())),
+       Hold::Held},
+      {"a game of another machine", claim("elsewhere.example", boot, ended, ended_start), Hold::Unsure},
+      {"nothing that names a game", "host\n", Hold::Unsure},
+      {"a link to a file elsewhere", "", Hold::Held},
+  };
+  for (const bool has_locks : {true, false}) {
+    for (const auto& [what, content, hold] : cases) {
+      SCOPED_TRACE(Cat(what, has_locks ? "" : ", on a file system without locks"));
+      if (content.empty()) {
+        fs::create_symlink(folder.Path("elsewhere"), path);
+      } else {
+        std::ofstream{path} << content;
+      }
+      const auto act = [&] {
+        const FolderLock lock(folder.Path());
+        EXPECT_EQ(lock.Hold(), hold) << lock.Trouble();
+        // Where it is taken, the claim there is this game's own or none.
+        const std::optional<std::string> now = ReadFile(path);
+        if (hold == Hold::Held) {
+          EXPECT_EQ(now.has_value(), !has_locks);
+          EXPECT_NE(now, content);
+        }
+      };
+      if (has_locks) {
+        act();
+      } else {
+        EXPECT_GT(FailEveryCall([](pid_t, const __ptrace_syscall_info& call) { return call.entry.nr == SYS_flock; },
+                                act, ENOLCK),
+                  0)
+            << "this system lets no process make another's calls fail";
+      }
+      std::error_code none;
+      if (hold == Hold::Held) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path, none)));
+      } else {
+        EXPECT_EQ(ReadFile(path), content);
+      }
+      EXPECT_FALSE(fs::exists(folder.Path("elsewhere")));
+      fs::remove(path);
+    }
+  }
+}
+
 // A store keeps to the folder that it opened: moved away, that folder goes on being read, written, set aside in and
 // removed from, and one put in its place, with files of the same names, is never touched.
 TEST_F(SavedFiles, AStoreKeepsToTheFolderThatItOpened) {

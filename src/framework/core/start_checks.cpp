@@ -27,6 +27,9 @@ void StartChecks::MenuCheckStart() {
     world.trace.LogTrace("MenuCheckStart: the saves cannot be read");
     // A folder that opened but of which nothing could be read is no folder that cannot be opened.
     world.dialogs.ShowMessage(platform.profiles.ReadNone() ? "cannotreadany" : "cannotopen");
+  } else if (platform.profiles.Use() == FolderUse::Unlocked) {
+    world.trace.LogTrace("MenuCheckStart: the saves could not be locked");
+    world.dialogs.ShowMessage("cannotlock");
   } else if (platform.profiles.IsShared()) {
     world.trace.LogTrace("MenuCheckStart: another game holds the saves");
     world.dialogs.ShowMessage("folderinuse");

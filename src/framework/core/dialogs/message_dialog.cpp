@@ -62,7 +62,7 @@ void MessageDialog::Init() {
   for (const char* row : {"corrupt", "corruptkept"}) {
     AddRow(row, {.center = {{"ok", [this] { Corrupt(); }}}, .needs_answer = true});
   }
-  for (const char* row : {"folderinuse", "cannotopen", "cannotreadany"}) {
+  for (const char* row : {"folderinuse", "cannotlock", "cannotopen", "cannotreadany"}) {
     AddRow(row, {.left = {{"close", [this] { Quit(); }}},
                  .right = {{"playon", [this] { PlayOnWithoutSaving(); }}},
                  .needs_answer = true});
