@@ -261,6 +261,15 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        {Lighthouse()},
        "gmg_lighthouse_starchart takes no input: rm_lighthouse.use_oilcan gives it input, and it is not done",
        "click gmg_lighthouse_starchart"},
+      // The beacon's input is given under a condition, and a wait for it names the step all the same.
+      {"a press on what a step gives input once something else is done",
+       {Lighthouse()},
+       "obj_lighthouse_beacon takes no input: rm_lighthouse.win_starchart gives it input, and it is not done (after",
+       "until pressable obj_lighthouse_beacon"},
+      {"a press on a gate that a step has opened, marked done by hand",
+       {Lighthouse()},
+       "gmg_lighthouse_starchart takes no input: rm_lighthouse.use_oilcan gives it input, and it is done",
+       "call cmn.SetEventDone('use_oilcan')\n click gmg_lighthouse_starchart"},
       {"a step that the code sets going without a walkthrough row",
        {Lighthouse()},
        "the step 'see_lamp' has no record, for it has no walkthrough row: add one to the walkthrough of "
