@@ -1,6 +1,8 @@
 #include "runner/checks.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "framework/core/chapter_loader.h"
 #include "framework/core/game.h"
@@ -27,6 +29,8 @@ constexpr double TOLERANCE = 0.005;
 struct Finding {
   bool holds;
   std::string fact;
+  // The rest of the fact, where that costs more to find than the check itself: asked only once the fact is shown.
+  std::function<std::string()> rest = {};
 };
 
 Finding Whether(bool holds, std::string_view subject, std::string_view state) {
@@ -102,7 +106,10 @@ Finding Shown(TestGame& game, Words& words) {
 }
 
 Finding Pressable(TestGame& game, Words& words) {
-  return Unless(game.WhyNotPressable(words.Word("OBJECT")), "it can be pressed");
+  const std::string name = words.Word("OBJECT");
+  Finding finding = Unless(WhyNotPressable(game.platform(), name), "it can be pressed");
+  if (!finding.holds) finding.rest = [&game, name] { return game.WhatGivesInput(name); };
+  return finding;
 }
 
 Finding Overlaps(TestGame& game, Words& words) {
@@ -258,13 +265,22 @@ constexpr std::pair<std::string_view, Finding (*)(TestGame&, Words&)> CHECKS[] =
     {"log", Logged},
 };
 
+// Whether the check, with or without "not" before it, holds, and what was found.
+std::pair<bool, Finding> Check(TestGame& game, Words& words) {
+  const bool negated = words.Accept("not");
+  Finding finding = words.Choose("check", CHECKS)(game, words);
+  words.End();
+  return {finding.holds != negated, std::move(finding)};
+}
+
 }  // namespace
 
+bool Holds(TestGame& game, Words& words) { return Check(game, words).first; }
+
 std::string Unmet(TestGame& game, Words& words) {
-  const bool negated = words.Accept("not");
-  const Finding finding = words.Choose("check", CHECKS)(game, words);
-  words.End();
-  return finding.holds != negated ? "" : finding.fact;
+  const auto [holds, finding] = Check(game, words);
+  if (holds) return "";
+  return finding.rest ? finding.fact + finding.rest() : finding.fact;
 }
 
 }  // namespace curio

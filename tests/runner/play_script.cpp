@@ -304,17 +304,17 @@ void CheckLettering(TestGame& game, Words&) { game.lettering = TestGame::Letteri
 // A check that never held, rather than a fault met while waiting, may have waited in the wrong chapter.
 void Until(TestGame& game, Words& words) {
   const Words check = std::exchange(words, Words(""));
-  std::string found;
   bool gave_up = false;
   try {
     game.WaitOut(
         [&] {
           Words again = check;
-          return !(found = Unmet(game, again)).empty();
+          return !Holds(game, again);
         },
         [&] {
           gave_up = true;
-          return found;
+          Words again = check;
+          return Unmet(game, again);
         });
   } catch (const PlayFailure& failure) {
     if (!gave_up) throw;
@@ -342,7 +342,7 @@ void If(TestGame& game, Words& words) {
   const size_t then = line.find(THEN);
   if (then == std::string::npos) throw PlayFailure("write: if CHECK then COMMAND");
   Words check(line.substr(0, then));
-  if (!Unmet(game, check).empty()) return;
+  if (!Holds(game, check)) return;
   Words command(line.substr(then + THEN.size()));
   RunCommand(game, command);
 }

@@ -359,9 +359,13 @@ std::vector<std::string> TestGame::Locks() {
 }
 
 std::string TestGame::WhyNotPressable(std::string_view name) {
-  std::string why = curio::WhyNotPressable(platform(), name);
-  const std::string inputless = why.empty() || !game_ ? "" : WithoutInput(platform(), name);
-  if (inputless.empty() || !game_->CurrentWorld()) return why;
+  const std::string why = curio::WhyNotPressable(platform(), name);
+  return why.empty() ? why : why + WhatGivesInput(name);
+}
+
+std::string TestGame::WhatGivesInput(std::string_view name) {
+  const std::string inputless = !game_ ? "" : WithoutInput(platform(), name);
+  if (inputless.empty() || !game_->CurrentWorld()) return "";
   std::vector<std::string> steps;
   size_t done = 0;
   const ChapterLoader& chapter = world().chapter;
@@ -373,12 +377,12 @@ std::string TestGame::WhyNotPressable(std::string_view name) {
       if (world().steps.IsEventDone(step)) ++done;
     }
   }
-  if (steps.empty()) return why;
+  if (steps.empty()) return "";
   const bool one = steps.size() == 1;
   const std::string state = done == 0              ? (one ? "it is not done" : "none of them is done")
                             : done == steps.size() ? (one ? "it is done" : "all of them are done")
                                                    : Cat(done, " of them ", done == 1 ? "is" : "are", " done");
-  return Cat(why, ": ", Join(steps, " or "), one ? " gives " : " give ", inputless == name ? "it" : inputless,
+  return Cat(": ", Join(steps, " or "), one ? " gives " : " give ", inputless == name ? "it" : inputless,
              " input, and ", state);
 }
 

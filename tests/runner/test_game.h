@@ -83,6 +83,9 @@ class TestGame {
   // Why the object cannot be pressed, "" when it can; where it takes no input, also which steps of the chapter give it
   // input, as far as their actions tell.
   std::string WhyNotPressable(std::string_view name);
+  // That part alone, "" where the object takes input or no step gives it any: ": rm_cove.clk_bell gives it input, and
+  // it is not done". It looks through every step of the chapter.
+  std::string WhatGivesInput(std::string_view name);
 
   // The platform is made at the first call. A launch that follows another replaces all three.
   bool HasPlatform() const { return platform_ != nullptr; }

@@ -56,29 +56,8 @@ void Action::RunFrom(const Bodies& bodies, size_t index, const Performance& perf
   }
 }
 
-const std::vector<std::string>& Action::GivesInput() const {
-  static const std::vector<std::string> NONE;
-  return gives_input_ ? *gives_input_ : NONE;
-}
-
-Action& Action::GivingInput(const std::vector<std::string>& objects) {
-  if (objects.empty()) return *this;
-  auto joined = std::make_shared<std::vector<std::string>>(GivesInput());
-  for (const std::string& object : objects) {
-    if (std::ranges::count(*joined, object) == 0) joined->push_back(object);
-  }
-  gives_input_ = std::move(joined);
-  return *this;
-}
-
 Action& Action::operator+=(const Action& next) {
-  if (!bodies_) {
-    const std::shared_ptr<const std::vector<std::string>> before = gives_input_;
-    *this = next;
-    if (before) GivingInput(*before);
-    return *this;
-  }
-  GivingInput(next.GivesInput());
+  if (!bodies_) return *this = next;
   if (!next.bodies_) return *this;
   if (bodies_.use_count() > 1) bodies_ = std::make_shared<std::vector<Body>>(*bodies_);
   // A sequence that is appended to itself copies what it held before.
@@ -125,24 +104,52 @@ Condition WithCompanion() {
   });
 }
 
-Action IfElse(Condition condition, Action then, Action otherwise) {
-  Action choice = Action::Timed([=](const Performance& performance, Callback done) {
+namespace {
+
+// A choice and a side branch are bodies of their own kinds, so that a look through a sequence can find what they run.
+struct Choice {
+  Condition condition;
+  Action then;
+  Action otherwise;
+
+  void operator()(const Performance& performance, Callback done) const {
     (condition.Holds(performance.world) ? then : otherwise).Run(performance, std::move(done));
-  });
-  return choice.Runs(then).Runs(otherwise);
+  }
+};
+
+struct SideBranch {
+  Action branch;
+
+  void operator()(const Performance& performance, Callback done) const {
+    branch.Run(performance);
+    done();
+  }
+};
+
+}  // namespace
+
+void Action::LookThrough(const std::function<void(const Body&)>& look) const {
+  if (!bodies_) return;
+  for (const Body& body : *bodies_) {
+    look(body);
+    if (const auto* choice = body.target<Choice>()) {
+      choice->then.LookThrough(look);
+      choice->otherwise.LookThrough(look);
+    } else if (const auto* side = body.target<SideBranch>()) {
+      side->branch.LookThrough(look);
+    }
+  }
+}
+
+Action IfElse(Condition condition, Action then, Action otherwise) {
+  return Action::Timed(Choice{std::move(condition), std::move(then), std::move(otherwise)});
 }
 
 Action Wait(double seconds) {
   return Action::Timed([=](const Performance& it, Callback done) { it.world.delays.DelayFunc(seconds, done); });
 }
 
-Action Branch(Action branch) {
-  Action side = Action::Timed([=](const Performance& performance, Callback done) {
-    branch.Run(performance);
-    done();
-  });
-  return side.Runs(branch);
-}
+Action Branch(Action branch) { return Action::Timed(SideBranch{std::move(branch)}); }
 
 // The back key frees the input and opens the options, which hold the level still, over whatever was under way: a piece
 // that the player was carrying may be let go beneath them. A lock taken then would cover the options, and what lifts it

@@ -64,12 +64,9 @@ class [[nodiscard]] Action {
   // Whether it does nothing at all.
   bool IsEmpty() const { return !bodies_ || bodies_->empty(); }
 
-  // The objects whose input it turns on, as far as its words tell (InputOn, Enable), also in a branch or under a
-  // condition: what a test can name where an object takes no input.
-  const std::vector<std::string>& GivesInput() const;
-  Action& GivingInput(const std::vector<std::string>& objects);
-  // For an action that runs another: it tells what that one does.
-  Action& Runs(const Action& inner) { return GivingInput(inner.GivesInput()); }
+  // Shows `look` each of its actions, and those that a choice or a side branch among them would run, without running
+  // any: what a test asks of a sequence to explain what went wrong, never while the game plays.
+  void LookThrough(const std::function<void(const Body&)>& look) const;
 
  private:
   using Bodies = std::shared_ptr<const std::vector<Body>>;
@@ -78,7 +75,6 @@ class [[nodiscard]] Action {
 
   // Shared by copies of the action and by its showings, and changed only while no other holds it.
   std::shared_ptr<std::vector<Body>> bodies_;
-  std::shared_ptr<const std::vector<std::string>> gives_input_;
 };
 
 // A question about the game, asked when its turn comes.

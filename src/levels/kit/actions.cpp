@@ -51,10 +51,32 @@ Action Change(Names objects, std::function<void(const ObjectRef&)> change) {
   });
 }
 
-Action Change(Names objects, ObjectChange change) {
-  const bool gives_input = change == ObjectChange::InputOn || change == ObjectChange::Enable;
-  Action action = Change(objects, [change](const ObjectRef& object) { Apply(object, change); });
-  return gives_input ? action.GivingInput(objects) : action;
+namespace {
+
+// A body of its own kind, so that a look through a sequence can tell what it changes.
+struct ObjectsChange {
+  Names objects;
+  ObjectChange change;
+
+  void operator()(const Performance& performance, const Callback& done) const {
+    for (const std::string& name : objects) Apply(performance.world.platform.scene.Find(name), change);
+    done();
+  }
+};
+
+}  // namespace
+
+Action Change(Names objects, ObjectChange change) { return Action::Timed(ObjectsChange{std::move(objects), change}); }
+
+bool GivesInput(const Action& action, std::string_view object) {
+  bool gives = false;
+  action.LookThrough([&](const Action::Body& body) {
+    const auto* changes = body.target<ObjectsChange>();
+    gives =
+        gives || (changes && (changes->change == ObjectChange::InputOn || changes->change == ObjectChange::Enable) &&
+                  std::ranges::count(changes->objects, object) > 0);
+  });
+  return gives;
 }
 
 Action Set(std::string object, Property property, KeyValue value) {

@@ -25,6 +25,9 @@ enum class ObjectChange {
   Disable
 };
 Action Change(Names objects, ObjectChange change);
+// Whether the action turns the object's input on (InputOn, Enable), also in a branch or under a condition: what a test
+// names where an object takes no input. It looks through the whole action, so it is asked only for such a message.
+bool GivesInput(const Action& action, std::string_view object);
 
 template <ObjectChange CHANGE>
 struct ObjectVerb {

@@ -185,8 +185,7 @@ bool Step::GivesInput(std::string_view object) const {
     actions.push_back(&reaction->action);
   }
   for (const Action& action : sub_events_) actions.push_back(&action);
-  return std::ranges::any_of(
-      actions, [object](const Action* action) { return std::ranges::count(action->GivesInput(), object) > 0; });
+  return std::ranges::any_of(actions, [object](const Action* action) { return curio::GivesInput(*action, object); });
 }
 
 void Step::Register(Reaction& reaction, std::string_view suffix, std::string_view place) {

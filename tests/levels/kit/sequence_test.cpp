@@ -55,6 +55,32 @@ TEST_F(KitSequence, PlayingOnAnObjectThatIsGoneTakesNoTime) {
   EXPECT_EQ(marks, "a.");
 }
 
+// What a test names where an object takes no input is found in the words of the actions, without running them.
+TEST_F(KitSequence, TellsWhetherItGivesInputWithoutRunning) {
+  Action appended;
+  appended += InputOn("anm_attic_chest");
+  const struct {
+    std::string what;
+    Action action;
+    bool gives;
+  } cases[] = {
+      {"input on", Sequence(Mark('a'), InputOn("spr_attic_rug", "anm_attic_chest")), true},
+      {"enabled", Enable("anm_attic_chest"), true},
+      {"appended to nothing", appended, true},
+      {"under a condition", If(Done("get_key"), Mark('a'), Enable("anm_attic_chest")), true},
+      {"otherwise", IfElse(Done("get_key"), Mark('a'), InputOn("anm_attic_chest")), true},
+      {"in a side branch", Sequence(Mark('a'), After(2, Locked(InputOn("anm_attic_chest")))), true},
+      {"in a branch of a choice", If(Done("get_key"), Meanwhile(Enable("anm_attic_chest"))), true},
+      {"another object", Sequence(InputOn("spr_attic_rug"), Enable("spr_attic_key")), false},
+      {"input off", Sequence(InputOff("anm_attic_chest"), Disable("anm_attic_chest")), false},
+      {"other changes", Sequence(Visible("anm_attic_chest"), Activate("anm_attic_chest")), false},
+      {"nothing", Action{}, false},
+  };
+  for (const auto& [what, action, gives] : cases) EXPECT_EQ(GivesInput(action, "anm_attic_chest"), gives) << what;
+  EXPECT_EQ(marks, "");
+  EXPECT_FALSE(game.Object("anm_attic_chest")->input);
+}
+
 class KitCutscene : public KitSequence {
  protected:
   KitCutscene() {
