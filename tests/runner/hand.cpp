@@ -35,15 +35,15 @@ std::pair<std::string, std::string> WhereBound(TestGame& game, const Node* node)
   if (!game.HasGame() || !game.game().CurrentWorld()) return {};
   const std::string& level = game.world().chapter.Level();
   const ModuleTable& modules = game.game().modules;
+  const auto bound_in = [](std::string_view chapter, std::string_view module) {
+    const ModuleFiles files = FilesOf(chapter, module);
+    return std::pair{files.code, files.SceneFile()};
+  };
   for (; node; node = node->parent) {
-    if (node->name == Cat(level, "_inv")) {
-      return {Cat("src/levels/", level, "/items/"), Cat("assets/levels/", level, "/mod_", level, "_inv.xml")};
-    }
+    if (node->name == Cat(level, "_inv")) return bound_in(level, node->name);
     for (const std::string_view chapter : {std::string_view(level), MENU_CHAPTER}) {
       const ChapterEntry* entry = modules.FindChapter(chapter);
-      if (!entry || !entry->FindLocation(node->name)) continue;
-      return {Cat("src/levels/", chapter, "/", node->name, "/"),
-              Cat("assets/levels/", chapter, "/", node->name, "/mod_", BareName(node->name), ".xml")};
+      if (entry && entry->FindLocation(node->name)) return bound_in(chapter, node->name);
     }
   }
   return {};

@@ -57,17 +57,15 @@ std::string StepRenaming(const ChapterEntry& chapter, std::string_view step,
   const auto opened = std::ranges::find_if(
       chapter.locations, [step](const LocationEntry& entry) { return Cat("opn_", BareName(entry.name)) == step; });
   if (opened != chapter.locations.end()) {
+    const ModuleFiles files = FilesOf(chapter.name, opened->name);
     return Cat("it is the opening of ", opened->name, ", named after it, so give the location ", opened->name, " of '",
-               chapter.name,
-               "' a name of its own, in its entry's .locations, its walkthrough, its folders "
-               "src/levels/",
-               chapter.name, "/", opened->name, "/ and assets/levels/", chapter.name, "/", opened->name,
-               "/, and the names of its objects");
+               chapter.name, "' a name of its own, in its entry's .locations, its walkthrough, its folders ",
+               files.code, " and ", files.assets, ", and the names of its objects");
   }
   const std::string where = !location ? std::string("where its code names it")
                             : location->empty()
-                                ? Cat("in its items, src/levels/", chapter.name, "/items/")
-                                : Cat("in ", *location, ", src/levels/", chapter.name, "/", *location, "/");
+                                ? Cat("in its items, ", FilesOf(chapter.name, Cat(chapter.name, "_inv")).code)
+                                : Cat("in ", *location, ", ", FilesOf(chapter.name, *location).code);
   return Cat("give the step of '", chapter.name, "' a name of its own, in its walkthrough, src/levels/", chapter.name,
              "/walkthrough.cpp, and ", where);
 }
@@ -148,7 +146,7 @@ void ChapterLoader::SetWalkthrough(std::vector<WalkthroughRow> rows) {
 }
 
 void ChapterLoader::LoadItemModule(ItemModule& items) {
-  scene.Load(Cat("assets/levels/", level_, "/mod_", level_, "_inv"));
+  scene.Load(FilesOf(level_, Cat(level_, "_inv")).scene);
   // The module's Init doubles its films, so they are judged before it.
   if (const ChapterEntry* chapter = world.game.modules.FindChapter(level_)) {
     for (const FilmToEnlarge& film : chapter->films) {
@@ -193,12 +191,12 @@ void ChapterLoader::InitLevelModules(std::string_view level, const std::vector<s
   for (const std::string& name : modules) {
     const LocationEntry* entry = chapter ? chapter->FindLocation(name) : nullptr;
     if (!entry) throw ScriptError(Cat("the chapter '", level, "' has no module '", name, "'"));
-    const std::string scene_file = Cat("assets/levels/", level, "/", name, "/mod_", BareName(name));
+    const ModuleFiles files = FilesOf(level, name);
     // Made only to be asked: a module's constructor only stores what it is given.
-    if (!platform.assets.Exists(Cat(scene_file, ".xml"))) {
+    if (!platform.assets.Exists(files.SceneFile())) {
       if (std::string says = entry->make(world).WithoutItsScene(); !says.empty()) throw ScriptError(says);
     }
-    scene.Load(scene_file);
+    scene.Load(files.scene);
     Location& location = entry->make(world);
     locations_[name] = &location;
     world.room.Define(name);
@@ -233,10 +231,7 @@ void ChapterLoader::CheckFilms() const {
   }
 }
 
-std::string ChapterLoader::FilmFile(const FilmToEnlarge& film) const {
-  if (film.owner == Cat(level_, "_inv")) return Cat("assets/levels/", level_, "/mod_", film.owner, ".xml");
-  return Cat("assets/levels/", level_, "/", film.owner, "/mod_", BareName(film.owner), ".xml");
-}
+std::string ChapterLoader::FilmFile(const FilmToEnlarge& film) const { return FilesOf(level_, film.owner).SceneFile(); }
 
 // An entry is there to double a film made at half the size that it is shown at. So an entry that doubles a film past
 // the screen is a slip, and so is one whose scale is not the film's while the film would fit the screen doubled. A

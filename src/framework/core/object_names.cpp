@@ -1,5 +1,7 @@
 #include "framework/core/object_names.h"
 
+#include "platform/format.h"
+
 namespace curio {
 
 std::optional<std::string> GetObjectName(std::string_view object) {
@@ -15,6 +17,15 @@ std::optional<std::string> GetObjectPrefix(std::string_view object) {
 }
 
 std::string BareName(std::string_view object) { return GetObjectName(object).value_or(""); }
+
+ModuleFiles FilesOf(std::string_view chapter, std::string_view module) {
+  const std::string levels = Cat("levels/", chapter, "/");
+  if (module == Cat(chapter, "_inv")) {
+    return {Cat("src/", levels, "items/"), Cat("assets/", levels), Cat("assets/", levels, "mod_", module)};
+  }
+  const std::string assets = Cat("assets/", levels, module, "/");
+  return {Cat("src/", levels, module, "/"), assets, Cat(assets, "mod_", BareName(module))};
+}
 
 bool HasPrefix(std::string_view object, std::string_view prefix) { return GetObjectPrefix(object) == prefix; }
 

@@ -19,9 +19,7 @@ std::string HandOver::Needs(std::string_view what) const {
              "objects after the room");
 }
 
-std::string HandOver::SceneFile() const {
-  return Cat("assets/levels/", world.chapter.Level(), "/", name, "/mod_", BareName(name), ".xml");
-}
+std::string HandOver::SceneFile() const { return FilesOf(world.chapter.Level(), name).SceneFile(); }
 
 std::string HandOver::WithoutItsScene() const {
   return Needs(Cat("its scene file ", SceneFile(), ", which cannot be read"));

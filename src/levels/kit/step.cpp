@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/chapter_loader.h"
+#include "framework/core/object_names.h"
 #include "framework/core/reactions.h"
 #include "framework/rules/hints.h"
 #include "levels/kit/actions.h"
@@ -22,7 +23,7 @@ Action Later(const Action& action) {
 // The scene file that declares the chapter's items.
 std::string ItemsFile(const World& world) {
   const std::string& chapter = world.chapter.Level();
-  return Cat("assets/levels/", chapter, "/mod_", chapter, "_inv.xml");
+  return FilesOf(chapter, Cat(chapter, "_inv")).SceneFile();
 }
 
 }  // namespace
