@@ -12,8 +12,8 @@ namespace curio {
 // A file that could not be read, or that this user may not read, is told apart, once for the files found so since the
 // last time: nothing is saved in its place until it reads whole. A save of the profiles turned away for that is no
 // failure to tell again, since the player was told that nothing would be saved in their place; the notice of the
-// settings tells only of the options that stay as they are, so a save of the options turned away for it is a failed
-// save. Whatever fails besides, such as a disk that fills, is told as a failed save.
+// settings tells only that the options saved stay as they are, so a change of the options turned away for it is a
+// failed save. Whatever fails besides, such as a disk that fills, is told as a failed save.
 class FailedSaves {
  public:
   enum class Of { Profiles, Settings };

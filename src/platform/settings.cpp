@@ -68,11 +68,12 @@ bool Settings::SaveAnswers() {
   LayChangesOverReadLater();
   // What is kept to be written holds all that the saves so far were given: the next one that succeeds writes what
   // one that failed could not.
-  const std::size_t changes = files_.Changes();
+  const std::size_t changes = files_.Changes(), refusals = files_.Refusals();
   const bool saved = files_.Write(SETTINGS_FILE, saved_);
-  // Also one turned away by a file that could not be read: the options that the player changed are not kept, and the
-  // notice of that file told of what it holds, not of them.
-  Failures().Count(FailedSaves::Of::Settings, saved, files_.Changes() != changes);
+  // Also one turned away by a file that could not be read, where the player changed anything in this run: that is not
+  // kept, and the notice of the file told only that what it holds stays as it is. With nothing changed nothing is lost.
+  const bool nothing_lost = files_.Refusals() != refusals && changed_.empty();
+  Failures().Count(FailedSaves::Of::Settings, saved || nothing_lost, files_.Changes() != changes);
   return saved;
 }
 

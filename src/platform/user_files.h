@@ -51,13 +51,14 @@ class UserFiles {
   // From now on the folder is used as one that cannot be read: nothing in it changes until the game closes.
   void TakeAsUnreadable();
 
-  // Whether the file is there. Where the disk fails to look it up, the file is opened to tell, and only where that
-  // fails too is the answer Unknown. Each name whose look-up fails is logged once.
+  // Whether the file is there. Where the disk fails to look it up, the file is opened to tell (nothing of it is read),
+  // and only where that fails too is the answer Unknown. Each name whose look-up fails is logged once.
   Found Look(const std::string& name) const;
   // The names of the files there; empty where the folder may not be listed, though its files can still be read by
   // their names. A listing that fails is logged, once.
   std::optional<std::vector<std::string>> Names() const;
-  // Empty for a missing file. One that is unreadable, of another version or fails the check is set aside.
+  // Empty for a missing file. One that reads whole but does not parse, is of another version or fails the check is set
+  // aside.
   // Only a regular file is read, never through a symbolic link: anything else is set aside like a damaged file.
   // Where it cannot be opened, looked at or read, whatever the error (the disk's, or this user may not read it), it is
   // empty too, but the file stays as it is: nothing is written or renamed in its place, nor is it set aside, until it

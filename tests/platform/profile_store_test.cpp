@@ -694,9 +694,9 @@ TEST_F(FourPlayers, ADeleteStoppedByAFileThatCannotBeReadIsToldAsStopped) {
 
 // The player is told once of the files that cannot be read, the saved games apart from the options, and of no save of
 // a game that they turn away: a save that writes in between does not make the next one that they turn away news. A
-// save of the options that the settings turn away is a failed save, as the options changed are not kept: it is told
-// once in a run of failures. What fails besides, as a disk that fills, is told as a failed save, and a file that
-// cannot be read later is told in its turn.
+// change of the options that the settings turn away is a failed save, as it is not kept: it is told once in a run of
+// failures. What fails besides, as a disk that fills, is told as a failed save, and a file that cannot be read later
+// is told in its turn.
 TEST_F(FourPlayers, FilesThatCannotBeReadAreToldApartFromSavesThatFail) {
   ASSERT_TRUE(Settings(folder.Path(), log).Save());
   const int failed = FailEveryOpeningOf({folder.Path("settings.json"), folder.Path("profile-1.json")}, [&] {
@@ -710,6 +710,9 @@ TEST_F(FourPlayers, FilesThatCannotBeReadAreToldApartFromSavesThatFail) {
       EXPECT_TRUE(store.Save(State(coins)));
       EXPECT_FALSE(failures.OwesNotice()) << coins;
     }
+    EXPECT_FALSE(settings.Save());
+    EXPECT_FALSE(failures.OwesNotice()) << "told with no option changed, and nothing lost";
+    settings.gamma = 0.75;
     for (const bool told : {true, false}) {
       EXPECT_FALSE(settings.Save());
       EXPECT_EQ(failures.TakeNextNotice(), told ? "cannotsave" : "") << "told again with nothing written since";
