@@ -9,9 +9,11 @@ namespace curio {
 // with a failed save, and the first save that writes once it has been told ends it, so that the next failure is told
 // again. A save that writes nothing, as it found the files as they were, shows nothing of whether the folder takes
 // saves again: it neither begins nor ends a run. The profiles and the settings count their saves in one.
-// A file that the disk could not read, or that this user may not read, is told apart, once for the files found so since
-// the last time: nothing is saved in its place until it reads whole, and a save turned away for that is no failure to
-// tell again. Whatever fails besides, such as a disk that fills, is told as a failed save.
+// A file that could not be read, or that this user may not read, is told apart, once for the files found so since the
+// last time: nothing is saved in its place until it reads whole. A save of the profiles turned away for that is no
+// failure to tell again, since the player was told that nothing would be saved in their place; the notice of the
+// settings tells only that the options saved stay as they are, so a change of the options turned away for it is a
+// failed save. Whatever fails besides, such as a disk that fills, is told as a failed save.
 class FailedSaves {
  public:
   enum class Of { Profiles, Settings };
@@ -22,28 +24,33 @@ class FailedSaves {
     if (told_ && wrote) profiles_ = settings_ = told_ = false;
   }
   void Fail(Of files) { (files == Of::Profiles ? profiles_ : settings_) = true; }
-  void FailToRead(bool not_allowed = false) { (not_allowed ? not_allowed_ : unread_) = true; }
+  void FailToRead(bool not_allowed = false, Of files = Of::Profiles) {
+    Unread& found = files == Of::Profiles ? profiles_unread_ : settings_unread_;
+    (not_allowed ? found.not_allowed : found.other) = true;
+  }
 
-  bool OwesNotice() const { return unread_ || not_allowed_ || OwesSaveNotice(); }
-  // Whether each file found unreadable since the last notice is one that this user may not read, and none one that the
-  // disk failed to read.
-  bool OnlyNotAllowed() const { return not_allowed_ && !unread_; }
-  // True once for the files found unreadable until then.
-  bool TakeReadNotice() { return std::exchange(unread_, false) | std::exchange(not_allowed_, false); }
+  bool OwesNotice() const { return profiles_unread_.Any() || settings_unread_.Any() || OwesSaveNotice(); }
+  // Whether each file of the profiles found unreadable since the last notice is one that this user may not read, and
+  // none one that could not be read otherwise.
+  bool OnlyNotAllowed() const { return profiles_unread_.OnlyNotAllowed(); }
+  // True once for the files of the profiles found unreadable until then; the settings are told of apart.
+  bool TakeReadNotice() { return profiles_unread_.Take(); }
   // True once in a run.
   bool TakeNotice() { return OwesSaveNotice() && (told_ = true); }
   // The notice owed next, as the row of the message dialog that tells it, empty where none is: first that of the
-  // files found unreadable ("notallowed" where this user may not read them and the disk failed to read none of them,
-  // else "cannotread"), then that of a run of failed saves ("cannotsave"). The words that the player reads are chosen
-  // here only, so that what tests check is what the game says.
+  // saved games found unreadable ("notallowed" where this user may not read them and none could not be read otherwise,
+  // else "cannotread"), then that of the settings ("notallowedoptions" or "cannotreadoptions", alike), then that of
+  // a run of failed saves ("cannotsave"). The words that the player reads are chosen here only, so that what tests
+  // check is what the game says.
   std::string_view NextNotice() const {
-    if (unread_ || not_allowed_) return OnlyNotAllowed() ? "notallowed" : "cannotread";
+    if (profiles_unread_.Any()) return profiles_unread_.OnlyNotAllowed() ? "notallowed" : "cannotread";
+    if (settings_unread_.Any()) return settings_unread_.OnlyNotAllowed() ? "notallowedoptions" : "cannotreadoptions";
     return OwesSaveNotice() ? "cannotsave" : "";
   }
   // Takes the notice that NextNotice names, which the player is told now.
   std::string_view TakeNextNotice() {
     const std::string_view notice = NextNotice();
-    if (!TakeReadNotice()) TakeNotice();
+    if (!profiles_unread_.Take() && !settings_unread_.Take()) TakeNotice();
     return notice;
   }
   // Of the run so far, for the log.
@@ -55,8 +62,17 @@ class FailedSaves {
   bool profiles_ = false;
   bool settings_ = false;
   bool told_ = false;
-  bool unread_ = false;       // untold
-  bool not_allowed_ = false;  // untold
+  // Untold: files that this user may not read, and those that could not be read otherwise.
+  struct Unread {
+    bool not_allowed = false;
+    bool other = false;
+
+    bool Any() const { return not_allowed || other; }
+    bool OnlyNotAllowed() const { return not_allowed && !other; }
+    bool Take() { return std::exchange(not_allowed, false) | std::exchange(other, false); }
+  };
+  Unread profiles_unread_;
+  Unread settings_unread_;
 
   bool OwesSaveNotice() const { return (profiles_ || settings_) && !told_; }
 };

@@ -37,15 +37,11 @@ class Descriptor {
   bool IsOpen() const { return number_ >= 0; }
   bool Sync() const { return fsync(number_) == 0; }
 
-  // Null for anything but a regular file, and where the disk fails to tell (errno is EIO then).
-  std::optional<off_t> RegularSize() const {
+  // Null where the system fails to tell, and errno says why.
+  std::optional<struct stat> Status() const {
     struct stat status {};
     if (fstat(number_, &status) != 0) return std::nullopt;
-    if (!S_ISREG(status.st_mode)) {
-      errno = 0;
-      return std::nullopt;
-    }
-    return status.st_size;
+    return status;
   }
 
   // Reads at most one byte beyond `limit`, so that a file that grows meanwhile is still found too large.
@@ -82,12 +78,16 @@ std::string Environment(const char* name, const std::string& fallback) {
 
 std::string Home() { return Environment("HOME", "."); }
 
-// Only an I/O error is the disk's failure to read, and only a refused right keeps this user from a file that is there
-// to read: any other error says what stands there.
+// A call that failed tells nothing of what the file is or holds, whatever the error: the disk, the system's limits or a
+// network file system may fail this time and answer the next. Only a refused right is told apart, as this user may not
+// read it: EPERM as well as EACCES, since a rule of the system, not the disk, refuses it then.
 void Failed(ReadProblem& problem, int error) {
-  problem = {std::generic_category().message(error), error == EIO, error == EACCES, error == ENOENT};
+  const bool missing = error == ENOENT;
+  problem = {std::generic_category().message(error), !missing, error == EACCES || error == EPERM, missing};
 }
 
+// Only what is known of the file itself makes it one not to read: a link, what its status tells as no regular file,
+// a size beyond the limit.
 std::optional<std::string> ReadOwn(int at, const std::string& name, std::size_t max_size, ReadProblem& problem) {
   const Descriptor file(at, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
   if (!file.IsOpen()) {
@@ -98,20 +98,20 @@ std::optional<std::string> ReadOwn(int at, const std::string& name, std::size_t 
     }
     return std::nullopt;
   }
-  const std::optional<off_t> size = file.RegularSize();
-  if (!size) {
-    if (errno == EIO) {
-      Failed(problem, errno);
-    } else {
-      problem = {"it is not a regular file"};
-    }
+  const std::optional<struct stat> status = file.Status();
+  if (!status) {
+    Failed(problem, errno);
+    return std::nullopt;
+  }
+  if (!S_ISREG(status->st_mode)) {
+    problem = {"it is not a regular file"};
     return std::nullopt;
   }
   const auto too_large = [&] {
     problem = {Cat("it is larger than ", max_size, " bytes")};
     return std::nullopt;
   };
-  if (static_cast<std::uintmax_t>(*size) > max_size) return too_large();
+  if (static_cast<std::uintmax_t>(status->st_size) > max_size) return too_large();
   std::optional<std::string> content = file.ReadAll(max_size);
   if (!content) {
     Failed(problem, errno);
@@ -220,10 +220,19 @@ std::error_code Folder::Unreadable() const {
 
 std::optional<std::string> Folder::Read(const std::string& name, std::size_t max_size, ReadProblem& problem) const {
   if (descriptor_ < 0) {
-    problem = {std::generic_category().message(error_)};
+    Failed(problem, error_);
     return std::nullopt;
   }
   return ReadOwn(descriptor_, name, max_size, problem);
+}
+
+Found Folder::Opens(const std::string& name, std::string& why) const {
+  if (descriptor_ < 0) return Found::Gone;
+  // Opened as a place only: no right on the file is needed, nothing of it is read, and a link is not followed.
+  if (Descriptor(descriptor_, name, O_PATH | O_NOFOLLOW).IsOpen()) return Found::There;
+  if (errno == ENOENT) return Found::Gone;
+  why = std::generic_category().message(errno);
+  return Found::Unknown;
 }
 
 void Folder::Replace(const std::string& name, std::string_view content) const { Write(name, content, false); }

@@ -17,11 +17,12 @@ std::optional<std::string> ReadFile(const std::string& path);
 // What stood in the way of reading a file of the player's own folder.
 struct ReadProblem {
   std::string what;
-  // The disk could not read it this time (an I/O error), which says nothing of what the file holds; as against a file
-  // that is not one to read, such as a link, a pipe or one far too large.
-  bool io_error = false;
-  // This user may not read it (its rights, or another user's file), which says nothing of what it holds either: it can
-  // be read once the rights allow it.
+  // It could not be read this time: its opening, the look at what it is or a read failed, whatever the reason (the
+  // disk, the system's table of open files full, a network file system's stale handle, ...). That says nothing of what
+  // the file holds, as against a file that is not one to read: a link, a pipe, one far too large.
+  bool not_read_now = false;
+  // Of those, one that this user may not read (its rights, another user's file, a rule of the system), which can be
+  // read once the rights allow it.
   bool not_allowed = false;
   // Nothing has that name.
   bool missing = false;
@@ -69,6 +70,10 @@ class Folder {
   // reached (this user may not look into it, or the disk fails). None for a folder that is not there and could not be
   // made, which holds nothing to read.
   std::error_code Unreadable() const;
+  // Whether something of that name opens, for a disk that fails to look a name up and may still open what it names. It
+  // is opened as a place only, nothing of it read: Unknown where the opening fails otherwise than by finding nothing,
+  // and `why` says how.
+  Found Opens(const std::string& name, std::string& why) const;
   // As ReadOwnFile.
   std::optional<std::string> Read(const std::string& name, std::size_t max_size, ReadProblem& problem) const;
   // As ReplaceFile.

@@ -20,7 +20,7 @@ void Read(const Value& saved, double& number, double low, double high) {
 
 Settings::Settings(Folder folder, const Log& log, FolderUse use, FailedSaves* failures)
     : files_(std::move(folder), log, use), counted_with_(failures) {
-  files_.CountUnreadIn(Failures());
+  files_.CountUnreadIn(Failures(), FailedSaves::Of::Settings);
   saved_ = files_.Read(SETTINGS_FILE, [](const Value& saved) { return saved.AsTable(); }).value_or(Value{});
   for (const SoundChannel channel : SOUND_CHANNELS) {
     Read(saved_["volumes"][SoundChannelName(channel)], Volume(channel), 0, 1);
@@ -70,8 +70,10 @@ bool Settings::SaveAnswers() {
   // one that failed could not.
   const std::size_t changes = files_.Changes(), refusals = files_.Refusals();
   const bool saved = files_.Write(SETTINGS_FILE, saved_);
-  // Turned away by a file that could not be read, it fails as the player was told that it would.
-  Failures().Count(FailedSaves::Of::Settings, saved || files_.Refusals() != refusals, files_.Changes() != changes);
+  // Also one turned away by a file that could not be read, where the player changed anything in this run: that is not
+  // kept, and the notice of the file told only that what it holds stays as it is. With nothing changed nothing is lost.
+  const bool nothing_lost = files_.Refusals() != refusals && changed_.empty();
+  Failures().Count(FailedSaves::Of::Settings, saved || nothing_lost, files_.Changes() != changes);
   return saved;
 }
 

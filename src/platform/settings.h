@@ -24,9 +24,10 @@ class Settings {
   // is told of both as of one.
   Settings(Folder folder, const Log& log, FolderUse use = FolderUse::Own, FailedSaves* failures = nullptr);
 
-  // False when the file could not be written: the settings last until the game closes, and the next save that
-  // succeeds writes them. A file that the disk could not read is read again first: once it reads, what it holds is
-  // saved with what this run changed laid over it.
+  // False when the file could not be written, a failed save that the player is told of: the settings last until the
+  // game closes, and the next save that succeeds writes them. A file that could not be read is read again first: once
+  // it reads, what it holds is saved with what this run changed laid over it; until then the save fails, as nothing is
+  // written in its place.
   bool Save();
   // Saves consent and rating alone: volumes that a conversation has lowered for the moment must not last.
   bool SaveAnswers();

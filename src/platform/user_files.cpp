@@ -11,12 +11,12 @@ namespace {
 
 constexpr int VERSION = 1;
 
-// A file that the disk could not read this time, or that this user may not read: what it holds is unknown, not
-// damaged.
+// A file that could not be read this time, or that this user may not read: what it holds is unknown, not damaged.
 class NotReadNow : public LoadError {
  public:
-  NotReadNow(const std::string& path, const std::string& what, bool not_allowed)
-      : LoadError(path, what), not_allowed(not_allowed) {}
+  NotReadNow(const std::string& path, const ReadProblem& problem)
+      : LoadError(path, Cat(problem.not_allowed ? "may not be read: " : "cannot be read now: ", problem.what)),
+        not_allowed(problem.not_allowed) {}
 
   bool not_allowed;
 };
@@ -44,8 +44,7 @@ Value ReadDocument(const Folder& folder, const std::string& name) {
   const std::string path = folder.Path(name);
   ReadProblem problem;
   const auto text = folder.Read(name, UserFiles::MAX_FILE_SIZE, problem);
-  if (!text && problem.io_error) throw NotReadNow(path, Cat("cannot be read now: ", problem.what), false);
-  if (!text && problem.not_allowed) throw NotReadNow(path, Cat("may not be read: ", problem.what), true);
+  if (!text && problem.not_read_now) throw NotReadNow(path, problem);
   if (!text && problem.missing) throw NotThere(path, problem.what);
   if (!text) throw LoadError(path, Cat("cannot be read: ", problem.what));
   Value document = ParseJson(*text, path);
@@ -71,14 +70,13 @@ Found UserFiles::Look(const std::string& name) const {
   if (!OnDisk(name)) return Found::Gone;
   const Found found = folder_.Look(name);
   if (found != Found::Unknown) return found;
-  // A disk may fail to tell of a name and still read the file: what reads is there, and what is not there cannot be
+  // A disk may fail to tell of a name and still open the file: what opens is there, and what is not there cannot be
   // opened. Anything else tells nothing.
-  ReadProblem problem;
-  Found opened = Found::There;
-  if (!folder_.Read(name, MAX_FILE_SIZE, problem)) opened = problem.missing ? Found::Gone : Found::Unknown;
+  std::string why;
+  const Found opened = folder_.Opens(name, why);
   if (!unanswered_.insert(name).second) return opened;
   if (opened == Found::Unknown) {
-    log_.Error("cannot look up ", Path(name), ", nor open it: ", problem.what);
+    log_.Error("cannot look up ", Path(name), ", nor open it: ", why);
   } else {
     log_.Error("cannot look up ", Path(name), "; opening it tells whether it is there");
   }
@@ -128,7 +126,7 @@ std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_so
   } catch (const NotReadNow& error) {
     log_.Error(error.what(), ": it stays as it is, and nothing is saved in its place until it reads");
     CountUnread(name, error.not_allowed);
-    unread_.insert(name);
+    unread_.insert_or_assign(name, error.not_allowed);
     return std::nullopt;
   } catch (const LoadError& error) {
     // What it holds is known now, and it goes aside as any damaged file does.
@@ -166,7 +164,7 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
     return false;
   }
   if (WaitsToBeRead(name)) {
-    log_.Error("cannot save ", Path(name), ": the disk failed to read it, and nothing takes its place until it reads");
+    log_.Error("cannot save ", Path(name), ": ", WhyUnread(name), ", and nothing takes its place until it reads");
     ++refusals_;
     return false;
   }
@@ -204,7 +202,7 @@ bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
     return true;
   }
   if (WaitsToBeRead(name)) {
-    log_.Error("leaving ", name, " as it is, though ", reason, ": the disk failed to read it before");
+    log_.Error("leaving ", name, " as it is, though ", reason, ": ", WhyUnread(name), " before");
     ++refusals_;
     return false;
   }
@@ -251,8 +249,12 @@ Found UserFiles::WasSetAside(const std::string& name) const {
 // Once for each file, until it reads whole. A folder that cannot be read at all is told of as such.
 void UserFiles::CountUnread(const std::string& name, bool not_allowed) {
   if (!WaitsToBeRead(name) && unread_counted_in_ && use_ != FolderUse::Unreadable) {
-    unread_counted_in_->FailToRead(not_allowed);
+    unread_counted_in_->FailToRead(not_allowed, unread_counted_as_);
   }
+}
+
+std::string_view UserFiles::WhyUnread(const std::string& name) const {
+  return unread_.at(name) ? "this user was not allowed to read it" : "the game could not read it";
 }
 
 bool UserFiles::Rename(const std::string& name, const std::string& new_name) {
@@ -274,7 +276,7 @@ bool UserFiles::Rename(const std::string& name, const std::string& new_name) {
 bool UserFiles::MakeEmpty(const std::string& name) {
   if (InMemory() || IsShared()) return false;
   if (WaitsToBeRead(name)) {
-    log_.Error("cannot empty ", Path(name), ": the disk failed to read it, and nothing takes its place until it reads");
+    log_.Error("cannot empty ", Path(name), ": ", WhyUnread(name), ", and nothing takes its place until it reads");
     ++refusals_;
     return false;
   }

@@ -42,26 +42,30 @@ class UserFiles {
   // Also for a folder that cannot be read.
   bool IsShared() const { return use_ != FolderUse::Own; }
   FolderUse Use() const { return use_; }
-  // Each file that the disk cannot read is told there, once; but not in a folder that cannot be read, where the
-  // player is told of them all at once.
-  void CountUnreadIn(FailedSaves& failures) { unread_counted_in_ = &failures; }
+  // Each file that cannot be read is told there, once, as one of `files`; but not in a folder that cannot be read,
+  // where the player is told of them all at once.
+  void CountUnreadIn(FailedSaves& failures, FailedSaves::Of files = FailedSaves::Of::Profiles) {
+    unread_counted_in_ = &failures;
+    unread_counted_as_ = files;
+  }
   // From now on the folder is used as one that cannot be read: nothing in it changes until the game closes.
   void TakeAsUnreadable();
 
-  // Whether the file is there. Where the disk fails to look it up, the file is opened to tell, and only where that
-  // fails too is the answer Unknown. Each name whose look-up fails is logged once.
+  // Whether the file is there. Where the disk fails to look it up, the file is opened to tell (nothing of it is read),
+  // and only where that fails too is the answer Unknown. Each name whose look-up fails is logged once.
   Found Look(const std::string& name) const;
   // The names of the files there; empty where the folder may not be listed, though its files can still be read by
   // their names. A listing that fails is logged, once.
   std::optional<std::vector<std::string>> Names() const;
-  // Empty for a missing file. One that is unreadable, of another version or fails the check is set aside.
+  // Empty for a missing file. One that reads whole but does not parse, is of another version or fails the check is set
+  // aside.
   // Only a regular file is read, never through a symbolic link: anything else is set aside like a damaged file.
-  // Where the disk fails to read it, or this user may not, it is empty too, but the file stays as it is: nothing is
-  // written or renamed in its place, nor is it set aside, until it is read whole again (sound or damaged), since then
-  // nothing that it holds is unknown any more.
+  // Where it cannot be opened, looked at or read, whatever the error (the disk's, or this user may not read it), it is
+  // empty too, but the file stays as it is: nothing is written or renamed in its place, nor is it set aside, until it
+  // is read whole again (sound or damaged), since then nothing that it holds is unknown any more.
   std::optional<Value> Read(const std::string& name, const Check& is_sound);
-  // Whether the file waits to be read whole before anything is written in its place: the disk failed to read it, or
-  // this user may not, and no Read since has read it. A Read that reads it whole ends the wait.
+  // Whether the file waits to be read whole before anything is written in its place: it could not be read, or this
+  // user may not read it, and no Read since has read it. A Read that reads it whole ends the wait.
   bool WaitsToBeRead(const std::string& name) const { return unread_.contains(name); }
   // Whether the disk failed to list the folder since the game started: what it holds is not known for sure.
   bool CouldNotList() const { return listing_unread_; }
@@ -97,6 +101,8 @@ class UserFiles {
  private:
   std::string Path(const std::string& name) const;
   void CountUnread(const std::string& name, bool not_allowed = false);
+  // For the log.
+  std::string_view WhyUnread(const std::string& name) const;
   std::optional<std::vector<std::string>> List() const;
   bool InMemory() const;
   bool OnDisk(const std::string& name) const;
@@ -112,10 +118,11 @@ class UserFiles {
   mutable std::optional<std::set<std::string>> set_aside_;
   mutable bool set_aside_listed_ = false;
   mutable bool listing_unread_ = false;
-  std::set<std::string> unread_;              // not to be written over until read whole: see Read
+  std::map<std::string, bool> unread_;        // not to be written over until read whole (see Read): not allowed?
   mutable std::set<std::string> unanswered_;  // the names whose look-up failed, logged
   mutable bool listing_logged_ = false;
   FailedSaves* unread_counted_in_ = nullptr;
+  FailedSaves::Of unread_counted_as_ = FailedSaves::Of::Profiles;
   std::size_t refusals_ = 0;
   std::size_t changes_ = 0;
 };

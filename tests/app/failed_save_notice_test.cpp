@@ -106,18 +106,27 @@ TEST_F(FailedSaveNotice, IsToldAgainWhenTheDiskFillsAgain) {
   });
 }
 
-// The settings that the disk cannot read are told of at the first menu as such, once; a disk that fills later is told
-// as a failed save, not as one more file that cannot be read.
+// The settings that the disk cannot read are told of at the first menu as such, once, in words of the options; a
+// change of the options that they turn away is a failed save, told, and so is a disk that fills later.
 TEST_F(FailedSaveNotice, TellsOfAFileThatCannotBeReadApartFromASaveThatFails) {
   ASSERT_TRUE(fs::exists(folder.Path("settings.json")));
   const int failed = FailEveryOpeningOf({folder.Path("settings.json")}, [&] {
     TestGame game{{.profiles_folder = folder.Path()}};
-    game.Play(R"(launch
-                 until room rm_menu
-                 settle
-                 expect prop txt_dialog_common text str_dialog_common_cannotread
-                 click dialog_common_button_center
-                 settle)");
+    game.Play(Cat(R"(launch
+                     until room rm_menu
+                     settle
+                     expect prop txt_dialog_common text str_dialog_common_cannotreadoptions
+                     click dialog_common_button_center
+                     settle
+                     wait 1
+                     expect not shown txt_dialog_common
+                     click menu_but_options
+                     click dialog_options_widescreen
+                     click dialog_options_button_center
+                     settle
+                     expect log the settings cannot be saved now
+                     expect )",
+                  NOTICE, "\n click dialog_common_button_center\n settle"));
     game.Play(Cat(CONTINUE, "\n expect room rm_shop"));
     GoTo(game, "rm_street", false);
     const FullDisk full_disk(0);
@@ -125,6 +134,41 @@ TEST_F(FailedSaveNotice, TellsOfAFileThatCannotBeReadApartFromASaveThatFails) {
     GoTo(game, "rm_street", false);
   });
   ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
+}
+
+// The player's file, whose every look at what it is the system refuses (as a security module that denies it may), is
+// no damaged file: it is told as one that this user may not read, nothing is set aside or saved in its place however
+// far the player plays on, and the next launch, which reads it, goes on from where it was saved.
+TEST_F(FailedSaveNotice, AGameWhoseFileMayNotBeLookedAtIsLeftAsItIs) {
+  const std::string saved = folder.Read("profile-1.json").value();
+  const int failed = FailEveryCallOn(FileCall::Status, folder.Path("profile-1.json"), EACCES, [&] {
+    TestGame game{{.profiles_folder = folder.Path()}};
+    game.Play(R"(launch
+                 until room rm_menu
+                 settle
+                 expect prop txt_dialog_common text str_dialog_common_notallowed
+                 click dialog_common_button_center
+                 settle
+                 wait 1
+                 expect not shown txt_dialog_common)");
+    // It plays on from the start.
+    game.Play(R"(click menu_but_play
+                 settle
+                 click dialog_gamemode_button_center
+                 until level level1
+                 settle
+                 expect prop txt_dialog_common text str_dialog_common_elfuse
+                 click dialog_common_button_left
+                 settle)");
+    GoTo(game, "rm_shop", false);
+    GoTo(game, "rm_street", false);
+    game.Close();
+  });
+  ASSERT_GE(failed, 2) << "this system lets no process make another's calls fail";
+  EXPECT_EQ(folder.Read("profile-1.json"), saved);
+  EXPECT_FALSE(fs::exists(folder.Path("profile-1.json.damaged-1")));
+  TestGame game{{.profiles_folder = folder.Path()}};
+  game.Play(Cat(RESUME, "\n expect room rm_shop\n expect done get_antirust"));
 }
 
 // The player's file fails its first read at the launch, and reads whole as the main menu chooses the player: the

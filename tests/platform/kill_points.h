@@ -297,6 +297,30 @@ inline int FailEveryLookUpOf(const std::set<std::string>& given, const std::func
       act);
 }
 
+// A call on a file: its opening, the look at what it is through the file opened, or a read of it.
+enum class FileCall { Open, Status, Read };
+
+// Runs `act` in a child process in which each such call on the file at `path` fails with `error`. This C library looks
+// at an open file (fstat) through newfstatat with an empty name. What fails in `act` fails the test. Answers how many
+// calls failed, or -1 where this system lets no process make another's calls fail.
+inline int FailEveryCallOn(FileCall picked, const std::string& path, int error, const std::function<void()>& act) {
+  const std::string file = std::filesystem::weakly_canonical(path);
+  return FailEveryCall(
+      [&](pid_t child, const __ptrace_syscall_info& call) {
+        const long number = static_cast<long>(call.entry.nr);
+        const auto on_file = [&] { return kill_points::Reaches(child, static_cast<int>(call.entry.args[0]), file); };
+        switch (picked) {
+          case FileCall::Open: return number == SYS_openat && kill_points::OpenedPath(child, call) == file;
+          case FileCall::Status:
+            return (number == SYS_fstat || (number == SYS_newfstatat && (call.entry.args[3] & AT_EMPTY_PATH) != 0)) &&
+                   on_file();
+          case FileCall::Read: return (number == SYS_read || number == SYS_pread64 || number == SYS_readv) && on_file();
+        }
+        return false;
+      },
+      act, error);
+}
+
 // The same for a disk that stops reading: the folder opens, and looks itself up, but each opening, listing and look-up
 // of what is in it fails, as does the opening of the folder itself to list it.
 inline int FailEveryReadIn(const std::string& folder, const std::function<void()>& act) {

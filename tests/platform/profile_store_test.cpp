@@ -593,6 +593,8 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
     // A list that still cannot be read when a change is to be saved in it fails that save, and the game tries again
     // at the next: unlike a player's state, it is read again before each save.
     bool failed_save = false;
+    // The notice of the files that cannot be read; none where a delete that they stopped told of them.
+    std::string_view told = "cannotread";
   } cases[] = {
       {"the list", {"profiles.json"}, play_on_as("Fay", true), ALL_FOUR},
       {"the list and its copy", {"profiles.json", "profiles-copy.json"}, play_on_as("PLAYER 4"), numbered, true},
@@ -600,7 +602,9 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
       {"the list and its copy, at the delete of a profile under a number",
        {"profiles.json", "profiles-copy.json"},
        [](ProfileStore& store) { EXPECT_FALSE(store.Delete("PLAYER 2")); },
-       numbered},
+       numbered,
+       false,
+       ""},
       {"the copy", {"profiles-copy.json"}, play_on_as("Fay", true), ALL_FOUR},
       {"the current profile's state",
        {"profile-4.json"},
@@ -610,7 +614,9 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
       {"the copy, at the delete of a profile with a file set aside",
        {"profiles-copy.json"},
        [](ProfileStore& store) { EXPECT_FALSE(store.Delete("Bob")); },
-       ALL_FOUR},
+       ALL_FOUR,
+       false,
+       ""},
       {"the settings",
        {"settings.json"},
        [this](ProfileStore& store) {
@@ -619,7 +625,9 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
          settings.gamma = 0.5;
          EXPECT_FALSE(settings.Save());
        },
-       ALL_FOUR},
+       ALL_FOUR,
+       true,
+       "cannotreadoptions"},
   };
   folder.Write("profile-2.json.damaged-1", "{ half a save");
   Settings settings(folder.Path(), log);
@@ -629,7 +637,7 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
   std::map<std::string, std::optional<std::string>> before;
   for (const std::string& name : files) before[name] = folder.Read(name);
   for (const bool look_ups_too : {false, true}) {
-    for (const auto& [what, unread, act, offered, failed_save] : cases) {
+    for (const auto& [what, unread, act, offered, failed_save, told] : cases) {
       SCOPED_TRACE(Cat(what, look_ups_too ? ", not even looked up" : ""));
       std::set<std::string> paths;
       for (const std::string& name : unread) paths.insert(folder.Path(name));
@@ -641,7 +649,8 @@ TEST_F(FourPlayers, AFileThatTheDiskCannotReadStaysAsItIs) {
             EXPECT_FALSE(store.TakeNoticeOfLostNames());
             act(store);
             // A delete that it stops is told in words of its own, which tell of the files too.
-            EXPECT_NE(store.Failures().TakeReadNotice(), store.TakeNoticeOfStoppedDelete());
+            EXPECT_EQ(store.TakeNoticeOfStoppedDelete(), told.empty());
+            EXPECT_EQ(store.Failures().TakeNextNotice(), told);
             EXPECT_EQ(store.Failures().TakeNotice(), failed_save) << "a failed save told or not as it is";
             EXPECT_EQ(Offered(store), offered);
           },
@@ -683,36 +692,108 @@ TEST_F(FourPlayers, ADeleteStoppedByAFileThatCannotBeReadIsToldAsStopped) {
   }
 }
 
-// The player is told once of the files that the disk cannot read, and of nothing that they turn away: a save that
-// writes in between does not make the next one that they turn away news. What fails besides, as a disk that fills,
-// is told as a failed save, and a file that cannot be read later is told in its turn.
+// The player is told once of the files that cannot be read, the saved games apart from the options, and of no save of
+// a game that they turn away: a save that writes in between does not make the next one that they turn away news. A
+// change of the options that the settings turn away is a failed save, as it is not kept: it is told once in a run of
+// failures. What fails besides, as a disk that fills, is told as a failed save, and a file that cannot be read later
+// is told in its turn.
 TEST_F(FourPlayers, FilesThatCannotBeReadAreToldApartFromSavesThatFail) {
   ASSERT_TRUE(Settings(folder.Path(), log).Save());
   const int failed = FailEveryOpeningOf({folder.Path("settings.json"), folder.Path("profile-1.json")}, [&] {
     ProfileStore store = Launch();
     FailedSaves& failures = store.Failures();
     Settings settings(folder.Path(), log, FolderUse::Own, &failures);
-    EXPECT_TRUE(failures.TakeReadNotice());
+    EXPECT_EQ(failures.TakeNextNotice(), "cannotreadoptions");
     EXPECT_FALSE(failures.OwesNotice());
     EXPECT_TRUE(store.Select("Cy"));
     for (const int coins : {5, 6}) {
-      EXPECT_FALSE(settings.Save());
       EXPECT_TRUE(store.Save(State(coins)));
       EXPECT_FALSE(failures.OwesNotice()) << coins;
     }
+    EXPECT_FALSE(settings.Save());
+    EXPECT_FALSE(failures.OwesNotice()) << "told with no option changed, and nothing lost";
+    settings.gamma = 0.75;
+    for (const bool told : {true, false}) {
+      EXPECT_FALSE(settings.Save());
+      EXPECT_EQ(failures.TakeNextNotice(), told ? "cannotsave" : "") << "told again with nothing written since";
+    }
+    EXPECT_TRUE(store.Save(State(7)));
     {
       const FullDisk full_disk(0);
-      EXPECT_FALSE(store.Save(State(7)));
+      EXPECT_FALSE(store.Save(State(8)));
     }
-    EXPECT_FALSE(failures.TakeReadNotice());
-    EXPECT_TRUE(failures.TakeNotice());
+    EXPECT_EQ(failures.TakeNextNotice(), "cannotsave");
     EXPECT_TRUE(store.Select("Ann"));
     EXPECT_FALSE(store.Load());
-    EXPECT_FALSE(store.Save(State(8)));
-    EXPECT_TRUE(failures.TakeReadNotice());
+    EXPECT_FALSE(store.Save(State(9)));
+    EXPECT_EQ(failures.TakeNextNotice(), "cannotread");
     EXPECT_FALSE(failures.OwesNotice());
   });
   ASSERT_GE(failed, 2) << "this system lets no process make another's calls fail";
+}
+
+// Whatever the error that keeps the game from opening a file, looking at what it is or reading it, nothing is known
+// of what the file holds: it is left as it is, and nothing is saved in its place however many saves the cause
+// outlasts; the player is told in words true of the error, of the saved games or of the options, and a change of the
+// options that it turns away is a failed save; and the next launch reads the file as it was. Only a refused right
+// (EACCES, EPERM) is one that this user may not read.
+TEST_F(FourPlayers, AFileThatCannotBeReadForAnyReasonIsLeftAsItIsAndToldSo) {
+  {
+    Settings settings(folder.Path(), log);
+    settings.gamma = 1.25;
+    ASSERT_TRUE(settings.Save());
+  }
+  const std::set<std::string> files = folder.Files();
+  std::map<std::string, std::string> before;
+  for (const std::string& name : files) before[name] = folder.Read(name).value();
+  const struct {
+    int error;
+    bool not_allowed;
+  } errors[] = {{EACCES, true},  {EPERM, true},   {EIO, false},   {ENFILE, false},
+                {EMFILE, false}, {ESTALE, false}, {ENOMEM, false}};
+  for (const std::string file : {"profile-4.json", "profiles.json", "profiles-copy.json", "settings.json"}) {
+    const bool state = file == "profile-4.json", options = file == "settings.json";
+    for (const auto& [call, at] :
+         {std::pair{FileCall::Open, "open"}, {FileCall::Status, "fstat"}, {FileCall::Read, "read"}}) {
+      for (const auto& [error, not_allowed] : errors) {
+        SCOPED_TRACE(Cat(file, " at its ", at, ": ", std::generic_category().message(error)));
+        const int failed = FailEveryCallOn(call, folder.Path(file), error, [&] {
+          std::vector<std::string> lines;
+          log.SetErrorSink([&](std::string_view line) { lines.emplace_back(line); });
+          ProfileStore store = Launch();
+          Settings settings(folder.Path(), log, FolderUse::Own, &store.Failures());
+          EXPECT_THAT(store.List(), ElementsAre("Ann", "Bob", "Cy", "Fay"));
+          EXPECT_EQ(store.Current().name, "Fay");
+          EXPECT_EQ(settings.gamma, options ? 1 : 1.25);
+          // As each level that loads the player's game, and each save at a change of location, while the cause lasts.
+          for (const int coins : {40, 41, 42}) {
+            EXPECT_EQ(store.Load().has_value(), !state);
+            EXPECT_EQ(store.Save(State(coins)), !state);
+            settings.gamma = 0.5;
+            EXPECT_EQ(settings.Save(), !options);
+          }
+          const std::string refused =
+              Cat("cannot save ", folder.Path(file), ": ",
+                  not_allowed ? "this user was not allowed to read it" : "the game could not read it");
+          EXPECT_EQ(std::ranges::count(lines, refused,
+                                       [&](const std::string& line) { return line.substr(0, refused.size()); }),
+                    state || options ? 3 : 0)
+              << testing::PrintToString(lines);
+          FailedSaves& failures = store.Failures();
+          EXPECT_EQ(failures.TakeNextNotice(),
+                    Cat(not_allowed ? "notallowed" : "cannotread", options ? "options" : ""));
+          EXPECT_EQ(failures.TakeNextNotice(), options ? "cannotsave" : "");
+        });
+        ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
+        EXPECT_EQ(folder.Files(), files) << "something set aside or saved in its place";
+        EXPECT_EQ(folder.Read(file), before[file]);
+        ProfileStore store = Launch();
+        EXPECT_EQ(Offered(store), (Offers{{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"Fay", state ? 4 : 42}}));
+        EXPECT_EQ(Settings(folder.Path(), log).gamma, options ? 1.25 : 0.5);
+        for (const auto& [name, content] : before) folder.Write(name, content);
+      }
+    }
+  }
 }
 
 // A player who plays on under a number, or who is listed under one once the list has been mended (as one whose name
@@ -1638,6 +1719,27 @@ TEST_F(FourPlayers, AFailedListingOrLookUpIsLoggedOnce) {
   ASSERT_GE(failed, 2) << "this system lets no process make another's calls fail";
 }
 
+// A name whose look-up the disk fails is opened to tell whether it is there, and nothing of the file is read for that:
+// one that opens but cannot be read, or is no file to read, such as a link, is there all the same.
+TEST_F(SavedFiles, ALookUpThatTheDiskFailsIsAnsweredByAnOpeningAlone) {
+  folder.Write("save.json", "{}");
+  std::filesystem::create_symlink("save.json", folder.Path("link.json"));
+  const std::string in = std::filesystem::canonical(folder.Path()), save = in + "/save.json";
+  const std::set<std::string> looked_up{save, in + "/link.json", in + "/missing.json"};
+  const int failed = FailEveryCall(
+      [&](pid_t child, const __ptrace_syscall_info& call) {
+        if (call.entry.nr == SYS_read) return kill_points::Reaches(child, static_cast<int>(call.entry.args[0]), save);
+        return call.entry.nr == SYS_newfstatat && looked_up.contains(kill_points::OpenedPath(child, call));
+      },
+      [&] {
+        const UserFiles files(folder.Path(), log);
+        EXPECT_EQ(files.Look("save.json"), Found::There);
+        EXPECT_EQ(files.Look("link.json"), Found::There);
+        EXPECT_EQ(files.Look("missing.json"), Found::Gone);
+      });
+  ASSERT_EQ(failed, 3) << "this system lets no process make another's calls fail, or the file was read";
+}
+
 // A new profile takes no number that the disk fails to tell of. Where the folder can be listed, its listing tells of
 // every number, and one is taken however the look-ups fail; where it cannot, a file whose look-up fails is opened to
 // tell, and only where the openings of every number that is left fail too is the new profile turned away, as by
@@ -2122,8 +2224,9 @@ TEST_F(SavedFiles, SettingsLastOnlyOnceSaved) {
   EXPECT_EQ(again.performance_mode, PerformanceMode::Reduced);
 }
 
-// Settings that the disk failed to read at the launch are refused while it still fails, and saved once it reads: what
-// the file held is kept, but for what the player changed meanwhile, also a choice taken back to what the file held.
+// Settings that the disk failed to read at the launch are refused while it still fails, a failed save that is told, and
+// saved once it reads: what the file held is kept, but for what the player changed meanwhile, also a choice taken back
+// to what the file held.
 TEST_F(SavedFiles, SettingsThatCouldNotBeReadAreSavedOnceTheyRead) {
   {
     Settings settings(folder.Path(), log);
@@ -2137,13 +2240,14 @@ TEST_F(SavedFiles, SettingsThatCouldNotBeReadAreSavedOnceTheyRead) {
       {folder.Path("settings.json")},
       [&] {
         Settings settings(folder.Path(), log);
-        EXPECT_TRUE(settings.Failures().TakeReadNotice());
+        EXPECT_EQ(settings.Failures().TakeNextNotice(), "cannotreadoptions");
         EXPECT_FALSE(settings.wide_screen);
         settings.Volume(SoundChannel::Voice) = 0.375;
         settings.wide_screen = true;
         settings.gamma = 0.75;
         EXPECT_FALSE(settings.Save()) << "saved over a file that still cannot be read";
         EXPECT_EQ(folder.Read("settings.json"), before);
+        EXPECT_EQ(settings.Failures().TakeNextNotice(), "cannotsave");
         settings.wide_screen = false;
         settings.consent_given = true;
         EXPECT_TRUE(settings.Save());

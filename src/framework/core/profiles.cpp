@@ -95,8 +95,9 @@ void Profiles::TellOfFailedSave() {
     const std::string_view notice = failures.TakeNextNotice();
     if (notice.empty()) return;
     if (notice != "cannotsave") {
-      platform.log.Error("some of the saves ",
-                         notice == "notallowed" ? "may not be read by this user" : "cannot be read now",
+      const bool options = notice.ends_with("options");
+      platform.log.Error(options ? "the saved options " : "some of the saves ",
+                         notice.starts_with("notallowed") ? "may not be read by this user" : "cannot be read now",
                          ": the game plays on and saves nothing in their place");
       world.dialogs.ShowMessage(notice);
       // A failed save besides is told once this notice has been closed.
