@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -91,6 +92,9 @@ void ProfileStore::ReadProfiles() {
     }
   }
   const FilesFound found = FindFiles();
+  // A folder written before the mark of the highest number was kept has it in the numbers that it names.
+  if (!named_.empty()) files_.RaiseHighestNumber(*named_.rbegin());
+  if (!found.on_disk.empty()) files_.RaiseHighestNumber(*found.on_disk.rbegin());
   KeepUnoffered({&list_entries, &copy_entries}, found);
   // A list that the disk could not read may name every profile that the other one lacks: no name is lost, as it is
   // read again before anything is written in its place.
@@ -123,7 +127,10 @@ void ProfileStore::ReadProfiles() {
 // names is looked up by its name, and only one that none names stays unfound.
 ProfileStore::FilesFound ProfileStore::FindFiles() {
   FilesFound found;
-  const std::optional<std::vector<std::string>> names = files_.Names();
+  std::optional<std::vector<std::string>> names = files_.Names();
+  // A listing that the disk failed is asked again before anything is made of it: one that failed once is no folder
+  // that cannot be read.
+  if (!names && files_.CouldNotList()) names = files_.Names();
   // A folder that the disk failed to list is listed again by a launch on a disk that reads.
   listed_ = names || files_.CouldNotList();
   std::set<int> unsure;
@@ -173,23 +180,25 @@ bool ProfileStore::AListWaits() const { return files_.WaitsToBeRead(LIST_FILE) |
 
 // A list that the disk failed to read is read again before anything is written in its place or a number is given.
 // Once it reads, what it names is laid under what this run changed: a profile that this run neither offers nor
-// deleted is kept in every list written, and one offered under a number takes back the name that it gives.
+// deleted is kept in every list written, one offered under a number takes back the name that it gives, and the list
+// itself (not its copy) gives back the name of every profile whose name this run did not give or change.
 void ProfileStore::ReadListsAgain() {
   if (IsShared()) return;
   for (const char* file : {LIST_FILE, LIST_COPY}) {
     if (!files_.WaitsToBeRead(file)) continue;
     Value damaged;
     const std::optional<Value> list = ReadList(file, damaged);
-    if (!files_.WaitsToBeRead(file)) TakeIn(list ? *list : damaged);
+    if (!files_.WaitsToBeRead(file)) TakeIn(list ? *list : damaged, std::string_view(file) == LIST_FILE);
   }
 }
 
-void ProfileStore::TakeIn(const Value& list) {
+void ProfileStore::TakeIn(const Value& list, bool is_list) {
   int previous = 0;
   for (const Value& entry : list["profiles"].Items()) {
     if (!IsSoundEntry(entry)) continue;
     const int number = entry["number"].AsInt().value(), after = std::exchange(previous, number);
     named_.insert(number);
+    files_.RaiseHighestNumber(number);
     if (deleted_.contains(number) || std::ranges::count(unoffered_, number, &Profile::number) > 0) continue;
     const std::string name = AsStored(entry["name"].ToString());
     const bool numbered = entry["numbered_name"].AsBool().value_or(false);
@@ -198,7 +207,8 @@ void ProfileStore::TakeIn(const Value& list) {
       // One whose name a player of this run has taken is kept under its number.
       const bool taken = IsTaken(name, nullptr);
       unoffered_.push_back({taken ? Cat("PLAYER ", number) : name, number, numbered || taken, after});
-    } else if (offered->numbered_name && !numbered && !IsTaken(name, &*offered)) {
+    } else if (!numbered && offered->name != name && (offered->numbered_name || (is_list && !offered->named_here)) &&
+               !IsTaken(name, &*offered)) {
       if (offered->name == current_) current_ = name;
       offered->name = name;
       offered->numbered_name = false;
@@ -328,7 +338,8 @@ bool ProfileStore::Add(std::string_view name) {
   }
   // To this game, whatever could not be looked up under that number is gone.
   if (IsShared()) files_.Remove(StateFile(*number));
-  profiles_.push_back({AsStored(name), *number});
+  files_.RaiseHighestNumber(*number);
+  profiles_.push_back({.name = AsStored(name), .number = *number, .named_here = true});
   list_changed_ = true;
   list_damaged_ = false;
   if (current_.empty()) Select(name);
@@ -342,8 +353,10 @@ bool ProfileStore::Rename(std::string_view name, std::string_view new_name) {
   const bool is_current = profile.name == current_;
   profile.name = AsStored(new_name);
   profile.numbered_name = false;
+  profile.named_here = true;
   if (is_current) current_ = profile.name;
   list_changed_ = true;
+  ReadListsAgain();
   // Where the list cannot be written the name lasts in memory, as a new profile's does, and the failure is told as
   // that of any save: the name is not taken for all that.
   CountSave([&] { return WriteList(profiles_, current_); });
@@ -409,9 +422,12 @@ bool ProfileStore::Delete(std::string_view name) {
 bool ProfileStore::LeaveListToCopy() {
   // Nothing that is done in a shared folder lasts.
   if (files_.IsShared()) return true;
-  Value damaged;
-  const std::optional<Value> list = ReadList(LIST_FILE, damaged);
-  const std::optional<Value> copy = ReadList(LIST_COPY, damaged);
+  // One that still waits was read again as the delete began: read now, its wait would end untaken in.
+  const auto read = [this](const char* file) {
+    Value damaged;
+    return files_.WaitsToBeRead(file) ? std::nullopt : ReadList(file, damaged);
+  };
+  const std::optional<Value> list = read(LIST_FILE), copy = read(LIST_COPY);
   // Without a sound list, or with one that its copy does not hold, the next launch mends the list from the files.
   if (!list || (copy && *copy != *list)) return true;
   return files_.Rename(LIST_FILE, LIST_COPY);
@@ -490,6 +506,7 @@ std::optional<Value> ProfileStore::PeekCurrent() const {
 }
 
 bool ProfileStore::Save(const Value& state) {
+  ReadListsAgain();
   const Profile* profile = Find(current_);
   if (!profile) return false;
   // A profile's first save lists it before its file is written: stopped in between, it leaves a name without a file,
@@ -537,8 +554,8 @@ bool ProfileStore::IsTaken(std::string_view name, const Profile* renamed) const 
   });
 }
 
-// The numbers that no file of the folder may be told apart for: none where it can be listed, as its listing tells of
-// every file and no name is looked up.
+// The numbers that the files of the folder name, as its listing tells of them: a profile's own file, one set aside
+// and the mark of a delete. Nothing where the folder cannot be listed: each number is then looked up by its names.
 std::optional<std::set<int>> ProfileStore::NumbersListed() const {
   const std::optional<std::vector<std::string>> names = files_.Names();
   if (!names) return std::nullopt;
@@ -570,38 +587,40 @@ Found ProfileStore::NumberInUse(int number, const std::optional<std::set<int>>& 
   return in_use;
 }
 
-// While a list cannot be read, it may name a number that nothing else tells of: a profile whose file a delete took
-// before the list could be saved, or one that was listed before its file was written. A new profile then takes a
-// number above every one that the game has seen, which neither list can name but where both lists were written
-// together since; with both unread, no number can be vouched for, and the new profile is turned away.
+// A number once given is never given again: a file or list that could not be read, or a copy of the list that could
+// not be written, may still name it, and would give its name to another player's game. A new profile takes a number
+// above the mark of the highest one ever given, which every file written carries, and above every number that
+// anything read names; with both lists unread, no number can be vouched for, and the new profile is turned away.
 std::optional<int> ProfileStore::FreeNumber() {
   ReadListsAgain();
+  const std::optional<std::set<int>> listed = NumbersListed();
   // Nothing is written in a folder that this game does not own: there it is enough that no file of that number is
   // read for the new profile (Add).
-  if (IsShared()) return LowestFreeNumber(0);
+  if (IsShared()) return LowestFreeNumber(0, listed);
   if (files_.WaitsToBeRead(LIST_FILE) && files_.WaitsToBeRead(LIST_COPY)) return std::nullopt;
-  if (!AListWaits()) return LowestFreeNumber(0);
-  int highest = 0;
+  int highest = files_.HighestNumber();
   for (const std::vector<Profile>* profiles : {&profiles_, &unoffered_}) {
     for (const Profile& profile : *profiles) highest = std::max(highest, profile.number);
   }
   for (const std::set<int>* numbers : {&named_, &deleted_}) {
     if (!numbers->empty()) highest = std::max(highest, *numbers->rbegin());
   }
-  return LowestFreeNumber(highest);
+  if (listed && !listed->empty()) highest = std::max(highest, *listed->rbegin());
+  return LowestFreeNumber(highest, listed);
 }
 
 // Each number in doubt is one whose files the disk could neither look up nor open. So many in a row is no folder full
 // of profiles but a disk that has stopped answering, where no number can be vouched for.
-std::optional<int> ProfileStore::LowestFreeNumber(int above) const {
+std::optional<int> ProfileStore::LowestFreeNumber(int above, const std::optional<std::set<int>>& listed) const {
   constexpr int MOST_IN_DOUBT = 32;
-  const std::optional<std::set<int>> listed = NumbersListed();
   int in_doubt = 0;
-  for (int number = above + 1;; ++number) {
-    const Found in_use = NumberInUse(number, listed);
+  // A number that a file names by hand may leave none above it.
+  for (int number = std::max(above, 0); number < std::numeric_limits<int>::max();) {
+    const Found in_use = NumberInUse(++number, listed);
     if (in_use == Found::Gone || (in_use == Found::Unknown && IsShared())) return number;
     if (in_use == Found::Unknown && ++in_doubt == MOST_IN_DOUBT) return std::nullopt;
   }
+  return std::nullopt;
 }
 
 Value ProfileStore::ListOf(const std::vector<Profile>& profiles, const std::string& current) {
@@ -615,7 +634,6 @@ Value ProfileStore::ListOf(const std::vector<Profile>& profiles, const std::stri
 }
 
 bool ProfileStore::WriteList(const std::vector<Profile>& profiles, const std::string& current, bool* listed) {
-  ReadListsAgain();
   // Each one kept unoffered keeps its place, after the profile that the list gave before it.
   std::vector<Profile> all = profiles;
   for (const Profile& kept : unoffered_) {

@@ -100,7 +100,8 @@ class ProfileStore {
     std::string name;
     int number;  // names its file
     bool numbered_name = false;
-    int after = 0;  // of one kept unoffered: the number of the profile that the list gave before it, or 0
+    int after = 0;            // of one kept unoffered: the number of the profile that the list gave before it, or 0
+    bool named_here = false;  // this run gave it its name, as it made or renamed it
   };
   // What a delete did: made, stopped by what could not be read, or failed otherwise.
   enum class Change { Made, Stopped, Failed };
@@ -116,18 +117,20 @@ class ProfileStore {
   std::optional<Value> ReadList(const std::string& file, Value& damaged);
   bool AListWaits() const;
   void ReadListsAgain();
-  void TakeIn(const Value& list);
+  // `is_list`: the list itself, not its copy.
+  void TakeIn(const Value& list, bool is_list);
   void Relist(std::initializer_list<const Value*> lists, const std::set<int>& on_disk);
   const Profile* Find(std::string_view name) const;
   bool IsFreeName(std::string_view name, const Profile* renamed) const;
   bool IsTaken(std::string_view name, const Profile* renamed) const;
   std::optional<int> FreeNumber();
-  std::optional<int> LowestFreeNumber(int above) const;
+  std::optional<int> LowestFreeNumber(int above, const std::optional<std::set<int>>& listed) const;
   std::optional<std::set<int>> NumbersListed() const;
   Found NumberInUse(int number, const std::optional<std::set<int>>& listed) const;
   static Value ListOf(const std::vector<Profile>& profiles, const std::string& current);
   // The list, then its copy, with the profiles kept unoffered: false where either could not be written. `listed` is
-  // set where either was.
+  // set where either was. It reads nothing: a caller reads the lists again first (ReadListsAgain), before it takes
+  // what to write from the profiles.
   bool WriteList(const std::vector<Profile>& profiles, const std::string& current, bool* listed = nullptr);
   // Runs `save` and counts what it did: whether it saved, and whether it changed a file.
   bool CountSave(const std::function<bool()>& save);

@@ -1,5 +1,6 @@
 #include "platform/user_files.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/format.h"
@@ -40,7 +41,8 @@ std::string SetAsideFrom(const std::string& aside) {
   return number > 0 && AsideName(name, number) == aside ? name : "";
 }
 
-Value ReadDocument(const Folder& folder, const std::string& name) {
+// A document read whole raises `highest_number` to the one that it carries.
+Value ReadDocument(const Folder& folder, const std::string& name, int& highest_number) {
   const std::string path = folder.Path(name);
   ReadProblem problem;
   const auto text = folder.Read(name, UserFiles::MAX_FILE_SIZE, problem);
@@ -49,6 +51,7 @@ Value ReadDocument(const Folder& folder, const std::string& name) {
   if (!text) throw LoadError(path, Cat("cannot be read: ", problem.what));
   Value document = ParseJson(*text, path);
   if (document["version"] != VERSION) throw LoadError(path, "unknown version");
+  highest_number = std::max(highest_number, document["highest_number"].AsInt().value_or(0));
   // Taken out rather than copied: the content is most of the file.
   for (auto& [key, field] : document.TakeFields()) {
     if (key == "content") return std::move(field);
@@ -84,6 +87,8 @@ Found UserFiles::Look(const std::string& name) const {
 }
 
 std::optional<std::vector<std::string>> UserFiles::List() const {
+  // Each listing tells afresh: one that the disk failed is no answer for the next.
+  listing_unread_ = false;
   std::optional<std::vector<std::string>> names = folder_.Names(&listing_unread_);
   if (!names && !std::exchange(listing_logged_, true)) {
     log_.Error("cannot list ", folder_.Path(),
@@ -115,7 +120,7 @@ std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_so
     return std::nullopt;
   }
   try {
-    Value content = OnDisk(name) ? ReadDocument(folder_, name) : memory_.at(name);
+    Value content = OnDisk(name) ? ReadDocument(folder_, name, highest_number_) : memory_.at(name);
     unread_.erase(name);
     if (!is_sound(content)) throw LoadError(Path(name), "unexpected content");
     still_to_set_aside_.erase(name);
@@ -140,7 +145,8 @@ std::optional<Value> UserFiles::Peek(const std::string& name) const {
   if (Look(name) == Found::Gone) return std::nullopt;
   if (!OnDisk(name)) return memory_.at(name);
   try {
-    return ReadDocument(folder_, name);
+    int highest_number = 0;  // a look changes nothing
+    return ReadDocument(folder_, name, highest_number);
   } catch (const NotThere&) {
     return std::nullopt;
   }
@@ -153,8 +159,11 @@ bool UserFiles::Write(const std::string& name, const Value& content) {
     ++changes_;
     return true;
   }
-  const Value version = VERSION;
-  const auto document = [&](JsonStyle style) { return ToJson({{"version", &version}, {"content", &content}}, style); };
+  const Value version = VERSION, highest_number = highest_number_;
+  const auto document = [&](JsonStyle style) {
+    if (highest_number_ == 0) return ToJson({{"version", &version}, {"content", &content}}, style);
+    return ToJson({{"version", &version}, {"highest_number", &highest_number}, {"content", &content}}, style);
+  };
   // A file too large to be read back would be set aside at the next launch. Where the indented form is too large the
   // compact one may do, and where that is too large as well the file that was saved last stays.
   std::string text = document(JsonStyle::Indented);
@@ -231,9 +240,11 @@ bool UserFiles::SetAside(const std::string& name, std::string_view reason) {
 // disk failed is taken again at the next question, as it may read by then.
 Found UserFiles::WasSetAside(const std::string& name) const {
   if (!OnDisk(name)) return Found::Gone;
-  if (!set_aside_ && listing_unread_) set_aside_listed_ = false;
+  if (set_aside_unread_) set_aside_listed_ = false;
   if (!std::exchange(set_aside_listed_, true)) {
-    if (const std::optional<std::vector<std::string>> names = List()) {
+    const std::optional<std::vector<std::string>> names = List();
+    set_aside_unread_ = !names && listing_unread_;
+    if (names) {
       set_aside_.emplace();
       for (const std::string& file : *names) {
         if (std::string from = SetAsideFrom(file); !from.empty()) set_aside_->insert(std::move(from));
@@ -243,7 +254,7 @@ Found UserFiles::WasSetAside(const std::string& name) const {
   if (set_aside_) return set_aside_->contains(name) ? Found::There : Found::Gone;
   // The game sets a file aside under the first number that is free.
   const Found first = Look(AsideName(name, 1));
-  return first == Found::Gone && listing_unread_ ? Found::Unknown : first;
+  return first == Found::Gone && set_aside_unread_ ? Found::Unknown : first;
 }
 
 // Once for each file, until it reads whole. A folder that cannot be read at all is told of as such.

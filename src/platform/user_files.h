@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -67,8 +68,12 @@ class UserFiles {
   // Whether the file waits to be read whole before anything is written in its place: it could not be read, or this
   // user may not read it, and no Read since has read it. A Read that reads it whole ends the wait.
   bool WaitsToBeRead(const std::string& name) const { return unread_.contains(name); }
-  // Whether the disk failed to list the folder since the game started: what it holds is not known for sure.
+  // Whether the disk failed the last listing of the folder: what it holds is not known for sure until one reads.
   bool CouldNotList() const { return listing_unread_; }
+  // The highest number that the game has given out in this folder: every file written carries it, and every one read
+  // whole raises it to the one that it carries, so that it only grows. 0 where none is known.
+  int HighestNumber() const { return highest_number_; }
+  void RaiseHighestNumber(int number) { highest_number_ = std::max(highest_number_, number); }
   // How many changes were turned away so far, as they would have taken the place of a file that could not be read.
   std::size_t Refusals() const { return refusals_; }
   // The content as the file holds it now, changing nothing: empty for a missing file, LoadError for a bad one.
@@ -117,7 +122,9 @@ class UserFiles {
   // cannot be listed.
   mutable std::optional<std::set<std::string>> set_aside_;
   mutable bool set_aside_listed_ = false;
-  mutable bool listing_unread_ = false;
+  mutable bool set_aside_unread_ = false;  // the disk failed that listing: it is taken again at the next question
+  mutable bool listing_unread_ = false;    // of the last listing
+  int highest_number_ = 0;
   std::map<std::string, bool> unread_;        // not to be written over until read whole (see Read): not allowed?
   mutable std::set<std::string> unanswered_;  // the names whose look-up failed, logged
   mutable bool listing_logged_ = false;
