@@ -1245,6 +1245,127 @@ TEST_F(FourPlayers, AFolderThatTheDiskCannotListCostsNoPlayer) {
   EXPECT_EQ(Offered(store), (Offers{{"Ann", 11}, {"Bob", 0}, {"Cy", 3}, {"Fay", 4}}));
 }
 
+// Fay, the highest number, is deleted while the copy of the list cannot be written, so that the copy still names her.
+// At the next launch the copy cannot be read, and Bea is made; at the one after, the list fails its first read, and
+// the copy is all that names the players. Bea takes no number that the copy gives Fay, so neither launch offers Bea's
+// game as Fay's, and Bea keeps her name once the list reads again.
+TEST_F(FourPlayers, ANumberOnceGivenIsNeverGivenAgain) {
+  ASSERT_GE(FailEveryOpeningOf({folder.Path("profiles-copy.json.draft")},
+                               [&] {
+                                 ProfileStore store = Launch();
+                                 EXPECT_TRUE(store.Delete("Fay"));
+                                 EXPECT_TRUE(store.Failures().TakeNotice());
+                               }),
+            1)
+      << "this system lets no process make another's calls fail";
+  ASSERT_GE(FailEveryOpeningOf({folder.Path("profiles-copy.json")},
+                               [&] {
+                                 ProfileStore store = Launch();
+                                 EXPECT_TRUE(store.Add("Bea") && store.Select("Bea"));
+                                 // Her file is written, and the list, but not the copy that cannot be read.
+                                 EXPECT_FALSE(store.Save(State(7)));
+                               }),
+            1);
+  const Offers after{{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"Bea", 7}};
+  ASSERT_EQ(FailEveryOpeningOf(
+                {folder.Path("profiles.json")},
+                [&] {
+                  ProfileStore store = Launch();
+                  EXPECT_THAT(store.List(), testing::Not(testing::Contains("Fay")));
+                  const std::optional<Value> current = store.Load();
+                  EXPECT_TRUE(current && store.Save(*current));
+                  EXPECT_EQ(Offered(store), after);
+                },
+                false, 1),
+            1);
+  ProfileStore store = Launch();
+  EXPECT_FALSE(store.TakeNoticeOfLostNames());
+  EXPECT_EQ(Offered(store), after);
+}
+
+// Ann was renamed while the copy of the list could not be written. At the next launch the list fails its first read,
+// and the copy's name for her is offered; once the list reads again it gives hers back, but a name that this run gave
+// stays.
+TEST_F(FourPlayers, AListThatReadsAgainGivesBackTheNamesThatThisRunDidNotChange) {
+  ASSERT_GE(FailEveryOpeningOf({folder.Path("profiles-copy.json.draft")},
+                               [&] { EXPECT_TRUE(Launch().Rename("Ann", "Ana")); }),
+            1)
+      << "this system lets no process make another's calls fail";
+  ASSERT_EQ(FailEveryOpeningOf(
+                {folder.Path("profiles.json")},
+                [&] {
+                  ProfileStore store = Launch();
+                  EXPECT_THAT(store.List(), ElementsAre("Ann", "Bob", "Cy", "Fay"));
+                  EXPECT_TRUE(store.Rename("Bob", "Bo"));
+                  EXPECT_THAT(store.List(), ElementsAre("Ana", "Bo", "Cy", "Fay"));
+                },
+                false, 1),
+            1);
+  ProfileStore store = Launch();
+  EXPECT_EQ(Offered(store), (Offers{{"Ana", 1}, {"Bo", 2}, {"Cy", 3}, {"Fay", 4}}));
+}
+
+// A player that the lists name but whose file the disk fails to tell of is kept, not offered: her name is hers still,
+// in any case, and a new player takes another.
+TEST_F(FourPlayers, ANewPlayerTakesNotTheNameOfOneKeptUnoffered) {
+  ASSERT_GE(FailEveryOpeningOf(
+                {folder.Path("profile-2.json")},
+                [&] {
+                  const RestrictedFolder unlisted(folder.Path(), S_IWUSR | S_IXUSR);
+                  ProfileStore store = Launch();
+                  EXPECT_THAT(store.List(), ElementsAre("Ann", "Cy", "Fay"));
+                  EXPECT_FALSE(store.Add("bob"));
+                  Create(store, "Eve", 5);
+                  if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
+                },
+                true),
+            2)
+      << "this system lets no process make another's calls fail";
+  ProfileStore store = Launch();
+  EXPECT_EQ(Offered(store), (Offers{{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"Fay", 4}, {"Eve", 5}}));
+}
+
+// A listing of the folder that the disk fails once, at the launch or as a player is made, in a folder that may be
+// listed or only written: a first launch is still one, and the new player is taken and saved.
+TEST_F(SavedFiles, AListingThatFailsOnceRefusesNothing) {
+  const std::string listed = std::filesystem::canonical(folder.Path());
+  const auto is_listing = [&](pid_t child, const __ptrace_syscall_info& call) {
+    if (call.entry.nr == SYS_getdents64) return kill_points::WorksIn(child, listed, call);
+    return call.entry.nr == SYS_openat && kill_points::Reaches(child, static_cast<int>(call.entry.args[0]), listed) &&
+           kill_points::OpenedPath(child, call) == listed;
+  };
+  for (const bool first_launch : {true, false}) {
+    if (!first_launch) LaunchWithAnnAndBob();
+    std::map<std::string, std::string> before;
+    for (const std::string& name : folder.Files()) before[name] = folder.Read(name).value();
+    for (const bool unlisted : {false, true}) {
+      SCOPED_TRACE(
+          Cat(first_launch ? "a first launch" : "Ann and Bob", unlisted ? ", in a folder that cannot be listed" : ""));
+      const int points = FailAtEachCall(
+          is_listing,
+          [&] {
+            std::optional<RestrictedFolder> restricted;
+            if (unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
+            ProfileStore store = Launch();
+            EXPECT_FALSE(store.ReadNone());
+            EXPECT_EQ(store.Use(), FolderUse::Own);
+            Create(store, "Zed", 3);
+            EXPECT_FALSE(store.Failures().OwesNotice());
+            if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
+          },
+          [&](int point) {
+            SCOPED_TRACE(Cat("the listing that fails: ", point));
+            EXPECT_TRUE(Launch().Select("Zed"));
+            for (const std::string& name : folder.Files()) {
+              if (!before.contains(name)) std::filesystem::remove(folder.Path(name));
+            }
+            for (const auto& [name, content] : before) folder.Write(name, content);
+          });
+      ASSERT_GE(points, 1) << "this system lets no process make another's calls fail";
+    }
+  }
+}
+
 // A name that the game would refuse from a player is no name in a list that is mended: the other one's is taken, else
 // a numbered one, and only a name that the game would take is saved in either file. A list that nothing gainsays keeps
 // what an older game saved in it.
