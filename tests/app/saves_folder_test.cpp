@@ -766,6 +766,51 @@ TEST_F(SavesFolder, TwoGamesThatFailTheirLocksNeverBothWrite) {
   }
 }
 
+// A first launch on a disk that fails to list the folder once, as the game starts or as the first player is made, in
+// a folder that may be listed and in one that may not: the game asks for the first name, which offers no way out,
+// takes it and saves it.
+TEST(FirstLaunch, AListingThatFailsOnceStillTakesTheFirstName) {
+  const TempFolder folder;
+  const std::string listed = fs::canonical(folder.Path());
+  for (const bool unlisted : {false, true}) {
+    SCOPED_TRACE(unlisted ? "in a folder that cannot be listed" : "in a folder that can be listed");
+    const int points = FailAtEachCall(
+        [&](pid_t child, const __ptrace_syscall_info& call) {
+          if (call.entry.nr == SYS_getdents64) return kill_points::WorksIn(child, listed, call);
+          return call.entry.nr == SYS_openat &&
+                 kill_points::Reaches(child, static_cast<int>(call.entry.args[0]), listed) &&
+                 kill_points::OpenedPath(child, call) == listed;
+        },
+        [&] {
+          std::optional<RestrictedFolder> restricted;
+          if (unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
+          try {
+            TestGame game{{.profiles_folder = folder.Path()}};
+            game.Play(Cat(TO_THE_MENU, R"(
+              expect shown wnd_dialog_addprofile
+              expect not shown dialog_addprofile_button_right
+              repeat 6 click wnd_dialog_addprofile_backspace
+              type Zed
+              click dialog_addprofile_button_center
+              settle
+              expect not shown txt_dialog_common
+              expect not shown wnd_dialog_addprofile
+              expect pressable menu_but_play)"));
+          } catch (const std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+          }
+          if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
+        },
+        [&](int point) {
+          const Log silent;
+          EXPECT_THAT(ProfileStore(folder.Path(), silent).List(), testing::ElementsAre("Zed"))
+              << "failing at " << point;
+          for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+        });
+    ASSERT_GE(points, 1) << "this system lets no process make another's calls fail";
+  }
+}
+
 // The game that holds the folder may not have mended its list yet when a second game reads it, which finds a file that
 // no list names: the second says only that the folder is in use, also to a player who plays on.
 TEST_F(SavesFolder, ASecondGameSaysOnlyThatTheFolderIsInUse) {
