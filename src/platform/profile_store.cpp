@@ -63,6 +63,11 @@ std::string AsStored(std::string_view name) { return Utf8Encode(Utf8Decode(name)
 ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files_(std::move(folder), log, use) {
   files_.CountUnreadIn(failures_);
   ReadProfiles();
+  // A folder saved before the mark of the highest number was kept has it in the numbers of its profiles. A number
+  // that only a list names, as a digit flipped in it may, is given to no one, but is no mark to save.
+  for (const std::vector<Profile>* profiles : {&profiles_, &unoffered_}) {
+    for (const Profile& profile : *profiles) files_.RaiseHighestNumber(profile.number);
+  }
   list_changed_ = false;
   // Nothing that would offer a profile could be read: this is no first launch, and a profile made now could take the
   // place of one that could not be read. The folder is used as one that cannot be read, which the player is told of
@@ -92,9 +97,6 @@ void ProfileStore::ReadProfiles() {
     }
   }
   const FilesFound found = FindFiles();
-  // A folder written before the mark of the highest number was kept has it in the numbers that it names.
-  if (!named_.empty()) files_.RaiseHighestNumber(*named_.rbegin());
-  if (!found.on_disk.empty()) files_.RaiseHighestNumber(*found.on_disk.rbegin());
   KeepUnoffered({&list_entries, &copy_entries}, found);
   // A list that the disk could not read may name every profile that the other one lacks: no name is lost, as it is
   // read again before anything is written in its place.
@@ -198,7 +200,6 @@ void ProfileStore::TakeIn(const Value& list, bool is_list) {
     if (!IsSoundEntry(entry)) continue;
     const int number = entry["number"].AsInt().value(), after = std::exchange(previous, number);
     named_.insert(number);
-    files_.RaiseHighestNumber(number);
     if (deleted_.contains(number) || std::ranges::count(unoffered_, number, &Profile::number) > 0) continue;
     const std::string name = AsStored(entry["name"].ToString());
     const bool numbered = entry["numbered_name"].AsBool().value_or(false);
@@ -404,6 +405,7 @@ bool ProfileStore::Delete(std::string_view name) {
     return false;
   }
   deleted_.insert(doomed.number);
+  files_.RaiseHighestNumber(doomed.number);
   list_changed_ = true;
   CountSave([&] { return WriteList(rest, current); });
   // Counted after the list: a list that is written ends a run of failures that the player was told of, and would end
