@@ -774,8 +774,12 @@ TEST(FirstLaunch, AListingThatFailsOnceStillTakesTheFirstName) {
   const std::string listed = fs::canonical(folder.Path());
   for (const bool unlisted : {false, true}) {
     SCOPED_TRACE(unlisted ? "in a folder that cannot be listed" : "in a folder that can be listed");
+    // The folder's lock opens it too, before it locks anything: that opening is the lock's to fail.
+    pid_t locked = -1;
     const int points = FailAtEachCall(
         [&](pid_t child, const __ptrace_syscall_info& call) {
+          if (call.entry.nr == SYS_flock) locked = child;
+          if (locked != child) return false;
           if (call.entry.nr == SYS_getdents64) return kill_points::WorksIn(child, listed, call);
           return call.entry.nr == SYS_openat &&
                  kill_points::Reaches(child, static_cast<int>(call.entry.args[0]), listed) &&
