@@ -8,6 +8,17 @@ source tests/window/desktop.bash
 widths=${3:-}
 only=${4:-}
 
+# The game is stopped while the replay gives it a press, and goes on only once the replay has to wait for it: what
+# the replay reads of the game meanwhile is what it was before the press, as on a machine too busy to run the game at
+# once. A replay that went on then would give the next press into what the first one set going.
+stopped=false
+stop_game() { kill -STOP "$pid" && stopped=true; }
+go_on() { ! $stopped || kill -CONT "$pid"; stopped=false; }
+eval "desktop_$(declare -f await)"
+await() { "$@" || { go_on && desktop_await "$@"; }; }
+eval "desktop_$(declare -f close_window)"
+close_window() { go_on && desktop_close_window; }
+
 # in_folder FOLDER SETUP [RECORDED]: plays the setup lines without a window, from a folder that holds only the
 # settings, then records the rest. The window's profile is made by the same setup, closed as the rehearsal's restart
 # closes it, and so starts out the same.
@@ -112,6 +123,7 @@ replay() {
         await ready "$x" "$y" "$object"
         shot "$visit-$width-$((++presses))-$object"
         told=$(told press)
+        stop_game
         xdotool mousedown 1
         await took press "$told" "(press $presses of the rehearsal, at $x $y on $object)"
         taken=$(grep '^The press at' "$log" | tail -n 1)
@@ -194,6 +206,16 @@ visit drop $'story won\nstart menu game\nlaunch\n'"$to_the_extras_room"$'\nwalk 
 restart
 click grm_xiaosstudy_hall
 walk levelext/rm_hall_4 until see_importantdata
+PLAY
+
+# The switchboard locks its switches while one turns: one switch pressed twice in a row turns back, and the board is
+# then solved as if it had not been pressed.
+visit switchboard $'mode advanced\nstart level1\ncall cmn.GotoRoom(\'mg_switchboardroom\')\nsettle' <<'PLAY'
+restart
+click obj_switchboardroom_button_1_1
+click obj_switchboardroom_button_1_1
+walk level1/mg_switchboardroom
+restart
 PLAY
 
 # The bonus chapter from the extras room of a player who has won the story.
