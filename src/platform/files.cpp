@@ -86,15 +86,21 @@ void Failed(ReadProblem& problem, int error) {
   problem = {std::generic_category().message(error), !missing, error == EACCES || error == EPERM, missing};
 }
 
-// Only what is known of the file itself makes it one not to read: a link, what its status tells as no regular file,
-// a size beyond the limit.
+// Only what is known of the file itself makes it one not to read: a link, what its status tells as no regular file
+// (also where it cannot be opened), a size beyond the limit.
 std::optional<std::string> ReadOwn(int at, const std::string& name, std::size_t max_size, ReadProblem& problem) {
   const Descriptor file(at, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
   if (!file.IsOpen()) {
-    if (errno == ELOOP) {
+    const int error = errno;
+    struct stat status {};
+    if (error == ELOOP) {
       problem = {"it is a symbolic link"};
+    } else if (error != ENOENT && fstatat(at, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+               !S_ISREG(status.st_mode)) {
+      // A socket, or a device that no driver serves, cannot be opened at all, and never will be: it is no save.
+      problem = {"it is not a regular file"};
     } else {
-      Failed(problem, errno);
+      Failed(problem, error);
     }
     return std::nullopt;
   }

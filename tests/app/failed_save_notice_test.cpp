@@ -136,6 +136,26 @@ TEST_F(FailedSaveNotice, TellsOfAFileThatCannotBeReadApartFromASaveThatFails) {
   ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
 }
 
+// The saved games and the options, neither of which can be read at the launch, are told of one after the other, the
+// saved games first, each in its own words, and then nothing more.
+TEST_F(FailedSaveNotice, TellsOfSavedGamesAndOptionsThatCannotBeReadInTurn) {
+  const int failed = FailEveryOpeningOf({folder.Path("settings.json"), folder.Path("profile-1.json")}, [&] {
+    TestGame game{{.profiles_folder = folder.Path()}};
+    game.Play(R"(launch
+                 until room rm_menu
+                 settle
+                 expect prop txt_dialog_common text str_dialog_common_cannotread
+                 click dialog_common_button_center
+                 settle
+                 expect prop txt_dialog_common text str_dialog_common_cannotreadoptions
+                 click dialog_common_button_center
+                 settle
+                 wait 1
+                 expect not shown txt_dialog_common)");
+  });
+  ASSERT_GE(failed, 2) << "this system lets no process make another's calls fail";
+}
+
 // The player's file, whose every look at what it is the system refuses (as a security module that denies it may), is
 // no damaged file: it is told as one that this user may not read, nothing is set aside or saved in its place however
 // far the player plays on, and the next launch, which reads it, goes on from where it was saved.

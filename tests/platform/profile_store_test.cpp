@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1984,6 +1987,18 @@ TEST_F(SavedFiles, WhatIsNoPlainSaveIsSetAsideUnread) {
       {"a link to an endless device", link_to("/dev/zero")},
       {"a link to a good save", link_to("profile-1.json")},
       {"a named pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+      // These two cannot even be opened, and say so with the same error every time.
+      {"a socket",
+       [](const std::string& path) {
+         sockaddr_un address{.sun_family = AF_UNIX};
+         ASSERT_LT(path.size(), sizeof address.sun_path);
+         path.copy(address.sun_path, path.size());
+         const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+         ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+         close(server);
+       }},
+      {"a device that no driver serves",
+       [](const std::string& path) { ASSERT_EQ(mknod(path.c_str(), S_IFCHR | 0600, makedev(240, 0)), 0) << path; }},
       {"a huge file",
        [](const std::string& path) {
          std::ofstream{path} << R"({"version": 1, "content": {"pages": [)";
