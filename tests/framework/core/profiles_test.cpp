@@ -557,6 +557,23 @@ TEST_F(ProfilesTest, ADeleteNotMadeKeepsTheSelectionAndTheGame) {
   }
 }
 
+// A window asked for again while it is up, as a message is in its own place, closes as any other: the notice of a save
+// that fails after it still finds the player free.
+TEST_F(ProfilesTest, AWindowAskedForAgainWhileUpHoldsNoNoticeBack) {
+  OpenMenuWith({"Ann"});
+  StartStory();
+  game.Act([this] {
+    for (int asked = 0; asked < 2; ++asked) world().dialogs.ShowMessage("emptyfield");
+  });
+  game.Play("click dialog_common_button_center\n settle\n wait 1\n expect not shown txt_dialog_common");
+  const ReadOnlyFolder read_only(game.options.profiles_folder);
+  game.Act([this] {
+    state().gamemode = GameMode::Hardcore;
+    world().profiles.Save();
+  });
+  game.Play("wait 1\n expect prop txt_dialog_common text str_dialog_common_cannotsave");
+}
+
 // The player chosen last was named by an older game with a name that this one refuses: a mend of the list offers that
 // profile under its number, and it stays the current one, so that the next game goes on in it and nobody else's.
 TEST_F(ProfilesTest, APlayerNamedAsThisGameWouldNotStaysCurrentThroughAMend) {
