@@ -529,6 +529,35 @@ TEST_F(ProfilesTest, AGameThatCannotBeSavedIsNotLoadedOverUnasked) {
   EXPECT_EQ(platform().profiles.Current().name, "Ann");
 }
 
+// A player added while the game in play waits to be saved, once the disk takes changes again: that game is saved
+// before the new player's takes its place.
+TEST_F(ProfilesTest, AddingAPlayerSavesTheGameThatWaitsFirst) {
+  OpenMenuWith({"Ann"});
+  {
+    const ReadOnlyFolder read_only(game.options.profiles_folder);
+    game.Act([this] {
+      state().gamemode = GameMode::Hardcore;
+      world().profiles.Save();
+    });
+    game.Play(R"(settle
+                 expect prop txt_dialog_common text str_dialog_common_cannotsave
+                 click dialog_common_button_center
+                 settle)");
+  }
+  game.Play(R"(click btn_profile
+               click dialog_profile_button_center
+               click wnd_dialog_addprofile_b
+               click dialog_addprofile_button_left
+               settle
+               expect not shown txt_dialog_common
+               expect saved gamemode 0
+               click txt_dialog_profile_names_1
+               click dialog_profile_button_left
+               settle
+               expect saved gamemode 2)");
+  EXPECT_EQ(platform().profiles.Current().name, "Ann");
+}
+
 // A delete that the disk does not take leaves the player selected, for the second try that the notice invites, and
 // the game in play as it was, unsaved as it is.
 TEST_F(ProfilesTest, ADeleteNotMadeKeepsTheSelectionAndTheGame) {
