@@ -119,8 +119,10 @@ bool Profiles::IsWaitingOnPlayer() const {
   const auto* tutorial = world.interface.Find<TutorialBox>();
   // An item in hand is drawn above every window, and would follow the pointer over the notice.
   const auto* bar = world.interface.Find<InventoryBar>();
-  return after_start && !world.room.IsSwitching() && !world.room.GetCurrent().empty() &&
-         world.interface.GetIntShown().empty() && windows && windows->IsEmpty() && !world.game_widgets.IsLocked() &&
+  // The window stack is judged by its windows: a window asked for again while it is up leaves one more entry of the
+  // stack among the overlays than its close takes out.
+  return after_start && !world.room.IsSwitching() && !world.room.GetCurrent().empty() && windows &&
+         windows->IsEmpty() && !world.interface.ShowsOtherThan(windows->Name()) && !world.game_widgets.IsLocked() &&
          !(video && video->GetDialogVideoActive()) && !world.conversations.IsRunning() &&
          !(task && task->GetState() != DialogTask::State::Closed) && !(tutorial && tutorial->IsActive()) &&
          !(bar && !bar->ItemInHand().empty());

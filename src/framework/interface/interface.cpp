@@ -176,6 +176,10 @@ void Interface::RemoveIntFromList(std::string_view name) {
 
 std::string Interface::GetIntShown() const { return shown_overlays_.empty() ? "" : shown_overlays_.back(); }
 
+bool Interface::ShowsOtherThan(std::string_view name) const {
+  return std::ranges::any_of(shown_overlays_, [name](const std::string& shown) { return shown != name; });
+}
+
 std::string Interface::HideInt() {
   const std::string name = GetIntShown();
   const auto shown = std::ranges::find_if(widgets_, [&](const auto& entry) { return entry.second->Name() == name; });

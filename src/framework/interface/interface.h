@@ -73,6 +73,8 @@ class Interface : public Module {
   // Takes out the topmost entry of that name, wherever it stands.
   void RemoveIntFromList(std::string_view name);
   std::string GetIntShown() const;
+  // Whether an overlay other than that widget is shown.
+  bool ShowsOtherThan(std::string_view name) const;
   std::string HideInt();
 
  private:

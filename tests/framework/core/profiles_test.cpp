@@ -529,6 +529,35 @@ TEST_F(ProfilesTest, AGameThatCannotBeSavedIsNotLoadedOverUnasked) {
   EXPECT_EQ(platform().profiles.Current().name, "Ann");
 }
 
+// A player added while the game in play waits to be saved, once the disk takes changes again: that game is saved
+// before the new player's takes its place.
+TEST_F(ProfilesTest, AddingAPlayerSavesTheGameThatWaitsFirst) {
+  OpenMenuWith({"Ann"});
+  {
+    const ReadOnlyFolder read_only(game.options.profiles_folder);
+    game.Act([this] {
+      state().gamemode = GameMode::Hardcore;
+      world().profiles.Save();
+    });
+    game.Play(R"(settle
+                 expect prop txt_dialog_common text str_dialog_common_cannotsave
+                 click dialog_common_button_center
+                 settle)");
+  }
+  game.Play(R"(click btn_profile
+               click dialog_profile_button_center
+               click wnd_dialog_addprofile_b
+               click dialog_addprofile_button_left
+               settle
+               expect not shown txt_dialog_common
+               expect saved gamemode 0
+               click txt_dialog_profile_names_1
+               click dialog_profile_button_left
+               settle
+               expect saved gamemode 2)");
+  EXPECT_EQ(platform().profiles.Current().name, "Ann");
+}
+
 // A delete that the disk does not take leaves the player selected, for the second try that the notice invites, and
 // the game in play as it was, unsaved as it is.
 TEST_F(ProfilesTest, ADeleteNotMadeKeepsTheSelectionAndTheGame) {
@@ -555,6 +584,23 @@ TEST_F(ProfilesTest, ADeleteNotMadeKeepsTheSelectionAndTheGame) {
     EXPECT_EQ(platform().profiles.Current().name, "Bob");
     EXPECT_EQ(state().gamemode, GameMode::Hardcore);
   }
+}
+
+// A window asked for again while it is up, as a message is in its own place, closes as any other: the notice of a save
+// that fails after it still finds the player free.
+TEST_F(ProfilesTest, AWindowAskedForAgainWhileUpHoldsNoNoticeBack) {
+  OpenMenuWith({"Ann"});
+  StartStory();
+  game.Act([this] {
+    for (int asked = 0; asked < 2; ++asked) world().dialogs.ShowMessage("emptyfield");
+  });
+  game.Play("click dialog_common_button_center\n settle\n wait 1\n expect not shown txt_dialog_common");
+  const ReadOnlyFolder read_only(game.options.profiles_folder);
+  game.Act([this] {
+    state().gamemode = GameMode::Hardcore;
+    world().profiles.Save();
+  });
+  game.Play("wait 1\n expect prop txt_dialog_common text str_dialog_common_cannotsave");
 }
 
 // The player chosen last was named by an older game with a name that this one refuses: a mend of the list offers that
