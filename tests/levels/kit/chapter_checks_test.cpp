@@ -270,6 +270,10 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        {Lighthouse()},
        "gmg_lighthouse_starchart takes no input: rm_lighthouse.use_oilcan gives it input, and it is done",
        "call cmn.SetEventDone('use_oilcan')\n click gmg_lighthouse_starchart"},
+      {"a check that the beacon can be pressed, once the step that gives it input is marked done by hand",
+       {Lighthouse()},
+       "obj_lighthouse_beacon takes no input: rm_lighthouse.win_starchart gives it input, and it is done",
+       "call cmn.SetEventDone('win_starchart')\n expect pressable obj_lighthouse_beacon"},
       {"a step that the code sets going without a walkthrough row",
        {Lighthouse()},
        "the step 'see_lamp' has no record, for it has no walkthrough row: add one to the walkthrough of "
