@@ -107,8 +107,8 @@ void ChapterLoader::Start(const ChapterEntry& entry, const std::optional<std::st
 
 // The chapters of one kind of progress keep their steps' records together, by name, so a step that two of them have
 // would be done in the one as soon as it is in the other. Making a chapter's module only stores what it is given, so
-// each is made here for its walkthrough alone. The one to rename is the one added to the game, which follows another;
-// else the later in the table.
+// each is made here for its walkthrough alone, and ended once it has told it: the menu's world keeps none of them. The
+// one to rename is the one added to the game, which follows another; else the later in the table.
 void ChapterLoader::CheckSteps() const {
   struct Owner {
     const ChapterEntry* chapter;
@@ -119,7 +119,10 @@ void ChapterLoader::CheckSteps() const {
   for (const ChapterEntry& chapter : modules.chapters) {
     if (chapter.name == MENU_CHAPTER || modules.test_chapters.contains(chapter.name)) continue;
     const ProgressType type = modules.ProgressOf(chapter.name);
-    for (const WalkthroughRow& row : chapter.make(world).Walkthrough()) {
+    const Chapter& made = chapter.make(world);
+    const std::vector<WalkthroughRow> rows = made.Walkthrough();
+    world.Drop(made);
+    for (const WalkthroughRow& row : rows) {
       const Owner& first = owners.try_emplace({type, row.step}, Owner{&chapter, row.location}).first->second;
       if (first.chapter == &chapter) continue;
       const bool first_added = first.chapter->follows && !chapter.follows;

@@ -97,6 +97,10 @@ World::World(Game& game, Platform& platform, ProfileState& profile_state)
       back_key(Add<BackKey>()) {}
 
 // Latest first: chapters and widgets may still use the services as they go.
+void World::Drop(const Module& module) {
+  std::erase_if(modules_, [&](const std::unique_ptr<Module>& it) { return it.get() == &module; });
+}
+
 World::~World() {
   while (!modules_.empty()) modules_.pop_back();
 }

@@ -75,6 +75,8 @@ class World {
     modules_.push_back(std::move(module));
     return added;
   }
+  // Ends a module before the world does: one that was made only to be asked something, and that nothing else holds.
+  void Drop(const Module& module);
 
   Game& game;
   Platform& platform;

@@ -270,6 +270,10 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        {Lighthouse()},
        "gmg_lighthouse_starchart takes no input: rm_lighthouse.use_oilcan gives it input, and it is done",
        "call cmn.SetEventDone('use_oilcan')\n click gmg_lighthouse_starchart"},
+      {"a check that the beacon can be pressed, once the step that gives it input is marked done by hand",
+       {Lighthouse()},
+       "obj_lighthouse_beacon takes no input: rm_lighthouse.win_starchart gives it input, and it is done",
+       "call cmn.SetEventDone('win_starchart')\n expect pressable obj_lighthouse_beacon"},
       {"a step that the code sets going without a walkthrough row",
        {Lighthouse()},
        "the step 'see_lamp' has no record, for it has no walkthrough row: add one to the walkthrough of "
@@ -317,6 +321,33 @@ TEST(ChapterChecks, AStepThatTwoChaptersHaveStopsTheStartBeforeItsLevel) {
   EXPECT_THAT([&] { game.Play("launch"); },
               testing::ThrowsMessage<PlayFailure>(testing::HasSubstr("both have the step 'get_toolbox_4'")));
   EXPECT_FALSE(game.Object("rm_menu"));
+}
+
+// A chapter of the lighthouse's name that counts its modules, made and alive.
+class CountedChapter : public FixtureChapter {
+ public:
+  CountedChapter(World& world, Plan plan) : FixtureChapter(world, std::move(plan)) { ++made, ++alive; }
+  ~CountedChapter() override { --alive; }
+
+  static inline int made = 0;
+  static inline int alive = 0;
+};
+
+// The step check reads each chapter's walkthrough from a module made for that alone, and the menu's world keeps none
+// of them: the menu plays on with no chapter's module in it.
+TEST(ChapterChecks, TheStepCheckLeavesNoChapterModuleInTheMenu) {
+  TestGame game;
+  game.WithoutTheChaptersAdded();
+  const FixtureChapter::Plan plan{.start_room = "rm_lighthouse", .walkthrough = {{"opn_lighthouse"}}};
+  game.chapters = {AfterTheBonusChapter({.name = "lighthouse",
+                                         .make = FactoryOf<CountedChapter>(plan),
+                                         .locations = {LocationOf<PlainLocation>("rm_lighthouse")}})};
+  game.chapters_of_the_game = true;
+  game.Play("launch\n settle\n expect room rm_menu");
+  EXPECT_EQ(CountedChapter::made, 1);
+  EXPECT_EQ(CountedChapter::alive, 0);
+  game.Play("start lighthouse\n settle\n expect room rm_lighthouse");
+  EXPECT_EQ(CountedChapter::alive, 1);
 }
 
 // The pictures of a chapter's replays are read as the menu loads, and a file of them that does not read is named as
