@@ -516,8 +516,12 @@ bool ProfileStore::Save(const Value& state) {
   // whose name was lost.
   const std::string file = StateFile(profile->number);
   bool findable = true;  // by the next launch, whatever this save wrote
+  state_written_ = false;
   const bool saved = CountSave([&] {
-    if (files_.Look(file) == Found::There) return files_.Write(file, state) && WriteList(profiles_, current_);
+    if (files_.Look(file) == Found::There) {
+      state_written_ = files_.Write(file, state);
+      return state_written_ && WriteList(profiles_, current_);
+    }
     // Where only the copy of the list was written, as the list could not be read or written, the copy names the
     // profile; where neither was, a folder that can be listed offers its file alone, under its number.
     bool listed = false;
@@ -525,6 +529,7 @@ bool ProfileStore::Save(const Value& state) {
     listed = listed || (listed_ && files_.WaitsToBeRead(LIST_FILE));
     // A file that could not be read is no new profile's, whatever its look-up found: it stays, and so does its game.
     const bool written = listed && files_.Write(file, state);
+    state_written_ = written;
     findable = written || (listed && files_.WaitsToBeRead(file));
     return written && whole;
   });

@@ -87,6 +87,9 @@ class ProfileStore {
   // Saves the state as the current profile's, and the list. False when that failed or no profile is current. A new
   // profile that the next launch would not find, as nothing could name it, is a failed save.
   bool Save(const Value& state);
+  // Whether the last Save left the current profile's file holding the state that it was given, whatever became of the
+  // lists: a Load now gives that state back.
+  bool SavedStateWritten() const { return state_written_; }
   // Of the saves above, the deletes and the renames; a game counts the settings' saves here as well.
   FailedSaves& Failures() { return failures_; }
   // For a state that loaded but makes no sense to the game: keeps its file from being overwritten.
@@ -149,6 +152,7 @@ class ProfileStore {
   bool read_none_ = false;
   bool stopped_delete_ = false;
   bool failed_delete_ = false;
+  bool state_written_ = false;      // by the last Save
   bool list_changed_ = false;       // the player changed what the lists hold since they were last written
   std::set<int> named_;             // the numbers that the list or its copy gave, at the launch or read again since
   std::set<int> deleted_;           // the numbers of the profiles deleted in this run

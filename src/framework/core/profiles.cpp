@@ -70,7 +70,9 @@ void Profiles::SaveWithSettings() {
 
 void Profiles::SaveState() {
   Value state = WriteProfileState(world.profile_state);
-  if (platform.profiles.Save(state)) world.game.profile_state_stored = std::move(state);
+  // A save whose lists failed still leaves the game in the player's file, where a load would find it.
+  platform.profiles.Save(state);
+  if (platform.profiles.SavedStateWritten()) world.game.profile_state_stored = std::move(state);
 }
 
 void Profiles::BeforeAnotherGame(Callback go_on) {

@@ -529,6 +529,32 @@ TEST_F(ProfilesTest, AGameThatCannotBeSavedIsNotLoadedOverUnasked) {
   EXPECT_EQ(platform().profiles.Current().name, "Ann");
 }
 
+// A save whose lists cannot be written still leaves the game in the player's own file, where a load finds it: choosing
+// her again asks nothing, as nothing would be lost.
+TEST_F(ProfilesTest, AGameInItsFileIsNotAskedAboutWhenOnlyTheListsFailed) {
+  OpenMenuWith({"Ann", "Bob"});
+  StartStory();
+  // Each list a byte longer than the game would write it, to be written again, and a folder in the place of its draft:
+  // the lists' writes fail, and the player's file is written.
+  for (const char* list : {"profiles.json", "profiles-copy.json"}) {
+    std::ofstream(Cat(game.options.profiles_folder, "/", list), std::ios::app) << '\n';
+    std::filesystem::create_directory(Cat(game.options.profiles_folder, "/", list, ".draft"));
+  }
+  game.Act([this] { state().Progress().Step("get_key").done = true; });
+  game.Play(R"(call common.LevelSwitch('menu', 'game')
+               settle
+               wait 1
+               expect prop txt_dialog_common text str_dialog_common_cannotsave
+               click dialog_common_button_center
+               settle
+               click btn_profile
+               click dialog_profile_button_left
+               settle
+               expect not shown txt_dialog_common
+               expect saved progress.std.get_key.done 1)");
+  EXPECT_EQ(Stored("progress.std.get_key.done"), 1);
+}
+
 // A player added while the game in play waits to be saved, once the disk takes changes again: that game is saved
 // before the new player's takes its place.
 TEST_F(ProfilesTest, AddingAPlayerSavesTheGameThatWaitsFirst) {
