@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -307,8 +308,10 @@ namespace {
 
 // What names a game to another that finds its claim: the machine, as it runs since it last started, the processes that
 // can see each other there, and the process with the time it started, as its number may be given to another later.
+// A game that holds the folder's lock as well says so: one that takes the lock after it knows that it has ended.
 struct Claimant {
   std::string host, boot, processes, process, started;
+  bool locked = false;
 };
 
 constexpr std::size_t MOST_CLAIM_SIZE = 4096;
@@ -341,7 +344,17 @@ Claimant ThisGame() {
 
 std::string ClaimText(const Claimant& game) {
   return Cat("host ", game.host, "\nboot ", game.boot, "\nprocesses ", game.processes, "\nprocess ", game.process,
-             "\nstarted ", game.started, "\n");
+             "\nstarted ", game.started, "\nlocked ", game.locked ? "yes" : "no", "\n");
+}
+
+// Where this game writes its claim whole before it puts it in place, and where it puts aside one that it takes away.
+// Each is this game's own, so that two games making or clearing claims at once never meet there.
+std::string OwnName(const Claimant& game, std::string_view what) {
+  std::string host = game.host;
+  for (char& letter : host) {
+    if (!std::isalnum(static_cast<unsigned char>(letter)) && letter != '-' && letter != '.') letter = '_';
+  }
+  return Cat(FolderLock::CLAIM_NAME, ".", host, "-", game.process, ".", what);
 }
 
 std::optional<Claimant> ParseClaim(std::string_view text) {
@@ -353,6 +366,12 @@ std::optional<Claimant> ParseClaim(std::string_view text) {
                                                         {"started", &game.started}};
   std::vector<std::string> lines = Split(text, '\n');
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  // The last line, whether its game held the lock, was not always written: a claim without it says no.
+  if (lines.size() == std::size(fields) + 1) {
+    if (lines.back() != "locked yes" && lines.back() != "locked no") return std::nullopt;
+    game.locked = lines.back() == "locked yes";
+    lines.pop_back();
+  }
   if (lines.size() != std::size(fields)) return std::nullopt;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto& [key, value] = fields[i];
@@ -380,14 +399,16 @@ Claimed WhetherRunning(const Claimant& game) {
 }
 
 // The claim's text; else the error that kept it from being read, where 0 stands for one that is no claim to read.
-std::optional<std::string> ReadClaim(int at, int& error) {
+// `found` tells which file it was.
+std::optional<std::string> ReadClaim(int at, int& error, struct stat& found) {
   const int file = openat(at, FolderLock::CLAIM_NAME, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (file < 0) {
     error = errno;
     return std::nullopt;
   }
   std::string text;
-  struct stat status {};
+  struct stat& status = found;
+  status = {};
   error = 0;
   if (fstat(file, &status) != 0) {
     error = errno;
@@ -410,6 +431,14 @@ std::optional<std::string> ReadClaim(int at, int& error) {
   return text;
 }
 
+// Puts the file `name` in place as the claim where there is none: false, with errno, where it cannot, EEXIST where a
+// claim is there. A file system without links may still rename without replacing.
+bool PutInPlace(int at, const std::string& name) {
+  if (linkat(at, name.c_str(), at, FolderLock::CLAIM_NAME, 0) == 0) return true;
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return false;
+  return renameat2(at, name.c_str(), at, FolderLock::CLAIM_NAME, RENAME_NOREPLACE) == 0;
+}
+
 }  // namespace
 
 FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
@@ -429,16 +458,13 @@ FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
   // system, holds this file instead; so does every game, for that game to find it held.
   const bool no_locks = Take(OpenFile(), file_lock_, "lock its file");
   // Only the file's answer tells of a file system without locks: a folder may be locked on this machine alone.
-  if (state_ == State::Held) {
-    if (no_locks) {
-      Claim();
-    } else {
-      ClearClaim();
-    }
-  }
-  if (state_ == State::Held && folder_lock_ < 0 && file_lock_ < 0 && claim_.empty()) {
+  const bool locked = !no_locks && (folder_lock_ >= 0 || file_lock_ >= 0);
+  if (state_ == State::Held && !no_locks && !locked) {
     Fail("lock it", "neither the folder nor its file can be locked here");
   }
+  // Every game that holds the folder claims it, so that a game that finds no locks where this one took them, as on
+  // another machine of a network file system whose lock service it cannot reach, finds the folder held as well.
+  if (state_ == State::Held) Claim(locked);
   if (state_ != State::Held) Release();
 }
 
@@ -481,38 +507,56 @@ bool FolderLock::Take(int descriptor, int& lock, std::string_view what) {
   }
 }
 
-void FolderLock::Claim() {
-  const std::string mine = ClaimText(ThisGame());
+void FolderLock::Claim(bool locked) {
+  Claimant game = ThisGame();
+  game.locked = locked;
+  const std::string mine = ClaimText(game);
+  const std::string draft = OwnName(game, "draft");
+  const int at = folder_.descriptor_;
+  // A game that holds the lock keeps others out without its claim, but for those that find no locks here: whatever
+  // keeps the claim from being made leaves it holding the folder, as before there were claims. One that found no locks
+  // holds nothing without it.
+  const auto failed = [&](int error) {
+    unlinkat(at, draft.c_str(), 0);
+    if (!locked) Fail("make its claim", error);
+  };
+  // Written whole before it is put in place, so that no game finds a claim that names no game. A draft of this name
+  // was left by a game of this machine, with this process's number, that was killed.
+  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+  {
+    const auto open_draft = [&] { return openat(at, draft.c_str(), flags | O_CLOEXEC, 0644); };
+    int number = open_draft();
+    if (number < 0 && errno == EEXIST && unlinkat(at, draft.c_str(), 0) == 0) number = open_draft();
+    const Descriptor file(number);
+    if (!file.IsOpen() || !file.WriteAll(mine) || !file.Sync()) return failed(errno);
+  }
   // A claim that another game takes away as this one looks at it, or makes anew, is looked at again, a few times.
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const int file =
-        openat(folder_.descriptor_, CLAIM_NAME, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (file >= 0) {
-      bool made = true;
-      for (std::string_view rest = mine; made && !rest.empty();) {
-        const ssize_t count = write(file, rest.data(), rest.size());
-        if (count > 0) rest.remove_prefix(count);
-        made = count > 0 || (count < 0 && errno == EINTR);
-      }
-      made = made && fsync(file) == 0;
-      const int error = errno;
-      close(file);
-      if (made) {
-        claim_ = mine;
+    if (!PutInPlace(at, draft)) {
+      if (errno != EEXIST) return failed(errno);
+      // A network file system may answer so though the link was made, where its first answer was lost: the draft then
+      // has a second name.
+      struct stat status {};
+      const bool linked = fstatat(at, draft.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && status.st_nlink > 1;
+      if (!linked && !HeedClaim(locked, OwnName(game, "old"))) {
+        unlinkat(at, draft.c_str(), 0);
         return;
       }
-      unlinkat(folder_.descriptor_, CLAIM_NAME, 0);
-      return Fail("make its claim", error);
+      if (!linked) continue;
     }
-    if (errno != EEXIST) return Fail("make its claim", errno);
-    if (!ClearClaim()) return;
+    unlinkat(at, draft.c_str(), 0);
+    claim_ = mine;
+    return;
   }
+  unlinkat(at, draft.c_str(), 0);
   Fail("make its claim", "other games keep making theirs");
 }
 
-bool FolderLock::ClearClaim() {
+bool FolderLock::HeedClaim(bool locked, const std::string& aside) {
+  const int at = folder_.descriptor_;
   int error = 0;
-  const std::optional<std::string> text = ReadClaim(folder_.descriptor_, error);
+  struct stat found {};
+  const std::optional<std::string> text = ReadClaim(at, error, found);
   if (!text && error == ENOENT) return true;
   // No game makes its claim as a link: one there is taken away, as is the claim of a game that has ended.
   if (!text && error != ELOOP) {
@@ -525,7 +569,9 @@ bool FolderLock::ClearClaim() {
       Fail("read the claim there", "it names no game");
       return false;
     }
-    switch (WhetherRunning(*game)) {
+    // A game that held the lock would hold it still: this game, which holds it now, knows that one to have ended,
+    // wherever it ran.
+    switch (locked && game->locked ? Claimed::Ended : WhetherRunning(*game)) {
       case Claimed::Running:
         state_ = State::HeldElsewhere;
         trouble_ = Cat("the game of process ", game->process, " holds it");
@@ -536,10 +582,22 @@ bool FolderLock::ClearClaim() {
       case Claimed::Ended: break;
     }
   }
-  if (unlinkat(folder_.descriptor_, CLAIM_NAME, 0) != 0 && errno != ENOENT) {
+  // Put aside under this game's own name before it is taken away, as another game may have taken away the same claim
+  // meanwhile and put its own in its place: only the one that was read goes, and any other goes back.
+  if (renameat(at, CLAIM_NAME, at, aside.c_str()) != 0) {
+    if (errno == ENOENT) return true;
     Fail("take away a claim there", errno);
     return false;
   }
+  struct stat moved {};
+  const bool same = fstatat(at, aside.c_str(), &moved, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    (text ? moved.st_dev == found.st_dev && moved.st_ino == found.st_ino : S_ISLNK(moved.st_mode));
+  if (!same && !PutInPlace(at, aside)) {
+    // A third game has made its claim meanwhile: the one put aside stays, for its game may still count on it.
+    Fail("take away a claim there", "other games keep making theirs");
+    return false;
+  }
+  unlinkat(at, aside.c_str(), 0);
   return true;
 }
 
@@ -561,7 +619,8 @@ FolderLock::~FolderLock() {
   // Only this game's own: a claim that another game put in its place, after taking it for one of a game that ended,
   // is that game's.
   int error = 0;
-  if (!claim_.empty() && ReadClaim(folder_.descriptor_, error) == claim_) {
+  struct stat found {};
+  if (!claim_.empty() && ReadClaim(folder_.descriptor_, error, found) == claim_) {
     unlinkat(folder_.descriptor_, CLAIM_NAME, 0);
   }
   Release();

@@ -107,11 +107,14 @@ class Folder {
 // keeps a second game out, so a folder whose rights change meanwhile stays held. The system lets go of both however
 // the process ends, so a game that was killed leaves nothing stale behind.
 // A lock that has its place here but could not be taken (the disk failed to open it, the lock was refused for any
-// reason but that another game holds it) leaves the folder not held: another game could be writing it. Where the file
-// system has no locks at all, the game that holds the folder makes a claim in it instead: a file made only where none
-// is, naming that game, and removed as it closes. Every game heeds a claim that it finds, and takes the place of one
-// only where it can tell that the game named no longer runs: one of this machine, from before it started again, or
-// whose process is gone. A claim of another machine cannot be told so, and keeps the folder from being held.
+// reason but that another game holds it) leaves the folder not held: another game could be writing it.
+// A game that holds the folder also claims it, for the games that find no locks there, as a network file system's
+// other machines may where its lock service is out of their reach: a file made whole and put in place only where none
+// is, naming that game and whether it holds the lock, and removed as it closes. Where the file system has no locks at
+// all, the claim is all that holds the folder. Every game heeds a claim that it finds, and takes the place of one only
+// where it can tell that the game named no longer runs: one that held the lock, where this game holds it now; else
+// one of this machine, from before it started again, or whose process is gone. Another machine's claim made without
+// the lock cannot be told so, and keeps the folder from being held.
 class FolderLock {
  public:
   static constexpr char FILE_NAME[] = "lock";
@@ -141,10 +144,11 @@ class FolderLock {
   int OpenFile();
   // Locks what the descriptor opens, or closes it. True where the file system has no locks.
   bool Take(int descriptor, int& lock, std::string_view what);
-  // Makes this game's claim, or finds another's that stands.
-  void Claim();
-  // Takes away a claim that is there, where its game no longer runs. False where one stands in the way.
-  bool ClearClaim();
+  // Makes this game's claim, saying whether it holds the lock as well, or finds another's that stands.
+  void Claim(bool locked);
+  // Takes away a claim that is there, where its game no longer runs, put aside as `aside` first. False where one
+  // stands in the way.
+  bool HeedClaim(bool locked, const std::string& aside);
   void Fail(std::string_view what, int error);
   void Fail(std::string_view what, std::string_view why);
   void Release();

@@ -677,9 +677,9 @@ TEST_F(SavesFolder, ADiskThatStopsReadingIsToldOfBeforeANameIsAsked) {
 
 // Two games on one folder, each failing to take its lock, as the disk fails the lock's opens or as the file system has
 // no locks: never do both write there. A game that cannot lock the folder says so in words of its own and plays on
-// without saving; where the file system has no locks, the first game holds the folder by its claim and the second is
-// told that the folder is in use. Each makes a player; the next launch offers every player and name, and the new one
-// of the game that held the folder.
+// without saving; where the file system has no locks, or only the second game finds none, the first game holds the
+// folder, by its claim or by its lock and its claim, and the second is told that the folder is in use. Each makes a
+// player; the next launch offers every player and name, and the new one of the game that held the folder.
 TEST_F(SavesFolder, TwoGamesThatFailTheirLocksNeverBothWrite) {
   const std::string followed = fs::canonical(folder.Path());
   const std::string lock_file = Cat(followed, "/", FolderLock::FILE_NAME);
@@ -698,6 +698,12 @@ TEST_F(SavesFolder, TwoGamesThatFailTheirLocksNeverBothWrite) {
     return path == lock_file;
   };
   const auto locks = [](pid_t, const __ptrace_syscall_info& call) { return call.entry.nr == SYS_flock; };
+  // The first game takes its two locks, and the second finds none, as a network file system's machine that cannot
+  // reach its lock service.
+  int locks_taken = 0;
+  const auto later_locks = [&](pid_t, const __ptrace_syscall_info& call) {
+    return call.entry.nr == SYS_flock && ++locks_taken > 2;
+  };
   const auto add = [](TestGame& game, std::string_view name) {
     game.Play(Cat(R"(click menu_but_profile
                      settle
@@ -718,12 +724,15 @@ TEST_F(SavesFolder, TwoGamesThatFailTheirLocksNeverBothWrite) {
     int error;
     const char* first_told;  // null for nothing
     const char* second_told;
+    int failed;
   } cases[] = {
-      {"the disk fails each opening of the lock", lock_opens, EIO, CANNOT_LOCK, CANNOT_LOCK},
-      {"the file system has no locks", locks, ENOLCK, nullptr, FOLDER_IN_USE},
+      {"the disk fails each opening of the lock", lock_opens, EIO, CANNOT_LOCK, CANNOT_LOCK, 4},
+      {"the file system has no locks", locks, ENOLCK, nullptr, FOLDER_IN_USE, 4},
+      {"only the second game finds no locks", later_locks, ENOLCK, nullptr, FOLDER_IN_USE, 2},
   };
-  for (const auto& [what, fails, error, first_told, second_told] : cases) {
+  for (const auto& [what, fails, error, first_told, second_told, least_failed] : cases) {
     SCOPED_TRACE(what);
+    locks_taken = 0;
     fs::remove_all(folder.Path());
     CopyFolder(Pristine().Path(), folder.Path());
     {
@@ -752,7 +761,7 @@ TEST_F(SavesFolder, TwoGamesThatFailTheirLocksNeverBothWrite) {
           first.Close();
         },
         error);
-    EXPECT_GE(failed, 4) << "this system lets no process make another's calls fail";
+    EXPECT_GE(failed, least_failed) << "this system lets no process make another's calls fail";
     const std::vector<std::string> offered = OfferedAtTheNextLaunch();
     EXPECT_THAT(offered, IsSupersetOf({"Cid", "Dot", "Eve", "Fay"}));
     EXPECT_THAT(offered, Not(testing::Contains("Zed")));

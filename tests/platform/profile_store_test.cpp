@@ -2100,22 +2100,33 @@ TEST_F(SavedFiles, AFolderStaysHeldWhateverBecomesOfItsFiles) {
   }
 }
 
-// Where the folder itself cannot be locked, such as one that this user may write to but not list, a file in it is.
+// Where the folder itself cannot be locked, such as one that this user may write to but not list, a file in it is,
+// and the folder is claimed; one that this user may only read is held by its locks alone, as it can take no claim.
 TEST_F(SavedFiles, AFolderThatCannotBeOpenedIsHeldAllTheSame) {
   ProfileStore store = LaunchWithAnnAndBob();
-  const RestrictedFolder unlisted(folder.Path(), S_IWUSR | S_IXUSR);
+  const auto claimed = [&] { return std::filesystem::exists(folder.Path(FolderLock::CLAIM_NAME)); };
   {
-    const FolderLock first(folder.Path());
-    EXPECT_FALSE(first.HeldElsewhere());
-    EXPECT_TRUE(FolderLock(folder.Path()).HeldElsewhere());
-    EXPECT_TRUE(store.Save(State(3)));
+    const RestrictedFolder unlisted(folder.Path(), S_IWUSR | S_IXUSR);
+    {
+      const FolderLock first(folder.Path());
+      EXPECT_EQ(first.Hold(), FolderLock::State::Held) << first.Trouble();
+      EXPECT_TRUE(FolderLock(folder.Path()).HeldElsewhere());
+      EXPECT_TRUE(store.Save(State(3)));
+      EXPECT_TRUE(claimed());
+    }
+    EXPECT_FALSE(FolderLock(folder.Path()).HeldElsewhere());
   }
-  EXPECT_FALSE(FolderLock(folder.Path()).HeldElsewhere());
+  EXPECT_FALSE(claimed());
+  const ReadOnlyFolder read_only(folder.Path());
+  const FolderLock first(folder.Path());
+  EXPECT_EQ(first.Hold(), FolderLock::State::Held) << first.Trouble();
+  EXPECT_TRUE(FolderLock(folder.Path()).HeldElsewhere());
+  EXPECT_FALSE(claimed());
 }
 
 // Whatever keeps a game from taking a lock that has its place here, the folder is not held: neither of two games that
-// both fail so holds it. Where the file system has no locks at all, the first game's claim keeps the second out, and
-// goes as the first closes.
+// both fail so holds it. The first game's claim keeps the second out where the file system has no locks at all, and
+// also where only the second finds none, and goes as the first closes.
 TEST_F(SavedFiles, ALockNotTakenLeavesTheFolderNotHeld) {
   namespace fs = std::filesystem;
   using Hold = FolderLock::State;
@@ -2130,6 +2141,15 @@ TEST_F(SavedFiles, ALockNotTakenLeavesTheFolderNotHeld) {
   const auto locks = [](pid_t, const __ptrace_syscall_info& call) { return call.entry.nr == SYS_flock; };
   const std::string itself = followed, file = Cat(followed, "/", FolderLock::FILE_NAME),
                     claim = Cat(followed, "/", FolderLock::CLAIM_NAME);
+  // The first game takes its two locks; the second's are refused.
+  int locks_taken = 0;
+  const auto later_locks = [&](pid_t, const __ptrace_syscall_info& call) {
+    return call.entry.nr == SYS_flock && ++locks_taken > 2;
+  };
+  // The claim, and the draft that it is written in.
+  const auto claims = [&](pid_t child, const __ptrace_syscall_info& call) {
+    return call.entry.nr == SYS_openat && kill_points::OpenedPath(child, call).starts_with(claim);
+  };
   const struct {
     const char* what;
     std::function<bool(pid_t, const __ptrace_syscall_info&)> fails;
@@ -2142,13 +2162,15 @@ TEST_F(SavedFiles, ALockNotTakenLeavesTheFolderNotHeld) {
       {"each lock fails with an I/O error", locks, EIO, Hold::Unsure, Hold::Unsure},
       {"the file system has no locks", locks, ENOLCK, Hold::Held, Hold::HeldElsewhere},
       {"nor can the claim be made",
-       [&](pid_t child, const __ptrace_syscall_info& call) {
-         return locks(child, call) || opens({claim})(child, call);
-       },
+       [&](pid_t child, const __ptrace_syscall_info& call) { return locks(child, call) || claims(child, call); },
        ENOLCK, Hold::Unsure, Hold::Unsure},
+      {"only the second game finds no locks", later_locks, ENOLCK, Hold::Held, Hold::HeldElsewhere},
+      // The lock keeps the second out as before.
+      {"the claim cannot be made", claims, EIO, Hold::Held, Hold::HeldElsewhere},
   };
   for (const auto& [what, fails, error, first_hold, second_hold] : cases) {
     SCOPED_TRACE(what);
+    locks_taken = 0;
     const int failed = FailEveryCall(
         fails,
         [&] {
@@ -2156,7 +2178,8 @@ TEST_F(SavedFiles, ALockNotTakenLeavesTheFolderNotHeld) {
           EXPECT_EQ(first.Hold(), first_hold) << first.Trouble();
           EXPECT_EQ(first.Hold() == Hold::Held, first.Trouble().empty());
           EXPECT_EQ(FolderLock(folder.Path()).Hold(), second_hold);
-          EXPECT_EQ(fs::exists(claim), error == ENOLCK && first_hold == Hold::Held);
+          EXPECT_EQ(fs::exists(claim),
+                    first_hold == Hold::Held && what != std::string_view("the claim cannot be made"));
         },
         error);
     EXPECT_GT(failed, 0) << "this system lets no process make another's calls fail";
@@ -2198,23 +2221,34 @@ TEST_F(SavedFiles, AClaimKeepsOtherGamesOutUntilItsGameHasEnded) {
   const std::string mine = claim(host.data(), boot, getpid(), started(getpid()));
   const std::string path = folder.Path(FolderLock::CLAIM_NAME);
 
+  // A game that held the lock says so: one that takes the lock after it knows that game to have ended.
+  const auto locked = [](std::string text) { return text + "locked yes\n"; };
+
   const struct {
     const char* what;
     std::string content;  // empty for a link to a file elsewhere
-    Hold hold;
+    Hold with_locks, without;
   } cases[] = {
-      {"a game that runs", mine, Hold::HeldElsewhere},
-      {"a game that has ended", claim(host.data(), boot, ended, ended_start), Hold::Held},
-      {"a process of its number started later", claim(host.data(), boot, getpid(), "1"), Hold::Held},
+      {"a game that runs", mine, Hold::HeldElsewhere, Hold::HeldElsewhere},
+      {"a game that runs, and says that it did not lock", mine + "locked no\n", Hold::HeldElsewhere,
+       Hold::HeldElsewhere},
+      {"a game that has ended", claim(host.data(), boot, ended, ended_start), Hold::Held, Hold::Held},
+      {"a process of its number started later", claim(host.data(), boot, getpid(), "1"), Hold::Held, Hold::Held},
       {"a game from before the machine started again", claim(host.data(), "another boot", getpid(), started(getpid())),
-       Hold::Held},
-      {"a game of another machine", claim("elsewhere.example", boot, ended, ended_start), Hold::Unsure},
-      {"nothing that names a game", "host\n", Hold::Unsure},
-      {"a link to a file elsewhere", "", Hold::Held},
+       Hold::Held, Hold::Held},
+      {"a game of another machine", claim("elsewhere.example", boot, ended, ended_start), Hold::Unsure, Hold::Unsure},
+      // Another process that runs, as this one's own claim is this one's to make.
+      {"a game that locked", locked(claim(host.data(), boot, getppid(), started(getppid()))), Hold::Held,
+       Hold::HeldElsewhere},
+      {"a game of another machine that locked", locked(claim("elsewhere.example", boot, ended, ended_start)),
+       Hold::Held, Hold::Unsure},
+      {"nothing that names a game", "host\n", Hold::Unsure, Hold::Unsure},
+      {"a link to a file elsewhere", "", Hold::Held, Hold::Held},
   };
   for (const bool has_locks : {true, false}) {
-    for (const auto& [what, content, hold] : cases) {
+    for (const auto& [what, content, with_locks, without] : cases) {
       SCOPED_TRACE(Cat(what, has_locks ? "" : ", on a file system without locks"));
+      const Hold hold = has_locks ? with_locks : without;
       if (content.empty()) {
         fs::create_symlink(folder.Path("elsewhere"), path);
       } else {
@@ -2223,10 +2257,11 @@ TEST_F(SavedFiles, AClaimKeepsOtherGamesOutUntilItsGameHasEnded) {
       const auto act = [&] {
         const FolderLock lock(folder.Path());
         EXPECT_EQ(lock.Hold(), hold) << lock.Trouble();
-        // Where it is taken, the claim there is this game's own or none.
-        const std::optional<std::string> now = ReadFile(path);
+        // Where it is taken, the claim there is this game's own, saying whether it holds the lock.
         if (hold == Hold::Held) {
-          EXPECT_EQ(now.has_value(), !has_locks);
+          const std::string now = ReadFile(path).value_or("");
+          EXPECT_TRUE(now.starts_with(Cat("host ", host.data(), "\n"))) << now;
+          EXPECT_TRUE(now.ends_with(has_locks ? "\nlocked yes\n" : "\nlocked no\n")) << now;
           EXPECT_NE(now, content);
         }
       };
@@ -2246,8 +2281,43 @@ TEST_F(SavedFiles, AClaimKeepsOtherGamesOutUntilItsGameHasEnded) {
       }
       EXPECT_FALSE(fs::exists(folder.Path("elsewhere")));
       fs::remove(path);
+      // Nothing is left of the claim's draft, nor of one taken away.
+      EXPECT_THAT(folder.Files(), testing::Each(testing::Not(testing::StartsWith(FolderLock::CLAIM_NAME))));
     }
   }
+
+  // A second game that finds the same ended claim takes it away as this one reads it, and puts its own in its place:
+  // this one takes away only the claim that it read, and heeds the new one.
+  std::ofstream{path} << claim(host.data(), boot, ended, ended_start);
+  const std::string followed = Cat(fs::canonical(folder.Path()).string(), "/", FolderLock::CLAIM_NAME);
+  bool reading = false, replaced = false;
+  EXPECT_GT(FailEveryCall(
+                [&](pid_t child, const __ptrace_syscall_info& call) {
+                  if (std::exchange(reading, false) && !replaced) {
+                    std::ofstream{folder.Path("other")} << mine;
+                    fs::rename(folder.Path("other"), path);
+                    replaced = true;
+                  }
+                  reading = call.entry.nr == SYS_openat && kill_points::OpenedPath(child, call) == followed;
+                  return false;
+                },
+                [&] { EXPECT_EQ(FolderLock(folder.Path()).Hold(), Hold::HeldElsewhere); }),
+            -1);
+  EXPECT_TRUE(replaced);
+  EXPECT_EQ(ReadFile(path), mine);
+  fs::remove(path);
+
+  // A game killed as it makes its claim leaves none, or one that names it whole: the next game takes its place.
+  EXPECT_GT(KillAtEveryChange([&] { EXPECT_EQ(FolderLock(folder.Path()).Hold(), Hold::Held); },
+                              [&](int point) {
+                                SCOPED_TRACE(Cat("killed before change ", point));
+                                {
+                                  const FolderLock next(folder.Path());
+                                  EXPECT_EQ(next.Hold(), Hold::Held) << next.Trouble();
+                                }
+                                EXPECT_FALSE(fs::exists(path));
+                              }),
+            2);
 }
 
 // A store keeps to the folder that it opened: moved away, that folder goes on being read, written, set aside in and
