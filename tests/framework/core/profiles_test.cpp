@@ -36,6 +36,17 @@ class ProfilesTest : public CoreTest {
     world().profiles.Save();
     game.Close();
   }
+  // Hardcore mode chosen while the folder takes no saves: the save fails, and its notice is answered.
+  void PlayHardcoreUnsaved() {
+    game.Act([this] {
+      state().gamemode = GameMode::Hardcore;
+      world().profiles.Save();
+    });
+    game.Play(R"(settle
+                 expect prop txt_dialog_common text str_dialog_common_cannotsave
+                 click dialog_common_button_center
+                 settle)");
+  }
   void Overwrite(const std::string& file, std::string_view text) {
     std::ofstream(game.options.profiles_folder + "/" + file) << text;
   }
@@ -561,14 +572,7 @@ TEST_F(ProfilesTest, AddingAPlayerSavesTheGameThatWaitsFirst) {
   OpenMenuWith({"Ann"});
   {
     const ReadOnlyFolder read_only(game.options.profiles_folder);
-    game.Act([this] {
-      state().gamemode = GameMode::Hardcore;
-      world().profiles.Save();
-    });
-    game.Play(R"(settle
-                 expect prop txt_dialog_common text str_dialog_common_cannotsave
-                 click dialog_common_button_center
-                 settle)");
+    PlayHardcoreUnsaved();
   }
   game.Play(R"(click btn_profile
                click dialog_profile_button_center
@@ -589,15 +593,8 @@ TEST_F(ProfilesTest, AddingAPlayerSavesTheGameThatWaitsFirst) {
 TEST_F(ProfilesTest, ADeleteNotMadeKeepsTheSelectionAndTheGame) {
   OpenMenuWith({"Ann", "Bob"});
   const ReadOnlyFolder read_only(game.options.profiles_folder);
-  game.Act([this] {
-    state().gamemode = GameMode::Hardcore;
-    world().profiles.Save();
-  });
-  game.Play(R"(settle
-               expect prop txt_dialog_common text str_dialog_common_cannotsave
-               click dialog_common_button_center
-               settle
-               click btn_profile
+  PlayHardcoreUnsaved();
+  game.Play(R"(click btn_profile
                click txt_dialog_profile_names_1)");
   for (int attempt = 1; attempt <= 2; ++attempt) {
     game.Play(R"(click dialog_profile_button_right
