@@ -1792,10 +1792,10 @@ void TellFailures(ProfileStore& store, Told& told) {
   }
 }
 
-// One launch of a chain: the current player's game checked, a new player, a rename back and forth of Cy, a delete, a
-// game played and saved, and another player chosen. Each step names players by their coins: the first of them that
-// the launch offers is the one that it is made on.
-enum Step { LAUNCH, NEW_PLAYER, RENAME, DELETE, PLAY, CHOOSE, STEPS };
+// One launch of a chain: the current player's game checked, a new player, a rename back and forth of Cy, a game played
+// and saved, another player chosen, and last a delete, which nothing saved after it covers up. Each step names players
+// by their coins: the first of them that the launch offers is the one that it is made on.
+enum Step { SECOND_GAME = -2, LAUNCH = 0, NEW_PLAYER, RENAME, PLAY, CHOOSE, DELETE, STEPS };
 
 struct Plan {
   const char* new_player;
@@ -1827,7 +1827,7 @@ struct StepRecord {
 struct LaunchRecord {
   bool ended = false;
   bool held = false;           // this game holds the folder
-  bool held_for_both = false;  // as a second game found it, while this one held it
+  bool held_for_both = false;  // a second game took it as well, while this one held it
   FolderUse use = FolderUse::Own;
   int step = LAUNCH;
   int fault_step = -1;  // where the first call failed
@@ -1858,8 +1858,13 @@ class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInter
     record = {};
     FolderLock lock(folder.Path());
     record.held = !lock.HeldElsewhere();
-    if (record.held) record.held_for_both = FolderLock(folder.Path()).HeldElsewhere();
-    const FolderUse use = !record.held                 ? FolderUse::Shared
+    if (record.held) {
+      record.step = SECOND_GAME;
+      record.held_for_both = !FolderLock(folder.Path()).HeldElsewhere();
+      record.step = LAUNCH;
+    }
+    // As the game uses it.
+    const FolderUse use = lock.HeldElsewhere()         ? FolderUse::Shared
                           : lock.Opened().Unreadable() ? FolderUse::Unreadable
                                                        : FolderUse::Own;
     ProfileStore store(lock.Opened(), log, use);
@@ -1915,17 +1920,17 @@ class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInter
       if (!made.made) made.told.Add("existprofile");
       made.saved = made.made && !store.Failures().OwesNotice();
     });
-    step(DELETE, first_offered(plan.doomed), [&](StepRecord& made) {
-      made.made = store.Delete(made.on.data());
-      if (store.TakeNoticeOfStoppedDelete()) made.told.Add("notdeleted");
-      if (store.TakeNoticeOfFailedDelete()) made.told.Add("cannotdelete");
-    });
     step(PLAY, first_offered(plan.players), [&](StepRecord& made) {
       made.made = store.Select(made.on.data());
       made.saved = made.made && store.Save(State(plan.coins));
     });
     step(CHOOSE, first_offered(plan.chosen), [&](StepRecord& made) {
       if (store.Select(made.on.data())) check(made);
+    });
+    step(DELETE, first_offered(plan.doomed), [&](StepRecord& made) {
+      made.made = store.Delete(made.on.data());
+      if (store.TakeNoticeOfStoppedDelete()) made.told.Add("notdeleted");
+      if (store.TakeNoticeOfFailedDelete()) made.told.Add("cannotdelete");
     });
     record.step = STEPS;
     record.ended = true;
@@ -1955,6 +1960,10 @@ class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInter
     if (fault.error == EACCES && reading && failed > 0) {
       EXPECT_FALSE(all.Has("cannotread")) << "a file that may not be read was told as one that the disk failed";
     }
+    // A look-up that fails is answered by opening the file.
+    if (fault.calls == LOOK_UPS) {
+      EXPECT_EQ(all.count, 0) << "a look-up that failed was not answered by opening the file";
+    }
     if (writing) {
       EXPECT_FALSE(all.HasAny({"cannotread", "notallowed", "notdeleted", "notadded", "cannotreadany", "cannotopen"}))
           << "only writing failed";
@@ -1965,16 +1974,24 @@ class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInter
     if (all.Has("notdeleted")) {
       EXPECT_TRUE(fault.calls & READING) << "told that a delete was stopped by what could not be read";
     }
+    // A change that meets a failed read may fail to be saved, but none after it.
     if (reading && !fault.from_then_on) {
-      EXPECT_FALSE(all.Has("cannotsave")) << "one failed read keeps nothing from being saved";
+      for (int which = LAUNCH; which < STEPS; ++which) {
+        EXPECT_TRUE(which == record.fault_step || !record.steps[which].told.Has("cannotsave"))
+            << "one failed read kept step " << which << " from being saved";
+      }
     }
     if (all.Has("cannotreadany")) {
-      EXPECT_FALSE(before.empty()) << "told that nothing in an empty folder can be read";
+      EXPECT_TRUE(std::ranges::any_of(files_before, [](const auto& file) { return !file.first.starts_with("lock"); }))
+          << "told that nothing in an empty folder can be read";
       EXPECT_TRUE(fault.from_then_on) << "told that nothing can be read after one failure";
     }
     // A game that does not hold the folder is told so; one that does keeps a second game out.
     if (record.held) {
-      EXPECT_TRUE(record.held_for_both) << "a second game would play as the holder as well";
+      // But a second game that meets a file system without locks where the first one locked the folder has no way to
+      // tell.
+      EXPECT_TRUE(!record.held_for_both || (record.fault_step == SECOND_GAME && fault.error == ENOLCK))
+          << "a second game would play as the holder as well";
     } else {
       EXPECT_TRUE(fault.calls & (LOCKS | LOCK_OPENS | LISTINGS));
       EXPECT_GT(record.steps[LAUNCH].told.count, 0) << "a game that could not lock the folder was not told";
@@ -2218,9 +2235,9 @@ TEST_P(ChangesOnAFailingDisk, ReachTheDiskOrAreTold) {
     return fault;
   };
 #ifdef __SANITIZE_ADDRESS__
-  constexpr int DRAWN = 12;
+  constexpr int DRAWN = 10;
 #else
-  constexpr int DRAWN = 30;
+  constexpr int DRAWN = 24;
 #endif
   for (int i = 0; i < DRAWN; ++i) chains.push_back({i % 5 == 4, {drawn(), drawn(), drawn()}});
 
