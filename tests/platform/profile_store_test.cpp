@@ -1857,16 +1857,17 @@ class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInter
   void Play(const Plan& plan, LaunchRecord& record) {
     record = {};
     FolderLock lock(folder.Path());
-    record.held = !lock.HeldElsewhere();
+    record.held = lock.Hold() == FolderLock::State::Held;
     if (record.held) {
       record.step = SECOND_GAME;
-      record.held_for_both = !FolderLock(folder.Path()).HeldElsewhere();
+      record.held_for_both = FolderLock(folder.Path()).Hold() == FolderLock::State::Held;
       record.step = LAUNCH;
     }
     // As the game uses it.
     const FolderUse use = lock.HeldElsewhere()         ? FolderUse::Shared
                           : lock.Opened().Unreadable() ? FolderUse::Unreadable
-                                                       : FolderUse::Own;
+                          : record.held                ? FolderUse::Own
+                                                       : FolderUse::Unlocked;
     ProfileStore store(lock.Opened(), log, use);
     record.use = store.Use();
     const auto first_offered = [&](const std::vector<const char*>& names) -> const char* {
@@ -1902,6 +1903,7 @@ class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInter
     step(LAUNCH, current.status == ProfileStatus::NoProfiles ? "" : current.name.c_str(), [&](StepRecord& made) {
       if (store.Use() == FolderUse::Unreadable) made.told.Add(store.ReadNone() ? "cannotreadany" : "cannotopen");
       if (store.Use() == FolderUse::Shared) made.told.Add("folderinuse");
+      if (store.Use() == FolderUse::Unlocked) made.told.Add("cannotlock");
       if (store.TakeNoticeOfLostNames()) made.told.Add("lostnames");
       if (current.status == ProfileStatus::DamagedList) made.told.Add("corrupt");
       if (current.status == ProfileStatus::Selected) check(made);
