@@ -1830,7 +1830,8 @@ struct LaunchRecord {
   bool held_for_both = false;  // a second game took it as well, while this one held it
   FolderUse use = FolderUse::Own;
   int step = LAUNCH;
-  int fault_step = -1;  // where the first call failed
+  int fault_step = -1;                // where the first call failed
+  std::array<char, 32> fault_file{};  // what it reached in the folder
   StepRecord steps[STEPS];
 };
 
@@ -2008,6 +2009,9 @@ class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInter
     bool numbered_allowed = false;
     Told so_far;
     const bool owned = record.use == FolderUse::Own;
+    // A player whose own file failed to be read plays a game other than the one stored: what she changes is turned
+    // away, as she was told, until a load of her reads the file whole.
+    std::string unread_game;
     for (int which = LAUNCH; which < STEPS; ++which) {
       const StepRecord& step = record.steps[which];
       for (int i = 0; i < step.told.count; ++i) so_far.Add(step.told.words[i].data());
@@ -2017,7 +2021,12 @@ class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInter
       // A failed save is told once in a run, and a file that could not be read turns away what would take its place.
       const bool told = so_far.HasAny({"cannotsave", "cannotread", "notallowed"});
       const bool kept = step.saved && !told;
-      if (!fault.from_then_on && which > record.fault_step) {
+      if ((which == LAUNCH || which == CHOOSE) && step.made == 0 && which == record.fault_step &&
+          std::string_view(record.fault_file.data()).starts_with("profile-")) {
+        unread_game = on;
+      }
+      if (which == CHOOSE && step.made == 1 && on == unread_game) unread_game.clear();
+      if (!fault.from_then_on && which > record.fault_step && on != unread_game) {
         EXPECT_TRUE(step.made == 1 && (step.saved || which == DELETE || which == LAUNCH))
             << "a change after a single failure did not go through";
       }
@@ -2053,6 +2062,7 @@ class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInter
           std::set<int> games = may(on);
           games.insert(may(to).begin(), may(to).end());
           games.erase(ABSENT);
+          if (on == unread_game) unread_game = to;
           if (kept) {
             may(to) = games;
             may(on) = {ABSENT};
@@ -2146,12 +2156,15 @@ TEST_P(ChangesOnAFailingDisk, ReachTheDiskOrAreTold) {
   };
   const auto launch = [&](const Plan& plan, const Fault& fault, std::vector<std::pair<unsigned, std::string>>* calls) {
     restrict();
+    std::string picked;
     const int failed = FailCallsFrom(
         [&](pid_t child, const __ptrace_syscall_info& call) {
           std::string path;
           const unsigned kinds = CallsOf(child, followed, call, path);
           if (calls && kinds != 0) calls->emplace_back(kinds, path);
-          return fault.Picks(kinds, path, followed);
+          if (!fault.Picks(kinds, path, followed)) return false;
+          picked = path.substr(std::min(path.size(), followed.size() + 1));
+          return true;
         },
         [&] {
           const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
@@ -2163,7 +2176,12 @@ TEST_P(ChangesOnAFailingDisk, ReachTheDiskOrAreTold) {
           }
           if (result.total_part_count() != parts) _exit(EXIT_FAILURE);
         },
-        fault.error, fault.at, fault.from_then_on, [&] { record->fault_step = record->step; });
+        fault.error, fault.at, fault.from_then_on,
+        [&] {
+          record->fault_step = record->step;
+          std::ranges::copy(std::string_view(picked).substr(0, record->fault_file.size() - 1),
+                            record->fault_file.begin());
+        });
     restricted.reset();
     return failed;
   };
