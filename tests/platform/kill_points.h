@@ -289,6 +289,16 @@ inline int FailCallsFrom(
       return -1;
     }
     ++failed;
+    // Nothing more is to fail: the rest of the run goes on untraced, which saves a stop at each of its calls.
+    if (!from_then_on) {
+      if (ptrace(PTRACE_DETACH, child, nullptr, 0) != 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        return -1;
+      }
+      waitpid(child, &status, 0);
+      break;
+    }
   }
   if (!(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) ADD_FAILURE() << "the run did not end well";
   return failed;
