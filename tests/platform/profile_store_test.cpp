@@ -2234,7 +2234,7 @@ TEST_P(ChangesOnAFailingDisk, ReachTheDiskOrAreTold) {
     // The folder opened to be listed, failing once; and its first listing at the launch, before a new player.
     chains.push_back(
         {false, {Fault{LISTINGS, "", EIO, 2}, Fault{LISTINGS, "", ESTALE, 2}, Fault{LISTINGS, "", EIO, 3}}});
-    chains.push_back({false, {NONE, Fault{LISTINGS, "", EIO, 1}, Fault{LISTINGS, "", EIO, 1}}});
+    chains.push_back({false, {NONE, Fault{LISTINGS, "", EIO, 2}, Fault{LISTINGS, "", EIO, 2}}});
     // A first listing that fails once, at each of its calls, and the writes of a first player.
     for (int at = 0; at < 4; ++at) {
       chains.push_back(
