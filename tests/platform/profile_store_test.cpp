@@ -2137,6 +2137,8 @@ class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInter
 // What the player changes over three launches, each on a disk that fails in its own way, and each followed by a
 // launch on a disk that reads: every change either goes through, and that launch shows it, or the player is told at
 // the time, in words true of the fault; a change that was not made leaves things as they were, and none lost untold.
+// No refusal outlasts its cause: after one failure every later change goes through, but one to a player whose own file
+// could not be read, until a load of her reads it.
 // No player is lost or holds another's game, nothing is taken for damaged, and a game that cannot lock the folder
 // does not act as its holder. The faults of each launch are drawn from a fixed sequence: one kind of call (opens,
 // reads, looks at files opened or by name, listings, writes, the lock's opens and locks, or all that read), of one file
