@@ -268,6 +268,42 @@ inline int FailEveryCall(const std::function<bool(pid_t child, const __ptrace_sy
   return failed;
 }
 
+// Runs `act` in a child process in which the `at`-th call that `is_picked(child, call)` picks, counted from 0, fails
+// with `error`, and with `from_then_on` every picked call after it as well. `on_failing` runs in this process just
+// before the first of them fails. Answers how many calls failed, or -1 where this system lets no process make
+// another's calls fail; a run that does not end well fails the test.
+inline int FailCallsFrom(
+    const std::function<bool(pid_t child, const __ptrace_syscall_info& call)>& is_picked,
+    const std::function<void()>& act, int error, int at, bool from_then_on,
+    const std::function<void()>& on_failing = [] {}) {
+  const pid_t child = kill_points::Follow(act);
+  if (child < 0) return -1;
+  const auto picked = [&](const __ptrace_syscall_info& call) { return is_picked(child, call); };
+  int status = 0, failed = 0;
+  for (int made = 0; kill_points::RunToCall(child, status, picked); ++made) {
+    if (made < at || (made > at && !from_then_on)) continue;
+    if (failed == 0) on_failing();
+    if (!kill_points::FailCall(child, error, status)) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+      return -1;
+    }
+    ++failed;
+    // Nothing more is to fail: the rest of the run goes on untraced, which saves a stop at each of its calls.
+    if (!from_then_on) {
+      if (ptrace(PTRACE_DETACH, child, nullptr, 0) != 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        return -1;
+      }
+      waitpid(child, &status, 0);
+      break;
+    }
+  }
+  if (!(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) ADD_FAILURE() << "the run did not end well";
+  return failed;
+}
+
 // Runs `act` in a child process in which every opening of a file or folder at one of `paths` (as the system names
 // them) fails with EIO, as on a disk that cannot read them for now; with `look_ups_too`, so does every look-up of their
 // status by name, as where the disk cannot read what the folder holds of them. Only the first `at_most` such calls

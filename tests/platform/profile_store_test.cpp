@@ -9,13 +9,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <climits>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 
 #include "platform/failing_disk.h"
@@ -1665,126 +1669,624 @@ TEST_F(FourPlayers, EachLookUpThatTheDiskFailsCostsNothing) {
   munmap(answer, sizeof(int));
 }
 
-// What the player changes in one run, while the disk fails one operation or look-up in the saves folder, or every one
-// from there on: the launch, a new player, a rename, a delete of a player with a file set aside, a save of his game
-// (or of Ann's where he is gone), and a choice of another player. Each change either goes through, and the next launch
-// on a disk that reads shows it, or the player is told at the time; no player is lost or holds another's game, no file
-// set aside is lost, and the menu can be reached. A disk that stops is stopped at every third operation, as one that
-// stops a step later fails much the same changes; and under the address checker, which slows each run, the sweep takes
-// every second operation, so that it keeps to some seconds.
-class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInterface<std::tuple<bool, bool>> {};
+// The calls that a failing disk may fail, by what they do in the saves folder.
+enum Calls : unsigned {
+  OPENS = 1 << 0,        // of a file, to read it
+  READS = 1 << 1,        // of a file opened
+  FILE_STATUS = 1 << 2,  // the status of a file opened
+  LOOK_UPS = 1 << 3,     // of a file's status, by its name
+  LISTINGS = 1 << 4,     // the folder opened to be listed or locked, its status and its entries
+  WRITES = 1 << 5,       // a file made, written, synced, renamed or removed
+  LOCK_OPENS = 1 << 6,   // the lock's file, and the folder opened to be locked
+  LOCKS = 1 << 7,        // a lock taken
+  READING = OPENS | READS | FILE_STATUS | LOOK_UPS | LISTINGS,
+  ANY = READING | WRITES | LOCK_OPENS | LOCKS,
+};
 
-TEST_P(ChangesOnAFailingDisk, ReachTheDiskOrAreTold) {
-  const auto [unlisted, from_then_on] = GetParam();
-  folder.Write("profile-2.json.damaged-1", "{ old Bob");
-  enum Step { NEW_PLAYER, RENAME, DELETE, PLAY, CHOOSE_AGAIN, STEPS };
-  struct Outcomes {
-    int done[STEPS];  // 1 where the change was shown as done, 0 where it was not and the player was told
-    bool bob_played;
-  };
-  auto* const outcome = static_cast<Outcomes*>(
-      mmap(nullptr, sizeof(Outcomes), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-  ASSERT_NE(outcome, MAP_FAILED);
-  const auto run = [&] {
-    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-    const int parts = result.total_part_count();
-    *outcome = {{-1, -1, -1, -1, -1}, false};
-    ProfileStore store = Launch();
-    const auto offers = [&](const char* name) { return std::ranges::count(store.List(), name) > 0; };
-    // Each change is told apart: what the player was told of before it has been shown. One of a player that the
-    // launch could not offer is not to be made.
-    const auto step = [&](Step which, const std::function<bool()>& change, const char* of = nullptr) {
-      if (of && !offers(of)) return;
-      store.Failures() = {};
-      const bool shown_done = change();
-      const bool stopped = store.TakeNoticeOfStoppedDelete() || store.TakeNoticeOfFailedDelete();
-      // A player's game that the disk failed to read is not saved over, as she was told at the launch.
-      const bool told = stopped || store.Failures().OwesNotice() || store.ReadNone() || store.CouldNotReadCurrent();
-      outcome->done[which] = shown_done && !store.Failures().OwesNotice() && !store.ReadNone() ? 1 : 0;
-      EXPECT_TRUE(outcome->done[which] == 1 || told) << "change " << which << " was lost untold";
+// What the child's descriptor opens, empty where it cannot be told.
+std::string Target(pid_t child, int descriptor) {
+  std::string target(PATH_MAX, '\0');
+  const std::string link = Cat("/proc/", child, "/fd/", descriptor);
+  const ssize_t size = descriptor < 0 ? -1 : readlink(link.c_str(), target.data(), target.size());
+  target.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+  return target;
+}
+
+// What the call does in the folder (given as the system names it), and the path that it reaches; 0 for a call that
+// reaches nothing there, or the folder's look-up of itself.
+unsigned CallsOf(pid_t child, const std::string& folder, const __ptrace_syscall_info& call, std::string& path) {
+  static const std::set<long> by_descriptor{SYS_read,      SYS_pread64,   SYS_readv,   SYS_getdents64, SYS_write,
+                                            SYS_pwrite64,  SYS_writev,    SYS_pwritev, SYS_pwritev2,   SYS_fsync,
+                                            SYS_fdatasync, SYS_ftruncate, SYS_flock,   SYS_fstat};
+  static const std::set<long> by_name{SYS_openat,   SYS_newfstatat, SYS_renameat, SYS_renameat2,
+                                      SYS_unlinkat, SYS_linkat,     SYS_mkdirat};
+  const long number = static_cast<long>(call.entry.nr);
+  const int at = static_cast<int>(call.entry.args[0]);
+  bool of_descriptor = by_descriptor.contains(number);
+  if (of_descriptor) {
+    path = Target(child, at);
+  } else if (by_name.contains(number) && kill_points::Reaches(child, at, folder)) {
+    path = kill_points::OpenedPath(child, call);
+    // An empty name, as the status of what the descriptor opens is asked.
+    if (path.ends_with('/')) {
+      path.pop_back();
+      of_descriptor = true;
+    }
+  } else {
+    return 0;
+  }
+  if (path != folder && !path.starts_with(folder + "/")) return 0;
+  if (path.starts_with(Cat(folder, "/", FolderLock::FILE_NAME))) return number == SYS_flock ? LOCKS : LOCK_OPENS;
+  switch (number) {
+    case SYS_flock: return LOCKS;
+    case SYS_openat:
+      if (path == folder) return LISTINGS | LOCK_OPENS;
+      return (call.entry.args[2] & O_CREAT) != 0 ? WRITES : OPENS;
+    case SYS_newfstatat:
+    case SYS_fstat:
+      if (of_descriptor) return path == folder ? LISTINGS : FILE_STATUS;
+      return path == folder ? 0u : unsigned{LOOK_UPS};
+    case SYS_getdents64: return LISTINGS;
+    case SYS_read:
+    case SYS_pread64:
+    case SYS_readv: return READS;
+    default: return WRITES;
+  }
+}
+
+// What a failing disk does in one launch: the `at`-th call of the kinds given that reaches a file whose name starts
+// with `file` fails with `error`, or every one from there on. No kinds: a disk that reads.
+struct Fault {
+  unsigned calls = 0;
+  const char* file = "";
+  int error = EIO;
+  int at = 0;
+  bool from_then_on = false;
+
+  bool Picks(unsigned kinds, const std::string& path, const std::string& folder) const {
+    return (kinds & calls) != 0 && ((!*file && path == folder) || path.starts_with(Cat(folder, "/", file)));
+  }
+  std::string Describe() const {
+    if (calls == 0) return "a disk that reads";
+    static const std::map<unsigned, const char*> names{{OPENS, "opens"},
+                                                       {READS, "reads"},
+                                                       {FILE_STATUS, "looks at open files"},
+                                                       {LOOK_UPS, "look-ups"},
+                                                       {LISTINGS, "listings"},
+                                                       {WRITES, "writes"},
+                                                       {LOCK_OPENS, "lock's opens"},
+                                                       {LOCKS, "locks"},
+                                                       {READING, "every reading call"},
+                                                       {ANY, "every call"}};
+    return Cat(names.at(calls), *file ? Cat(" of ", file) : "", " failing with ", strerrorname_np(error),
+               from_then_on ? " from the " : " at the ", at, from_then_on ? "th on" : "th only");
+  }
+};
+
+// Words of the message dialog, as the game tells them: of a change refused, of a failed read or save, and of the
+// folder at the launch.
+struct Told {
+  std::array<std::array<char, 16>, 6> words{};
+  int count = 0;
+
+  void Add(std::string_view word) {
+    if (count == static_cast<int>(words.size())) return;
+    std::ranges::copy(word.substr(0, words[0].size() - 1), words[count++].begin());
+  }
+  bool Has(std::string_view word) const {
+    return std::ranges::any_of(words.begin(), words.begin() + count,
+                               [&](const auto& told) { return told.data() == word; });
+  }
+  bool HasAny(std::initializer_list<std::string_view> some) const {
+    return std::ranges::any_of(some, [&](std::string_view word) { return Has(word); });
+  }
+  std::string All() const {
+    std::vector<std::string> all;
+    for (int i = 0; i < count; ++i) all.emplace_back(words[i].data());
+    return Cat("[", Join(all, " "), "]");
+  }
+};
+
+// The notices of failed reads and saves that the game tells next, all of them, as the menu does once the player is
+// free.
+void TellFailures(ProfileStore& store, Told& told) {
+  for (std::string_view notice; !(notice = store.Failures().NextNotice()).empty();) {
+    told.Add(store.Failures().TakeNextNotice());
+  }
+}
+
+// One launch of a chain: the current player's game checked, a new player, a rename back and forth of Cy, a game played
+// and saved, another player chosen, and last a delete, which nothing saved after it covers up. Each step names players
+// by their coins: the first of them that the launch offers is the one that it is made on.
+enum Step { SECOND_GAME = -2, LAUNCH = 0, NEW_PLAYER, RENAME, PLAY, CHOOSE, DELETE, STEPS };
+
+struct Plan {
+  const char* new_player;
+  int new_coins;
+  bool only_at_a_first_launch;
+  std::vector<const char*> doomed, players;
+  int coins;
+  std::vector<const char*> chosen;
+};
+
+// The highest number is given up in the first launch, and taken in the second.
+const Plan PLANS[] = {
+    {"Eve", 50, true, {"Fay"}, {"Ann", "Eve"}, 21, {"Bob", "Eve"}},
+    {"Gus", 51, false, {"Bob"}, {"Gus", "Ann"}, 22, {"Ann", "Eve"}},
+    {"Hal", 52, false, {"Gus", "Eve"}, {"Ann", "Hal"}, 23, {"Fay", "Cy", "Cyd"}},
+};
+
+struct StepRecord {
+  int made = -1;  // -1 where the step had no one to be made on
+  bool saved = false;
+  int coins = -1;              // of the game loaded, where one was
+  bool numbered = false;       // a player offered under a number, whose name the launch could not read
+  bool nothing_saved = false;  // of the game chosen: nothing was ever saved of it
+  std::array<char, 16> on{}, to{};
+  Told told;
+};
+
+// What a launch did, as the child process saw it.
+struct LaunchRecord {
+  bool ended = false;
+  bool held = false;           // this game holds the folder
+  bool held_for_both = false;  // a second game took it as well, while this one held it
+  FolderUse use = FolderUse::Own;
+  int step = LAUNCH;
+  int fault_step = -1;                // where the first call failed
+  std::array<char, 32> fault_file{};  // what it reached in the folder
+  StepRecord steps[STEPS];
+};
+
+// The game of each player that a launch offers, by name.
+using Games = std::map<std::string, int>;
+constexpr int ABSENT = -1;
+
+class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInterface<std::tuple<bool, bool>> {
+ protected:
+  std::map<std::string, std::string> Snapshot() const {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : folder.Files()) files[name] = folder.Read(name).value();
+    return files;
+  }
+  // Put back as plain writes: the next run reads them, and no crash comes in between.
+  void Restore(const std::map<std::string, std::string>& files) const {
+    for (const std::string& name : folder.Files()) {
+      if (!files.contains(name)) std::filesystem::remove(folder.Path(name));
+    }
+    for (const auto& [name, content] : files) std::ofstream(folder.Path(name), std::ios::binary) << content;
+  }
+
+  // The launch in the child process: the folder locked as the game does, and each step of the plan.
+  void Play(const Plan& plan, LaunchRecord& record) {
+    record = {};
+    FolderLock lock(folder.Path());
+    record.held = lock.Hold() == FolderLock::State::Held;
+    if (record.held) {
+      record.step = SECOND_GAME;
+      record.held_for_both = FolderLock(folder.Path()).Hold() == FolderLock::State::Held;
+      record.step = LAUNCH;
+    }
+    // As the game uses it.
+    const FolderUse use = lock.HeldElsewhere()         ? FolderUse::Shared
+                          : lock.Opened().Unreadable() ? FolderUse::Unreadable
+                          : record.held                ? FolderUse::Own
+                                                       : FolderUse::Unlocked;
+    ProfileStore store(lock.Opened(), log, use);
+    record.use = store.Use();
+    const auto first_offered = [&](const std::vector<const char*>& names) -> const char* {
+      for (const char* name : names) {
+        if (std::ranges::count(store.List(), name) > 0) return name;
+      }
+      return nullptr;
     };
-    step(NEW_PLAYER, [&] { return store.Add("Eve") && store.Select("Eve") && store.Save(State(5)); });
-    step(
-        RENAME, [&] { return store.Rename("Cy", "Cyd"); }, "Cy");
-    step(
-        DELETE, [&] { return store.Delete("Bob"); }, "Bob");
-    outcome->bob_played = store.Select("Bob");
-    step(
-        PLAY, [&] { return store.Select(outcome->bob_played ? "Bob" : "Ann") && store.Save(State(22)); },
-        outcome->bob_played ? "Bob" : "Ann");
-    step(
-        CHOOSE_AGAIN,
-        [&] {
-          const std::optional<Value> state = store.Select("Fay") ? store.Load() : std::nullopt;
-          return state && store.Save(*state);
-        },
-        "Fay");
-    if (result.total_part_count() != parts) _exit(EXIT_FAILURE);
-  };
-  std::map<std::string, std::string> before;
-  for (const std::string& name : folder.Files()) before[name] = folder.Read(name).value();
-  std::optional<RestrictedFolder> restricted;
-  const auto check = [&](int point) {
-    SCOPED_TRACE(point < 0 ? std::string("nothing failing") : Cat("operation ", point, " failing"));
-    restricted.reset();
-    const Outcomes got = *outcome;
-    if (point < 0) {
-      for (const int done : got.done) EXPECT_EQ(done, 1);
+    const auto step = [&](Step which, const char* on, const std::function<void(StepRecord&)>& make) {
+      record.step = which;
+      StepRecord& made = record.steps[which];
+      if (!on) return;
+      std::ranges::copy(std::string_view(on).substr(0, made.on.size() - 1), made.on.begin());
+      make(made);
+      TellFailures(store, made.told);
+    };
+    // The current player's game is loaded and saved back, as the menu checks it; a game that loads not is damaged
+    // only where it was read whole.
+    const auto check = [&](StepRecord& made) {
+      made.numbered = store.HasNumberedName(made.on.data());
+      const bool has_saved_state = store.HasSavedState();
+      made.nothing_saved = !has_saved_state;
+      const std::optional<Value> state = store.Load();
+      made.made = state.has_value();
+      if (state) {
+        made.coins = (*state)["coins"].AsInt().value_or(-1);
+        made.saved = store.Save(*state);
+      } else if (has_saved_state && !store.CouldNotReadCurrent()) {
+        made.told.Add("corrupt");
+      }
+    };
+    const CurrentProfile current = store.Current();
+    step(LAUNCH, current.status == ProfileStatus::NoProfiles ? "" : current.name.c_str(), [&](StepRecord& made) {
+      if (store.Use() == FolderUse::Unreadable) made.told.Add(store.ReadNone() ? "cannotreadany" : "cannotopen");
+      if (store.Use() == FolderUse::Shared) made.told.Add("folderinuse");
+      if (store.Use() == FolderUse::Unlocked) made.told.Add("cannotlock");
+      if (store.TakeNoticeOfLostNames()) made.told.Add("lostnames");
+      if (current.status == ProfileStatus::DamagedList) made.told.Add("corrupt");
+      if (current.status == ProfileStatus::Selected) check(made);
+    });
+    const bool first_launch = store.List().empty();
+    step(NEW_PLAYER, !plan.only_at_a_first_launch || first_launch ? plan.new_player : nullptr, [&](StepRecord& made) {
+      made.made = store.Add(plan.new_player);
+      if (!made.made) made.told.Add(store.Failures().TakeReadNotice() ? "notadded" : "existprofile");
+      made.saved = made.made && store.Select(plan.new_player) && store.Save(State(plan.new_coins));
+    });
+    const char* renamed = first_offered({"Cy", "Cyd"});
+    step(RENAME, renamed, [&](StepRecord& made) {
+      const std::string_view new_name = renamed == std::string_view("Cy") ? "Cyd" : "Cy";
+      std::ranges::copy(new_name, made.to.begin());
+      made.made = store.Rename(renamed, new_name);
+      if (!made.made) made.told.Add("existprofile");
+      made.saved = made.made && !store.Failures().OwesNotice();
+    });
+    step(PLAY, first_offered(plan.players), [&](StepRecord& made) {
+      made.made = store.Select(made.on.data());
+      made.saved = made.made && store.Save(State(plan.coins));
+    });
+    step(CHOOSE, first_offered(plan.chosen), [&](StepRecord& made) {
+      if (store.Select(made.on.data())) check(made);
+    });
+    step(DELETE, first_offered(plan.doomed), [&](StepRecord& made) {
+      made.made = store.Delete(made.on.data());
+      if (store.TakeNoticeOfStoppedDelete()) made.told.Add("notdeleted");
+      if (store.TakeNoticeOfFailedDelete()) made.told.Add("cannotdelete");
+    });
+    record.step = STEPS;
+    record.ended = true;
+  }
+
+  // Checks what one launch did against the fault, and against what the next launch, on a disk that reads, finds.
+  // Answers what that launch offers.
+  Games Check(const Games& before, const Plan& plan, const Fault& fault, int failed, const LaunchRecord& record,
+              const std::map<std::string, std::string>& files_before) {
+    EXPECT_TRUE(record.ended) << "the launch broke off";
+    Told all;
+    for (const StepRecord& step : record.steps) {
+      for (int i = 0; i < step.told.count; ++i) all.Add(step.told.words[i].data());
+    }
+    SCOPED_TRACE(Cat("told ", all.All()));
+    const bool reading = (fault.calls & ~READING) == 0, writing = fault.calls == WRITES;
+    // The words told are true of the fault.
+    if (failed == 0) {
+      EXPECT_EQ(all.count, 0) << "a disk that reads gave no cause";
+    }
+    EXPECT_FALSE(all.Has("corrupt")) << "no file was damaged";
+    EXPECT_FALSE(all.Has("lostnames")) << "no name was lost";
+    EXPECT_FALSE(all.Has("folderinuse")) << "no other game is running";
+    if (all.Has("notallowed")) {
+      EXPECT_EQ(fault.error, EACCES) << "told that a file may not be read";
+    }
+    if (fault.error == EACCES && reading && failed > 0) {
+      EXPECT_FALSE(all.Has("cannotread")) << "a file that may not be read was told as one that the disk failed";
+    }
+    // A look-up that fails is answered by opening the file.
+    if (fault.calls == LOOK_UPS) {
+      EXPECT_EQ(all.count, 0) << "a look-up that failed was not answered by opening the file";
+    }
+    if (writing) {
+      EXPECT_FALSE(all.HasAny({"cannotread", "notallowed", "notdeleted", "notadded", "cannotreadany", "cannotopen"}))
+          << "only writing failed";
+    }
+    if (all.Has("cannotdelete")) {
+      EXPECT_TRUE(fault.calls & WRITES) << "told that the files cannot be changed";
+    }
+    if (all.Has("notdeleted")) {
+      EXPECT_TRUE(fault.calls & READING) << "told that a delete was stopped by what could not be read";
+    }
+    // A change that meets a failed read may fail to be saved, but none after it.
+    if (reading && !fault.from_then_on) {
+      for (int which = LAUNCH; which < STEPS; ++which) {
+        EXPECT_TRUE(which == record.fault_step || !record.steps[which].told.Has("cannotsave"))
+            << "one failed read kept step " << which << " from being saved";
+      }
+    }
+    if (all.Has("cannotreadany")) {
+      EXPECT_TRUE(std::ranges::any_of(files_before, [](const auto& file) { return !file.first.starts_with("lock"); }))
+          << "told that nothing in an empty folder can be read";
+      EXPECT_TRUE(fault.from_then_on) << "told that nothing can be read after one failure";
+    }
+    // A game that does not hold the folder is told so; one that does keeps a second game out.
+    if (record.held) {
+      // But a second game that meets a file system without locks where the first one locked the folder has no way to
+      // tell.
+      EXPECT_TRUE(!record.held_for_both || (record.fault_step == SECOND_GAME && fault.error == ENOLCK))
+          << "a second game would play as the holder as well";
+    } else {
+      EXPECT_TRUE(fault.calls & (LOCKS | LOCK_OPENS | LISTINGS));
+      EXPECT_GT(record.steps[LAUNCH].told.count, 0) << "a game that could not lock the folder was not told";
+    }
+    // What each step was shown to do, and what it may have left at the next launch.
+    std::map<std::string, std::set<int>> allowed;
+    for (const auto& [name, coins] : before) allowed[name] = {coins};
+    const auto may = [&](const std::string& name) -> std::set<int>& {
+      return allowed.try_emplace(name, std::set<int>{ABSENT}).first->second;
+    };
+    std::vector<std::pair<std::string, std::string>> either;  // exactly one of them
+    bool numbered_allowed = false;
+    Told so_far;
+    const bool owned = record.use == FolderUse::Own;
+    // A player whose own file failed to be read plays a game other than the one stored: what she changes is turned
+    // away, as she was told, until a load of her reads the file whole.
+    std::string unread_game;
+    for (int which = LAUNCH; which < STEPS; ++which) {
+      const StepRecord& step = record.steps[which];
+      for (int i = 0; i < step.told.count; ++i) so_far.Add(step.told.words[i].data());
+      if (step.made < 0) continue;
+      SCOPED_TRACE(Cat("step ", which, " on ", step.on.data()));
+      const std::string on = step.on.data();
+      // A failed save is told once in a run, and a file that could not be read turns away what would take its place.
+      const bool told = so_far.HasAny({"cannotsave", "cannotread", "notallowed"});
+      const bool kept = step.saved && !told;
+      if ((which == LAUNCH || which == CHOOSE) && step.made == 0 && which == record.fault_step &&
+          std::string_view(record.fault_file.data()).starts_with("profile-")) {
+        unread_game = on;
+      }
+      if (which == CHOOSE && step.made == 1 && on == unread_game) unread_game.clear();
+      if (!fault.from_then_on && which > record.fault_step && on != unread_game) {
+        EXPECT_TRUE(step.made == 1 && (step.saved || which == DELETE || which == LAUNCH))
+            << "a change after a single failure did not go through";
+      }
+      switch (which) {
+        case LAUNCH:
+        case CHOOSE:
+          if (step.numbered || (step.made == 0 && step.nothing_saved)) break;
+          if (step.made == 1) {
+            EXPECT_TRUE(may(on).contains(step.coins)) << on << " holds another's game: " << step.coins;
+          } else {
+            EXPECT_TRUE(so_far.HasAny({"cannotread", "notallowed", "cannotreadany", "cannotopen", "folderinuse"}))
+                << on << "'s game was not loaded, untold";
+          }
+          break;
+        case NEW_PLAYER:
+          if (step.made == 0) {
+            EXPECT_TRUE(step.told.HasAny({"notadded", "existprofile"}));
+            EXPECT_FALSE(step.told.Has("existprofile") && !before.contains(on) && record.steps[LAUNCH].told.count == 0)
+                << "a free name was refused as taken";
+            break;
+          }
+          if (!kept) {
+            EXPECT_TRUE(told) << "the new player's save failed untold";
+            numbered_allowed = true;
+          }
+          may(on) = kept ? std::set<int>{plan.new_coins} : std::set<int>{ABSENT, plan.new_coins};
+          break;
+        case RENAME: {
+          if (step.made == 0) break;
+          // Cy is one player under either name: a launch that could not read the list may offer the name that its
+          // copy gives.
+          const std::string to = step.to.data();
+          std::set<int> games = may(on);
+          games.insert(may(to).begin(), may(to).end());
+          games.erase(ABSENT);
+          if (on == unread_game) unread_game = to;
+          if (kept) {
+            may(to) = games;
+            may(on) = {ABSENT};
+          } else {
+            EXPECT_TRUE(told) << "a rename was not saved, untold";
+            games.insert(ABSENT);
+            may(to) = games;
+            may(on).insert(ABSENT);
+            either.emplace_back(on, to);
+          }
+          break;
+        }
+        case DELETE:
+          // Shown gone, the player is gone; kept, she is there with her game.
+          if (step.made == 1) {
+            may(on) = {ABSENT};
+          } else {
+            EXPECT_TRUE(step.told.HasAny({"notdeleted", "cannotdelete"})) << "a delete not made was not told";
+          }
+          break;
+        case PLAY:
+          if (kept) {
+            may(on) = {plan.coins};
+          } else {
+            EXPECT_TRUE(told) << "a game was not saved, untold";
+            may(on).insert(plan.coins);
+          }
+          break;
+      }
+    }
+    // Nothing of a folder that this game does not own lasts.
+    if (!owned) allowed.clear();
+    if (!owned) {
+      for (const auto& [name, coins] : before) allowed[name] = {coins};
+      either.clear();
+      numbered_allowed = false;
     }
     ProfileStore next = Launch();
     EXPECT_NE(next.Current().status, ProfileStatus::DamagedList);
-    next.TakeNoticeOfLostNames();
-    std::map<std::string, int> coins;
-    for (const auto& [name, count] : Offered(next)) coins[name] = count;
-    const auto has = [&](const char* name, std::initializer_list<int> counts) {
-      return coins.contains(name) && std::ranges::find(counts, coins[name]) != counts.end();
-    };
-    EXPECT_TRUE(got.done[NEW_PLAYER] != 1 || has("Eve", {5})) << "Eve was shown made";
-    EXPECT_TRUE(!coins.contains("Eve") || has("Eve", {0, 5}));
-    EXPECT_TRUE(got.done[RENAME] != 1 || (has("Cyd", {3}) && !coins.contains("Cy"))) << "Cy was shown renamed";
-    EXPECT_NE(has("Cy", {3}), has("Cyd", {3})) << "Cy's game is gone or doubled";
-    EXPECT_TRUE(got.done[DELETE] != 1 || !coins.contains("Bob")) << "Bob was shown deleted";
-    EXPECT_TRUE(!coins.contains("Bob") || has("Bob", {2, 22})) << "Bob holds another's game";
-    EXPECT_TRUE(got.done[PLAY] != 1 || has(got.bob_played ? "Bob" : "Ann", {22})) << "the game was shown saved";
-    EXPECT_TRUE(has("Ann", {1, 22}));
-    EXPECT_TRUE(has("Fay", {4}));
-    for (const auto& [name, count] : coins) {
-      EXPECT_TRUE(!name.starts_with("PLAYER ") || count == 0) << name;
+    Games after;
+    for (const auto& [name, coins] : Offered(next)) after[name] = coins;
+    EXPECT_EQ(next.TakeNoticeOfLostNames(), numbered_allowed && std::ranges::any_of(after, [](const auto& game) {
+                                              return game.first.starts_with("PLAYER ");
+                                            }));
+    for (const auto& [name, games] : allowed) {
+      const int found = after.contains(name) ? after[name] : ABSENT;
+      EXPECT_TRUE(games.contains(found)) << name << (found == ABSENT ? " is gone" : Cat(" holds ", found));
     }
-    std::map<std::string, std::string> now;
-    for (const std::string& name : folder.Files()) now[name] = folder.Read(name).value();
-    for (const auto& [name, content] : before) {
+    for (const auto& [name, coins] : after) {
+      if (allowed.contains(name)) continue;
+      EXPECT_TRUE(numbered_allowed && name.starts_with("PLAYER ") && std::exchange(numbered_allowed, false))
+          << name << " was never made";
+    }
+    for (const auto& [name, to] : either) {
+      EXPECT_NE(after.contains(name), after.contains(to)) << name << "'s game is gone or doubled";
+    }
+    // Nothing read was damaged: nothing is set aside, and what was set aside before stays as it was.
+    const std::map<std::string, std::string> files = Snapshot();
+    for (const auto& [name, content] : files) {
+      if (name.find(".damaged-") == std::string::npos) continue;
+      EXPECT_TRUE(files_before.contains(name) && files_before.at(name) == content) << name << " was set aside";
+    }
+    for (const auto& [name, content] : files_before) {
       if (name.find(".damaged-") != std::string::npos) {
-        EXPECT_EQ(now[name], content) << name << " was lost";
+        EXPECT_TRUE(files.contains(name)) << name << " was lost";
       }
     }
-    for (const auto& [name, content] : now) {
-      if (!before.contains(name)) std::filesystem::remove(folder.Path(name));
-    }
-    // Put back as plain writes: the next run reads them, and no crash comes in between.
-    for (const auto& [name, content] : before) {
-      if (!now.contains(name) || now[name] != content) std::ofstream(folder.Path(name), std::ios::binary) << content;
-    }
-  };
-#ifdef __SANITIZE_ADDRESS__
-  constexpr int EVERY = 2;
-#else
-  constexpr int EVERY = 1;
-#endif
+    return after;
+  }
+};
+
+// What the player changes over three launches, each on a disk that fails in its own way, and each followed by a
+// launch on a disk that reads: every change either goes through, and that launch shows it, or the player is told at
+// the time, in words true of the fault; a change that was not made leaves things as they were, and none lost untold.
+// No refusal outlasts its cause: after one failure every later change goes through, but one to a player whose own file
+// could not be read, until a load of her reads it.
+// No player is lost or holds another's game, nothing is taken for damaged, and a game that cannot lock the folder
+// does not act as its holder. The faults of each launch are drawn from a fixed sequence: one kind of call (opens,
+// reads, looks at files opened or by name, listings, writes, the lock's opens and locks, or all that read), of one file
+// or any, failing with one of the errors that a disk, a network file system or a short system gives, once or from
+// then on; and chains in which one launch leaves the next what it needs to fail are played as they are.
+TEST_P(ChangesOnAFailingDisk, ReachTheDiskOrAreTold) {
+  const auto [unlisted, from_then_on] = GetParam();
+  folder.Write("profile-2.json.damaged-1", "{ old Bob");
+  const std::map<std::string, std::string> four_players = Snapshot();
+  const std::string followed = std::filesystem::canonical(folder.Path());
+  auto* const record = static_cast<LaunchRecord*>(
+      mmap(nullptr, sizeof(LaunchRecord), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(record, MAP_FAILED);
+  std::optional<RestrictedFolder> restricted;
   const auto restrict = [&] {
     if (unlisted) restricted.emplace(folder.Path(), S_IWUSR | S_IXUSR);
   };
-  restrict();
-  const int points = FailAtEveryOperationOrLookUp(
-      folder.Path(), run,
-      [&](int point) {
-        check(point);
-        restrict();
-      },
-      from_then_on, from_then_on ? 3 * EVERY : EVERY);
-  restricted.reset();
-  EXPECT_GT(points, 0) << "this system lets no process make another's calls fail";
-  munmap(outcome, sizeof(Outcomes));
+  const auto launch = [&](const Plan& plan, const Fault& fault, std::vector<std::pair<unsigned, std::string>>* calls) {
+    restrict();
+    std::string picked;
+    const int failed = FailCallsFrom(
+        [&](pid_t child, const __ptrace_syscall_info& call) {
+          std::string path;
+          const unsigned kinds = CallsOf(child, followed, call, path);
+          if (calls && kinds != 0) calls->emplace_back(kinds, path);
+          if (!fault.Picks(kinds, path, followed)) return false;
+          picked = path.substr(std::min(path.size(), followed.size() + 1));
+          return true;
+        },
+        [&] {
+          const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+          const int parts = result.total_part_count();
+          try {
+            Play(plan, *record);
+          } catch (const std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+          }
+          if (result.total_part_count() != parts) _exit(EXIT_FAILURE);
+        },
+        fault.error, fault.at, fault.from_then_on,
+        [&] {
+          record->fault_step = record->step;
+          std::ranges::copy(std::string_view(picked).substr(0, record->fault_file.size() - 1),
+                            record->fault_file.begin());
+        });
+    restricted.reset();
+    return failed;
+  };
+
+  // How many calls of each kind a launch makes, for the faults to be drawn among them.
+  std::vector<std::pair<unsigned, std::string>> calls;
+  ASSERT_GE(launch(PLANS[0], {}, &calls), 0) << "this system lets no process make another's calls fail";
+  Restore(four_players);
+  const auto calls_of = [&](const Fault& fault) {
+    return std::max<int>(1, static_cast<int>(std::ranges::count_if(calls, [&](const auto& call) {
+                           return fault.Picks(call.first, call.second, followed);
+                         })));
+  };
+
+  struct Chain {
+    bool from_nothing;  // at a first launch, or with four players
+    std::array<Fault, 3> faults;
+  };
+  constexpr Fault NONE{};
+  const char* const LIST = "profiles.json";
+  const char* const COPY = "profiles-copy.json";
+  const char* const STATES = "profile-";
+  std::vector<Chain> chains;
+  if (!from_then_on) {
+    chains = {
+        {false, {NONE, NONE, NONE}},
+        // The highest number given up while the copy is not written, or cannot be read; a new player made while the
+        // copy cannot be read; and the list read again after it failed once.
+        {false, {Fault{WRITES, COPY, EIO, 0, true}, Fault{OPENS, COPY, EIO, 0, true}, Fault{OPENS, LIST, EIO, 0}}},
+        {false, {Fault{OPENS, COPY, ESTALE, 0, true}, Fault{READS, COPY, EIO, 0, true}, Fault{READS, LIST, EIO, 0}}},
+        {false,
+         {Fault{WRITES, COPY, EROFS, 0, true}, Fault{OPENS, COPY, EACCES, 0, true}, Fault{OPENS, LIST, ENOMEM, 0}}},
+        // Both lists that cannot be read, after a delete that only the copy missed.
+        {false, {Fault{WRITES, COPY, EIO, 0, true}, Fault{OPENS, "profiles", EIO, 0, true}, NONE}},
+        // A save that the copy missed, and the list unread at the next launch.
+        {false, {Fault{WRITES, COPY, EIO, 2, true}, Fault{OPENS, LIST, EIO, 0, true}, Fault{OPENS, LIST, EIO, 0}}},
+        // A game's own file that cannot be opened or looked at, whatever the error.
+        {false,
+         {Fault{OPENS, STATES, ENFILE, 0}, Fault{FILE_STATUS, STATES, EACCES, 0}, Fault{OPENS, STATES, ESTALE, 0}}},
+        {false,
+         {Fault{OPENS, STATES, ENOMEM, 1, true}, Fault{FILE_STATUS, STATES, EIO, 1, true},
+          Fault{READS, STATES, EACCES, 0, true}}},
+        {false,
+         {Fault{FILE_STATUS, LIST, EACCES, 0}, Fault{FILE_STATUS, COPY, ENFILE, 0, true},
+          Fault{LOOK_UPS, "", ESTALE, 0, true}}},
+        // A folder whose locks fail, or whose lock cannot be opened.
+        {false, {Fault{LOCKS, "", ENOLCK, 0, true}, Fault{LOCK_OPENS, "", EIO, 0, true}, Fault{LOCKS, "", EIO, 0}}},
+        {true, {Fault{LOCKS, "", ENOLCK, 0, true}, Fault{LOCK_OPENS, "", EIO, 0, true}, NONE}},
+    };
+    // The folder opened to be listed, failing once; and its first listing at the launch, before a new player.
+    chains.push_back(
+        {false, {Fault{LISTINGS, "", EIO, 2}, Fault{LISTINGS, "", ESTALE, 2}, Fault{LISTINGS, "", EIO, 3}}});
+    chains.push_back({false, {NONE, Fault{LISTINGS, "", EIO, 2}, Fault{LISTINGS, "", EIO, 2}}});
+    // A first listing that fails once, at each of its calls, and the writes of a first player.
+    for (int at = 0; at < 4; ++at) {
+      chains.push_back(
+          {true, {Fault{LISTINGS, "", EIO, at}, Fault{WRITES, "", EIO, at}, Fault{LISTINGS, "", EIO, at + 4}}});
+    }
+  }
+  // The rest are drawn from a fixed sequence, so that each run tries the same.
+  std::mt19937 draw(unlisted * 2 + from_then_on + 1);
+  const auto drawn = [&] {
+    static constexpr unsigned KINDS[] = {OPENS,  READS,  FILE_STATUS, LOOK_UPS, LISTINGS,
+                                         WRITES, WRITES, LOCK_OPENS,  LOCKS,    READING};
+    static constexpr const char* FILES[] = {"", "profiles.json", "profiles-copy.json", "profile-"};
+    static constexpr int ERRORS[] = {EIO, EACCES, EROFS, ENFILE, ESTALE, ENOMEM, EIO, ENOLCK};
+    Fault fault{KINDS[draw() % std::size(KINDS)]};
+    if ((fault.calls & (LISTINGS | LOCK_OPENS | LOCKS)) == 0) fault.file = FILES[draw() % std::size(FILES)];
+    fault.error = ERRORS[draw() % (std::size(ERRORS) - (fault.calls == LOCKS ? 0 : 1))];
+    fault.from_then_on = from_then_on;
+    fault.at = static_cast<int>(draw() % calls_of(fault));
+    return fault;
+  };
+#ifdef __SANITIZE_ADDRESS__
+  constexpr int DRAWN = 10;
+#else
+  constexpr int DRAWN = 24;
+#endif
+  for (int i = 0; i < DRAWN; ++i) chains.push_back({i % 5 == 4, {drawn(), drawn(), drawn()}});
+
+  for (std::size_t c = 0; c < chains.size(); ++c) {
+    const Chain& chain = chains[c];
+    Restore(chain.from_nothing ? std::map<std::string, std::string>{} : four_players);
+    Games games;
+    if (!chain.from_nothing) {
+      for (const auto& [name, coins] : ALL_FOUR) games[name] = coins;
+    }
+    for (std::size_t k = 0; k < chain.faults.size(); ++k) {
+      const Fault& fault = chain.faults[k];
+      SCOPED_TRACE(
+          Cat("chain ", c, chain.from_nothing ? " from a first launch" : "", ", launch ", k, ": ", fault.Describe()));
+      const std::map<std::string, std::string> files = Snapshot();
+      const int failed = launch(PLANS[k], fault, nullptr);
+      ASSERT_GE(failed, 0);
+      games = Check(games, PLANS[k], fault, failed, *record, files);
+      if (HasFailure()) break;
+    }
+    if (HasFailure()) break;
+  }
+  munmap(record, sizeof(LaunchRecord));
 }
 
 INSTANTIATE_TEST_SUITE_P(InAFolderThatCanBeListedOrNot, ChangesOnAFailingDisk,
