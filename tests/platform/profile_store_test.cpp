@@ -1994,10 +1994,7 @@ class ChangesOnAFailingDisk : public FourPlayers, public testing::WithParamInter
     }
     // A game that does not hold the folder is told so; one that does keeps a second game out.
     if (record.held) {
-      // But a second game that meets a file system without locks where the first one locked the folder has no way to
-      // tell.
-      EXPECT_TRUE(!record.held_for_both || (record.fault_step == SECOND_GAME && fault.error == ENOLCK))
-          << "a second game would play as the holder as well";
+      EXPECT_FALSE(record.held_for_both) << "a second game would play as the holder as well";
     } else {
       EXPECT_TRUE(fault.calls & (LOCKS | LOCK_OPENS | LISTINGS));
       EXPECT_GT(record.steps[LAUNCH].told.count, 0) << "a game that could not lock the folder was not told";
