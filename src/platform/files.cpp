@@ -187,7 +187,8 @@ Found Folder::Look(const std::string& name) const {
 
 std::optional<std::vector<std::string>> Folder::Names(bool* io_error) const {
   const auto failed = [io_error] {
-    if (io_error && errno == EIO) *io_error = true;
+    // Only a right refused says that it may not be listed; any other failure says nothing of what it holds.
+    if (io_error && errno != EACCES && errno != EPERM) *io_error = true;
     return std::nullopt;
   };
   // A folder that was never opened tried no call here: what errno holds is another's.

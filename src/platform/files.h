@@ -63,8 +63,8 @@ class Folder {
   // Whether anything has this name here, also a link or a folder. Unknown where the look-up fails otherwise than by
   // finding nothing, as on a disk that cannot read what the folder holds now: something may be there.
   Found Look(const std::string& name) const;
-  // Empty where the folder may not be listed, or could not be opened; `io_error` is set where the disk failed to read
-  // it.
+  // Empty where the folder may not be listed, or could not be opened; `io_error` is set where it could not be read now
+  // for any reason but a right refused, as where the disk fails.
   std::optional<std::vector<std::string>> Names(bool* io_error = nullptr) const;
   // Why nothing in the folder can be read, where it is there but could not be opened, or what is in it cannot be
   // reached (this user may not look into it, or the disk fails). None for a folder that is not there and could not be

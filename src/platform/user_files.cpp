@@ -91,8 +91,7 @@ std::optional<std::vector<std::string>> UserFiles::List() const {
   listing_unread_ = false;
   std::optional<std::vector<std::string>> names = folder_.Names(&listing_unread_);
   if (!names && !std::exchange(listing_logged_, true)) {
-    log_.Error("cannot list ", folder_.Path(),
-               listing_unread_ ? ": the disk fails to read it" : ": it may not be listed",
+    log_.Error("cannot list ", folder_.Path(), listing_unread_ ? ": it cannot be read now" : ": it may not be listed",
                "; its files are looked up by name");
   }
   return names;

@@ -1373,6 +1373,30 @@ TEST_F(SavedFiles, AListingThatFailsOnceRefusesNothing) {
   }
 }
 
+// A listing that fails for any reason but a right refused, such as a network file system's stale handle, tells
+// nothing of whether the folder may be listed: it is asked again, as one that the disk failed to read, and the file
+// that no list names is found.
+TEST_F(SavedFiles, AListingThatFailsForAnyReasonButARightIsAskedAgain) {
+  LaunchWithAnnAndBob();
+  folder.Write("profile-3.json", folder.Read("profile-2.json").value());
+  std::map<std::string, std::string> before;
+  for (const std::string& name : folder.Files()) before[name] = folder.Read(name).value();
+  const std::string itself = std::filesystem::canonical(folder.Path());
+  for (const int error : {EIO, ESTALE, ENOMEM}) {
+    SCOPED_TRACE(std::strerror(error));
+    int failed = 0;
+    // The folder opened to be listed, not the place that the game keeps of it.
+    const auto first_listing = [&](pid_t child, const __ptrace_syscall_info& call) {
+      return failed == 0 && call.entry.nr == SYS_openat && (call.entry.args[2] & O_PATH) == 0 &&
+             kill_points::OpenedPath(child, call) == itself && ++failed > 0;
+    };
+    ASSERT_EQ(FailEveryCall(
+                  first_listing, [&] { EXPECT_THAT(Launch().List(), testing::Contains("PLAYER 3")); }, error),
+              1);
+    for (const auto& [name, content] : before) folder.Write(name, content);
+  }
+}
+
 // A name that the game would refuse from a player is no name in a list that is mended: the other one's is taken, else
 // a numbered one, and only a name that the game would take is saved in either file. A list that nothing gainsays keeps
 // what an older game saved in it.
