@@ -326,6 +326,8 @@ bool ProfileStore::Select(std::string_view name) {
 }
 
 bool ProfileStore::Add(std::string_view name) {
+  // A list read again may give a name back: the new name is weighed against it.
+  ReadListsAgain();
   if (!IsFreeName(name, nullptr)) return false;
   // A player that the lists name but this run could not offer keeps her name.
   const std::string comparable = ComparableName(name);
@@ -605,14 +607,20 @@ std::optional<int> ProfileStore::FreeNumber() {
   // read for the new profile (Add).
   if (IsShared()) return LowestFreeNumber(0, listed);
   if (files_.WaitsToBeRead(LIST_FILE) && files_.WaitsToBeRead(LIST_COPY)) return std::nullopt;
+  // A number that no game gives is no mark either: it stays taken, but the numbers go on from those below it.
   int highest = files_.HighestNumber();
+  const auto raise = [&highest](int number) {
+    if (number <= UserFiles::MOST_NUMBER) highest = std::max(highest, number);
+  };
+  const auto raise_to_highest_of = [&raise](const std::set<int>& numbers) {
+    const auto above = numbers.upper_bound(UserFiles::MOST_NUMBER);
+    if (above != numbers.begin()) raise(*std::prev(above));
+  };
   for (const std::vector<Profile>* profiles : {&profiles_, &unoffered_}) {
-    for (const Profile& profile : *profiles) highest = std::max(highest, profile.number);
+    for (const Profile& profile : *profiles) raise(profile.number);
   }
-  for (const std::set<int>* numbers : {&named_, &deleted_}) {
-    if (!numbers->empty()) highest = std::max(highest, *numbers->rbegin());
-  }
-  if (listed && !listed->empty()) highest = std::max(highest, *listed->rbegin());
+  for (const std::set<int>* numbers : {&named_, &deleted_}) raise_to_highest_of(*numbers);
+  if (listed) raise_to_highest_of(*listed);
   return LowestFreeNumber(highest, listed);
 }
 
