@@ -329,11 +329,6 @@ bool ProfileStore::Add(std::string_view name) {
   // A list read again may give a name back: the new name is weighed against it.
   ReadListsAgain();
   if (!IsFreeName(name, nullptr)) return false;
-  // A player that the lists name but this run could not offer keeps her name.
-  const std::string comparable = ComparableName(name);
-  if (std::ranges::any_of(unoffered_, [&](const Profile& other) { return ComparableName(other.name) == comparable; })) {
-    return false;
-  }
   const std::optional<int> number = FreeNumber();
   if (!number) {
     failures_.FailToRead();
@@ -552,8 +547,11 @@ const ProfileStore::Profile* ProfileStore::Find(std::string_view name) const {
   return found == profiles_.end() ? nullptr : &*found;
 }
 
+// A player that the lists name but this run could not offer keeps her name, from a new player and a renamed one.
 bool ProfileStore::IsFreeName(std::string_view name, const Profile* renamed) const {
-  return IsNameToOffer(name) && !IsTaken(name, renamed);
+  const std::string comparable = ComparableName(name);
+  return IsNameToOffer(name) && !IsTaken(name, renamed) &&
+         std::ranges::none_of(unoffered_, [&](const Profile& kept) { return ComparableName(kept.name) == comparable; });
 }
 
 bool ProfileStore::IsTaken(std::string_view name, const Profile* renamed) const {

@@ -1309,7 +1309,7 @@ TEST_F(FourPlayers, AListThatReadsAgainGivesBackTheNamesThatThisRunDidNotChange)
 }
 
 // A player that the lists name but whose file the disk fails to tell of is kept, not offered: her name is hers still,
-// in any case, and a new player takes another.
+// in any case, and a new player or a renamed one takes another.
 TEST_F(FourPlayers, ANewPlayerTakesNotTheNameOfOneKeptUnoffered) {
   ASSERT_GE(FailEveryOpeningOf(
                 {folder.Path("profile-2.json")},
@@ -1318,6 +1318,7 @@ TEST_F(FourPlayers, ANewPlayerTakesNotTheNameOfOneKeptUnoffered) {
                   ProfileStore store = Launch();
                   EXPECT_THAT(store.List(), ElementsAre("Ann", "Cy", "Fay"));
                   EXPECT_FALSE(store.Add("bob"));
+                  EXPECT_FALSE(store.Rename("Cy", "BOB"));
                   Create(store, "Eve", 5);
                   if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
                 },
