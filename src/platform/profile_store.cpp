@@ -326,12 +326,9 @@ bool ProfileStore::Select(std::string_view name) {
 }
 
 bool ProfileStore::Add(std::string_view name) {
+  // A list read again may give a name back: the new name is weighed against it.
+  ReadListsAgain();
   if (!IsFreeName(name, nullptr)) return false;
-  // A player that the lists name but this run could not offer keeps her name.
-  const std::string comparable = ComparableName(name);
-  if (std::ranges::any_of(unoffered_, [&](const Profile& other) { return ComparableName(other.name) == comparable; })) {
-    return false;
-  }
   const std::optional<int> number = FreeNumber();
   if (!number) {
     failures_.FailToRead();
@@ -550,8 +547,11 @@ const ProfileStore::Profile* ProfileStore::Find(std::string_view name) const {
   return found == profiles_.end() ? nullptr : &*found;
 }
 
+// A player that the lists name but this run could not offer keeps her name, from a new player and a renamed one.
 bool ProfileStore::IsFreeName(std::string_view name, const Profile* renamed) const {
-  return IsNameToOffer(name) && !IsTaken(name, renamed);
+  const std::string comparable = ComparableName(name);
+  return IsNameToOffer(name) && !IsTaken(name, renamed) &&
+         std::ranges::none_of(unoffered_, [&](const Profile& kept) { return ComparableName(kept.name) == comparable; });
 }
 
 bool ProfileStore::IsTaken(std::string_view name, const Profile* renamed) const {
@@ -605,14 +605,20 @@ std::optional<int> ProfileStore::FreeNumber() {
   // read for the new profile (Add).
   if (IsShared()) return LowestFreeNumber(0, listed);
   if (files_.WaitsToBeRead(LIST_FILE) && files_.WaitsToBeRead(LIST_COPY)) return std::nullopt;
+  // A number that no game gives is no mark either: it stays taken, but the numbers go on from those below it.
   int highest = files_.HighestNumber();
+  const auto raise = [&highest](int number) {
+    if (number <= UserFiles::MOST_NUMBER) highest = std::max(highest, number);
+  };
+  const auto raise_to_highest_of = [&raise](const std::set<int>& numbers) {
+    const auto above = numbers.upper_bound(UserFiles::MOST_NUMBER);
+    if (above != numbers.begin()) raise(*std::prev(above));
+  };
   for (const std::vector<Profile>* profiles : {&profiles_, &unoffered_}) {
-    for (const Profile& profile : *profiles) highest = std::max(highest, profile.number);
+    for (const Profile& profile : *profiles) raise(profile.number);
   }
-  for (const std::set<int>* numbers : {&named_, &deleted_}) {
-    if (!numbers->empty()) highest = std::max(highest, *numbers->rbegin());
-  }
-  if (listed && !listed->empty()) highest = std::max(highest, *listed->rbegin());
+  for (const std::set<int>* numbers : {&named_, &deleted_}) raise_to_highest_of(*numbers);
+  if (listed) raise_to_highest_of(*listed);
   return LowestFreeNumber(highest, listed);
 }
 

@@ -51,7 +51,9 @@ Value ReadDocument(const Folder& folder, const std::string& name, int& highest_n
   if (!text) throw LoadError(path, Cat("cannot be read: ", problem.what));
   Value document = ParseJson(*text, path);
   if (document["version"] != VERSION) throw LoadError(path, "unknown version");
-  highest_number = std::max(highest_number, document["highest_number"].AsInt().value_or(0));
+  if (const int mark = document["highest_number"].AsInt().value_or(0); mark <= UserFiles::MOST_NUMBER) {
+    highest_number = std::max(highest_number, mark);
+  }
   // Taken out rather than copied: the content is most of the file.
   for (auto& [key, field] : document.TakeFields()) {
     if (key == "content") return std::move(field);

@@ -37,6 +37,9 @@ class UserFiles {
   // by something else, or its file system answers every name as taken, and the search for a free number stops there
   // rather than run on without end.
   static constexpr int MOST_SET_ASIDE = 1000;
+  // Far above any number that a game gives, one above the last for each new player. One above it, as a damaged or
+  // hostile file may give, is no mark of the highest: taken as one, it would leave no number for a new player.
+  static constexpr int MOST_NUMBER = 1 << 30;
 
   UserFiles(Folder folder, const Log& log, FolderUse use = FolderUse::Own);
 
@@ -73,7 +76,9 @@ class UserFiles {
   // The highest number that the game has given out in this folder: every file written carries it, and every one read
   // whole raises it to the one that it carries, so that it only grows. 0 where none is known.
   int HighestNumber() const { return highest_number_; }
-  void RaiseHighestNumber(int number) { highest_number_ = std::max(highest_number_, number); }
+  void RaiseHighestNumber(int number) {
+    if (number <= MOST_NUMBER) highest_number_ = std::max(highest_number_, number);
+  }
   // How many changes were turned away so far, as they would have taken the place of a file that could not be read.
   std::size_t Refusals() const { return refusals_; }
   // The content as the file holds it now, changing nothing: empty for a missing file, LoadError for a bad one.

@@ -1313,7 +1313,7 @@ TEST_F(FourPlayers, AListThatReadsAgainGivesBackTheNamesThatThisRunDidNotChange)
 }
 
 // A player that the lists name but whose file the disk fails to tell of is kept, not offered: her name is hers still,
-// in any case, and a new player takes another.
+// in any case, and a new player or a renamed one takes another.
 TEST_F(FourPlayers, ANewPlayerTakesNotTheNameOfOneKeptUnoffered) {
   ASSERT_GE(FailEveryOpeningOf(
                 {folder.Path("profile-2.json")},
@@ -1322,6 +1322,7 @@ TEST_F(FourPlayers, ANewPlayerTakesNotTheNameOfOneKeptUnoffered) {
                   ProfileStore store = Launch();
                   EXPECT_THAT(store.List(), ElementsAre("Ann", "Cy", "Fay"));
                   EXPECT_FALSE(store.Add("bob"));
+                  EXPECT_FALSE(store.Rename("Cy", "BOB"));
                   Create(store, "Eve", 5);
                   if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
                 },
@@ -1330,6 +1331,60 @@ TEST_F(FourPlayers, ANewPlayerTakesNotTheNameOfOneKeptUnoffered) {
       << "this system lets no process make another's calls fail";
   ProfileStore store = Launch();
   EXPECT_EQ(Offered(store), (Offers{{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"Fay", 4}, {"Eve", 5}}));
+}
+
+// Cy was renamed Bea while the copy of the list could not be written. The list fails its first read, and the copy
+// offers him as Cy: a new player who asks for the name Bea meets the name that the list gives back, which is not
+// given twice, and the lists stay sound.
+TEST_F(FourPlayers, ANewPlayerTakesNotANameThatTheListGivesBack) {
+  WriteList("profiles.json", Entries("Ann:1 Bob:2 Bea:3 Fay:4"));
+  WriteList("profiles-copy.json", SOUND);
+  ASSERT_EQ(FailEveryOpeningOf(
+                {folder.Path("profiles.json")},
+                [&] {
+                  ProfileStore store = Launch();
+                  EXPECT_THAT(store.List(), ElementsAre("Ann", "Bob", "Cy", "Fay"));
+                  EXPECT_FALSE(store.Add("Bea"));
+                  EXPECT_THAT(store.List(), ElementsAre("Ann", "Bob", "Bea", "Fay"));
+                  Create(store, "Eve", 5);
+                },
+                false, 1),
+            1)
+      << "this system lets no process make another's calls fail";
+  ProfileStore store = Launch();
+  EXPECT_EQ(Offered(store), (Offers{{"Ann", 1}, {"Bob", 2}, {"Bea", 3}, {"Fay", 4}, {"Eve", 5}}));
+}
+
+// A mark or a number that no game gave, as in a damaged or hostile file, leaves every new player a number: it reads
+// as no mark, and nothing above it is needed.
+TEST_F(SavedFiles, AMarkThatNoGameGaveRefusesNoNewPlayer) {
+  const struct {
+    const char* mark;
+    const char* entries;  // beside Ann and Bob
+  } cases[] = {
+      {"2147483647", ""}, {"2147483646", ""}, {"-7", ""},
+      {"\"6\"", ""},      {"1e300", ""},      {"2", R"(, {"name": "Max", "number": 2147483647})"},
+  };
+  for (const auto& [mark, entries] : cases) {
+    SCOPED_TRACE(Cat(mark, entries));
+    for (const std::string& name : folder.Files()) std::filesystem::remove(folder.Path(name));
+    LaunchWithAnnAndBob();
+    const std::string list = Cat(R"({"version": 1, "highest_number": )", mark,
+                                 R"(, "content": {"current": "Bob", "profiles": [{"name": "Ann", "number": 1}, )",
+                                 R"({"name": "Bob", "number": 2})", entries, "]}}");
+    for (const char* file : {"profiles.json", "profiles-copy.json"}) folder.Write(file, list);
+    folder.Write("profile-2.json", Cat(R"({"version": 1, "highest_number": )", mark, R"(, "content": {"coins": 2}})"));
+    {
+      ProfileStore store = Launch();
+      EXPECT_EQ(store.Load(), State(2));
+      Create(store, "Zed", 3);
+      Create(store, "Yan", 4);
+    }
+    EXPECT_TRUE(folder.Files().contains("profile-3.json") && folder.Files().contains("profile-4.json"));
+    ProfileStore store = Launch();
+    for (const char* name : {"Zed", "Yan"}) EXPECT_TRUE(store.Select(name)) << name;
+    EXPECT_EQ(store.Load(), State(4));
+  }
 }
 
 // A listing of the folder that the disk fails once, at the launch or as a player is made, in a folder that may be
