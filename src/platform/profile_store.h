@@ -9,18 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/current_profile.h"
 #include "platform/failed_saves.h"
 #include "platform/user_files.h"
 #include "platform/value.h"
 
 namespace curio {
-
-enum class ProfileStatus { Selected, NoProfiles, DamagedList };
-
-struct CurrentProfile {
-  ProfileStatus status;
-  std::string name;  // empty unless one is selected
-};
 
 // The players' profiles: a list of names, one of them current, and the saved state of each, which is a table.
 class ProfileStore {

@@ -11,17 +11,12 @@
 
 #include "platform/failed_saves.h"
 #include "platform/files.h"
+#include "platform/folder_use.h"
 #include "platform/value.h"
 
 namespace curio {
 
 class Log;
-
-// Whether this game may write its folder, or another running game holds it, or nothing in it can be read, or this game
-// could not lock it. A shared folder is read, but nothing in it is ever written, renamed or removed: what this game
-// saves lasts in memory until it closes. An unreadable one is used as a shared one, so that no save can take the place
-// of what could not be read; so is an unlocked one, as another game may be writing there.
-enum class FolderUse { Own, Shared, Unreadable, Unlocked };
 
 // The player's own files: versioned JSON documents in one folder, the one that was opened whatever becomes of its path.
 // A write replaces a file whole or not at all, and a file that cannot be understood is set aside, never overwritten.
