@@ -24,6 +24,19 @@
 namespace curio {
 namespace {
 
+// A call that the system keeps interrupting is made again this many times in a row, and then fails as one that the
+// disk failed: no answer holds the game up for good.
+constexpr int MOST_INTERRUPTIONS = 100;
+
+// Whether a call that failed is to be made again: errno says that it was interrupted, fewer than the most times in a
+// row. Where it was interrupted once too often, errno says EIO.
+bool Interrupted(int& times) {
+  if (errno != EINTR) return false;
+  if (++times < MOST_INTERRUPTIONS) return true;
+  errno = EIO;
+  return false;
+}
+
 class Descriptor {
  public:
   explicit Descriptor(int number) : number_(number) {}
@@ -49,21 +62,27 @@ class Descriptor {
   std::optional<std::string> ReadAll(std::size_t limit) const {
     std::string content;
     std::array<char, 16384> block;
+    int interrupted = 0;
     while (content.size() <= limit) {
       const std::size_t wanted = std::min(block.size(), limit - content.size() + 1);
       const ssize_t count = read(number_, block.data(), wanted);
       if (count == 0) break;
-      if (count < 0 && errno != EINTR) return std::nullopt;
-      if (count > 0) content.append(block.data(), count);
+      if (count < 0 && Interrupted(interrupted)) continue;
+      if (count < 0) return std::nullopt;
+      interrupted = 0;
+      content.append(block.data(), count);
     }
     return content;
   }
 
   bool WriteAll(std::string_view content) const {
+    int interrupted = 0;
     while (!content.empty()) {
       const ssize_t count = write(number_, content.data(), content.size());
-      if (count < 0 && errno != EINTR) return false;
-      if (count > 0) content.remove_prefix(count);
+      if (count < 0 && Interrupted(interrupted)) continue;
+      if (count < 0) return false;
+      interrupted = 0;
+      content.remove_prefix(count);
     }
     return true;
   }
@@ -87,6 +106,13 @@ void Failed(ReadProblem& problem, int error) {
   problem = {std::generic_category().message(error), !missing, error == EACCES || error == EPERM, missing};
 }
 
+// Whether the name is that of a symbolic link, by a look that does not follow it. An opening that will not follow one
+// answers ELOOP for a link, but a disk or a network file system in trouble may answer so of any file.
+bool IsLink(int at, const char* name) {
+  struct stat status {};
+  return fstatat(at, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+}
+
 // Only what is known of the file itself makes it one not to read: a link, what its status tells as no regular file
 // (also where it cannot be opened), a size beyond the limit.
 std::optional<std::string> ReadOwn(int at, const std::string& name, std::size_t max_size, ReadProblem& problem) {
@@ -94,10 +120,11 @@ std::optional<std::string> ReadOwn(int at, const std::string& name, std::size_t 
   if (!file.IsOpen()) {
     const int error = errno;
     struct stat status {};
-    if (error == ELOOP) {
+    // What the opening answered tells nothing of the file: a look at the name, which follows no link, does.
+    const bool looked = error != ENOENT && fstatat(at, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    if (looked && S_ISLNK(status.st_mode)) {
       problem = {"it is a symbolic link"};
-    } else if (error != ENOENT && fstatat(at, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-               !S_ISREG(status.st_mode)) {
+    } else if (looked && !S_ISREG(status.st_mode)) {
       // A socket, or a device that no driver serves, cannot be opened at all, and never will be: it is no save.
       problem = {"it is not a regular file"};
     } else {
@@ -124,6 +151,11 @@ std::optional<std::string> ReadOwn(int at, const std::string& name, std::size_t 
     Failed(problem, errno);
   } else if (content->size() > max_size) {
     return too_large();
+  } else if (content->size() < static_cast<std::uintmax_t>(status->st_size)) {
+    // The reads ended before the size that its status gave, as a network file system or a disk in trouble may answer:
+    // only part of it was read, and what the rest holds is unknown.
+    problem = {Cat("only ", content->size(), " of its ", status->st_size, " bytes could be read"), true};
+    return std::nullopt;
   }
   return content;
 }
@@ -152,6 +184,15 @@ Folder::Folder(std::string path) : path_(std::move(path)) {
   if (descriptor_ < 0) error_ = errno;
 }
 
+Folder Folder::Existing(std::string path) {
+  Folder folder;
+  folder.path_ = std::move(path);
+  if (folder.path_.empty()) return folder;
+  folder.descriptor_ = open(folder.path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder.descriptor_ < 0) folder.error_ = errno;
+  return folder;
+}
+
 Folder::Folder(const Folder& other) : path_(other.path_), error_(other.error_) {
   if (other.descriptor_ < 0) return;
   descriptor_ = fcntl(other.descriptor_, F_DUPFD_CLOEXEC, 0);
@@ -167,12 +208,12 @@ Folder::~Folder() {
 
 std::string Folder::Path(std::string_view name) const { return Cat(path_, '/', name); }
 
-Folder Folder::Inner(const std::string& name) const {
+Folder Folder::Inner(const std::string& name, mode_t mode) const {
   Folder inner;
   inner.error_ = error_;
   if (!path_.empty()) inner.path_ = Path(name);
   if (descriptor_ < 0) return inner;
-  mkdirat(descriptor_, name.c_str(), 0777);
+  mkdirat(descriptor_, name.c_str(), mode);
   inner.descriptor_ = openat(descriptor_, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (inner.descriptor_ < 0) inner.error_ = errno;
   return inner;
@@ -183,6 +224,12 @@ Found Folder::Look(const std::string& name) const {
   struct stat status {};
   if (fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return Found::There;
   return errno == ENOENT || errno == ENOTDIR ? Found::Gone : Found::Unknown;
+}
+
+std::optional<bool> Folder::IsFolder(const std::string& name) const {
+  struct stat status {};
+  if (descriptor_ < 0 || fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  return S_ISDIR(status.st_mode);
 }
 
 std::optional<std::vector<std::string>> Folder::Names(bool* io_error) const {
@@ -251,7 +298,7 @@ bool Folder::Write(const std::string& name, std::string_view content, bool unles
   if (descriptor_ < 0) throw std::system_error(error_, std::generic_category(), Path(name));
   // The draft always has the same name, so a killed save leaves nothing to pile up. No other game writes here
   // meanwhile: a running game holds its folder (FolderLock).
-  const std::string draft = name + ".draft";
+  const std::string draft = Cat(name, DRAFT_SUFFIX);
   ReadProblem ignored;
   if (unless_same && Read(name, content.size(), ignored) == content) {
     unlinkat(descriptor_, draft.c_str(), 0);
@@ -280,17 +327,26 @@ std::error_code Folder::Rename(const std::string& name, const std::string& new_n
 }
 
 std::error_code Folder::RenameUnlessTaken(const std::string& name, const std::string& new_name) const {
+  return RenameUnlessTaken(name, *this, new_name);
+}
+
+std::error_code Folder::RenameUnlessTaken(const std::string& name, const Folder& into,
+                                          const std::string& new_name) const {
   if (descriptor_ < 0) return {error_, std::generic_category()};
-  if (renameat2(descriptor_, name.c_str(), descriptor_, new_name.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (into.descriptor_ < 0) return {into.error_, std::generic_category()};
+  if (renameat2(descriptor_, name.c_str(), into.descriptor_, new_name.c_str(), RENAME_NOREPLACE) == 0) return {};
   if (errno != EINVAL && errno != ENOSYS) return {errno, std::generic_category()};
   // A file system that cannot refuse a taken name. No other game renames anything here meanwhile: a running game
   // holds its folder (FolderLock).
-  switch (Look(new_name)) {
+  switch (into.Look(new_name)) {
     case Found::There: return std::make_error_code(std::errc::file_exists);
     case Found::Unknown: return std::make_error_code(std::errc::io_error);
     case Found::Gone: break;
   }
-  return Rename(name, new_name);
+  if (renameat(descriptor_, name.c_str(), into.descriptor_, new_name.c_str()) != 0) {
+    return {errno, std::generic_category()};
+  }
+  return {};
 }
 
 std::error_code Folder::Remove(const std::string& name) const {
@@ -402,33 +458,22 @@ Claimed WhetherRunning(const Claimant& game) {
 // The claim's text; else the error that kept it from being read, where 0 stands for one that is no claim to read.
 // `found` tells which file it was.
 std::optional<std::string> ReadClaim(int at, int& error, struct stat& found) {
-  const int file = openat(at, FolderLock::CLAIM_NAME, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (file < 0) {
+  const Descriptor file(at, FolderLock::CLAIM_NAME, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  error = 0;
+  if (!file.IsOpen()) {
     error = errno;
     return std::nullopt;
   }
-  std::string text;
-  struct stat& status = found;
-  status = {};
-  error = 0;
-  if (fstat(file, &status) != 0) {
+  const std::optional<struct stat> status = file.Status();
+  if (!status) {
     error = errno;
-  } else if (S_ISREG(status.st_mode)) {
-    std::array<char, 1024> block;
-    for (;;) {
-      const ssize_t count = read(file, block.data(), block.size());
-      if (count == 0) break;
-      if (count < 0 && errno == EINTR) continue;
-      if (count < 0) {
-        error = errno;
-        break;
-      }
-      text.append(block.data(), count);
-      if (text.size() > MOST_CLAIM_SIZE) break;  // no game's claim is as large, and this one names none
-    }
+    return std::nullopt;
   }
-  close(file);
-  if (error != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  found = *status;
+  if (!S_ISREG(found.st_mode)) return std::nullopt;
+  // Read no further than one byte beyond the largest claim: one as large names no game.
+  std::optional<std::string> text = file.ReadAll(MOST_CLAIM_SIZE);
+  if (!text) error = errno;
   return text;
 }
 
@@ -470,22 +515,32 @@ FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
 }
 
 int FolderLock::OpenFile() {
+  const int at = folder_.descriptor_;
   const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  int file = openat(folder_.descriptor_, FILE_NAME, O_RDWR | O_CREAT | flags, 0666);
-  // No game follows a link there, so none holds one: a file takes its place, or no game could be kept out by it.
-  if (file < 0 && errno == ELOOP && unlinkat(folder_.descriptor_, FILE_NAME, 0) == 0) {
-    file = openat(folder_.descriptor_, FILE_NAME, O_RDWR | O_CREAT | flags, 0666);
+  int file = openat(at, FILE_NAME, O_RDWR | O_CREAT | flags, 0666);
+  // No game follows a link there, so none holds one: a file takes its place, or no game could be kept out by it. Only a
+  // look at the name tells a link: the file in place, which another game may hold, is never taken away on a guess.
+  if (file < 0 && errno == ELOOP) {
+    if (!IsLink(at, FILE_NAME)) {
+      errno = ELOOP;
+    } else if (unlinkat(at, FILE_NAME, 0) == 0) {
+      file = openat(at, FILE_NAME, O_RDWR | O_CREAT | flags, 0666);
+    }
   }
   if (file >= 0) return file;
   const int error = errno;
-  file = openat(folder_.descriptor_, FILE_NAME, O_RDONLY | flags);
+  file = openat(at, FILE_NAME, O_RDONLY | flags);
   if (file >= 0) return file;
-  // Where the folder takes no new file, or the file may not be written or read, no game can hold it, and the folder's
-  // own lock keeps the others out. Any other failure may leave a game that holds only the file unseen.
-  const auto refused = [](int reason) { return reason == EACCES || reason == EPERM || reason == EROFS; };
   const int reason = errno;
-  if (!(refused(error) || error == ELOOP) || !(refused(reason) || reason == ENOENT || reason == ELOOP)) {
-    Fail("open its file", refused(error) || error == ELOOP ? reason : error);
+  // Where the folder takes no new file, or the file may not be written or read, or a link stands there that cannot be
+  // taken away, no game can hold it, and the folder's own lock keeps the others out. Any other failure may leave a game
+  // that holds only the file unseen.
+  const bool linked = (error == ELOOP || reason == ELOOP) && IsLink(at, FILE_NAME);
+  const auto none_holds = [linked](int why) {
+    return why == EACCES || why == EPERM || why == EROFS || (why == ELOOP && linked);
+  };
+  if (!none_holds(error) || !(none_holds(reason) || reason == ENOENT)) {
+    Fail("open its file", none_holds(error) ? reason : error);
   }
   return -1;
 }
@@ -560,7 +615,8 @@ bool FolderLock::HeedClaim(bool locked, const std::string& aside) {
   const std::optional<std::string> text = ReadClaim(at, error, found);
   if (!text && error == ENOENT) return true;
   // No game makes its claim as a link: one there is taken away, as is the claim of a game that has ended.
-  if (!text && error != ELOOP) {
+  const bool link = !text && error == ELOOP && IsLink(at, CLAIM_NAME);
+  if (!text && !link) {
     Fail("read the claim there", error != 0 ? std::generic_category().message(error) : "it is not a regular file");
     return false;
   }

@@ -2,6 +2,8 @@
 
 // Reading and writing whole files, and the user's standard folders.
 
+#include <sys/types.h>
+
 #include <cerrno>
 #include <cstddef>
 #include <optional>
@@ -49,6 +51,8 @@ class Folder {
   // Makes the folder if need be and opens it. Opening takes no right on the folder itself, so that one that this user
   // may write to but not list is still written. An empty path opens nothing.
   Folder(std::string path);
+  // Opens the folder where it is there, and makes none.
+  static Folder Existing(std::string path);
   Folder(const Folder& other);
   Folder(Folder&& other) noexcept;
   Folder& operator=(const Folder&) = delete;
@@ -57,12 +61,20 @@ class Folder {
   // Where it was opened: for messages, and empty for none.
   const std::string& Path() const { return path_; }
   std::string Path(std::string_view name) const;
-  // The folder of that name in this one, made if need be; none where a link or a file stands in its place.
-  Folder Inner(const std::string& name) const;
+  // Whether it could be opened: every file of one that could not is missing, and every write fails.
+  bool IsOpen() const { return descriptor_ >= 0; }
+  // The folder of that name in this one, made if need be with the rights given; none where a link or a file stands in
+  // its place.
+  Folder Inner(const std::string& name, mode_t mode = 0777) const;
+
+  // What Replace adds to the name of a file for the draft that it writes whole before putting it in place.
+  static constexpr std::string_view DRAFT_SUFFIX = ".draft";
 
   // Whether anything has this name here, also a link or a folder. Unknown where the look-up fails otherwise than by
   // finding nothing, as on a disk that cannot read what the folder holds now: something may be there.
   Found Look(const std::string& name) const;
+  // Whether what has this name here is a folder, a link not followed; none where the look-up fails.
+  std::optional<bool> IsFolder(const std::string& name) const;
   // Empty where the folder may not be listed, or could not be opened; `io_error` is set where it could not be read now
   // for any reason but a right refused, as where the disk fails.
   std::optional<std::vector<std::string>> Names(bool* io_error = nullptr) const;
@@ -86,6 +98,8 @@ class Folder {
   // The same, but never in place of anything: EEXIST where the new name is taken. Where the file system cannot refuse
   // a taken name itself, the new name is looked up first, and a look-up that finds no answer renames nothing.
   std::error_code RenameUnlessTaken(const std::string& name, const std::string& new_name) const;
+  // The same, into another folder of the same file system.
+  std::error_code RenameUnlessTaken(const std::string& name, const Folder& into, const std::string& new_name) const;
   // A missing file is no error. An empty folder is removed as well.
   std::error_code Remove(const std::string& name) const;
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/format.h"
+#include "platform/json.h"
 #include "platform/load_error.h"
 #include "platform/log.h"
 #include "platform/profile_names.h"
@@ -82,6 +83,33 @@ ProfileStore::ProfileStore(Folder folder, const Log& log, FolderUse use) : files
   }
 }
 
+bool ProfileStore::IsOwnFile(std::string_view name) {
+  if (name == LIST_FILE || name == LIST_COPY || StateNumber(name) > 0) return true;
+  const std::string_view mark = ".deleted";
+  return name.ends_with(mark) && StateNumber(name.substr(0, name.size() - mark.size())) > 0;
+}
+
+std::set<std::string> ProfileStore::FilesNamedIn(const Folder& folder) {
+  std::set<std::string> files{LIST_FILE, LIST_COPY};
+  for (const char* list : {LIST_FILE, LIST_COPY}) {
+    ReadProblem problem;
+    const std::optional<std::string> text = folder.Read(list, UserFiles::MAX_FILE_SIZE, problem);
+    if (!text) continue;
+    try {
+      // Entry by entry, as a damaged list is read.
+      const Value document = ParseJson(*text, folder.Path(list));
+      for (const Value& entry : document["content"]["profiles"].Items()) {
+        if (const int number = entry["number"].AsInt().value_or(0); number > 0) {
+          files.insert(StateFile(number));
+          files.insert(DeletedMark(number));
+        }
+      }
+    } catch (const LoadError&) {
+    }
+  }
+  return files;
+}
+
 void ProfileStore::ReadProfiles() {
   const bool has_list = files_.Look(LIST_FILE) == Found::There;
   Value damaged_list, damaged_copy;
@@ -97,6 +125,7 @@ void ProfileStore::ReadProfiles() {
     }
   }
   const FilesFound found = FindFiles();
+  launch_unread_ = launch_unread_ || !found.in_doubt.empty();
   KeepUnoffered({&list_entries, &copy_entries}, found);
   // A list that the disk could not read may name every profile that the other one lacks: no name is lost, as it is
   // read again before anything is written in its place.
@@ -135,6 +164,7 @@ ProfileStore::FilesFound ProfileStore::FindFiles() {
   if (!names && files_.CouldNotList()) names = files_.Names();
   // A folder that the disk failed to list is listed again by a launch on a disk that reads.
   listed_ = names || files_.CouldNotList();
+  launch_unread_ = !names && files_.CouldNotList();
   std::set<int> unsure;
   if (names) {
     for (const std::string& file : *names) {
@@ -290,7 +320,10 @@ void ProfileStore::Relist(std::initializer_list<const Value*> lists, const std::
     // A folder that another game holds may be read before that game has mended its list, and an older game saved a
     // new profile's file before the list that names it. Only the game that holds it can tell a name that is lost, and
     // mend the list.
-    if (!numbered_before.contains(number) && !IsShared()) names_lost_ = true;
+    if (!numbered_before.contains(number)) {
+      names_made_up_ = true;
+      names_lost_ = names_lost_ || !IsShared();
+    }
   }
   if (profiles_.empty()) return;
   current_ = profiles_.front().name;
@@ -471,6 +504,18 @@ std::optional<Value> ProfileStore::Load() {
 bool ProfileStore::CouldNotReadCurrent() const {
   const Profile* profile = Find(current_);
   return profile && files_.WaitsToBeRead(StateFile(profile->number));
+}
+
+std::optional<std::string> ProfileStore::DamagedFileOfCurrent() const {
+  const Profile* profile = Find(current_);
+  if (!profile || !files_.FoundDamaged(StateFile(profile->number))) return std::nullopt;
+  return StateFile(profile->number);
+}
+
+UnreadFiles ProfileStore::Unread() const {
+  UnreadFiles unread = files_.UnreadSoFar();
+  unread.other = unread.other || launch_unread_;
+  return unread;
 }
 
 bool ProfileStore::CurrentWaitsToBeSetAside() const {

@@ -22,6 +22,12 @@ class ProfileStore {
   // Reads the list from `folder`. Without a folder nothing touches the disk, and a shared one is only read.
   ProfileStore(Folder folder, const Log& log, FolderUse use = FolderUse::Own);
 
+  // Whether a file of this name is one that the store keeps: a list, a profile's file or the mark of a delete.
+  static bool IsOwnFile(std::string_view name);
+  // Those of them that the folder holds by their names, as the lists there tell: the lists themselves, and the files of
+  // each profile that either names. For a folder that cannot be listed.
+  static std::set<std::string> FilesNamedIn(const Folder& folder);
+
   // Another game holds the folder, or nothing in it can be read: what is saved lasts only until this game closes.
   bool IsShared() const { return files_.IsShared(); }
   FolderUse Use() const { return files_.Use(); }
@@ -52,6 +58,8 @@ class ProfileStore {
   bool HasNumberedName(std::string_view name) const;
   // True once after a damaged list has been replaced by one in which some names had to be made up.
   bool TakeNoticeOfLostNames();
+  // Whether some names had to be made up so, also in a folder that another game holds, which is not told of it.
+  bool NamesMadeUp() const { return names_made_up_; }
   // When the current profile goes, the first one left becomes current. False, with the profile kept, when its file
   // cannot be removed, or when a file of it was set aside and the list cannot give way to its copy or the mark of the
   // delete cannot be made: the player sees it stay, and is told each time (TakeNoticeOfFailedDelete), as nothing tries
@@ -69,6 +77,12 @@ class ProfileStore {
   std::optional<Value> Load();
   // Whether the disk failed to read the current profile's state.
   bool CouldNotReadCurrent() const;
+  // The name of the current profile's file in the folder, where the last Load found it damaged.
+  std::optional<std::string> DamagedFileOfCurrent() const;
+  // What could not be read now of all that the launch and the loads since read: the lists, the profiles' files, and a
+  // listing of the folder or a look-up of a file that the disk failed. Where anything could not, some profile may not
+  // be offered as the folder holds it.
+  UnreadFiles Unread() const;
   // Whether the current profile's state was found damaged and could not be set aside: it stays as it is, unwritten.
   bool CurrentWaitsToBeSetAside() const;
   // The same of the list, found damaged.
@@ -143,6 +157,8 @@ class ProfileStore {
   bool listed_ = false;  // the folder could be listed at the launch, or failed to be only as the disk did
   bool list_damaged_ = false;
   bool names_lost_ = false;
+  bool names_made_up_ = false;
+  bool launch_unread_ = false;  // the launch could not list the folder, or not tell of some file
   bool read_none_ = false;
   bool stopped_delete_ = false;
   bool failed_delete_ = false;

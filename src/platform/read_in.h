@@ -20,6 +20,7 @@ struct ReadInPlayer {
   bool numbered_name = false;  // her name was lost, and she is offered under a number until the player names her
   std::optional<Value> game;   // her game as it read; none where she had none
   // The bytes of her file where they make no game: kept aside in the database, and told as damage when she is chosen.
+  // Empty for what was no file to read at all, such as a link, a pipe or one far too large.
   std::optional<std::string> damaged;
 };
 
@@ -41,9 +42,11 @@ struct ReadInFiles {
 // The subfolder into which the files go once they have been taken in.
 inline constexpr char READ_IN_FOLDER[] = "read-into-database";
 
+// Writes nothing. A folder that is not there, or holds none of their files, gives None.
 ReadInFiles ReadInFolder(const std::string& folder, const Log& log);
-// Once the database holds what they held: moves the files into READ_IN_FOLDER, as they are. Safe to call again after a
-// move that stopped part way; false where any file is left.
+// Once the database holds what they held: moves the files into READ_IN_FOLDER, as they are, each under a name that no
+// file there has. Safe to call again after a move that stopped part way; false where any file is left. Nothing else of
+// the folder moves: not the database, nor a folder, nor a file that those games did not keep, such as their locks.
 bool PutReadInFilesAway(const std::string& folder, const Log& log);
 
 }  // namespace curio

@@ -30,17 +30,6 @@ class NotThere : public LoadError {
 
 constexpr std::string_view ASIDE_MARK = ".damaged-";
 
-std::string AsideName(const std::string& name, int number) { return Cat(name, ASIDE_MARK, number); }
-
-// The name of the file that a file of this name was set aside from, or empty.
-std::string SetAsideFrom(const std::string& aside) {
-  const std::size_t mark = aside.rfind(ASIDE_MARK);
-  if (mark == std::string::npos || mark == 0) return "";
-  const std::string name = aside.substr(0, mark);
-  const int number = ParseInt(std::string_view(aside).substr(mark + ASIDE_MARK.size())).value_or(0);
-  return number > 0 && AsideName(name, number) == aside ? name : "";
-}
-
 // A document read whole raises `highest_number` to the one that it carries.
 Value ReadDocument(const Folder& folder, const std::string& name, int& highest_number) {
   const std::string path = folder.Path(name);
@@ -62,6 +51,16 @@ Value ReadDocument(const Folder& folder, const std::string& name, int& highest_n
 }
 
 }  // namespace
+
+std::string UserFiles::AsideName(std::string_view name, int number) { return Cat(name, ASIDE_MARK, number); }
+
+std::string UserFiles::SetAsideFrom(std::string_view aside) {
+  const std::size_t mark = aside.rfind(ASIDE_MARK);
+  if (mark == std::string::npos || mark == 0) return "";
+  const std::string name(aside.substr(0, mark));
+  const int number = ParseInt(aside.substr(mark + ASIDE_MARK.size())).value_or(0);
+  return number > 0 && AsideName(name, number) == aside ? name : "";
+}
 
 UserFiles::UserFiles(Folder folder, const Log& log, FolderUse use)
     : folder_(std::move(folder)), log_(log), use_(InMemory() ? FolderUse::Own : use) {}
@@ -116,6 +115,7 @@ std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_so
   // A file that the disk fails even to look up is opened all the same, to be found unreadable rather than missing: a
   // missing one would be saved over.
   // One that is not there holds nothing to lose: whatever the disk failed to read of it before, it waits no more.
+  found_damaged_.erase(name);
   if (Look(name) == Found::Gone) {
     unread_.erase(name);
     return std::nullopt;
@@ -133,10 +133,12 @@ std::optional<Value> UserFiles::Read(const std::string& name, const Check& is_so
     log_.Error(error.what(), ": it stays as it is, and nothing is saved in its place until it reads");
     CountUnread(name, error.not_allowed);
     unread_.insert_or_assign(name, error.not_allowed);
+    (error.not_allowed ? unread_so_far_.not_allowed : unread_so_far_.other) = true;
     return std::nullopt;
   } catch (const LoadError& error) {
     // What it holds is known now, and it goes aside as any damaged file does.
     unread_.erase(name);
+    found_damaged_.insert(name);
     SetAside(name, error.what());
     return std::nullopt;
   }

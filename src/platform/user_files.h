@@ -18,6 +18,15 @@ namespace curio {
 
 class Log;
 
+// Of the files that were read: whether any could not be read now, and whether this user may not read them.
+struct UnreadFiles {
+  bool not_allowed = false;  // some are ones that this user may not read
+  bool other = false;        // some could not be read for another reason
+
+  bool Any() const { return not_allowed || other; }
+  bool OnlyNotAllowed() const { return not_allowed && !other; }
+};
+
 // The player's own files: versioned JSON documents in one folder, the one that was opened whatever becomes of its path.
 // A write replaces a file whole or not at all, and a file that cannot be understood is set aside, never overwritten.
 // Without a folder (an empty path) they live in memory only.
@@ -37,6 +46,11 @@ class UserFiles {
   static constexpr int MOST_NUMBER = 1 << 30;
 
   UserFiles(Folder folder, const Log& log, FolderUse use = FolderUse::Own);
+
+  // The name that a file of this name is set aside under, with the number given.
+  static std::string AsideName(std::string_view name, int number);
+  // The name of the file that a file of this name was set aside from, or empty.
+  static std::string SetAsideFrom(std::string_view aside);
 
   // Also for a folder that cannot be read.
   bool IsShared() const { return use_ != FolderUse::Own; }
@@ -66,6 +80,10 @@ class UserFiles {
   // Whether the file waits to be read whole before anything is written in its place: it could not be read, or this
   // user may not read it, and no Read since has read it. A Read that reads it whole ends the wait.
   bool WaitsToBeRead(const std::string& name) const { return unread_.contains(name); }
+  // Every file that a Read could not read now, since this was made.
+  const UnreadFiles& UnreadSoFar() const { return unread_so_far_; }
+  // Whether the last Read of the file found it damaged: set aside, or in a shared folder passed over.
+  bool FoundDamaged(const std::string& name) const { return found_damaged_.contains(name); }
   // Whether the disk failed the last listing of the folder: what it holds is not known for sure until one reads.
   bool CouldNotList() const { return listing_unread_; }
   // The highest number that the game has given out in this folder: every file written carries it, and every one read
@@ -125,7 +143,9 @@ class UserFiles {
   mutable bool set_aside_unread_ = false;  // the disk failed that listing: it is taken again at the next question
   mutable bool listing_unread_ = false;    // of the last listing
   int highest_number_ = 0;
-  std::map<std::string, bool> unread_;        // not to be written over until read whole (see Read): not allowed?
+  std::map<std::string, bool> unread_;  // not to be written over until read whole (see Read): not allowed?
+  UnreadFiles unread_so_far_;
+  std::set<std::string> found_damaged_;
   mutable std::set<std::string> unanswered_;  // the names whose look-up failed, logged
   mutable bool listing_logged_ = false;
   FailedSaves* unread_counted_in_ = nullptr;

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -95,6 +96,29 @@ inline bool FailCall(pid_t child, int error, int& status) {
   (void)child, (void)error, (void)status;
   return false;
 #endif
+}
+
+// The child stands at the start of a read: it reads at most `bytes` bytes.
+inline bool ShortenRead(pid_t child, std::size_t bytes) {
+#if defined(__x86_64__)
+  user_regs_struct registers{};
+  if (ptrace(PTRACE_GETREGS, child, nullptr, &registers) != 0) return false;
+  registers.rdx = std::min<unsigned long long>(registers.rdx, bytes);
+  return ptrace(PTRACE_SETREGS, child, nullptr, &registers) == 0;
+#else
+  (void)child, (void)bytes;
+  return false;
+#endif
+}
+
+// Where the child's descriptor stands in the file that it opens; -1 where it cannot be told.
+inline long long PositionOf(pid_t child, int descriptor) {
+  std::ifstream info("/proc/" + std::to_string(child) + "/fdinfo/" + std::to_string(descriptor));
+  std::string key;
+  long long position = -1;
+  while (info >> key && key != "pos:") continue;
+  info >> position;
+  return position;
 }
 
 // A child that runs `act` under this process's eye, stopped before it starts; -1 where the system allows none.
@@ -336,25 +360,71 @@ inline int FailEveryLookUpOf(const std::set<std::string>& given, const std::func
 // A call on a file: its opening, the look at what it is through the file opened, or a read of it.
 enum class FileCall { Open, Status, Read };
 
-// Runs `act` in a child process in which each such call on the file at `path` fails with `error`. This C library looks
-// at an open file (fstat) through newfstatat with an empty name. What fails in `act` fails the test. Answers how many
-// calls failed, or -1 where this system lets no process make another's calls fail.
-inline int FailEveryCallOn(FileCall picked, const std::string& path, int error, const std::function<void()>& act) {
+// Runs `act` in a child process in which each such call on the file at `path` fails with `error`, but only the first
+// `at_most`, for a call that would otherwise be made again for ever. This C library looks at an open file (fstat)
+// through newfstatat with an empty name. What fails in `act` fails the test. Answers how many calls failed, or -1 where
+// this system lets no process make another's calls fail.
+inline int FailEveryCallOn(FileCall picked, const std::string& path, int error, const std::function<void()>& act,
+                           int at_most = INT_MAX) {
   const std::string file = std::filesystem::weakly_canonical(path);
+  int failed = 0;
   return FailEveryCall(
       [&](pid_t child, const __ptrace_syscall_info& call) {
         const long number = static_cast<long>(call.entry.nr);
         const auto on_file = [&] { return kill_points::Reaches(child, static_cast<int>(call.entry.args[0]), file); };
+        bool is_picked = false;
         switch (picked) {
-          case FileCall::Open: return number == SYS_openat && kill_points::OpenedPath(child, call) == file;
+          case FileCall::Open: is_picked = number == SYS_openat && kill_points::OpenedPath(child, call) == file; break;
           case FileCall::Status:
-            return (number == SYS_fstat || (number == SYS_newfstatat && (call.entry.args[3] & AT_EMPTY_PATH) != 0)) &&
-                   on_file();
-          case FileCall::Read: return (number == SYS_read || number == SYS_pread64 || number == SYS_readv) && on_file();
+            is_picked =
+                (number == SYS_fstat || (number == SYS_newfstatat && (call.entry.args[3] & AT_EMPTY_PATH) != 0)) &&
+                on_file();
+            break;
+          case FileCall::Read:
+            is_picked = (number == SYS_read || number == SYS_pread64 || number == SYS_readv) && on_file();
+            break;
         }
-        return false;
+        return is_picked && failed < at_most && ++failed > 0;
       },
       act, error);
+}
+
+// Runs `act` in a child process in which every read of the file at `path` comes back cut short, as a network file
+// system may answer: one from its start reads at most `bytes` bytes, and one from anywhere else none, as at its end.
+// What fails in `act` fails the test. Answers how many reads were cut, or -1 where this system lets no process change
+// another's calls.
+inline int CutEveryReadOf(const std::string& path, std::size_t bytes, const std::function<void()>& act) {
+  const std::string file = std::filesystem::weakly_canonical(path);
+  const pid_t child = kill_points::Follow([&] {
+    try {
+      act();
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
+  });
+  if (child < 0) return -1;
+  const auto is_read = [&](const __ptrace_syscall_info& call) {
+    return call.entry.nr == SYS_read && kill_points::Reaches(child, static_cast<int>(call.entry.args[0]), file);
+  };
+  int status = 0, cut = 0;
+  __ptrace_syscall_info call{};
+  while (kill_points::RunToCall(child, status, [&](const __ptrace_syscall_info& found) {
+    call = found;
+    return is_read(found);
+  })) {
+    const bool from_start = kill_points::PositionOf(child, static_cast<int>(call.entry.args[0])) == 0;
+    const bool done =
+        from_start && bytes > 0 ? kill_points::ShortenRead(child, bytes) : kill_points::FailCall(child, 0, status);
+    if (!done) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+      return -1;
+    }
+    ++cut;
+  }
+  if (!(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) ADD_FAILURE() << "it failed in the run, above";
+  return cut;
 }
 
 // The same for a disk that stops reading: the folder opens, and looks itself up, but each opening, listing and look-up
