@@ -2745,7 +2745,17 @@ TEST_F(SavedFiles, ALockNotTakenLeavesTheFolderNotHeld) {
       {"only the second game finds no locks", later_locks, ENOLCK, Hold::Held, Hold::HeldElsewhere},
       // The lock keeps the second out as before.
       {"the claim cannot be made", claims, EIO, Hold::Held, Hold::HeldElsewhere},
+      // Which is no link: another game may hold it.
+      {"the lock file's opens answer ELOOP", opens({file}), ELOOP, Hold::Unsure, Hold::Unsure},
   };
+  // No game takes the lock file away, where another game may hold it.
+  const auto lock_file = [&]() -> ino_t {
+    struct stat status {};
+    return lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? status.st_ino : 0;
+  };
+  FolderLock(folder.Path());
+  const ino_t lock_made = lock_file();
+  ASSERT_NE(lock_made, 0);
   for (const auto& [what, fails, error, first_hold, second_hold] : cases) {
     SCOPED_TRACE(what);
     locks_taken = 0;
@@ -2762,6 +2772,7 @@ TEST_F(SavedFiles, ALockNotTakenLeavesTheFolderNotHeld) {
         error);
     EXPECT_GT(failed, 0) << "this system lets no process make another's calls fail";
     EXPECT_FALSE(fs::exists(claim));
+    EXPECT_EQ(lock_file(), lock_made);
   }
   EXPECT_EQ(FolderLock(folder.Path()).Hold(), Hold::Held);
 }
@@ -2973,6 +2984,43 @@ TEST_F(SavedFiles, WhatStandsInPlaceOfADraftIsNeverWrittenInto) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(draft, error)));
   }
   alarm(0);
+}
+
+// A write or a read that the system keeps interrupting is made again only so many times, and then fails as one that
+// the disk failed: a save fails and is told, with the file saved before whole, and a claim that cannot be read leaves
+// the folder not held. Neither holds the game up.
+TEST_F(SavedFiles, ACallThatKeepsBeingInterruptedFailsAtLast) {
+  namespace fs = std::filesystem;
+  constexpr int ENDLESS = 5'000;  // far more times than any call is made again
+  ProfileStore store = LaunchWithAnnAndBob();
+  const std::string draft = fs::weakly_canonical(folder.Path("profile-2.json.draft"));
+  int writes = 0;
+  EXPECT_LT(FailEveryCall(
+                [&](pid_t child, const __ptrace_syscall_info& call) {
+                  return call.entry.nr == SYS_write &&
+                         kill_points::Reaches(child, static_cast<int>(call.entry.args[0]), draft) && ++writes < ENDLESS;
+                },
+                [&] {
+                  EXPECT_FALSE(store.Save(State(3)));
+                  EXPECT_TRUE(store.Failures().TakeNotice());
+                },
+                EINTR),
+            ENDLESS - 1);
+  EXPECT_GT(writes, 0) << "this system lets no process make another's calls fail";
+  EXPECT_EQ(Launch().Load(), State(2));
+
+  // A claim of a game of another machine, which this game must read before it can heed it.
+  folder.Write(FolderLock::CLAIM_NAME, "host elsewhere\nboot 1\nprocesses 1\nprocess 1\nstarted 1\nlocked no\n");
+  const int failed = FailEveryCallOn(
+      FileCall::Read, folder.Path(FolderLock::CLAIM_NAME), EINTR,
+      [&] {
+        const FolderLock lock(folder.Path());
+        EXPECT_EQ(lock.Hold(), FolderLock::State::Unsure);
+        EXPECT_THAT(lock.Trouble(), testing::HasSubstr("read the claim"));
+      },
+      ENDLESS);
+  EXPECT_GT(failed, 0);
+  EXPECT_LT(failed, ENDLESS);
 }
 
 TEST_F(SavedFiles, AKeptStateServesOneLoadOfTheSameProfile) {

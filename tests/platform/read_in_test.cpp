@@ -367,6 +367,14 @@ TEST_F(ReadIn, TakesNothingWhereAFileCannotBeReadNow) {
     EXPECT_EQ(Contents(folder.Path()), before);
   }
 
+  // A look-up of a player's file that finds no answer, nor its opening, in a folder that may not be listed: she is not
+  // offered, and nothing of hers is read.
+  {
+    const RestrictedFolder unlisted(folder.Path(), S_IWUSR | S_IXUSR);
+    EXPECT_GT(FailEveryOpeningOf({folder.Path("profile-2.json")}, read_in(false), true), 0);
+  }
+  EXPECT_EQ(Contents(folder.Path()), before);
+
   // Rights refused for real: a file, and the folder itself.
   chmod(folder.Path("profile-3.json").c_str(), 0);
   {
@@ -381,6 +389,22 @@ TEST_F(ReadIn, TakesNothingWhereAFileCannotBeReadNow) {
   }
   chmod(folder.Path("profile-3.json").c_str(), S_IRUSR | S_IWUSR);
   EXPECT_EQ(Contents(folder.Path()), before);
+
+  // A damaged game, whose bytes cannot be read again to be kept.
+  folder.Write("profile-2.json", "{ half a save");
+  const std::map<std::string, std::string> damaged = Contents(folder.Path());
+  const std::string game = fs::weakly_canonical(folder.Path("profile-2.json"));
+  EXPECT_EQ(FailCallsFrom(
+                [&](pid_t child, const __ptrace_syscall_info& call) {
+                  return call.entry.nr == SYS_openat && kill_points::OpenedPath(child, call) == game;
+                },
+                [&] {
+                  read_in(false)();
+                  if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
+                },
+                EIO, 1, false),
+            1);
+  EXPECT_EQ(Contents(folder.Path()), damaged);
 }
 
 // The files of earlier games that a folder might hold, and what else it might: the database, the locks and claims of
