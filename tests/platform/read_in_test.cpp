@@ -561,12 +561,23 @@ TEST_F(PutAway, FindsTheFilesByTheirNamesWhereTheFolderCannotBeListed) {
   }
 }
 
-// What stands in place of the folder of the files read in is not written into: nothing moves.
+// What stands in place of the folder of the files read in is neither written into nor followed: nothing moves.
 TEST_F(PutAway, MovesNothingWhereTheFolderOfFilesReadInCannotBeMade) {
-  folder.Write(READ_IN_FOLDER, "mine");
-  before_ = Contents(folder.Path());
-  EXPECT_FALSE(PutReadInFilesAway(folder.Path(), log));
-  EXPECT_EQ(Contents(folder.Path()), before_);
+  const TempFolder elsewhere;
+  const std::pair<const char*, std::function<void()>> intruders[] = {
+      {"a file", [&] { folder.Write(READ_IN_FOLDER, "mine"); }},
+      {"a link to a folder elsewhere",
+       [&] { fs::create_directory_symlink(elsewhere.Path(), folder.Path(READ_IN_FOLDER)); }},
+  };
+  for (const auto& [intruder, make] : intruders) {
+    SCOPED_TRACE(intruder);
+    make();
+    const std::map<std::string, std::string> before = Contents(folder.Path());
+    EXPECT_FALSE(PutReadInFilesAway(folder.Path(), log));
+    EXPECT_EQ(Contents(folder.Path()), before);
+    EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+    fs::remove(folder.Path(READ_IN_FOLDER));
+  }
 }
 
 }  // namespace
