@@ -264,11 +264,13 @@ inline int FailAtEveryLookUp(const std::string& folder, const std::function<void
       act, after);
 }
 
-// Runs `act` in a child process in which every call that `fails(child, call)` picks fails with `error`. What fails in
-// `act` fails the test. Answers how many calls failed, or -1 where this system lets no process make another's calls
-// fail.
-inline int FailEveryCall(const std::function<bool(pid_t child, const __ptrace_syscall_info& call)>& fails,
-                         const std::function<void()>& act, int error = EIO) {
+// Runs `act` in a child process in which each call that `picks(child, call)` picks is changed, as the child stands at
+// its start, by `change(child, call, status)`: false where it could not be. What fails in `act` fails the test.
+// Answers how many calls were changed, or -1 where this system lets no process change another's calls.
+inline int ChangeEveryCall(
+    const std::function<bool(pid_t child, const __ptrace_syscall_info& call)>& picks,
+    const std::function<bool(pid_t child, const __ptrace_syscall_info& call, int& status)>& change,
+    const std::function<void()>& act) {
   const pid_t child = kill_points::Follow([&] {
     try {
       act();
@@ -278,18 +280,30 @@ inline int FailEveryCall(const std::function<bool(pid_t child, const __ptrace_sy
     if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
   });
   if (child < 0) return -1;
-  int status = 0, failed = 0;
-  const auto picked = [&](const __ptrace_syscall_info& call) { return fails(child, call); };
-  while (kill_points::RunToCall(child, status, picked)) {
-    if (!kill_points::FailCall(child, error, status)) {
+  int status = 0, changed = 0;
+  __ptrace_syscall_info picked{};
+  const auto is_picked = [&](const __ptrace_syscall_info& call) { return picks(child, picked = call); };
+  while (kill_points::RunToCall(child, status, is_picked)) {
+    if (!change(child, picked, status)) {
       kill(child, SIGKILL);
       waitpid(child, nullptr, 0);
       return -1;
     }
-    ++failed;
+    ++changed;
   }
   if (!(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) ADD_FAILURE() << "it failed in the run, above";
-  return failed;
+  return changed;
+}
+
+// The same, where every call that `fails(child, call)` picks fails with `error`.
+inline int FailEveryCall(const std::function<bool(pid_t child, const __ptrace_syscall_info& call)>& fails,
+                         const std::function<void()>& act, int error = EIO) {
+  return ChangeEveryCall(
+      fails,
+      [error](pid_t child, const __ptrace_syscall_info&, int& status) {
+        return kill_points::FailCall(child, error, status);
+      },
+      act);
 }
 
 // Runs `act` in a child process in which the `at`-th call that `is_picked(child, call)` picks, counted from 0, fails
@@ -395,36 +409,16 @@ inline int FailEveryCallOn(FileCall picked, const std::string& path, int error, 
 // another's calls.
 inline int CutEveryReadOf(const std::string& path, std::size_t bytes, const std::function<void()>& act) {
   const std::string file = std::filesystem::weakly_canonical(path);
-  const pid_t child = kill_points::Follow([&] {
-    try {
-      act();
-    } catch (const std::exception& failure) {
-      ADD_FAILURE() << failure.what();
-    }
-    if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
-  });
-  if (child < 0) return -1;
-  const auto is_read = [&](const __ptrace_syscall_info& call) {
-    return call.entry.nr == SYS_read && kill_points::Reaches(child, static_cast<int>(call.entry.args[0]), file);
-  };
-  int status = 0, cut = 0;
-  __ptrace_syscall_info call{};
-  while (kill_points::RunToCall(child, status, [&](const __ptrace_syscall_info& found) {
-    call = found;
-    return is_read(found);
-  })) {
-    const bool from_start = kill_points::PositionOf(child, static_cast<int>(call.entry.args[0])) == 0;
-    const bool done =
-        from_start && bytes > 0 ? kill_points::ShortenRead(child, bytes) : kill_points::FailCall(child, 0, status);
-    if (!done) {
-      kill(child, SIGKILL);
-      waitpid(child, nullptr, 0);
-      return -1;
-    }
-    ++cut;
-  }
-  if (!(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) ADD_FAILURE() << "it failed in the run, above";
-  return cut;
+  return ChangeEveryCall(
+      [&](pid_t child, const __ptrace_syscall_info& call) {
+        return call.entry.nr == SYS_read && kill_points::Reaches(child, static_cast<int>(call.entry.args[0]), file);
+      },
+      [bytes](pid_t child, const __ptrace_syscall_info& call, int& status) {
+        const bool from_start = kill_points::PositionOf(child, static_cast<int>(call.entry.args[0])) == 0;
+        return from_start && bytes > 0 ? kill_points::ShortenRead(child, bytes)
+                                       : kill_points::FailCall(child, 0, status);
+      },
+      act);
 }
 
 // The same for a disk that stops reading: the folder opens, and looks itself up, but each opening, listing and look-up
