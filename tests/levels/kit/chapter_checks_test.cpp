@@ -283,6 +283,14 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        "script error: the chapter 'lighthouse' has guide pages that do not read, so the book would leave them all out: "
        "assets/levels/lighthouse/misread/guide.xml:9: expected <line>, not <text>. Write them in the shape that "
        "platform/guide_document.h shows"},
+      {"a guide screenshot whose stand-in picture is misspelt",
+       {with_guide("assets/levels/lighthouse/misspelt/guide")},
+       "script error: the strategy guide's pages assets/levels/lighthouse/misspelt/guide show the screenshot "
+       "assets/levels/lighthouse/misspelt/screens/lamproom on a page of \"Lighthouse: The Lamp Room\", but it has no "
+       "image file (.png, .jpg or .svg) and no stand-in picture: assets/levels/lighthouse/misspelt/screens.xml spells "
+       "the res of its pictures assets/levels/lighthouse/misspelt/screens/lamprom, which no page shows. Give it its "
+       "picture in assets/levels/lighthouse/misspelt/screens.xml: <picture res=\""
+       "assets/levels/lighthouse/misspelt/screens/lamproom\" .../>"},
       {"a guide that is not there",
        {with_guide("assets/levels/lighthouse/guide.xml")},
        "the chapter 'lighthouse' names its guide pages assets/levels/lighthouse/guide.xml in its entry, but there is "
@@ -397,6 +405,33 @@ TEST(ChapterChecks, APuzzleWhoseWinCountsIsWonUnsaid) {
   KnowTheStarChartsRules(game);
   game.Play(Cat("start lighthouse\n settle\n", TO_THE_POLE_STAR,
                 "\n expect done win_starchart\n expect saved achievements.count.win_mg 1"));
+}
+
+// A text id that a chapter added to the game shares with another file is the added chapter's slip, whichever of the
+// two files sorts first: here chapter 3's, whose folder comes after the beacon's, and the edition's title, which lies
+// in a table that the game reads after the chapters' texts. The message names both.
+TEST(ChapterChecks, ATextIdThatTheGameHasIsBlamedOnTheChapterAdded) {
+  const struct {
+    const char* texts;
+    const char* taken;
+  } cases[] = {
+      {"chapter3", "the id \"bbt_latch_3_use_lightning\" is taken by assets/strings/level3/backyard_3.xml:2"},
+      {"title", "the id \"window_title_ce\" is taken by assets/strings_ce/title.xml:2"},
+  };
+  for (const auto& [texts, taken] : cases) {
+    SCOPED_TRACE(texts);
+    TestGame game;
+    game.WithoutTheChaptersAdded();
+    game.chapters = {{.name = "beacon",
+                      .make = FactoryOf<FixtureChapter>(FixtureChapter::Plan{.start_room = "rm_beacon"}),
+                      .locations = {LocationOf<PlainLocation>("rm_beacon")},
+                      .follows = Follows{.chapter = "level3", .room = "rm_beacon"}}};
+    game.chapters_of_the_game = true;
+    const std::string folder = Cat("tests/fixtures/lighthouse/taken/", texts);
+    game.setup.push_back([folder](Platform& platform) { platform.assets.Mount("assets/strings/beacon", folder); });
+    EXPECT_THAT([&] { game.Play("launch"); },
+                testing::ThrowsMessage<PlayFailure>(testing::HasSubstr(Cat(folder, "/keeper.xml:4: ", taken))));
+  }
 }
 
 // A step that two chapters have is refused as a text id taken twice is: before the level loads a room, so that neither
