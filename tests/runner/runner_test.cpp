@@ -541,10 +541,9 @@ TEST(Runner, SaysWhichNoticeAWalkLeftUpOverThePress) {
     game.story_won = true;
     game.Play("start menu\n until room rm_menu");
     PlayScript(game, "until pressable dialog_common_button_center", "tests/walkthroughs/island/chapter.play");
-    if (pressed_since) game.Play("wheel 1");
     std::string failure;
     try {
-      game.Play("click menu_but_extra");
+      game.Play(Cat(pressed_since ? "wheel 1\n" : "", "click menu_but_extra"));
     } catch (const PlayFailure& error) {
       failure = error.what();
     }
