@@ -53,16 +53,25 @@ std::string Assets::Read(std::string_view resource) const {
   return std::move(*content);
 }
 
+// A folder mounted inside this one lists its own files in place of what lies there on disk, as a read finds them.
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view extension) const {
   std::vector<std::string> resources;
+  const auto add = [&](const std::string& resource_folder, const std::string& root) {
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root, missing)) {
+      if (entry.path().extension() != extension || !entry.is_regular_file()) continue;
+      std::string resource = fs::path(resource_folder) / entry.path().lexically_relative(root);
+      if (Resolve(resource) == entry.path().string()) resources.push_back(std::move(resource));
+    }
+  };
   const auto root = Resolve(folder);
   if (!root) return resources;
-  std::error_code missing;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(*root, missing)) {
-    if (entry.path().extension() != extension || !entry.is_regular_file()) continue;
-    resources.push_back(fs::path(folder) / entry.path().lexically_relative(*root));
+  add(std::string(folder), *root);
+  for (const auto& [prefix, mounted] : mounts_) {
+    if (prefix.starts_with(Cat(folder, '/'))) add(prefix, mounted);
   }
   std::ranges::sort(resources);
+  resources.erase(std::ranges::unique(resources).begin(), resources.end());
   return resources;
 }
 

@@ -272,6 +272,8 @@ void Scene::Remove(Node& node) {
 
 void Scene::DeclareAbsent(std::string_view name) { index_->Lookup(name).second.declared = true; }
 
+std::vector<std::string> Scene::Pictures() const { return files_->Pictures(); }
+
 bool Scene::Declares(std::string_view name) const {
   const auto found = index_->names.find({name, std::hash<std::string_view>()(name)});
   return found != index_->names.end() && found->second.declared;

@@ -35,6 +35,8 @@ class Scene {
   ObjectRef Find(std::string_view name);
   // Whether an object of that name was ever made in this level, or a scene file lists it as absent.
   bool Declares(std::string_view name) const;
+  // The resources that the scene files read in this level give stand-in pictures (<picture res="...">), sorted.
+  std::vector<std::string> Pictures() const;
   ObjectRef Ref(const Node& node);
   // A new object, detached unless a parent is named. If the name exists, that object is answered as it is (and moved
   // to the parent). Timers and particle systems take no input.

@@ -1,20 +1,23 @@
 #include "platform/strings.h"
 
+#include <algorithm>
+
 #include "platform/assets.h"
 #include "platform/format.h"
 #include "platform/xml_file.h"
 
 namespace curio {
 
-void Strings::Load(std::string_view resource) { Load(resource, false); }
+void Strings::Load(std::string_view resource, std::span<const std::string> later) { Load(resource, false, later); }
 
-void Strings::LoadOver(std::string_view resource) { Load(resource, true); }
+void Strings::LoadOver(std::string_view resource) { Load(resource, true, {}); }
 
-void Strings::Load(std::string_view resource, bool over) {
+void Strings::Load(std::string_view resource, bool over, std::span<const std::string> later) {
   std::vector<std::string> files = assets_.List(resource, ".xml");
   if (files.empty()) files.push_back(Cat(resource, resource.ends_with(".xml") ? "" : ".xml"));
   for (const std::string& file : files) {
-    if (!loaded_files_.contains(file)) LoadFile(file, over);
+    const auto is_in = [&file](const std::string& folder) { return file.starts_with(folder); };
+    if (!loaded_files_.contains(file) && std::ranges::none_of(later, is_in)) LoadFile(file, over);
   }
 }
 

@@ -16,8 +16,9 @@ class Strings {
   explicit Strings(const Assets& assets) : assets_(assets) {}
 
   // Reads every XML file under the folder `resource`, or else the one file of that name; a file read before is passed
-  // over. Throws LoadError for a missing table, a malformed file and an id that is taken.
-  void Load(std::string_view resource);
+  // over, and so is each file under one of the folders `later` ("assets/strings/island/"), for a later Load. Throws
+  // LoadError for a missing table, a malformed file and an id that is taken, in the file read second.
+  void Load(std::string_view resource, std::span<const std::string> later = {});
   // Reads as Load does, for texts that lie over the game's own: where one has an id that a text read by Load (or set)
   // has, it takes that id's place. An id that two files read this way give, or one gives twice, is taken as with Load.
   void LoadOver(std::string_view resource);
@@ -31,7 +32,7 @@ class Strings {
   std::string Format(std::string_view id, std::span<const std::string> parameters = {}) const;
 
  private:
-  void Load(std::string_view resource, bool over);
+  void Load(std::string_view resource, bool over, std::span<const std::string> later);
   void LoadFile(const std::string& resource, bool over);
 
   const Assets& assets_;

@@ -451,6 +451,7 @@ void PlayScript(TestGame& game, std::string_view script, std::string_view source
       throw PlayFailure(Cat(source, ":", number, ": ", Trim(line), "\n  ", error.what()));
     }
   }
+  game.NoteTheEndOf(source);
 }
 
 void PlayFile(TestGame& game, const std::string& file) {

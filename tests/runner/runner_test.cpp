@@ -526,6 +526,33 @@ TEST(Runner, SaysWhenAWalkWentOnIntoAChapterThatFollowsTheOneWalked) {
                   testing::AllOf(HasSubstr("no text for 'str_map_screen_5'"), testing::Not(HasSubstr("went on")))));
 }
 
+// A notice left up as a walk ended covers the next press. The failure names the notice by its words, what presses it
+// away and the walk that left it up, not the veil that the windows lay over the screen; once anything was pressed
+// since, the walk is not blamed.
+TEST(Runner, SaysWhichNoticeAWalkLeftUpOverThePress) {
+  const std::string covered =
+      "menu_but_extra is covered by the notice str_dialog_common_bonusunlock (wnd_dialog_common), which waits to be "
+      "pressed away with dialog_common_button_center";
+  const std::string left_up =
+      "tests/walkthroughs/island/chapter.play left it up as it ended, and nothing was pressed since";
+  for (const bool pressed_since : {false, true}) {
+    SCOPED_TRACE(pressed_since);
+    TestGame game;
+    game.story_won = true;
+    game.Play("start menu\n until room rm_menu");
+    PlayScript(game, "until pressable dialog_common_button_center", "tests/walkthroughs/island/chapter.play");
+    std::string failure;
+    try {
+      game.Play(Cat(pressed_since ? "wheel 1\n" : "", "click menu_but_extra"));
+    } catch (const PlayFailure& error) {
+      failure = error.what();
+    }
+    EXPECT_THAT(failure, HasSubstr(covered));
+    EXPECT_EQ(Contains(failure, left_up), !pressed_since) << failure;
+    EXPECT_THAT(failure, testing::Not(HasSubstr("spr_int_window_blackback")));
+  }
+}
+
 // A chapter whose code is there but whose entry the module table lacks is never played: a walk of its files, a start
 // of it and a `without` of it say where the entry goes. A build made without the chapter lacks it on purpose.
 TEST(Runner, SaysWhenTheModuleTableLacksAChapterWhoseCodeIsThere) {

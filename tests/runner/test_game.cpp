@@ -359,8 +359,61 @@ std::vector<std::string> TestGame::Locks() {
 }
 
 std::string TestGame::WhyNotPressable(std::string_view name) {
+  if (std::string notice = WaitingNotice(name); !notice.empty()) return notice;
   const std::string why = curio::WhyNotPressable(platform(), name);
   return why.empty() ? why : why + WhatGivesInput(name);
+}
+
+// The window on top of the stack, with the longest words that it shows by their id: a notice's, not its buttons'.
+std::optional<TestGame::LeftUp> TestGame::LookAtTheNotice() {
+  if (!game_ || !game_->CurrentWorld()) return std::nullopt;
+  const auto* windows = world().interface.Find<WindowStack>();
+  if (!windows || windows->IsEmpty()) return std::nullopt;
+  LeftUp notice{.window = windows->Windows().back(), .inputs = inputs};
+  size_t longest = 0;
+  const std::function<void(const Node&)> look = [&](const Node& node) {
+    if (!node.text.raw && !node.text.text.empty() && node.text.shown.size() > longest) {
+      notice.words = node.text.text;
+      longest = node.text.shown.size();
+    }
+    for (const Node* child : node.children) look(*child);
+  };
+  if (const ObjectRef window = Object(notice.window)) look(*window);
+  return notice;
+}
+
+std::string TestGame::WaitingNotice(std::string_view name) {
+  const ObjectRef cover = Cover(platform(), name);
+  const std::optional<LeftUp> notice = cover ? LookAtTheNotice() : std::nullopt;
+  if (!notice) return "";
+  const ObjectRef window = Object(notice->window);
+  const Node* hub = window ? window->parent : nullptr;
+  const auto is_in = [](const Node* node, const Node* holder) {
+    for (; node; node = node->parent) {
+      if (node == holder) return true;
+    }
+    return false;
+  };
+  if (!hub || !is_in(cover.Get(), hub)) return "";
+  std::vector<std::string> buttons;
+  for (const ObjectRef& pressable : Pressables(platform())) {
+    if (is_in(pressable.Get(), window.Get())) buttons.emplace_back(pressable->name);
+  }
+  std::string said = Cat(name, " is covered by the notice ", notice->words.empty() ? notice->window : notice->words,
+                         " (", notice->window, "), which waits to be pressed away",
+                         buttons.empty() ? "" : Cat(" with ", Join(buttons, " or ")));
+  if (left_up_ && left_up_->window == notice->window && left_up_->words == notice->words &&
+      left_up_->inputs == inputs) {
+    said += Cat(": ", left_up_->file,
+                " left it up as it ended, and nothing was pressed since. Press it away at the "
+                "end of that file, or before this press");
+  }
+  return said;
+}
+
+void TestGame::NoteTheEndOf(std::string_view file) {
+  left_up_ = LookAtTheNotice();
+  if (left_up_) left_up_->file = file;
 }
 
 std::string TestGame::WhatGivesInput(std::string_view name) {

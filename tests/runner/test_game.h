@@ -86,6 +86,11 @@ class TestGame {
   // That part alone, "" where the object takes input or no step gives it any: ": rm_cove.clk_bell gives it input, and
   // it is not done". It looks through every step of the chapter.
   std::string WhatGivesInput(std::string_view name);
+  // Where a window of the interface covers the object, the notice on top that waits to be pressed away, by its words'
+  // id, with what presses it away and the play file that ended with it up, if nothing was pressed since; else "".
+  std::string WaitingNotice(std::string_view name);
+  // As a play file ends: whether it leaves a notice up, for a press after it that the notice covers.
+  void NoteTheEndOf(std::string_view file);
 
   // The platform is made at the first call. A launch that follows another replaces all three.
   bool HasPlatform() const { return platform_ != nullptr; }
@@ -172,6 +177,16 @@ class TestGame {
   void Settle(bool until_level_ends);
   void SettleAfterGoal();
   void ContinueFromMenu();
+
+  // The notice that the last play file to end left up, by its window, its words and the input given by then.
+  struct LeftUp {
+    std::string file;
+    std::string window;
+    std::string words;
+    int inputs = 0;
+  };
+  std::optional<LeftUp> LookAtTheNotice();
+  std::optional<LeftUp> left_up_;
 
   std::string temporary_folder_;
   std::vector<std::string> faults_;

@@ -174,6 +174,7 @@ void ChapterLoader::LevelLoad(ProgressType prg_type, std::string_view start_room
   }
   InitLevelModules(level_, Table().room_names);
   InitLevelModules(MENU_CHAPTER, menu_moduls);
+  CheckEnding();
   CheckFilms();
   if (world.profiles.Load()) {
     RestoreProgress(prg_type, key_f_id);
@@ -210,6 +211,42 @@ void ChapterLoader::InitLevelModules(std::string_view level, const std::vector<s
       RethrowInChapter(world, Cat(name, ", as it loaded"));
     }
   }
+}
+
+// The credits end the progress only at a step that the chapter's own entry names: after any other they would lead back
+// into the location, and the location into the credits. Another chapter's entry that names a step of the same name
+// ends nothing here.
+void ChapterLoader::DeclareEnding(std::string_view step, std::string_view location) {
+  endings_.emplace(step);
+  const ChapterEntry* chapter = world.game.modules.FindChapter(level_);
+  if (!chapter || (chapter->ending && chapter->ending->step == step)) return;
+  const ChapterEntry* before = world.game.modules.PlacementBefore(*chapter);
+  const ChapterEnding written{.step = std::string(step), .placement = before ? before->ending->placement : ""};
+  const std::string named =
+      chapter->ending ? Cat("names '", chapter->ending->step, "' as its .ending") : std::string("names no .ending");
+  throw ScriptError(Cat(location, " declares the step '", step, "' with Ending(...), in ",
+                        FilesOf(level_, location).code, ", but the entry of the chapter '", level_, "' ", named,
+                        ", so the credits would never count its progress as won: they would lead back into ", location,
+                        ", and it into the credits. Name the step in the chapter's entry, src/levels/", level_, "/",
+                        level_, ".cpp: ", written.AsWritten()));
+}
+
+// An ending that no location declares leads nowhere once it is done: the credits never come, and the progress is never
+// won. Its walkthrough row tells where it is done.
+void ChapterLoader::CheckEnding() {
+  const ChapterEntry* chapter = world.game.modules.FindChapter(level_);
+  if (!chapter || !chapter->ending || endings_.contains(chapter->ending->step)) return;
+  const std::string& step = chapter->ending->step;
+  const auto row = std::ranges::find(Table().progress_names_room, step, &WalkthroughRow::step);
+  const std::optional<std::string> location = row == Table().progress_names_room.end() ? std::nullopt : row->location;
+  const std::string where = location && !location->empty()
+                                ? Cat("in ", *location, ", ", FilesOf(level_, *location).code)
+                                : std::string("in the location where it is done");
+  throw ScriptError(Cat("the entry of the chapter '", level_, "' names '", step,
+                        "' as its .ending, but no location of the chapter declares that step with Ending(...), so "
+                        "once it is done nothing leads into the credits, and the progress is never won: write it ",
+                        where, " as Ending(CutScene(\"", step, "\", ...)), or Ending(\"", step,
+                        "\") for a step of no other shape"));
 }
 
 // A listed film that no scene holds is a slip in its name, and would play at half its size with nothing said. The

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,8 @@ class ChapterLoader : public Module {
 
   // Makes locations of a chapter and runs their Init.
   void InitLevelModules(std::string_view level, const std::vector<std::string>& modules);
+  // As a location of the chapter declares the step that ends it, which the chapter's entry must name as its ending.
+  void DeclareEnding(std::string_view step, std::string_view location);
 
   // Returns; the switch follows once the running handler has. Nothing is saved, but profile_state arrives as it is
   // when the level ends, with what the rest of the handler changed after the call.
@@ -85,6 +88,7 @@ class ChapterLoader : public Module {
   void ApplyJump(std::string_view key_f_id);
   void LoadLevelModules();
   void CheckSteps() const;
+  void CheckEnding();
   void CheckFilms() const;
   void CheckFilmSize(const ChapterEntry& chapter, const FilmToEnlarge& film) const;
   std::string FilmFile(const FilmToEnlarge& film) const;  // the scene file of the film's owner
@@ -95,6 +99,7 @@ class ChapterLoader : public Module {
   ItemModule* items_ = nullptr;
   std::map<std::string, Location*, std::less<>> locations_;
   std::map<int, Jump> cheater_key_f_;
+  std::set<std::string, std::less<>> endings_;  // declared by the chapter's locations
   bool hands_over_ = false;
 };
 

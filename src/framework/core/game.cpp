@@ -78,6 +78,13 @@ void Game::CheckOnce(std::string key, const Callback& check) {
 
 void Game::Start(const std::optional<std::string>& point, const std::optional<std::string>& param) {
   if (world_) throw ScriptError("a level is running; leave it with common.LevelSwitch");
+  // A text id that two files give is refused in the file read second. Of a chapter's and a chapter added to the game
+  // after it, which follows another, the slip is the added one's, so its texts are read after all the others.
+  std::vector<std::string> added;
+  for (const ChapterEntry& chapter : modules.chapters) {
+    if (chapter.follows) added.push_back(Cat("assets/strings/", chapter.name, "/"));
+  }
+  for (const char* table : STRING_TABLES) platform_.strings.Load(table, added);
   for (const char* table : STRING_TABLES) platform_.strings.Load(table);
   platform_.scene.Load("assets/shared/mod_common");
   if (platform_.device.IsAndroid() && !CheckExpansionFiles()) return;

@@ -25,6 +25,11 @@ bool FilmToEnlarge::Enlarges(double film_scale) const {
   return std::floor(film_scale * 10 + EPSILON) == std::floor(scale * 10);
 }
 
+std::string ChapterEnding::AsWritten() const {
+  return Cat(".ending = ChapterEnding{.step = \"", step, "\"",
+             placement.empty() ? "" : Cat(", .placement = \"", placement, "\""), "}");
+}
+
 const LocationEntry* ChapterEntry::FindLocation(std::string_view location) const {
   return FindNamed(locations, location);
 }
@@ -57,6 +62,17 @@ const ChapterEntry* ModuleTable::FollowerOf(std::string_view name) const {
   };
   const auto found = std::ranges::find_if(chapters, follows);
   return found == chapters.end() ? nullptr : &*found;
+}
+
+// A chain of followers is followed back, but never round a loop.
+const ChapterEntry* ModuleTable::PlacementBefore(const ChapterEntry& chapter) const {
+  const ChapterEntry* at = &chapter;
+  for (size_t hops = 0; hops < chapters.size() && at->follows; ++hops) {
+    at = FindChapter(at->follows->chapter);
+    if (!at) return nullptr;
+    if (at->ending && !at->ending->placement.empty()) return at;
+  }
+  return nullptr;
 }
 
 void ModuleTable::CheckEntries() const {
@@ -127,6 +143,17 @@ void ModuleTable::CheckEntries() const {
     if (chapter.starts && carried && *chapter.starts != *carried) {
       fault(chapter, Cat("starts the progress '", NameOf(*chapter.starts), "', but it follows '", follows.chapter,
                          "' and carries on its progress '", NameOf(*carried), "': leave .starts out"));
+    }
+    // The last of a chain ends the progress where the chapter before it did, and the credits show the phone only the
+    // placement of the ending that ends it.
+    const ChapterEntry* before = PlacementBefore(chapter);
+    if (before && chapter.ending && chapter.ending->placement.empty() && !FollowerOf(chapter.name)) {
+      const ChapterEnding written{.step = chapter.ending->step, .placement = before->ending->placement};
+      fault(chapter, Cat("ends the progress '", NameOf(ProgressOf(chapter.name)), "' in place of '", before->name,
+                         "', whose ending shows the phone the placement '", before->ending->placement,
+                         "', but its own .ending names no placement, so the phone would no longer be told of it once "
+                         "the progress is won: ",
+                         written.AsWritten()));
     }
   }
 }

@@ -88,6 +88,9 @@ inline constexpr int DEFAULT_MUSIC_TRACKS = 8;
 struct ChapterEnding {
   std::string step;
   std::string placement = {};
+
+  // As an entry writes it: .ending = ChapterEnding{.step = "see_departure"}.
+  std::string AsWritten() const;
 };
 
 // A film that ships at half its size and is shown at twice its scale when its owner opens: a location, or an item
@@ -172,11 +175,15 @@ struct ModuleTable {
   const ChapterEntry* FindChapter(std::string_view name) const;
   // The chapter whose entry says it follows that one; null when none does.
   const ChapterEntry* FollowerOf(std::string_view name) const;
+  // Of the chapters whose end leads into this one, and those before them, the nearest whose ending names a placement:
+  // once this one ends their progress, the placement is its own to show. Null when none does.
+  const ChapterEntry* PlacementBefore(const ChapterEntry& chapter) const;
   // Throws std::logic_error for the slips in an entry that would otherwise show only in play, if at all: a chapter
   // that nothing leads into; one that follows a chapter which is none of the game's (not even one that this build was
   // made without), or in a room that is none of its own; two chapters that follow one; a follower that starts another
   // kind of progress than the one it carries on; two chapters with one developer jump key; a glowing exit or a film
-  // of a location that the chapter does not list.
+  // of a location that the chapter does not list; a last chapter whose ending names no placement where the ending
+  // that it takes over named one.
   void CheckEntries() const;
   // The small chapters that tests add of their own and start straight away. The checks of the game as a whole pass
   // them over: nothing need lead into them, and the guide's contents need no place for their entries.

@@ -65,7 +65,7 @@ class [[nodiscard]] Action {
   bool IsEmpty() const { return !bodies_ || bodies_->empty(); }
 
   // Shows `look` each of its actions, and those that a choice or a side branch among them would run, without running
-  // any: what a test asks of a sequence to explain what went wrong, never while the game plays.
+  // any: what a chapter's load or a test asks of a sequence to find a slip in it, never while the game plays.
   void LookThrough(const std::function<void(const Body&)>& look) const;
 
  private:

@@ -9,11 +9,16 @@
 namespace curio {
 namespace {
 
-Action Skippable(std::string video, Soundtrack soundtrack, Action body) {
-  return Action::Timed([=](const Performance& outer, Callback done) {
+// A body of its own kind, so that a look through a sequence finds the film that it shows.
+struct Skippable {
+  std::string video;  // none for an interlude
+  Soundtrack soundtrack;
+  Action body;
+
+  void operator()(const Performance& outer, Callback done) const {
     World& world = outer.world;
     const Performance showing = outer.Scoped();
-    const auto end = [=, &world](bool skipped) {
+    const auto end = [=, soundtrack = soundtrack, &world](bool skipped) {
       if (showing.IsCut()) return;
       showing.Cut();
       world.hud.DialogVideoSubtitleHide();
@@ -33,17 +38,28 @@ Action Skippable(std::string video, Soundtrack soundtrack, Action body) {
     }
     world.hud.DialogVideoShow(video, true, [end] { end(true); });
     body.Run(showing, [end] { end(false); });
-  });
-}
+  }
+};
 
 }  // namespace
 
 Action Film(std::string video, Soundtrack soundtrack, Action meanwhile) {
-  return Skippable(video, std::move(soundtrack), Sequence(Meanwhile(meanwhile), Video(video)));
+  Action body = Sequence(Meanwhile(std::move(meanwhile)), Video(video));
+  return Action::Timed(Skippable{std::move(video), std::move(soundtrack), std::move(body)});
+}
+
+Names FilmsIn(const Action& action) {
+  Names films;
+  action.LookThrough([&films](const Action::Body& body) {
+    const auto* showing = body.target<Skippable>();
+    if (showing && !showing->video.empty()) films.push_back(showing->video);
+  });
+  return films;
 }
 
 Action Interlude(Soundtrack soundtrack, Action animation) {
-  return Sequence(MainWidgets(false), Skippable("", std::move(soundtrack), std::move(animation)), MainWidgets(true));
+  return Sequence(MainWidgets(false), Action::Timed(Skippable{"", std::move(soundtrack), std::move(animation)}),
+                  MainWidgets(true));
 }
 
 Action MainWidgets(bool visible, double fade) {

@@ -20,6 +20,8 @@ struct Soundtrack {
 
 // A video in the video dialog. `meanwhile` starts with it.
 Action Film(std::string video, Soundtrack soundtrack, Action meanwhile = {});
+// The videos of the Films in a sequence, as far as its words tell (Action::LookThrough).
+Names FilmsIn(const Action& action);
 
 // An animation in the location itself, with the interface faded out and a skip button over it.
 Action Interlude(Soundtrack soundtrack, Action animation);

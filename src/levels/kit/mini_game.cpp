@@ -1,5 +1,6 @@
 #include "levels/kit/mini_game.h"
 
+#include "framework/core/chapter_loader.h"
 #include "framework/core/object_names.h"
 #include "framework/core/reactions.h"
 #include "framework/rules/hints.h"
@@ -16,6 +17,8 @@ void MiniGame::Init() {
 }
 
 void MiniGame::PreOpen() {
+  won_at_entry_ = IsWon();
+  counted_ = false;
   if (!world.steps.IsEventStart(win_step)) Begin();
   Play(music);
 }
@@ -24,7 +27,16 @@ void MiniGame::Open() {
   if (!IsWon()) Play(ShowPuzzle());
 }
 
+// Every puzzle of the story counts its win toward the achievements, a skipped one as a skip, so a win that the player
+// leaves uncounted is a slip in the puzzle's own code, which nothing else would show.
 void MiniGame::PreClose() {
+  if (!IsReplay() && !won_at_entry_ && IsWon() && !counted_) {
+    platform.ReportError(Cat(name,
+                             " was won, but its win counts toward nothing, where every other puzzle's counts "
+                             "toward the achievements: play CountStoryWin() in its win, after Finish(win_step), as in "
+                             "Play(HidePuzzle(), Finish(win_step), CountStoryWin(), LeaveFor(...)), in ",
+                             FilesOf(world.chapter.Level(), name).code));
+  }
   if (!IsWon()) Play(HidePuzzle());
 }
 
@@ -37,7 +49,10 @@ void MiniGame::HintLeadsHere(std::string gate) const {
 
 // By its own name: the back key frees the input while a win plays out, and the options' credits may take the player
 // elsewhere before it ends, where the room in view would be counted, and a skip of this puzzle missed.
-Action MiniGame::CountStoryWin() const { return IsReplay() ? Action{} : CountWin(BareName(name)); }
+Action MiniGame::CountStoryWin() const {
+  if (IsReplay()) return {};
+  return Sequence([this] { counted_ = true; }, CountWin(BareName(name)));
+}
 
 Action MiniGame::LeaveFor(std::string story_room) const {
   return IsReplay() ? BackToReplaySelector() : GoTo(std::move(story_room));

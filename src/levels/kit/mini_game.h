@@ -38,6 +38,10 @@ class MiniGame : public Puzzle {
   // A replay's win is not counted, and leads back to the selector.
   Action CountStoryWin() const;
   Action LeaveFor(std::string story_room) const;
+
+ private:
+  bool won_at_entry_ = false;
+  mutable bool counted_ = false;  // since the entry, by CountStoryWin
 };
 
 }  // namespace curio

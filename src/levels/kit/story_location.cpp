@@ -36,6 +36,21 @@ void StoryLocation::Init() {
     step.CheckDrop(name);
     step.CheckWalkthroughRow(name, name);
   }
+  for (const Step* ending : endings_) CheckFilms(*ending);
+}
+
+// The ending's film is the last that the chapter shows, and one that no scene declares would pass unseen: the progress
+// would be won without it.
+void StoryLocation::CheckFilms(const Step& step) const {
+  for (const Action* played : {&step.plays_, &step.then_}) {
+    for (const std::string& film : FilmsIn(*played)) {
+      if (scene.Declares(film)) continue;
+      throw ScriptError(Cat(name, ".", step.name, ", the chapter's ending, plays the film ", film,
+                            ", but no scene declares it: declare it in ",
+                            FilesOf(world.chapter.Level(), name).SceneFile(), ", the scene of ", name,
+                            ", or name in the Film the video that the scene declares"));
+    }
+  }
 }
 
 void StoryLocation::PreOpen() {
@@ -130,13 +145,8 @@ Step& StoryLocation::ChapterExit(std::string_view step, std::string_view gate, N
 Step& StoryLocation::Ending(std::string_view step_name) { return Ending(Event(step_name)); }
 
 Step& StoryLocation::Ending(Step& step) {
-  // The credits end the progress only at a step that an entry names; after any other they would lead back here.
-  const auto names_it = [&](const ChapterEntry& chapter) {
-    return chapter.ending && chapter.ending->step == step.name;
-  };
-  if (std::ranges::none_of(world.game.modules.chapters, names_it)) {
-    platform.ReportError(Cat("no chapter's entry names '", step.name, "' as its ending"));
-  }
+  world.chapter.DeclareEnding(step.name, name);
+  endings_.push_back(&step);
   OnOpen(If(Done(step.name), LeaveChapter()));
   return step.Then(LeaveChapter());
 }

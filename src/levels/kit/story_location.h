@@ -163,9 +163,11 @@ class StoryLocation : public Location, public Owner {
   bool IsDroppedOnPlace(const UseOf& use, const Zone* zone) const;
   void OpenIfDroppedOnGate(const UseOf& use, const Zone& zone);
   void ApplyPerformanceMode();
+  void CheckFilms(const Step& ending) const;
 
   std::deque<Zone> zones_;
   std::deque<Step> steps_;
+  std::vector<const Step*> endings_;
   bool passed_through_ = false;
   // Cut-scenes that came due while the player was elsewhere, and those that are playing now.
   std::set<std::string> due_;

@@ -398,6 +398,12 @@ void SceneFiles::EndLevel() {
   library_->loaded.clear();
 }
 
+std::vector<std::string> SceneFiles::Pictures() const {
+  std::vector<std::string> resources;
+  for (const auto& [resource, picture] : library_->pictures) resources.push_back(resource);
+  return resources;
+}
+
 std::optional<Look> SceneFiles::PictureLook(std::string_view resource, const Look& plain) const {
   const auto picture = library_->pictures.find(resource);
   if (picture == library_->pictures.end()) return std::nullopt;

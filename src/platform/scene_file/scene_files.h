@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/look.h"
 
@@ -22,6 +24,8 @@ class SceneFiles {
 
   // `plain` as changed by the stand-in picture of a resource, if a loaded file declares one.
   std::optional<Look> PictureLook(std::string_view resource, const Look& plain) const;
+  // The resources that the loaded files give stand-in pictures, sorted.
+  std::vector<std::string> Pictures() const;
 
  private:
   class Reader;

@@ -11,6 +11,8 @@
 #include "levels/kit/hand_over.h"
 #include "platform/assets.h"
 #include "platform/format.h"
+#include "platform/platform.h"
+#include "platform/strings.h"
 #include "runner/fixture_chapter.h"
 #include "runner/test_game.h"
 
@@ -22,8 +24,10 @@ ChapterEntry epilogue();
 namespace {
 
 // The lighthouse follows the bonus chapter in place of any chapter of the game that does, which each test leaves out.
+// Its ending ends the bonus chapter's progress, and shows the phone's placement that the bonus chapter's ending showed.
 ChapterEntry AfterTheBonusChapter(ChapterEntry chapter, std::string room = "rm_lighthouse") {
   chapter.follows = Follows{.chapter = "levelext", .room = std::move(room)};
+  if (chapter.ending) chapter.ending->placement = "after_outro_ext";
   return chapter;
 }
 
@@ -76,6 +80,38 @@ ChapterEntry WithAPuzzleNamed(const std::string& puzzle) {
           .make = FactoryOf<FixtureChapter>(plan),
           .locations = {LocationOf<PlainLocation>("rm_lighthouse"), LocationOf<PlainLocation>(puzzle)}};
 }
+
+// The lighthouse as the story's last chapter, after chapter 3, whose ending showed the phone the story's placement.
+ChapterEntry AfterChapterThree(ChapterEntry chapter, std::string placement = "after_outro_std") {
+  chapter.follows = Follows{.chapter = "level3", .room = "rm_lighthouse"};
+  if (chapter.ending) chapter.ending->placement = std::move(placement);
+  return chapter;
+}
+
+// A chapter whose entry names the lighthouse's ending as its own, as one of the tests' chapters might.
+ChapterEntry NamingTheBeaconAfter(const std::string& chapter) {
+  ChapterEntry entry = fixture::epilogue();
+  entry.follows = Follows{.chapter = chapter, .room = "rm_quay"};
+  entry.ending = ChapterEnding{.step = "see_beacon", .placement = "after_outro_std"};
+  return entry;
+}
+
+// The rules of the star chart, which the fixture's texts give only to the fixture itself, not to a test's lighthouse.
+void KnowTheStarChartsRules(TestGame& game) {
+  game.setup.push_back([](Platform& platform) { platform.strings.Set("ifo_starchart", "Find the pole star."); });
+}
+
+// Into the star chart, whose pole star wins it.
+constexpr const char* TO_THE_POLE_STAR = R"(click spr_lighthouse_oilcan
+    settle
+    drag inv_oilcan obj_lighthouse_use_oilcan
+    settle
+    click gmg_lighthouse_starchart
+    until room mg_starchart
+    settle
+    click obj_starchart_polestar
+    until room rm_lighthouse
+    settle)";
 
 std::vector<ChapterEntry> WithItsGuideAfter(const std::string& chapter) {
   return Between(chapter,
@@ -247,6 +283,14 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        "script error: the chapter 'lighthouse' has guide pages that do not read, so the book would leave them all out: "
        "assets/levels/lighthouse/misread/guide.xml:9: expected <line>, not <text>. Write them in the shape that "
        "platform/guide_document.h shows"},
+      {"a guide screenshot whose stand-in picture is misspelt",
+       {with_guide("assets/levels/lighthouse/misspelt/guide")},
+       "script error: the strategy guide's pages assets/levels/lighthouse/misspelt/guide show the screenshot "
+       "assets/levels/lighthouse/misspelt/screens/lamproom on a page of \"Lighthouse: The Lamp Room\", but it has no "
+       "image file (.png, .jpg or .svg) and no stand-in picture: assets/levels/lighthouse/misspelt/screens.xml spells "
+       "the res of its pictures assets/levels/lighthouse/misspelt/screens/lamprom, which no page shows. Give it its "
+       "picture in assets/levels/lighthouse/misspelt/screens.xml: <picture res=\""
+       "assets/levels/lighthouse/misspelt/screens/lamproom\" .../>"},
       {"a guide that is not there",
        {with_guide("assets/levels/lighthouse/guide.xml")},
        "the chapter 'lighthouse' names its guide pages assets/levels/lighthouse/guide.xml in its entry, but there is "
@@ -274,6 +318,45 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        {Lighthouse()},
        "obj_lighthouse_beacon takes no input: rm_lighthouse.win_starchart gives it input, and it is done",
        "call cmn.SetEventDone('win_starchart')\n expect pressable obj_lighthouse_beacon"},
+      {"an ending that the entry does not name",
+       {Lighthouse({.entry_names_the_ending = false})},
+       "script error: in the chapter 'lighthouse', rm_lighthouse, as it loaded: rm_lighthouse declares the step "
+       "'see_beacon' with Ending(...), in src/levels/lighthouse/rm_lighthouse/, but the entry of the chapter "
+       "'lighthouse' names no .ending, so the credits would never count its progress as won: they would lead back "
+       "into rm_lighthouse, and it into the credits. Name the step in the chapter's entry, "
+       "src/levels/lighthouse/lighthouse.cpp: .ending = ChapterEnding{.step = \"see_beacon\", .placement = "
+       "\"after_outro_ext\"}"},
+      // The entry of a chapter that comes after it names the step, but only the lighthouse's own counts.
+      {"an ending that only another chapter's entry names, after chapter 3",
+       {AfterChapterThree(fixture::lighthouse({.entry_names_the_ending = false})), NamingTheBeaconAfter("lighthouse")},
+       "rm_lighthouse declares the step 'see_beacon' with Ending(...), in src/levels/lighthouse/rm_lighthouse/, but "
+       "the entry of the chapter 'lighthouse' names no .ending, so the credits would never count its progress as won"},
+      {"an ending of the entry that no location declares with Ending",
+       {Lighthouse({.declares_the_ending = false})},
+       "the entry of the chapter 'lighthouse' names 'see_beacon' as its .ending, but no location of the chapter "
+       "declares that step with Ending(...), so once it is done nothing leads into the credits, and the progress is "
+       "never won: write it in rm_lighthouse, src/levels/lighthouse/rm_lighthouse/ as Ending(CutScene(\"see_beacon\", "
+       "...)), or Ending(\"see_beacon\") for a step of no other shape"},
+      {"an ending's film that no scene declares",
+       {Lighthouse({.ending_film = "vid_lighthouse_beam"})},
+       "rm_lighthouse.see_beacon, the chapter's ending, plays the film vid_lighthouse_beam, but no scene declares it: "
+       "declare it in assets/levels/lighthouse/rm_lighthouse/mod_lighthouse.xml, the scene of rm_lighthouse"},
+      {"an ending after the bonus chapter without its placement",
+       {Lighthouse([](ChapterEntry& chapter) { chapter.ending->placement.clear(); })},
+       "the chapter 'lighthouse' ends the progress 'ext' in place of 'levelext', whose ending shows the phone the "
+       "placement 'after_outro_ext', but its own .ending names no placement, so the phone would no longer be told of "
+       "it once the progress is won: .ending = ChapterEnding{.step = \"see_beacon\", .placement = "
+       "\"after_outro_ext\"}"},
+      {"an ending after chapter 3 without its placement",
+       {AfterChapterThree(fixture::lighthouse({}), "")},
+       "the chapter 'lighthouse' ends the progress 'std' in place of 'level3', whose ending shows the phone the "
+       "placement 'after_outro_std', but its own .ending names no placement"},
+      {"a puzzle's win that counts toward nothing",
+       {Lighthouse({.counts_its_win = false})},
+       "script error: mg_starchart was won, but its win counts toward nothing, where every other puzzle's counts "
+       "toward the achievements: play CountStoryWin() in its win, after Finish(win_step), as in Play(HidePuzzle(), "
+       "Finish(win_step), CountStoryWin(), LeaveFor(...)), in src/levels/lighthouse/mg_starchart/",
+       TO_THE_POLE_STAR},
       {"a step that the code sets going without a walkthrough row",
        {Lighthouse()},
        "the step 'see_lamp' has no record, for it has no walkthrough row: add one to the walkthrough of "
@@ -288,15 +371,18 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
     game.WithoutTheChaptersAdded();
     game.chapters = chapters;
     game.chapters_of_the_game = true;
+    KnowTheStarChartsRules(game);
     EXPECT_THAT([&] { game.Play(Cat("launch\n start lighthouse\n settle\n", then)); },
                 testing::ThrowsMessage<PlayFailure>(testing::HasSubstr(message)));
   }
   // Without a slip it starts where it should, also with a close-up whose drop reaches its use, with a step that only a
   // chapter of another kind of progress has, with the starts that agree with its kind, with a contents entry in the
-  // last place that the game's chapters leave, with a jump key of its own, and with its films listed as the game lists
-  // its own: a full-screen one as stretched, which doubles nothing, and one made at half size with its scale.
+  // last place that the game's chapters leave, with a jump key of its own, with its films listed as the game lists
+  // its own: a full-screen one as stretched, which doubles nothing, and one made at half size with its scale, with an
+  // ending whose film its scene declares, and after chapter 3 with the story's placement.
   for (ChapterEntry chapter :
        {Lighthouse(), Lighthouse({.lamp_use = "use_wick"}), Lighthouse({.pickup = "get_knife"}),
+        Lighthouse({.ending_film = "vid_lighthouse_ship"}), AfterChapterThree(fixture::lighthouse({})),
         starting(ProgressType::Ext), with_guide("assets/levels/island/guide"),
         Lighthouse([](ChapterEntry& chapter) { chapter.jump = JumpKey{.key = 7, .start_room = "rm_lighthouse"}; }),
         with_films({{"lighthouse_inv", "vid_lamp_flare", STRETCHED_FILM},
@@ -308,6 +394,43 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
     game.chapters = {std::move(chapter)};
     game.chapters_of_the_game = true;
     game.Play("launch\n start lighthouse\n settle\n expect room rm_lighthouse");
+  }
+}
+
+// A puzzle whose win counts is left without a word, and its win is counted.
+TEST(ChapterChecks, APuzzleWhoseWinCountsIsWonUnsaid) {
+  TestGame game;
+  game.WithoutTheGamesFollowerOf("levelext");
+  game.chapters = {Lighthouse()};
+  KnowTheStarChartsRules(game);
+  game.Play(Cat("start lighthouse\n settle\n", TO_THE_POLE_STAR,
+                "\n expect done win_starchart\n expect saved achievements.count.win_mg 1"));
+}
+
+// A text id that a chapter added to the game shares with another file is the added chapter's slip, whichever of the
+// two files sorts first: here chapter 3's, whose folder comes after the beacon's, and the edition's title, which lies
+// in a table that the game reads after the chapters' texts. The message names both.
+TEST(ChapterChecks, ATextIdThatTheGameHasIsBlamedOnTheChapterAdded) {
+  const struct {
+    const char* texts;
+    const char* taken;
+  } cases[] = {
+      {"chapter3", "the id \"bbt_latch_3_use_lightning\" is taken by assets/strings/level3/backyard_3.xml:2"},
+      {"title", "the id \"window_title_ce\" is taken by assets/strings_ce/title.xml:2"},
+  };
+  for (const auto& [texts, taken] : cases) {
+    SCOPED_TRACE(texts);
+    TestGame game;
+    game.WithoutTheChaptersAdded();
+    game.chapters = {{.name = "beacon",
+                      .make = FactoryOf<FixtureChapter>(FixtureChapter::Plan{.start_room = "rm_beacon"}),
+                      .locations = {LocationOf<PlainLocation>("rm_beacon")},
+                      .follows = Follows{.chapter = "level3", .room = "rm_beacon"}}};
+    game.chapters_of_the_game = true;
+    const std::string folder = Cat("tests/fixtures/lighthouse/taken/", texts);
+    game.setup.push_back([folder](Platform& platform) { platform.assets.Mount("assets/strings/beacon", folder); });
+    EXPECT_THAT([&] { game.Play("launch"); },
+                testing::ThrowsMessage<PlayFailure>(testing::HasSubstr(Cat(folder, "/keeper.xml:4: ", taken))));
   }
 }
 

@@ -12,9 +12,7 @@ std::string_view BeforeLast(std::string_view text, char character) { return text
 
 GuideBook::Page MakePage(const GuideDocument::Page& source, const std::string& header, std::string_view resource) {
   GuideBook::Page page{.header = header, .text = Cat("- ", Replace(source.text, "&nl&", "\n- "))};
-  for (const GuideDocument::Image& image : source.images) {
-    page.images.push_back(Cat(GuideBook::ScreenshotFolder(resource), "/", BeforeLast(image.src, '.')));
-  }
+  for (const GuideDocument::Image& image : source.images) page.images.push_back(GuideBook::Screenshot(resource, image));
   return page;
 }
 
@@ -22,6 +20,10 @@ GuideBook::Page MakePage(const GuideDocument::Page& source, const std::string& h
 
 std::string GuideBook::ScreenshotFolder(std::string_view resource) {
   return Cat(BeforeLast(resource, '/'), "/screens");
+}
+
+std::string GuideBook::Screenshot(std::string_view resource, const GuideDocument::Image& image) {
+  return Cat(ScreenshotFolder(resource), "/", BeforeLast(image.src, '.'));
 }
 
 GuideBook GuideBook::From(std::span<const Source> sources) {

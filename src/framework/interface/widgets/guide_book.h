@@ -35,6 +35,8 @@ struct GuideBook {
   static GuideBook From(std::span<const Source> sources);
   // Where the screenshots of the document at `resource` lie: "screens" beside it.
   static std::string ScreenshotFolder(std::string_view resource);
+  // The resource of one of them, without its extension, which the picture found there gives.
+  static std::string Screenshot(std::string_view resource, const GuideDocument::Image& image);
 
   int PageCount() const { return static_cast<int>(pages_data.size()); }
   // Leafing goes round, through the contents.

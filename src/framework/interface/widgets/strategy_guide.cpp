@@ -22,10 +22,14 @@ constexpr std::string_view PAGE_VIEW = "obj_int_strategy_guide_page";
 constexpr std::string_view EMPTY_VIEW = "obj_int_strategy_guide_empty";
 
 // In the player's language, else the plain one.
+std::optional<GuideDocument> Read(const Platform& platform, std::string_view language, std::string_view resource,
+                                  const Log& log) {
+  std::optional<GuideDocument> document = ReadGuideDocument(platform.assets, log, Cat(resource, "_", language, ".xml"));
+  return document ? document : ReadGuideDocument(platform.assets, log, Cat(resource, ".xml"));
+}
+
 std::optional<GuideDocument> Read(const Platform& platform, std::string_view language, std::string_view resource) {
-  std::optional<GuideDocument> document =
-      ReadGuideDocument(platform.assets, platform.log, Cat(resource, "_", language, ".xml"));
-  return document ? document : ReadGuideDocument(platform.assets, platform.log, Cat(resource, ".xml"));
+  return Read(platform, language, resource, platform.log);
 }
 
 // The pages of one of the game's chapters. Those that do not read would be left out of the book, with nothing said
@@ -58,6 +62,56 @@ void StrategyGuide::Init(double z) {
   Root().Z(z);
   const std::string language = world.port.ios_lang();
   world.game.CheckOnce(Cat("the guide's contents in ", language), [this, &language] { CheckContents(language); });
+  world.game.CheckOnce(Cat("the guide's screenshots in ", language), [this, &language] { CheckScreenshots(language); });
+}
+
+// A screenshot without an image file shows its stand-in picture, and without that an empty card, with nothing said: a
+// res that screens.xml spells otherwise than the page is a slip in that file.
+void StrategyGuide::CheckScreenshots(const std::string& language) {
+  // What does not read is the book's to log, as it opens.
+  const Log unheard;
+  const std::vector<GuideBook::Source> sources = Sources(language, unheard);
+  std::vector<std::string> shown;
+  for (const GuideBook::Source& source : sources) {
+    LoadScreenshotCards(source.resource);
+    for (const GuideDocument::Chapter& chapter : source.document.chapters) {
+      for (const GuideDocument::Page& page : chapter.pages) {
+        for (const GuideDocument::Image& image : page.images)
+          shown.push_back(GuideBook::Screenshot(source.resource, image));
+      }
+    }
+  }
+  const std::vector<std::string> pictures = scene.Pictures();
+  for (const GuideBook::Source& source : sources) {
+    for (const GuideDocument::Chapter& chapter : source.document.chapters) {
+      for (const GuideDocument::Page& page : chapter.pages) {
+        for (const GuideDocument::Image& image : page.images) {
+          const std::string screenshot = GuideBook::Screenshot(source.resource, image);
+          if (platform.assets.Find(screenshot, {".png", ".jpg", ".svg"}) ||
+              std::ranges::binary_search(pictures, screenshot)) {
+            continue;
+          }
+          const std::string folder = GuideBook::ScreenshotFolder(source.resource);
+          std::vector<std::string> unshown;
+          for (const std::string& picture : pictures) {
+            if (picture.starts_with(Cat(folder, "/")) && std::ranges::count(shown, picture) == 0) {
+              unshown.push_back(picture);
+            }
+          }
+          const std::string cards = Cat(folder, ".xml");
+          const std::string spelt = !platform.assets.Exists(cards) ? Cat("there is no file ", cards)
+                                    : unshown.empty()              ? Cat(cards, " gives it none")
+                                                                   : Cat(cards, " spells the res of its pictures ",
+                                                                         Join(unshown, ", "), ", which no page shows");
+          throw PlacedScriptError(
+              Cat("the strategy guide's pages ", source.resource, " show the screenshot ", screenshot,
+                  " on a page of \"", platform.strings.Format(chapter.header),
+                  "\", but it has no image file (.png, .jpg or .svg) and no stand-in picture: ", spelt,
+                  ". Give it its picture in ", cards, ": <picture res=\"", screenshot, "\" .../>"));
+        }
+      }
+    }
+  }
 }
 
 // Each contents entry of the game's chapters needs a place, or it would be left out of the contents with nothing said.
@@ -145,20 +199,24 @@ void StrategyGuide::ImageHide() { world.hud.WindowHide(StrategyGuideSkin::IMAGE_
 // only the chapters' pages.
 const GuideBook& StrategyGuide::Book() {
   if (book_) return *book_;
-  const std::string language = world.port.ios_lang();
+  const std::vector<GuideBook::Source> sources = Sources(world.port.ios_lang(), platform.log);
+  for (const GuideBook::Source& source : sources) LoadScreenshotCards(source.resource);
+  return book_.emplace(GuideBook::From(sources));
+}
+
+std::vector<GuideBook::Source> StrategyGuide::Sources(const std::string& language, const Log& log) const {
   std::vector<GuideBook::Source> sources;
-  sources.push_back({Read(platform, language, Root()->resource).value_or(GuideDocument{}), Root()->resource});
+  sources.push_back({Read(platform, language, Root()->resource, log).value_or(GuideDocument{}), Root()->resource});
   for (const ChapterEntry& chapter : world.game.modules.chapters) {
     if (chapter.guide_pages.empty()) continue;
-    std::optional<GuideDocument> pages = Read(platform, language, chapter.guide_pages);
+    std::optional<GuideDocument> pages = Read(platform, language, chapter.guide_pages, log);
     if (!pages) {
-      platform.log.Error("the guide pages of ", chapter.name, " cannot be read: ", chapter.guide_pages, ".xml");
+      log.Error("the guide pages of ", chapter.name, " cannot be read: ", chapter.guide_pages, ".xml");
       continue;
     }
     sources.push_back({std::move(*pages), chapter.guide_pages});
   }
-  for (const GuideBook::Source& source : sources) LoadScreenshotCards(source.resource);
-  return book_.emplace(GuideBook::From(sources));
+  return sources;
 }
 
 // A screenshot without an image file shows its stand-in card, from "screens.xml" beside the folder "screens".

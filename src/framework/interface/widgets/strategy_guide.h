@@ -10,6 +10,8 @@
 
 namespace curio {
 
+class Log;
+
 // The walkthrough book. It reads its document at the first opening and notes the page last shown in the profile.
 class StrategyGuide : public Widget {
  public:
@@ -33,7 +35,9 @@ class StrategyGuide : public Widget {
 
  private:
   const GuideBook& Book();
+  std::vector<GuideBook::Source> Sources(const std::string& language, const Log& log) const;
   void CheckContents(const std::string& language) const;
+  void CheckScreenshots(const std::string& language);
   void LoadScreenshotCards(std::string_view resource);
   void GoTo(int page);
   void ShowView(int page);
