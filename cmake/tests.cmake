@@ -129,6 +129,9 @@ add_test(NAME tests/app/launch_log.sh
 add_test(NAME tests/scripts/install_packages.sh COMMAND bash tests/scripts/install_packages.sh
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
+add_test(NAME tests/scripts/compare_walkthroughs_test.py COMMAND python3 tests/scripts/compare_walkthroughs_test.py
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+
 # Under the sanitizers GCC writes the full path of each source into the reports of undefined behaviour (its stack
 # traces name the files from the root all the same), so only the other builds are held to it.
 if(NOT CURIO_SANITIZE)
