@@ -155,16 +155,16 @@ def file_documents(folder):
 
 
 def database_documents(path):
-    """The saves in the database, as the documents of today's files: profiles.json, profile-N.json for each player's
-    game, settings.json, and a game kept aside as the bytes of the file that today's game would have set aside. This is
-    the one place that knows the database's tables. It only reads."""
+    """The saves in the database, as the documents of today's files: profiles.json where there are players,
+    profile-N.json for each player's game, settings.json, and a game kept aside as the bytes of the file that today's
+    game would have set aside. This is the one place that knows the database's tables. It only reads."""
     found = {}
     with contextlib.closing(sqlite3.connect(path.resolve().as_uri() + "?mode=ro", uri=True)) as db:
         try:
             check = [row[0] for row in db.execute("PRAGMA integrity_check")]
             if check != ["ok"]:
                 found[f"{path.name}: not sound"] = "\n".join(check)
-            players = db.execute("SELECT number, name, numbered_name, game FROM players ORDER BY position").fetchall()
+            players = db.execute("SELECT number, name, numbered_name, game FROM players ORDER BY position, number").fetchall()
             current = db.execute("SELECT name FROM current JOIN players USING (number)").fetchone()
             options = db.execute("SELECT document FROM options").fetchone()
             kept = db.execute("SELECT number, bytes FROM kept_aside ORDER BY rowid").fetchall()
@@ -184,8 +184,9 @@ def database_documents(path):
         listed.append(Table(entry))
         if game is not None:
             found[f"profile-{number}.json"] = versioned(game)
-    listing = Table([("current", current[0] if current else ""), ("profiles", listed)])
-    found["profiles.json"] = Table([("version", Number(1)), ("content", listing)])
+    if listed:
+        listing = Table([("current", current[0] if current else ""), ("profiles", listed)])
+        found["profiles.json"] = Table([("version", Number(1)), ("content", listing)])
     if options and options[0] is not None:
         found["settings.json"] = versioned(options[0])
     times = {}

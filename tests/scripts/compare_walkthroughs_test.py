@@ -52,13 +52,17 @@ def make_database(folder, list_=LIST, games={1: GAME, 3: GAME_2}, options=OPTION
     folder.mkdir(parents=True)
     with contextlib.closing(sqlite3.connect(folder / compare_walkthroughs.DATABASE)) as db, db:
         db.executescript("""
-            CREATE TABLE players (number INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL,
-                                  compared TEXT NOT NULL UNIQUE, position INTEGER NOT NULL,
-                                  numbered_name INTEGER NOT NULL, game TEXT);
-            CREATE TABLE current (only INTEGER PRIMARY KEY CHECK (only = 1), number INTEGER REFERENCES players);
-            CREATE TABLE options (only INTEGER PRIMARY KEY CHECK (only = 1), document TEXT);
-            CREATE TABLE kept_aside (number INTEGER NOT NULL REFERENCES players ON DELETE CASCADE, bytes BLOB NOT NULL,
-                                     why TEXT NOT NULL);
+            CREATE TABLE meta(only INTEGER PRIMARY KEY CHECK (only = 1), version INTEGER NOT NULL,
+                              read_in INTEGER NOT NULL);
+            CREATE TABLE players(number INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL,
+                                 compared TEXT NOT NULL UNIQUE, position INTEGER NOT NULL,
+                                 numbered_name INTEGER NOT NULL, game TEXT);
+            CREATE TABLE current(only INTEGER PRIMARY KEY CHECK (only = 1),
+                                 number INTEGER REFERENCES players(number) ON DELETE SET NULL);
+            CREATE TABLE options(only INTEGER PRIMARY KEY CHECK (only = 1), document TEXT NOT NULL);
+            CREATE TABLE kept_aside(number INTEGER NOT NULL REFERENCES players(number) ON DELETE CASCADE,
+                                    bytes BLOB NOT NULL, why TEXT NOT NULL, untold INTEGER NOT NULL);
+            INSERT INTO meta VALUES (1, 1, 0);
         """)
         for position, player in enumerate(list_["profiles"]):
             number = player["number"]
@@ -71,7 +75,7 @@ def make_database(folder, list_=LIST, games={1: GAME, 3: GAME_2}, options=OPTION
         if options is not None:
             db.execute("INSERT INTO options VALUES (1, ?)", (json.dumps(options),))
         for number, data in kept:
-            db.execute("INSERT INTO kept_aside VALUES (?, ?, 'does not parse')", (number, data))
+            db.execute("INSERT INTO kept_aside VALUES (?, ?, 'does not parse', 1)", (number, data))
 
 
 def make_take(top, make_saves):
@@ -109,6 +113,8 @@ class Diff(unittest.TestCase):
              lambda folder: make_files(folder, {k: v for k, v in TODAY.items()
                                                 if k not in ("settings.json", "profile-3.json")}),
              lambda folder: make_database(folder, games={1: GAME}, options=None)),
+            ("no players yet", lambda folder: make_files(folder, {"settings.json": saved(OPTIONS)}),
+             lambda folder: make_database(folder, list_={"current": "", "profiles": []}, games={})),
         ]:
             with self.subTest(name):
                 self.assertEqual(self.diff(make_a, make_b), (0, []))
