@@ -164,7 +164,8 @@ def database_documents(path):
             check = [row[0] for row in db.execute("PRAGMA integrity_check")]
             if check != ["ok"]:
                 found[f"{path.name}: not sound"] = "\n".join(check)
-            players = db.execute("SELECT number, name, numbered_name, game FROM players ORDER BY position, number").fetchall()
+            players = db.execute(
+                "SELECT number, name, numbered_name, game FROM players ORDER BY position, number").fetchall()
             current = db.execute("SELECT name FROM current JOIN players USING (number)").fetchone()
             options = db.execute("SELECT document FROM options").fetchone()
             kept = db.execute("SELECT number, bytes FROM kept_aside ORDER BY rowid").fetchall()
