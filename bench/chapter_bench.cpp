@@ -19,6 +19,7 @@
 #include "platform/pointer.h"
 #include "platform/sound.h"
 #include "runner/test_game.h"
+#include "save_bench.h"
 
 namespace curio {
 namespace {
@@ -212,6 +213,7 @@ int main(int argc, char** argv) {
     add("LoadFromSave", LoadFromSave)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("LevelSwitches", LevelSwitches)->Iterations(1)->Unit(benchmark::kMillisecond);
+  RegisterSaveBenchmarks();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
 }

@@ -16,7 +16,16 @@ file(CONFIGURE OUTPUT generated/fixtures.inc CONTENT "${fixtures}\n")
 target_include_directories(runner PRIVATE ${PROJECT_BINARY_DIR}/generated)
 
 curio_program(curio-run SOURCES tests/runner/main.cpp PRIVATE runner CLI11::CLI11)
-curio_program(curio-bench SOURCES bench/*.cpp PRIVATE runner benchmark::benchmark)
+# The save benchmark measures the database's store beside the files' only where asked, as long as the game does not
+# save through it.
+option(CURIO_SAVE_BENCH_DATABASE "Measure the saves of the database's store too" OFF)
+if(CURIO_SAVE_BENCH_DATABASE)
+  curio_program(curio-bench SOURCES bench/*.cpp PRIVATE runner benchmark::benchmark)
+  target_compile_definitions(curio-bench PRIVATE CURIO_SAVE_BENCH_DATABASE)
+else()
+  curio_program(curio-bench SOURCES bench/*.cpp EXCEPT "^bench/save_bench_database[.]cpp$" PRIVATE runner
+                benchmark::benchmark)
+endif()
 
 # One GoogleTest program for each folder, so that working on one part of the game builds only its tests.
 curio_precompile(precompiled-tests ${GAME_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
@@ -127,6 +136,9 @@ add_test(NAME tests/app/launch_log.sh
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
 add_test(NAME tests/scripts/install_packages.sh COMMAND bash tests/scripts/install_packages.sh
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+
+add_test(NAME tests/scripts/compare_walkthroughs_test.py COMMAND python3 tests/scripts/compare_walkthroughs_test.py
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
 # Under the sanitizers GCC writes the full path of each source into the reports of undefined behaviour (its stack
