@@ -527,20 +527,26 @@ TEST(Runner, SaysWhenAWalkWentOnIntoAChapterThatFollowsTheOneWalked) {
 }
 
 // A notice left up as a walk ended covers the next press. The failure names the notice by its words, what presses it
-// away and the walk that left it up, not the veil that the windows lay over the screen; once anything was pressed
-// since, the walk is not blamed.
+// away and the walk that left it up, not the veil that the windows lay over the screen: of a walk inside another that
+// ends with it, the inner one; once anything was pressed since, no walk is blamed.
 TEST(Runner, SaysWhichNoticeAWalkLeftUpOverThePress) {
   const std::string covered =
       "menu_but_extra is covered by the notice str_dialog_common_bonusunlock (wnd_dialog_common), which waits to be "
       "pressed away with dialog_common_button_center";
   const std::string left_up =
       "tests/walkthroughs/island/chapter.play left it up as it ended, and nothing was pressed since";
-  for (const bool pressed_since : {false, true}) {
-    SCOPED_TRACE(pressed_since);
+  const struct {
+    bool pressed_since;
+    bool walked_inside_another;
+  } cases[] = {{false, false}, {true, false}, {false, true}};
+  for (const auto& [pressed_since, walked_inside_another] : cases) {
+    SCOPED_TRACE(testing::Message() << "pressed since " << pressed_since << ", inside another "
+                                    << walked_inside_another);
     TestGame game;
     game.story_won = true;
     game.Play("start menu\n until room rm_menu");
     PlayScript(game, "until pressable dialog_common_button_center", "tests/walkthroughs/island/chapter.play");
+    if (walked_inside_another) PlayScript(game, "", "tests/walkthroughs/island.play");
     std::string failure;
     try {
       game.Play(Cat(pressed_since ? "wheel 1\n" : "", "click menu_but_extra"));
@@ -549,6 +555,7 @@ TEST(Runner, SaysWhichNoticeAWalkLeftUpOverThePress) {
     }
     EXPECT_THAT(failure, HasSubstr(covered));
     EXPECT_EQ(Contains(failure, left_up), !pressed_since) << failure;
+    EXPECT_THAT(failure, testing::Not(HasSubstr("island.play")));
     EXPECT_THAT(failure, testing::Not(HasSubstr("spr_int_window_blackback")));
   }
 }

@@ -411,8 +411,13 @@ std::string TestGame::WaitingNotice(std::string_view name) {
   return said;
 }
 
+// Of walks that end one inside another with the same notice up, the innermost left it up, and is the one to mend.
 void TestGame::NoteTheEndOf(std::string_view file) {
-  left_up_ = LookAtTheNotice();
+  std::optional<LeftUp> notice = LookAtTheNotice();
+  const bool noted = notice && left_up_ && left_up_->window == notice->window && left_up_->words == notice->words &&
+                     left_up_->inputs == notice->inputs;
+  if (noted) return;
+  left_up_ = std::move(notice);
   if (left_up_) left_up_->file = file;
 }
 

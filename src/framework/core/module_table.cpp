@@ -152,8 +152,8 @@ void ModuleTable::CheckEntries() const {
       fault(chapter, Cat("ends the progress '", NameOf(ProgressOf(chapter.name)), "' in place of '", before->name,
                          "', whose ending shows the phone the placement '", before->ending->placement,
                          "', but its own .ending names no placement, so the phone would no longer be told of it once "
-                         "the progress is won: ",
-                         written.AsWritten()));
+                         "the progress is won: write in its entry, src/levels/",
+                         chapter.name, "/", chapter.name, ".cpp, ", written.AsWritten()));
     }
   }
 }

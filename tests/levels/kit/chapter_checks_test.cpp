@@ -345,12 +345,14 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        {Lighthouse([](ChapterEntry& chapter) { chapter.ending->placement.clear(); })},
        "the chapter 'lighthouse' ends the progress 'ext' in place of 'levelext', whose ending shows the phone the "
        "placement 'after_outro_ext', but its own .ending names no placement, so the phone would no longer be told of "
-       "it once the progress is won: .ending = ChapterEnding{.step = \"see_beacon\", .placement = "
-       "\"after_outro_ext\"}"},
+       "it once the progress is won: write in its entry, src/levels/lighthouse/lighthouse.cpp, .ending = "
+       "ChapterEnding{.step = \"see_beacon\", .placement = \"after_outro_ext\"}"},
       {"an ending after chapter 3 without its placement",
        {AfterChapterThree(fixture::lighthouse({}), "")},
        "the chapter 'lighthouse' ends the progress 'std' in place of 'level3', whose ending shows the phone the "
-       "placement 'after_outro_std', but its own .ending names no placement"},
+       "placement 'after_outro_std', but its own .ending names no placement, so the phone would no longer be told of "
+       "it once the progress is won: write in its entry, src/levels/lighthouse/lighthouse.cpp, .ending = "
+       "ChapterEnding{.step = \"see_beacon\", .placement = \"after_outro_std\"}"},
       {"a puzzle's win that counts toward nothing",
        {Lighthouse({.counts_its_win = false})},
        "script error: mg_starchart was won, but its win counts toward nothing, where every other puzzle's counts "
@@ -395,6 +397,19 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
     game.chapters_of_the_game = true;
     game.Play("launch\n start lighthouse\n settle\n expect room rm_lighthouse");
   }
+}
+
+// A chapter after chapter 3 that another follows ends nothing: its ending leads on into the last chapter, whose entry
+// names the story's placement, and so it needs none of its own.
+TEST(ChapterChecks, AChapterThatAnotherFollowsEndsWithoutAPlacement) {
+  ChapterEntry last = fixture::epilogue();
+  last.follows = Follows{.chapter = "lighthouse", .room = "rm_quay"};
+  last.ending->placement = "after_outro_std";
+  TestGame game;
+  game.WithoutTheChaptersAdded();
+  game.chapters = {AfterChapterThree(fixture::lighthouse({}), ""), std::move(last)};
+  game.chapters_of_the_game = true;
+  game.Play("launch\n start lighthouse\n settle\n expect room rm_lighthouse");
 }
 
 // A puzzle whose win counts is left without a word, and its win is counted.
