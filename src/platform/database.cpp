@@ -148,6 +148,8 @@ bool DatabaseError::IsDamage() const {
 
 bool DatabaseError::IsRefusal() const { return (code & 0xff) == SQLITE_CONSTRAINT; }
 
+bool DatabaseError::IsOpening() const { return (code & 0xff) == SQLITE_CANTOPEN; }
+
 DatabaseError SystemFailure(std::string_view what, int error) {
   return {Cat("cannot ", what, ": ", std::strerror(error)), SQLITE_IOERR, error};
 }

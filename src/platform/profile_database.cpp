@@ -459,7 +459,6 @@ std::optional<Held> ProfileDatabase::State::ReadDatabase() {
   for (int tries = 0; tries < MOST_READS;) {
     try {
       OpenDatabase();
-      opened = true;
       Held read = ReadWhole(*db);
       answer = DiskAnswer::Done;
       return read;
@@ -467,6 +466,7 @@ std::optional<Held> ProfileDatabase::State::ReadDatabase() {
       log.Error("cannot read the saves in ", path, ": ", error.what());
       db.reset();
       answer = AnswerTo(error, false);
+      opened = !error.IsOpening();
       // Damage is answered by opening the database again; only damage seen again is damage.
       if (error.IsDamage() && ++damage_seen == 2) {
         damage_found = true;
@@ -671,7 +671,13 @@ std::optional<int> ProfileDatabase::State::IdOf(Number number) const {
 }
 
 void ProfileDatabase::State::Push(Change change) {
-  if (Writes()) changes.push_back(std::move(change));
+  if (!Writes()) return;
+  // Of two choices in a row, the first is never seen.
+  if (change.kind == Change::Kind::Choose && !changes.empty() && changes.back().kind == Change::Kind::Choose) {
+    changes.back() = std::move(change);
+    return;
+  }
+  changes.push_back(std::move(change));
 }
 
 // A game waits once for each player: a later save takes the place of what waited, and whatever was to be kept aside
@@ -741,7 +747,6 @@ ProfileDatabase::State::Written ProfileDatabase::State::Write(const Change& chan
                                                                   : FailedSaves::Of::Profiles;
   for (bool again = false;; again = true) {
     try {
-      if (!db) OpenDatabase();
       Apply(change);
       answer = DiskAnswer::Done;
       failures.Count(of, true, true);
@@ -777,6 +782,7 @@ void ProfileDatabase::State::SetCurrent(Database& into, std::optional<Number> nu
 void ProfileDatabase::State::Apply(const Change& change) {
   using Kind = Change::Kind;
   if (change.kind == Kind::Make) return ApplyMake(*change.made);
+  if (!db) OpenDatabase();
   Database& into = *db;
   Transaction write(into, Transaction::Kind::Write);
   const std::optional<Number> number = NumberOf(change.id);
