@@ -111,15 +111,16 @@ TEST_F(Saves, EveryChangeIsThereAtTheNextLaunch) {
     EXPECT_TRUE(store.Rename("Ann", "Amy"));
     EXPECT_TRUE(store.Delete("Cy"));
     EXPECT_TRUE(store.SaveOptions(Value::Table{{"gamma", 1.25}}));
-    EXPECT_TRUE(store.Select("Amy"));
+    EXPECT_TRUE(store.Select("Amy") && store.Select("Bob"));
     EXPECT_FALSE(store.WhatWaits().Any());
   }
   ProfileDatabase store = Launch();
   EXPECT_THAT(store.List(), ElementsAre("Amy", "Bob"));
-  EXPECT_EQ(store.Current().name, "Amy");
+  EXPECT_EQ(store.Current().name, "Bob");
+  EXPECT_EQ(store.Load(), Game(2));
+  EXPECT_TRUE(store.Select("Amy"));
   EXPECT_EQ(store.Load(), Game(1));
   EXPECT_TRUE(store.Select("Bob"));
-  EXPECT_EQ(store.Load(), Game(2));
   EXPECT_EQ(store.Options(), (Value::Table{{"gamma", 1.25}}));
   EXPECT_THAT(errors, IsEmpty());
 
@@ -279,11 +280,14 @@ TEST_F(Saves, APlayerDeletedBeforeTheDatabaseTookHerLeavesNothingToWrite) {
   EXPECT_TRUE(Bytes() == before);
 }
 
-// A save of what the database holds already writes nothing: it cannot fail where the disk takes no changes.
+// A save of what the database holds already costs no transaction: it cannot fail where another holds the database
+// and the disk takes no changes.
 TEST_F(Saves, ASaveOfWhatTheDatabaseHoldsWritesNothing) {
   ProfileDatabase store = Launch();
   AddAnnAndBob(store);
   ASSERT_TRUE(store.SaveOptions(Value::Table{{"gamma", 1.25}}));
+  Database other(DatabasePath(), Database::Access::ReadWrite);
+  other.Run("BEGIN EXCLUSIVE");
   const FullDisk full;
   EXPECT_TRUE(store.Save(Game(2)));
   EXPECT_TRUE(store.SavedStateWritten());
@@ -344,7 +348,8 @@ class GarbledOnce {
   }
   static int Read(sqlite3_file* file, void* into, int size, sqlite3_int64 offset) {
     const int code = below_read_(file, into, size, offset);
-    if (code == SQLITE_OK && offset == 0 && size >= 100 && garbled++ == 0) std::memset(into, 0x5a, 100);
+    // The first page itself, not the first look at its header.
+    if (code == SQLITE_OK && offset == 0 && size > 100 && garbled++ == 0) std::memset(into, 0x5a, 100);
     return code;
   }
 
@@ -389,6 +394,8 @@ TEST_F(Saves, AWholeDatabaseDamagedIsSetAsideAndWhatStillReadsCarriedOver) {
     }
     ASSERT_TRUE(store.Select("P2"));
     ASSERT_TRUE(store.SaveOptions(Value::Table{{"gamma", 0.75}}));
+    // The highest number stays given.
+    ASSERT_TRUE(store.Delete(Cat("P", PLAYERS)));
   }
   const std::vector<std::string> leaves =
       Rows("SELECT pageno FROM dbstat WHERE name = 'players' AND pagetype = 'leaf' ORDER BY pageno");
@@ -398,7 +405,7 @@ TEST_F(Saves, AWholeDatabaseDamagedIsSetAsideAndWhatStillReadsCarriedOver) {
   std::set<std::string> readable;
   {
     Database raw(DatabasePath(), Database::Access::ReadOnly);
-    for (int number = 1; number <= PLAYERS; ++number) {
+    for (int number = 1; number < PLAYERS; ++number) {
       try {
         Statement one(raw, "SELECT name FROM players WHERE number = ?");
         if (one.Bind(1, std::int64_t{number}).Step()) readable.insert(one.Text(0));
@@ -406,7 +413,7 @@ TEST_F(Saves, AWholeDatabaseDamagedIsSetAsideAndWhatStillReadsCarriedOver) {
       }
     }
   }
-  ASSERT_LT(readable.size(), static_cast<std::size_t>(PLAYERS));
+  ASSERT_LT(readable.size(), static_cast<std::size_t>(PLAYERS - 1));
   ASSERT_GT(readable.size(), static_cast<std::size_t>(PLAYERS) / 2);
   const std::string damaged = Bytes();
 
@@ -679,6 +686,8 @@ TEST_F(Saves, TheFilesOfEarlierGamesAreReadInOnce) {
     EXPECT_TRUE(store.TakeNoticeOfLostNames());
     EXPECT_FALSE(store.TakeNoticeOfLostNames());
     EXPECT_EQ(store.Load(), Game(2));
+    EXPECT_TRUE(store.Select("Cy") && store.HasSavedState());
+    EXPECT_TRUE(store.Select("PLAYER 2"));
     EXPECT_FALSE(store.WhatWaits().Any());
     EXPECT_EQ(Rows("SELECT read_in FROM meta"), std::vector<std::string>{"1"});
   }
