@@ -125,17 +125,18 @@ TEST_F(Saves, EveryChangeIsThereAtTheNextLaunch) {
   EXPECT_THAT(errors, IsEmpty());
 
   // As the files of earlier games held it.
-  const Value list = Value::Table{
-      {"version", 1},
-      {"content", Value::Table{{"current", "Bob"},
-                               {"profiles", Value::List{Value::Table{{"name", "Amy"}, {"number", 1}},
-                                                        Value::Table{{"name", "Bob"}, {"number", 2}}}}}}};
-  EXPECT_EQ(Documents(store), (std::map<std::string, Value>{
-                                  {"profiles.json", list},
-                                  {"profile-1.json", Value::Table{{"version", 1}, {"content", Game(1)}}},
-                                  {"profile-2.json", Value::Table{{"version", 1}, {"content", Game(2)}}},
-                                  {"settings.json", Value::Table{{"version", 1}, {"content", Value::Table{{"gamma", 1.25}}}}},
-                              }));
+  const Value list =
+      Value::Table{{"version", 1},
+                   {"content", Value::Table{{"current", "Bob"},
+                                            {"profiles", Value::List{Value::Table{{"name", "Amy"}, {"number", 1}},
+                                                                     Value::Table{{"name", "Bob"}, {"number", 2}}}}}}};
+  EXPECT_EQ(Documents(store),
+            (std::map<std::string, Value>{
+                {"profiles.json", list},
+                {"profile-1.json", Value::Table{{"version", 1}, {"content", Game(1)}}},
+                {"profile-2.json", Value::Table{{"version", 1}, {"content", Game(2)}}},
+                {"settings.json", Value::Table{{"version", 1}, {"content", Value::Table{{"gamma", 1.25}}}}},
+            }));
   // The user's own.
   struct stat status {};
   ASSERT_EQ(stat(folder.Path().c_str(), &status), 0);
@@ -543,14 +544,15 @@ TEST_F(Saves, AFolderThatCannotBeLockedIsNotWritten) {
   { ProfileDatabase made = Launch(); }
   const std::string before = Bytes();
   for (const int error : {ENOLCK, EOPNOTSUPP, EIO}) {
-    const int failed = FailEveryCall([](pid_t, const __ptrace_syscall_info& call) { return call.entry.nr == SYS_flock; },
-                                     [&] {
-                                       ProfileDatabase store = Launch();
-                                       EXPECT_EQ(store.Use(), FolderUse::Unlocked);
-                                       EXPECT_TRUE(store.Add("Ann") && store.Save(Game(1)));
-                                       EXPECT_FALSE(store.WhatWaits().Any());
-                                     },
-                                     error);
+    const int failed =
+        FailEveryCall([](pid_t, const __ptrace_syscall_info& call) { return call.entry.nr == SYS_flock; },
+                      [&] {
+                        ProfileDatabase store = Launch();
+                        EXPECT_EQ(store.Use(), FolderUse::Unlocked);
+                        EXPECT_TRUE(store.Add("Ann") && store.Save(Game(1)));
+                        EXPECT_FALSE(store.WhatWaits().Any());
+                      },
+                      error);
     if (failed < 0) GTEST_SKIP() << "this system lets no process make another's calls fail";
     EXPECT_EQ(failed, 1);
     EXPECT_TRUE(Bytes() == before) << std::strerror(error);
@@ -576,25 +578,27 @@ TEST_F(Saves, ADiskThatKeepsBeingInterruptedIsNoEndlessWait) {
              ++made > 0;
     };
   };
-  const int reads = FailEveryCall(interrupted({SYS_pread64, SYS_read}, LONG_ENOUGH),
-                                  [&] {
-                                    ProfileDatabase store = Launch();
-                                    EXPECT_EQ(store.Use(), FolderUse::Unreadable);
-                                    EXPECT_TRUE(store.ReadNone());
-                                  },
-                                  EINTR);
+  const int reads = FailEveryCall(
+      interrupted({SYS_pread64, SYS_read}, LONG_ENOUGH),
+      [&] {
+        ProfileDatabase store = Launch();
+        EXPECT_EQ(store.Use(), FolderUse::Unreadable);
+        EXPECT_TRUE(store.ReadNone());
+      },
+      EINTR);
   if (reads < 0) GTEST_SKIP() << "this system lets no process make another's calls fail";
   EXPECT_LT(reads, 1000);
 
-  const int writes = FailEveryCall(interrupted({SYS_pwrite64, SYS_write}, 150),
-                                   [&] {
-                                     ProfileDatabase store = Launch();
-                                     EXPECT_FALSE(store.Save(Game(9)));
-                                     EXPECT_EQ(store.Failures().NextNotice(), "cannotsave");
-                                     EXPECT_TRUE(store.WriteWaiting());
-                                     EXPECT_EQ(store.PeekCurrent(), Game(9));
-                                   },
-                                   EINTR);
+  const int writes = FailEveryCall(
+      interrupted({SYS_pwrite64, SYS_write}, 150),
+      [&] {
+        ProfileDatabase store = Launch();
+        EXPECT_FALSE(store.Save(Game(9)));
+        EXPECT_EQ(store.Failures().NextNotice(), "cannotsave");
+        EXPECT_TRUE(store.WriteWaiting());
+        EXPECT_EQ(store.PeekCurrent(), Game(9));
+      },
+      EINTR);
   EXPECT_EQ(writes, 150);
 }
 
