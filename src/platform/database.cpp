@@ -148,6 +148,8 @@ bool DatabaseError::IsRefusal() const { return (code & 0xff) == SQLITE_CONSTRAIN
 
 bool DatabaseError::IsOpening() const { return (code & 0xff) == SQLITE_CANTOPEN; }
 
+bool DatabaseError::IsReadOnly() const { return (code & 0xff) == SQLITE_READONLY; }
+
 DatabaseError SystemFailure(std::string_view what, int error) {
   return {Cat("cannot ", what, ": ", std::strerror(error)), SQLITE_IOERR, error};
 }
@@ -179,6 +181,8 @@ Database::Database(const std::string& path, Access access) {
 }
 
 Database::~Database() { sqlite3_close(db_); }
+
+bool Database::IsReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
 void Database::Run(std::string_view sql) {
   const std::string text(sql);

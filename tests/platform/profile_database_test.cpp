@@ -602,6 +602,35 @@ TEST_F(Saves, ADiskThatKeepsBeingInterruptedIsNoEndlessWait) {
   EXPECT_EQ(writes, 150);
 }
 
+// An opening for writing that fails leaves the database opened only to be read: it is opened again, and a save that
+// such a database turned away waits for the next chance, at which it is opened anew.
+TEST_F(Saves, ADatabaseOpenedOnlyToBeReadIsOpenedAgain) {
+  {
+    ProfileDatabase store = Launch();
+    AddAnnAndBob(store);
+  }
+  for (const int failing : {1, 3}) {
+    SCOPED_TRACE(Cat(failing, " openings for writing fail"));
+    const int failed = FailEveryCall(
+        [failing, made = 0](pid_t child, const __ptrace_syscall_info& call) mutable {
+          if (call.entry.nr != SYS_openat || (call.entry.args[2] & O_ACCMODE) != O_RDWR) return false;
+          const std::string opened = kill_points::OpenedPath(child, call);
+          // The database's own opening, through the folder's descriptor; not the store's for its lock.
+          return opened.starts_with("/proc/self/fd/") && opened.ends_with(Cat("/", ProfileDatabase::FILE_NAME)) &&
+                 made++ < failing;
+        },
+        [&] {
+          ProfileDatabase store = Launch();
+          EXPECT_EQ(store.Use(), FolderUse::Own);
+          EXPECT_EQ(store.Save(Game(10 + failing)), failing == 1);
+          EXPECT_TRUE(store.WriteWaiting());
+          EXPECT_EQ(store.PeekCurrent(), Game(10 + failing));
+        });
+    if (failed < 0) GTEST_SKIP() << "this system lets no process make another's calls fail";
+    EXPECT_EQ(failed, failing);
+  }
+}
+
 // What cannot be read is left as it is, and nothing is saved there: the player is told which it is.
 TEST_F(Saves, SavesThatCannotBeReadAreLeftAsTheyAre) {
   {
