@@ -399,10 +399,14 @@ void ProfileDatabase::State::Launch() {
 
 bool ProfileDatabase::State::OpenFile() {
   const int at = folder.Handle();
-  int file =
-      Retried([&] { return openat(at, FILE_NAME, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR); });
+  const auto refused = [](int error) { return error == EACCES || error == EPERM || error == EROFS; };
+  int file = -1;
+  // An opening that the disk failed is tried again, as a read is.
+  for (int tries = 0; file < 0 && tries < MOST_READS && (tries == 0 || !refused(errno)); ++tries) {
+    file = Retried([&] { return openat(at, FILE_NAME, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR); });
+  }
   // A file that may not be written, or a folder that takes no new file, is read: every save fails there.
-  if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+  if (file < 0 && refused(errno)) {
     const int refused = errno;
     file = Retried([&] { return openat(at, FILE_NAME, O_RDONLY | O_NOFOLLOW | O_CLOEXEC); });
     if (file < 0 && errno == ENOENT) {

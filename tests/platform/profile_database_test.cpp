@@ -643,6 +643,30 @@ TEST_F(Saves, ADiskThatKeepsBeingInterruptedIsNoEndlessWait) {
   EXPECT_EQ(writes, 150);
 }
 
+// The disk failing the store's own opening of the database file, a few times, is tried again before the saves are
+// taken for unreadable.
+TEST_F(Saves, AnOpeningOfTheFileThatFailsIsTriedAgain) {
+  {
+    ProfileDatabase store = Launch();
+    AddAnnAndBob(store);
+  }
+  const std::string database = fs::canonical(DatabasePath());
+  for (const int failing : {2, 3}) {
+    SCOPED_TRACE(Cat(failing, " openings fail"));
+    const int failed = FailEveryCall(
+        [&, failing, made = 0](pid_t child, const __ptrace_syscall_info& call) mutable {
+          return call.entry.nr == SYS_openat && kill_points::OpenedPath(child, call) == database && made++ < failing;
+        },
+        [&] {
+          ProfileDatabase store = Launch();
+          EXPECT_EQ(store.Use(), failing < 3 ? FolderUse::Own : FolderUse::Unreadable);
+          EXPECT_EQ(store.List().size(), failing < 3 ? 2u : 0u);
+        });
+    if (failed < 0) GTEST_SKIP() << "this system lets no process make another's calls fail";
+    EXPECT_EQ(failed, failing);
+  }
+}
+
 // An opening for writing that fails leaves the database opened only to be read: it is opened again, and a save that
 // such a database turned away waits for the next chance, at which it is opened anew.
 TEST_F(Saves, ADatabaseOpenedOnlyToBeReadIsOpenedAgain) {
