@@ -39,7 +39,7 @@ function(curio_tests name sources)
   curio_discover(${name} *)
 endfunction()
 
-curio_tests(platform-tests tests/platform/*.cpp platform)
+curio_tests(platform-tests tests/platform/*.cpp platform SQLite::SQLite3)
 curio_tests(window-tests tests/window/*.cpp window SDL2::SDL2 SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer
             SDL2_ttf::SDL2_ttf Fontconfig::Fontconfig)
 curio_tests(core-tests tests/framework/core/*.cpp runner)
