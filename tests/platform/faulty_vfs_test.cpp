@@ -170,7 +170,8 @@ std::string Describe(const Case& one) {
 }
 
 // Each fault answers as the unix file system does when the system call under it fails so: the result, the errno
-// kept for the file and the thread's, and an open that it tries again to read only.
+// kept for the file and the thread's, and an open that it tries again to read only; also where the fault cannot be
+// made in the system call, and is answered in its place.
 TEST(FaultyVfs, AnswersAsTheSystemCallFailingWould) {
   Install();
   sqlite3_vfs* faulty = sqlite3_vfs_find(nullptr);
@@ -207,6 +208,17 @@ TEST(FaultyVfs, AnswersAsTheSystemCallFailingWould) {
           failures = now ? (from_then_on ? -1 : 1) : 0;
         });
         EXPECT_EQ(given, real) << Describe(one);
+        // Under something laid over the system calls that calls the system's own, it answers in their place.
+        std::vector<sqlite3_syscall_ptr> own;
+        const Outcome in_place = file.Make(faulty, call, [&](bool now) {
+          for (std::size_t at = 0; at < system_calls.size(); ++at) {
+            if (now) own.push_back(unix->xGetSystemCall(unix, system_calls[at].name));
+            unix->xSetSystemCall(unix, system_calls[at].name, now ? nullptr : own[at]);
+          }
+          if (now) Arm({{.call = call, .error = error, .from_then_on = from_then_on}});
+          if (!now) Disarm();
+        });
+        EXPECT_EQ(in_place, real) << Describe(one) << ", answered in place";
       }
     }
   }
@@ -233,6 +245,17 @@ TEST(FaultyVfs, CutsAReadShortAsAFileThatEndsThere) {
   });
   EXPECT_EQ(cut, real);
   EXPECT_EQ(cut.answer, SQLITE_IOERR_SHORT_READ);
+  std::vector<sqlite3_syscall_ptr> own;
+  const Outcome in_place = file.Make(sqlite3_vfs_find(nullptr), Call::Read, [&](bool now) {
+    const char* const names[] = {"pread", "pread64"};
+    for (int at = 0; at < 2; ++at) {
+      if (now) own.push_back(unix->xGetSystemCall(unix, names[at]));
+      unix->xSetSystemCall(unix, names[at], now ? nullptr : own[at]);
+    }
+    if (now) Arm({{.call = Call::Read, .answer = Answer::ShortRead}});
+    if (!now) Disarm();
+  });
+  EXPECT_EQ(in_place, real) << "answered in place";
   EXPECT_EQ(cut.read, std::string(PAGE / 2, 'p') + std::string(PAGE / 2, '\0'));
 }
 
