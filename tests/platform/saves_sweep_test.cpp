@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/faulty_vfs.h"
+#include "platform/files.h"
 #include "platform/format.h"
 #include "platform/json.h"
 #include "platform/kill_points.h"
@@ -61,6 +62,8 @@ class SweptFolder {
 };
 
 // ---- What the player was shown
+
+std::string Text(const std::optional<Value>& value) { return value ? value->ToString() : "none"; }
 
 struct Player {
   int id = 0;  // the test's own, which follows her through renames; 0 in what a look found
@@ -107,8 +110,7 @@ bool Shows(const Saves& one, const Saves& other) {
 }
 
 std::string Describe(const Saves& saves) {
-  return Cat("[", saves.Names(), "] current '", saves.CurrentName(), "' options ",
-             saves.options ? saves.options->ToString() : "none");
+  return Cat("[", saves.Names(), "] current '", saves.CurrentName(), "' options ", Text(saves.options));
 }
 
 Value ToValue(const Saves& saves) {
@@ -272,7 +274,7 @@ struct Look {
 Value ContentOf(const Value& document) { return document.Find("content") ? document["content"] : document; }
 
 // What a store on a disk that reads finds in the folder: run where no other holds it.
-Look LookAt(const std::string& folder) {
+Look LookAtNow(const std::string& folder) {
   Look look;
   look.dump = Dump(Cat(folder, "/", ProfileDatabase::FILE_NAME));
   Log log;
@@ -299,6 +301,19 @@ Look LookAt(const std::string& folder) {
   return look;
 }
 
+// The same, looked at once for each content of the folder.
+Look LookAt(const std::string& folder) {
+  static std::map<std::string, Look> seen;
+  std::string content;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    content += Cat(entry.path().filename().string(), "\n", ReadFile(entry.path()).value_or(""), "\n");
+  }
+  if (seen.size() > 1000) seen.clear();
+  const auto found = seen.find(content);
+  return found != seen.end() ? found->second : seen.emplace(content, LookAtNow(folder)).first->second;
+}
+
 void CopyFolder(const std::string& from, const std::string& to) {
   fs::create_directories(to);
   for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
@@ -311,8 +326,10 @@ void CopyFolder(const std::string& from, const std::string& to) {
 // What a launch meets and makes.
 struct Plan {
   std::vector<Fault> faults;
-  // The faults are armed before this step (before the launch where there is none), and taken away before the next.
+  // The faults are armed before this step (before the launch where there is none), and taken away before that one
+  // (at the close where there is none).
   std::optional<int> armed_at;
+  std::optional<int> disarmed_at;
   // The changes, each drawn from what the player sees before it, or given.
   int steps = 0;
   std::function<Step(const Saves&)> draw;
@@ -328,7 +345,7 @@ bool TellsOfAFailedSave(std::string_view word) { return word == "cannotsave" || 
 // for each. Its own checks are those of the words told, which need the faults that fired. `base` is what the folder
 // holds before the launch, with the players' ids.
 void Play(const std::string& folder, const std::string& looks, const std::string& record, const Saves& base,
-          const Plan& plan) {
+          const Plan& plan, int first_id) {
   std::ofstream out(record);
   const auto put = [&](const Value& line) { out << ToJson(line) << std::endl; };
   int copies = 0;
@@ -360,15 +377,14 @@ void Play(const std::string& folder, const std::string& looks, const std::string
 
   // What the player sees: where the store holds the folder, what it held, and what the store shows otherwise.
   Saves saves = base;
-  int next_id = 1'000'000;
-  for (const Player& player : base.players) next_id = std::max(next_id, player.id + 1);
+  int next_id = first_id;
   if (own) {
     std::vector<std::string> names;
     for (const Player& player : base.players) names.push_back(player.name);
     EXPECT_EQ(store.List(), names) << "the store lost a name, or gave one back";
     EXPECT_EQ(current.name, base.CurrentName());
-    EXPECT_EQ(loaded, base.current ? base.players[*base.current].game : std::nullopt) << "the current game";
-    EXPECT_EQ(store.Options(), base.options);
+    EXPECT_EQ(Text(loaded), Text(base.current ? base.players[*base.current].game : std::nullopt)) << "the game";
+    EXPECT_EQ(Text(store.Options()), Text(base.options));
   } else {
     saves = {};
     for (const std::string& name : store.List()) saves.players.push_back({next_id++, name, std::nullopt});
@@ -391,16 +407,17 @@ void Play(const std::string& folder, const std::string& looks, const std::string
     const bool refused = !Apply(step, saves, next_id);
     put(Value::Table{{"step", Describe(step)}, {"saves", ToValue(saves)}});
     if (plan.armed_at == index) faulty_vfs::Arm(plan.faults);
+    if (plan.disarmed_at == index) faulty_vfs::Disarm();
     fired_before = faulty_vfs::FaultsFired().size();
     const bool answer = Make(store, step);
     const bool fired = fired_since(fired_before);
-    if (plan.armed_at == index) faulty_vfs::Disarm();
     written = !store.WhatWaits().Any();
     const std::size_t told = words.size();
     take_words();
     for (std::size_t at = told; at < words.size(); ++at) {
       if (TellsOfAFailedSave(words[at])) failure_told = true;
-      EXPECT_TRUE(words[at] != "cannotsave" || (own && fired)) << "told that it cannot save at " << Describe(step);
+      EXPECT_TRUE(words[at] != "cannotsave" || (own && !faulty_vfs::FaultsFired().empty()))
+          << "told that it cannot save at " << Describe(step);
     }
     if (written) failure_told = false;
     if (own) {
@@ -413,7 +430,7 @@ void Play(const std::string& folder, const std::string& looks, const std::string
     put(Value::Table{{"answer", answer}, {"written", written}, {"waited", waited}, {"refused", refused}});
     copy();
   }
-  if (!plan.armed_at) faulty_vfs::Disarm();
+  faulty_vfs::Disarm();
   const bool closed = store.WriteWaiting();
   put(Value::Table{{"closed", closed}});
 
@@ -471,9 +488,23 @@ Record ReadRecord(const std::string& path) {
 
 // ---- The checks of a chain of launches
 
+// The failures of the test so far, so that a child tells its own apart.
+int FailuresSoFar() {
+  const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
+  int failures = 0;
+  for (int part = 0; part < result->total_part_count(); ++part) failures += result->GetTestPartResult(part).failed();
+  return failures;
+}
+
 class Chain {
  public:
   explicit Chain(std::string name) : name_(std::move(name)) { faulty_vfs::Install(); }
+  // One that starts from what another's folder holds now.
+  Chain(std::string name, const Chain& from)
+      : name_(std::move(name)), saves_(from.saves_), last_id_(from.last_id_), ids_(from.ids_), numbers_(from.numbers_) {
+    fs::remove(folder_.Path());
+    CopyFolder(from.Folder(), folder_.Path());
+  }
 
   std::string Folder() const { return folder_.Path(); }
   const Saves& Seen() const { return saves_; }
@@ -505,14 +536,15 @@ class Chain {
     const std::string record_path = Cat(scratch, "/record");
     const Saves base = saves_;
     const std::string dump_before = Dump(Cat(Folder(), "/", ProfileDatabase::FILE_NAME));
+    const int failures = FailuresSoFar();
     const pid_t child = fork();
     if (child == 0) {
       try {
-        Play(Folder(), Cat(scratch, "/looks"), record_path, base, plan);
+        Play(Folder(), Cat(scratch, "/looks"), record_path, base, plan, launches_ * 1'000'000);
       } catch (const std::exception& failure) {
         ADD_FAILURE() << failure.what();
       }
-      _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+      _exit(FailuresSoFar() > failures ? EXIT_FAILURE : EXIT_SUCCESS);
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -652,17 +684,18 @@ struct Point {
 
 // The faults that meet each call that `plan` makes in turn, with an errno of the real disk for each, once and from
 // then on, and a kill at each write and sync.
-std::vector<Point> PointsOf(Chain& dry, Plan plan) {
+std::vector<Point> PointsOf(const Chain& dry, Plan plan) {
   // A dry run in a child of its own counts the calls.
   const std::string counted = Cat(dry.Folder(), "-counted");
   const pid_t child = fork();
   if (child == 0) {
     std::ofstream out(counted);
     plan.faults = {};
-    Play(dry.Folder(), Cat(counted, "-looks"), Cat(counted, "-record"), dry.Seen(), plan);
+    Play(dry.Folder(), Cat(counted, "-looks"), Cat(counted, "-record"), dry.Seen(), plan, 1'000'000);
     for (const faulty_vfs::Made& made : faulty_vfs::CallsMade()) {
       out << static_cast<int>(made.call) << " " << static_cast<int>(made.file) << "\n";
     }
+    out.close();
     _exit(EXIT_SUCCESS);
   }
   waitpid(child, nullptr, 0);
@@ -694,49 +727,61 @@ std::vector<Point> PointsOf(Chain& dry, Plan plan) {
 }
 
 struct EachChange {
-  const char* what;
+  const char* name;
   Step step;
+  bool refused = false;
 };
+
+void PrintTo(const EachChange& change, std::ostream* out) { *out << change.name; }
+
+class EveryChange : public testing::TestWithParam<EachChange> {};
 
 // Each change, and the launch itself, meets a failure at each call that it makes, then a chance to write on a disk
 // that works again, and a store on a disk that reads finds all that was made.
-TEST(SavesSweep, EveryChangeAtEachCallOfTheDisk) {
-  const EachChange changes[] = {
-      {"a launch", {Change::WriteWaiting}},
-      {"an add", {Change::Add, "Cy"}},
-      {"an add of a name taken", {Change::Add, "BOB"}},
-      {"a rename", {Change::Rename, "Bob", "Rex"}},
-      {"a rename to a name taken", {Change::Rename, "Bob", "ann"}},
-      {"a delete of the current player", {Change::Delete, "Ann"}},
-      {"a choice", {Change::Select, "Bob"}},
-      {"a save of the game", {Change::Save, "", "", Value::Table{{"coins", 99}}}},
-      {"a save of the options", {Change::SaveOptions, "", "", Value::Table{{"volume", 9}}}},
-  };
-  int points_made = 0;
-  for (const EachChange& change : changes) {
-    const bool at_launch = change.step.change == Change::WriteWaiting;
-    const auto plan_for = [&](std::vector<Fault> faults) {
-      Plan plan{std::move(faults), at_launch ? std::nullopt : std::optional<int>(0), 2, {}};
-      plan.draw = [&change, at = 0](const Saves&) mutable {
-        return at++ == 0 ? change.step : Step{Change::WriteWaiting};
-      };
-      return plan;
+TEST_P(EveryChange, AtEachCallOfTheDisk) {
+  const EachChange& change = GetParam();
+  const bool at_launch = std::string_view(change.name) == "Launch";
+  // The launch's faults are taken away before a save that must then be written; a change's after it, before a
+  // chance to write it.
+  const auto plan_for = [&](std::vector<Fault> faults) {
+    Plan plan{std::move(faults), at_launch ? std::nullopt : std::optional<int>(0), at_launch ? 0 : 1, 2, {}};
+    plan.draw = [&change, at = 0](const Saves&) mutable {
+      return at++ == 0 ? change.step : Step{Change::WriteWaiting};
     };
-    Chain dry(change.what);
-    dry.MakeBase();
-    for (const Point& point : PointsOf(dry, plan_for({}))) {
-      Chain chain(Cat(change.what, ", ", point.what));
-      chain.MakeBase();
-      const bool killed = chain.Launch(plan_for({point.fault}), "the launch that fails");
-      // A launch after a kill on a disk that works finds what the killed one left, and writes what it makes.
-      if (killed) chain.Launch(plan_for({}), "the launch after the kill");
-      chain.CheckAtTheEnd();
-      ++points_made;
-      if (testing::Test::HasFailure()) return;
-    }
+    return plan;
+  };
+  Chain base(change.name);
+  base.MakeBase();
+  {
+    Chain chain(Cat(change.name, " on a disk that works"), base);
+    chain.Launch(plan_for({}), "the launch");
+    chain.CheckAtTheEnd();
   }
-  EXPECT_GT(points_made, 100);
+  int points = 0;
+  for (const Point& point : PointsOf(Chain("counted", base), plan_for({}))) {
+    Chain chain(Cat(change.name, ", ", point.what), base);
+    const bool killed = chain.Launch(plan_for({point.fault}), "the launch that fails");
+    // A launch after a kill on a disk that works finds what the killed one left, and writes what it makes.
+    if (killed) chain.Launch(plan_for({}), "the launch after the kill");
+    chain.CheckAtTheEnd();
+    ++points;
+    if (testing::Test::HasFailure() && !std::getenv("GO_ON")) return;
+  }
+  // A change that is refused makes no call of the disk.
+  EXPECT_TRUE(change.refused ? points == 0 : points > 10) << points << " points";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SavesSweep, EveryChange,
+    testing::Values(EachChange{"Launch", {Change::Save, "", "", Value::Table{{"coins", 98}}}},
+                    EachChange{"Add", {Change::Add, "Cy"}}, EachChange{"AddOfANameTaken", {Change::Add, "BOB"}, true},
+                    EachChange{"Rename", {Change::Rename, "Bob", "Rex"}},
+                    EachChange{"RenameToANameTaken", {Change::Rename, "Bob", "ann"}, true},
+                    EachChange{"DeleteOfTheCurrentPlayer", {Change::Delete, "Ann"}},
+                    EachChange{"Choice", {Change::Select, "Bob"}},
+                    EachChange{"SaveOfTheGame", {Change::Save, "", "", Value::Table{{"coins", 99}}}},
+                    EachChange{"SaveOfTheOptions", {Change::SaveOptions, "", "", Value::Table{{"volume", 9}}}}),
+    [](const testing::TestParamInfo<EachChange>& info) { return info.param.name; });
 
 std::string Describe(const Fault& fault) {
   constexpr const char* FILES[] = {"any file", "the database", "the journal", "the database and the journal"};
@@ -784,7 +829,7 @@ TEST(SavesSweep, ChainsOfLaunchesOnAFailingDisk) {
     Chain chain(Cat("seed ", seed, " chain ", number));
     chain.MakeBase();
     for (int launch = 0; launch < 3; ++launch) {
-      Plan plan{DrawFaults(random), std::nullopt, 4 + Draw(random, 5), {}};
+      Plan plan{DrawFaults(random), std::nullopt, std::nullopt, 4 + Draw(random, 5), {}};
       plan.draw = [random = Random(random()), serial = launch * 100](const Saves& saves) mutable {
         return DrawStep(random, saves, serial);
       };
