@@ -88,6 +88,8 @@ class Folder {
   std::error_code RenameUnlessTaken(const std::string& name, const std::string& new_name) const;
   // A missing file is no error. An empty folder is removed as well.
   std::error_code Remove(const std::string& name) const;
+  // What it was opened as, for calls made in it; -1 for none.
+  int Handle() const { return descriptor_; }
 
  private:
   friend class FolderLock;

@@ -5,12 +5,11 @@
 #include <string>
 
 #include "platform/failed_saves.h"
+#include "platform/performance_mode.h"
 #include "platform/sound_channel.h"
 #include "platform/user_files.h"
 
 namespace curio {
-
-enum class PerformanceMode { Full, Reduced };
 
 // The choices that hold for every profile on this machine. The game changes them through Sound, Display and
 // DeviceBridge, which also put them into effect; they last once they are saved.

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace curio {
+
+enum class PerformanceMode { Full, Reduced };
+
+}  // namespace curio
