@@ -4,7 +4,8 @@
 // at each copy, and at the folder after the launch, with a store on a disk that reads.
 //
 // A failure names its seed and chain: CURIO_SWEEP_SEED=S CURIO_SWEEP_CHAIN=C plays that chain alone, and
-// CURIO_SWEEP_CHAINS=N plays more of them.
+// CURIO_SWEEP_CHAINS=N plays more of them. CURIO_SWEEP_VERBOSE=1 prints each change with the store's answer, and
+// CURIO_SWEEP_ALL=1 goes on after a failure.
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -370,8 +371,9 @@ void Play(const std::string& folder, const std::string& looks, const std::string
   const CurrentProfile current = store.Current();
   const bool had_state = store.HasSavedState();
   const std::optional<Value> loaded = current.status == ProfileStatus::Selected ? store.Load() : std::nullopt;
-  if (current.status == ProfileStatus::DamagedList ||
-      (current.status == ProfileStatus::Selected && !loaded && had_state && !store.CouldNotReadCurrent())) {
+  // As the game tells damage: the database set aside, no player of it read, or the current one's game.
+  if (store.TakeNoticeOfDamage() || current.status == ProfileStatus::DamagedList ||
+      (current.status == ProfileStatus::Selected && !loaded && had_state)) {
     words.push_back("corrupt");
   }
 
@@ -410,6 +412,10 @@ void Play(const std::string& folder, const std::string& looks, const std::string
     if (plan.disarmed_at == index) faulty_vfs::Disarm();
     fired_before = faulty_vfs::FaultsFired().size();
     const bool answer = Make(store, step);
+    if (std::getenv("CURIO_SWEEP_VERBOSE")) {
+      std::fprintf(stderr, "%s: %s, the store lists %s\n", Describe(step).c_str(), answer ? "true" : "false",
+                   testing::PrintToString(store.List()).c_str());
+    }
     const bool fired = fired_since(fired_before);
     written = !store.WhatWaits().Any();
     const std::size_t told = words.size();
@@ -765,7 +771,7 @@ TEST_P(EveryChange, AtEachCallOfTheDisk) {
     if (killed) chain.Launch(plan_for({}), "the launch after the kill");
     chain.CheckAtTheEnd();
     ++points;
-    if (testing::Test::HasFailure() && !std::getenv("GO_ON")) return;
+    if (testing::Test::HasFailure() && !std::getenv("CURIO_SWEEP_ALL")) return;
   }
   // A change that is refused makes no call of the disk.
   EXPECT_TRUE(change.refused ? points == 0 : points > 10) << points << " points";
@@ -838,7 +844,7 @@ TEST(SavesSweep, ChainsOfLaunchesOnAFailingDisk) {
       chain.Launch(plan, what);
     }
     chain.CheckAtTheEnd();
-    if (testing::Test::HasFailure()) return;
+    if (testing::Test::HasFailure() && !std::getenv("CURIO_SWEEP_ALL")) return;
   }
 }
 
