@@ -362,6 +362,10 @@ void Play(const std::string& folder, const std::string& looks, const std::string
 
   if (!plan.armed_at) faulty_vfs::Arm(plan.faults);
   Log log;
+  if (std::getenv("CURIO_SWEEP_VERBOSE")) {
+    log.SetSink(
+        [](std::string_view line) { std::fprintf(stderr, "  %.*s\n", static_cast<int>(line.size()), line.data()); });
+  }
   ProfileDatabase store(folder, log);
   const FolderUse use = store.Use();
   if (use == FolderUse::Unreadable) words.push_back(store.ReadNone() ? "cannotreadany" : "cannotopen");
@@ -395,6 +399,7 @@ void Play(const std::string& folder, const std::string& looks, const std::string
   }
   const auto take_words = [&] {
     for (std::string_view word; !(word = store.Failures().TakeNextNotice()).empty();) words.emplace_back(word);
+    if (store.TakeNoticeOfDamage()) words.emplace_back("corrupt");
   };
   take_words();
   bool written = !store.WhatWaits().Any();
@@ -413,8 +418,9 @@ void Play(const std::string& folder, const std::string& looks, const std::string
     fired_before = faulty_vfs::FaultsFired().size();
     const bool answer = Make(store, step);
     if (std::getenv("CURIO_SWEEP_VERBOSE")) {
-      std::fprintf(stderr, "%s: %s, the store lists %s\n", Describe(step).c_str(), answer ? "true" : "false",
-                   testing::PrintToString(store.List()).c_str());
+      std::fprintf(stderr, "%s: %s, the store lists %s; %zu faults met\n", Describe(step).c_str(),
+                   answer ? "true" : "false", testing::PrintToString(store.List()).c_str(),
+                   faulty_vfs::FaultsFired().size() - fired_before);
     }
     const bool fired = fired_since(fired_before);
     written = !store.WhatWaits().Any();
@@ -611,6 +617,12 @@ class Chain {
     for (int at = 0; fs::exists(Cat(scratch, "/looks/", at)); ++at) looked.push_back(Cat(scratch, "/looks/", at));
     looked.push_back(after);
 
+    // Nothing is set aside where nothing was damaged.
+    for (const fs::directory_entry& entry : fs::directory_iterator(after)) {
+      const std::string name = entry.path().filename();
+      EXPECT_TRUE(name == ProfileDatabase::FILE_NAME || name == Cat(ProfileDatabase::FILE_NAME, "-journal"))
+          << name << " left in the folder" << Cat(" (told: ", record.words, ")");
+    }
     if (record.use != FolderUse::Own) {
       // Where the store did not hold the folder, it wrote nothing.
       for (const std::string& folder : looked) {
@@ -719,8 +731,10 @@ std::vector<Point> PointsOf(const Chain& dry, Plan plan) {
                                               : "other files");
     if (file == 2) continue;
     points.push_back({{kind, error, at, false, on}, Cat(where, " failing once with ", strerrordesc_np(error))});
-    points.push_back({{kind, ERRORS[(index + 3) % std::size(ERRORS)], at, true, on},
-                      Cat(where, " failing from then on with ", strerrordesc_np(ERRORS[(index + 3) % 9]))});
+    // A read that fails for good with EIO is the one that SQLite takes for damage.
+    const int for_good = kind == Call::Read ? EIO : ERRORS[(index + 3) % std::size(ERRORS)];
+    points.push_back(
+        {{kind, for_good, at, true, on}, Cat(where, " failing from then on with ", strerrordesc_np(for_good))});
     if (kind == Call::Read) points.push_back({{kind, EIO, at, false, on, Answer::ShortRead}, where + " cut short"});
     if (kind == Call::Write || kind == Call::Sync) {
       points.push_back({{kind, 0, at, false, on, Answer::Exit}, where + ": the game killed there"});
@@ -766,6 +780,7 @@ TEST_P(EveryChange, AtEachCallOfTheDisk) {
   int points = 0;
   for (const Point& point : PointsOf(Chain("counted", base), plan_for({}))) {
     Chain chain(Cat(change.name, ", ", point.what), base);
+    if (std::getenv("CURIO_SWEEP_VERBOSE")) std::fprintf(stderr, "%s:\n", point.what.c_str());
     const bool killed = chain.Launch(plan_for({point.fault}), "the launch that fails");
     // A launch after a kill on a disk that works finds what the killed one left, and writes what it makes.
     if (killed) chain.Launch(plan_for({}), "the launch after the kill");
