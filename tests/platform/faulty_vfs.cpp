@@ -47,6 +47,7 @@ struct State {
   std::array<std::array<int, 3>, CALLS> counts{};
   std::vector<Made> made;
   std::vector<Fired> fired;
+  std::string what;
 };
 
 State& The() {
@@ -75,7 +76,8 @@ const Fault* Meet(Call call, File file) {
   State& state = The();
   if (!state.armed) return nullptr;
   if (++state.calls > state.most_calls) {
-    std::fprintf(stderr, "the disk was called %ld times without end, the last a %s\n", state.calls, NameOf(call));
+    std::fprintf(stderr, "%s: the disk was called %ld times without end, the last a %s\n", state.what.c_str(),
+                 state.calls, NameOf(call));
     _exit(CALLED_WITHOUT_END);
   }
   ++state.counts[static_cast<int>(call)][static_cast<int>(file)];
@@ -440,7 +442,7 @@ int Randomness(sqlite3_vfs*, int size, char* out) { return The().real->xRandomne
 int Sleep(sqlite3_vfs*, int microseconds) {
   if (!The().armed) return The().real->xSleep(The().real, microseconds);
   if (++The().calls > The().most_calls) {
-    std::fprintf(stderr, "the disk was waited on %ld times without end\n", The().calls);
+    std::fprintf(stderr, "%s: the disk was waited on %ld times without end\n", The().what.c_str(), The().calls);
     _exit(CALLED_WITHOUT_END);
   }
   return microseconds;
@@ -537,6 +539,8 @@ void Arm(std::vector<Fault> faults, long most_calls) {
   state.fired.clear();
   state.armed = true;
 }
+
+void Name(std::string what) { The().what = std::move(what); }
 
 void Disarm() {
   The().armed = false;

@@ -69,6 +69,8 @@ void Install();
 void Arm(std::vector<Fault> faults, long most_calls = 200'000);
 // No fault any more, nor counting.
 void Disarm();
+// What the process does, for a process that ends as it went on calling without end to say.
+void Name(std::string what);
 
 // The calls made while the faults were armed, the last time.
 int Count(Call call, On on = On::AnyFile);

@@ -334,6 +334,8 @@ struct Plan {
   // The changes, each drawn from what the player sees before it, or given.
   int steps = 0;
   std::function<Step(const Saves&)> draw;
+  // What the launch is, for a disk called without end to say.
+  std::string what;
 };
 
 constexpr int KILLED = faulty_vfs::ENDED_AT_FAULT;
@@ -360,6 +362,7 @@ void Play(const std::string& folder, const std::string& looks, const std::string
     });
   };
 
+  faulty_vfs::Name(plan.what);
   if (!plan.armed_at) faulty_vfs::Arm(plan.faults);
   Log log;
   if (std::getenv("CURIO_SWEEP_VERBOSE")) {
@@ -548,21 +551,32 @@ class Chain {
     const std::string record_path = Cat(scratch, "/record");
     const Saves base = saves_;
     const std::string dump_before = Dump(Cat(Folder(), "/", ProfileDatabase::FILE_NAME));
-    const int failures = FailuresSoFar();
-    const pid_t child = fork();
-    if (child == 0) {
+    const auto play = [&] {
       try {
-        Play(Folder(), Cat(scratch, "/looks"), record_path, base, plan, launches_ * 1'000'000);
+        Plan named = plan;
+        named.what = Cat(name_, ", ", what);
+        Play(Folder(), Cat(scratch, "/looks"), record_path, base, named, launches_ * 1'000'000);
       } catch (const std::exception& failure) {
         ADD_FAILURE() << failure.what();
       }
-      _exit(FailuresSoFar() > failures ? EXIT_FAILURE : EXIT_SUCCESS);
+    };
+    // Only a launch that is to be killed needs a process of its own.
+    bool killed = false;
+    if (std::ranges::none_of(plan.faults, [](const Fault& fault) { return fault.answer == Answer::Exit; })) {
+      play();
+    } else {
+      const int failures = FailuresSoFar();
+      const pid_t child = fork();
+      if (child == 0) {
+        play();
+        _exit(FailuresSoFar() > failures ? EXIT_FAILURE : EXIT_SUCCESS);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      killed = WIFEXITED(status) && WEXITSTATUS(status) == KILLED;
+      EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS))
+          << "the launch failed, above, or never ended (status " << status << ")";
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    const bool killed = WIFEXITED(status) && WEXITSTATUS(status) == KILLED;
-    EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS))
-        << "the launch failed, above, or never ended (status " << status << ")";
     const Record record = ReadRecord(record_path);
     Check(record, scratch, dump_before, killed);
     fs::remove_all(scratch);
