@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,7 @@ struct State {
   // One set of methods for each version that the unix files may have.
   std::array<sqlite3_io_methods, 3> methods{};
   std::set<std::string, std::less<>> databases;
+  bool counting = false;
   bool armed = false;
   std::vector<Armed> faults;
   long most_calls = 0;
@@ -74,14 +76,14 @@ File FileOfPath(const char* name) {
 // Counts the call, and answers the fault that it meets, if any.
 const Fault* Meet(Call call, File file) {
   State& state = The();
-  if (!state.armed) return nullptr;
+  if (!state.counting) return nullptr;
   if (++state.calls > state.most_calls) {
     std::fprintf(stderr, "%s: the disk was called %ld times without end, the last a %s\n", state.what.c_str(),
                  state.calls, NameOf(call));
     _exit(CALLED_WITHOUT_END);
   }
   ++state.counts[static_cast<int>(call)][static_cast<int>(file)];
-  if (state.made.size() < 100'000) state.made.push_back({call, file});
+  if (state.armed && state.made.size() < 100'000) state.made.push_back({call, file});
   const Fault* met = nullptr;
   for (Armed& armed : state.faults) {
     const Fault& fault = armed.fault;
@@ -440,7 +442,7 @@ void (*DlSym(sqlite3_vfs*, void* library, const char* symbol))(void) {
 void DlClose(sqlite3_vfs*, void* library) { The().real->xDlClose(The().real, library); }
 int Randomness(sqlite3_vfs*, int size, char* out) { return The().real->xRandomness(The().real, size, out); }
 int Sleep(sqlite3_vfs*, int microseconds) {
-  if (!The().armed) return The().real->xSleep(The().real, microseconds);
+  if (The().faults.empty()) return The().real->xSleep(The().real, microseconds);
   if (++The().calls > The().most_calls) {
     std::fprintf(stderr, "%s: the disk was waited on %ld times without end\n", The().what.c_str(), The().calls);
     _exit(CALLED_WITHOUT_END);
@@ -537,7 +539,7 @@ void Arm(std::vector<Fault> faults, long most_calls) {
   state.counts = {};
   state.made.clear();
   state.fired.clear();
-  state.armed = true;
+  state.counting = state.armed = true;
 }
 
 void Name(std::string what) { The().what = std::move(what); }
@@ -545,6 +547,7 @@ void Name(std::string what) { The().what = std::move(what); }
 void Disarm() {
   The().armed = false;
   The().faults.clear();
+  The().most_calls = std::numeric_limits<long>::max();
 }
 
 int Count(Call call, On on) {

@@ -63,16 +63,16 @@ inline constexpr int CALLED_WITHOUT_END = 87;
 // Makes it SQLite's default file system. Again, it changes nothing.
 void Install();
 
-// Replaces the faults, and counts anew. While armed, SQLite's waits for a lock pass at once, and a process that makes
-// more than `most_calls` calls ends with CALLED_WITHOUT_END, saying so: an answer of the disk that some loop takes
-// again and again shows as that, rather than as a test that never ends.
+// Replaces the faults, and counts anew. While faults are armed, SQLite's waits for a lock pass at once, and a process
+// that makes more than `most_calls` calls ends with CALLED_WITHOUT_END, saying so: an answer of the disk that some loop
+// takes again and again shows as that, rather than as a test that never ends.
 void Arm(std::vector<Fault> faults, long most_calls = 200'000);
-// No fault any more, nor counting.
+// No fault any more, and no bound; the counts go on.
 void Disarm();
 // What the process does, for a process that ends as it went on calling without end to say.
 void Name(std::string what);
 
-// The calls made while the faults were armed, the last time.
+// The calls made since the faults were last armed, and those made while they were.
 int Count(Call call, On on = On::AnyFile);
 const std::vector<Made>& CallsMade();
 const std::vector<Fired>& FaultsFired();

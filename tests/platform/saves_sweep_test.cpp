@@ -77,7 +77,14 @@ struct Saves {
   std::optional<int> current;  // her place in `players`
   std::optional<Value> options;
 
+  // A player is named as listed; a name is taken by any that compares equal to it.
   const Player* Find(std::string_view name) const {
+    for (const Player& player : players) {
+      if (player.name == name) return &player;
+    }
+    return nullptr;
+  }
+  const Player* Taking(std::string_view name) const {
     for (const Player& player : players) {
       if (Folded(player.name) == Folded(name)) return &player;
     }
@@ -159,12 +166,12 @@ bool Apply(const Step& step, Saves& saves, int& next_id) {
   const auto place = [&](const Player* player) { return static_cast<int>(player - saves.players.data()); };
   switch (step.change) {
     case Change::Add:
-      if (step.name.empty() || named) return false;
+      if (step.name.empty() || saves.Taking(step.name)) return false;
       saves.players.push_back({next_id++, step.name, std::nullopt});
       if (!saves.current) saves.current = static_cast<int>(saves.players.size()) - 1;
       return true;
     case Change::Rename: {
-      const Player* taken = saves.Find(step.new_name);
+      const Player* taken = saves.Taking(step.new_name);
       if (!named || step.new_name.empty() || (taken && taken != named)) return false;
       saves.players[place(named)].name = step.new_name;
       return true;
@@ -408,7 +415,7 @@ void Play(const std::string& folder, const std::string& looks, const std::string
   bool written = !store.WhatWaits().Any();
   put(Value::Table{{"use", static_cast<int>(use)}, {"saves", ToValue(saves)}, {"written", written}});
   copy();
-  // Whether a failed save has been told since the last time that all was written.
+  // Whether a failed save has been told since the last time that a save wrote.
   bool failure_told = false;
 
   for (int index = 0; index < plan.steps; ++index) {
@@ -419,6 +426,7 @@ void Play(const std::string& folder, const std::string& looks, const std::string
     if (plan.armed_at == index) faulty_vfs::Arm(plan.faults);
     if (plan.disarmed_at == index) faulty_vfs::Disarm();
     fired_before = faulty_vfs::FaultsFired().size();
+    const int synced_before = faulty_vfs::Count(Call::Sync);
     const bool answer = Make(store, step);
     if (std::getenv("CURIO_SWEEP_VERBOSE")) {
       std::fprintf(stderr, "%s: %s, the store lists %s; %zu faults met\n", Describe(step).c_str(),
@@ -434,7 +442,9 @@ void Play(const std::string& folder, const std::string& looks, const std::string
       EXPECT_TRUE(words[at] != "cannotsave" || (own && !faulty_vfs::FaultsFired().empty()))
           << "told that it cannot save at " << Describe(step);
     }
-    if (written) failure_told = false;
+    // A run of failed saves ends with a save that writes: one that finds nothing to write, as an add was taken back
+    // by a delete, does not end it.
+    if (written && !fired && faulty_vfs::Count(Call::Sync) > synced_before) failure_told = false;
     if (own) {
       EXPECT_EQ(answer, AnswersWritten(step.change) ? written : !refused) << Describe(step);
       EXPECT_TRUE(written || failure_told) << "nothing told of what waits after " << Describe(step);
