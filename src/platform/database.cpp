@@ -59,9 +59,7 @@ int CurrentTime(sqlite3_vfs* vfs, double* now) { return Below(vfs)->xCurrentTime
 int GetLastError(sqlite3_vfs* vfs, int size, char* message) {
   return Below(vfs)->xGetLastError(Below(vfs), size, message);
 }
-int CurrentTimeInt64(sqlite3_vfs* vfs, sqlite3_int64* now) {
-  return Below(vfs)->xCurrentTimeInt64(Below(vfs), now);
-}
+int CurrentTimeInt64(sqlite3_vfs* vfs, sqlite3_int64* now) { return Below(vfs)->xCurrentTimeInt64(Below(vfs), now); }
 
 // The one laid over the default file system of the moment, made the first time that one is met: a test may lay a
 // file system of its own over the unix one.
@@ -148,6 +146,8 @@ bool DatabaseError::IsDamage() const {
 
 bool DatabaseError::IsRefusal() const { return (code & 0xff) == SQLITE_CONSTRAINT; }
 
+bool DatabaseError::IsOpening() const { return (code & 0xff) == SQLITE_CANTOPEN; }
+
 DatabaseError SystemFailure(std::string_view what, int error) {
   return {Cat("cannot ", what, ": ", std::strerror(error)), SQLITE_IOERR, error};
 }
@@ -166,12 +166,12 @@ DiskAnswer AnswerTo(const DatabaseError& error, bool writing) {
 }
 
 Database::Database(const std::string& path, Access access) {
-  const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
-                    SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+  const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX |
+                    SQLITE_OPEN_EXRESCODE;
   const int code = sqlite3_open_v2(path.c_str(), &db_, flags, KeepingNamesOverDefault());
   if (code != SQLITE_OK) {
-    const DatabaseError failure = db_ ? Failure(code, Cat("open ", path))
-                                      : DatabaseError(Cat("cannot open ", path, ": out of memory"), code, 0);
+    const DatabaseError failure =
+        db_ ? Failure(code, Cat("open ", path)) : DatabaseError(Cat("cannot open ", path, ": out of memory"), code, 0);
     sqlite3_close(db_);
     throw failure;
   }
@@ -211,8 +211,7 @@ Statement& Statement::Bind(int parameter, std::int64_t number) {
 }
 
 Statement& Statement::Bind(int parameter, std::string_view text) {
-  const int code =
-      sqlite3_bind_text64(statement_, parameter, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  const int code = sqlite3_bind_text64(statement_, parameter, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
   if (code != SQLITE_OK) throw db_.Failure(code, "bind a text");
   return *this;
 }
@@ -261,7 +260,9 @@ std::optional<std::string> Statement::OptionalText(int column) const {
   return Text(column);
 }
 
-Transaction::Transaction(Database& db, Kind kind) : db_(db) { db.Run(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN"); }
+Transaction::Transaction(Database& db, Kind kind) : db_(db) {
+  db.Run(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+}
 
 Transaction::~Transaction() {
   // SQLite rolls some failed transactions back by itself; one still open is rolled back here, and where that fails

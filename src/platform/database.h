@@ -33,6 +33,8 @@ class DatabaseError : public std::runtime_error {
   bool IsDamage() const;
   // A name or row that a constraint refuses.
   bool IsRefusal() const;
+  // The file could not be opened at all.
+  bool IsOpening() const;
 
   int code;
   int system_error;

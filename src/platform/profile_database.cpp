@@ -295,9 +295,7 @@ struct ProfileDatabase::State {
   // closes, as the player was told, and nothing waits.
   bool Writes() const { return use == FolderUse::Own && !path.empty(); }
 
-  std::string ThroughFolder(std::string_view name) const {
-    return Cat("/proc/self/fd/", folder.Handle(), "/", name);
-  }
+  std::string ThroughFolder(std::string_view name) const { return Cat("/proc/self/fd/", folder.Handle(), "/", name); }
 
   // The launch
 
@@ -400,7 +398,8 @@ void ProfileDatabase::State::Launch() {
 
 bool ProfileDatabase::State::OpenFile() {
   const int at = folder.Handle();
-  int file = Retried([&] { return openat(at, FILE_NAME, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR); });
+  int file =
+      Retried([&] { return openat(at, FILE_NAME, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR); });
   // A file that may not be written, or a folder that takes no new file, is read: every save fails there.
   if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
     const int refused = errno;
@@ -445,8 +444,8 @@ bool ProfileDatabase::State::OpenFile() {
 
 void ProfileDatabase::State::OpenDatabase() {
   db.reset();
-  auto opened = std::make_unique<Database>(
-      ThroughFolder(FILE_NAME), Writes() ? Database::Access::ReadWrite : Database::Access::ReadOnly);
+  auto opened = std::make_unique<Database>(ThroughFolder(FILE_NAME),
+                                           Writes() ? Database::Access::ReadWrite : Database::Access::ReadOnly);
   // A rollback journal, since a write-ahead log needs memory shared between processes, which a network file system
   // lacks; and what a commit returned is on the disk.
   opened->Run("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
@@ -459,7 +458,6 @@ std::optional<Held> ProfileDatabase::State::ReadDatabase() {
   for (int tries = 0; tries < MOST_READS;) {
     try {
       OpenDatabase();
-      opened = true;
       Held read = ReadWhole(*db);
       answer = DiskAnswer::Done;
       return read;
@@ -467,6 +465,7 @@ std::optional<Held> ProfileDatabase::State::ReadDatabase() {
       log.Error("cannot read the saves in ", path, ": ", error.what());
       db.reset();
       answer = AnswerTo(error, false);
+      opened = !error.IsOpening();
       // Damage is answered by opening the database again; only damage seen again is damage.
       if (error.IsDamage() && ++damage_seen == 2) {
         damage_found = true;
@@ -635,9 +634,7 @@ Player* ProfileDatabase::State::Find(std::string_view name) {
   return found == players.end() ? nullptr : &*found;
 }
 
-const Player* ProfileDatabase::State::Find(std::string_view name) const {
-  return const_cast<State*>(this)->Find(name);
-}
+const Player* ProfileDatabase::State::Find(std::string_view name) const { return const_cast<State*>(this)->Find(name); }
 
 Player* ProfileDatabase::State::FindId(std::optional<int> id) {
   if (!id) return nullptr;
@@ -651,9 +648,8 @@ const Player* ProfileDatabase::State::FindId(std::optional<int> id) const {
 
 bool ProfileDatabase::State::IsTaken(std::string_view name, const Player* renamed) const {
   const std::string comparable = ComparableName(name);
-  return std::ranges::any_of(players, [&](const Player& player) {
-    return &player != renamed && ComparableName(player.name) == comparable;
-  });
+  return std::ranges::any_of(
+      players, [&](const Player& player) { return &player != renamed && ComparableName(player.name) == comparable; });
 }
 
 std::optional<Number> ProfileDatabase::State::NumberOf(std::optional<int> id) const {
@@ -671,7 +667,13 @@ std::optional<int> ProfileDatabase::State::IdOf(Number number) const {
 }
 
 void ProfileDatabase::State::Push(Change change) {
-  if (Writes()) changes.push_back(std::move(change));
+  if (!Writes()) return;
+  // Of two choices in a row, the first is never seen.
+  if (change.kind == Change::Kind::Choose && !changes.empty() && changes.back().kind == Change::Kind::Choose) {
+    changes.back() = std::move(change);
+    return;
+  }
+  changes.push_back(std::move(change));
 }
 
 // A game waits once for each player: a later save takes the place of what waited, and whatever was to be kept aside
@@ -737,11 +739,10 @@ bool ProfileDatabase::State::WriteWaiting() {
 }
 
 ProfileDatabase::State::Written ProfileDatabase::State::Write(const Change& change) {
-  const FailedSaves::Of of = change.kind == Change::Kind::Options ? FailedSaves::Of::Settings
-                                                                  : FailedSaves::Of::Profiles;
+  const FailedSaves::Of of =
+      change.kind == Change::Kind::Options ? FailedSaves::Of::Settings : FailedSaves::Of::Profiles;
   for (bool again = false;; again = true) {
     try {
-      if (!db) OpenDatabase();
       Apply(change);
       answer = DiskAnswer::Done;
       failures.Count(of, true, true);
@@ -777,6 +778,7 @@ void ProfileDatabase::State::SetCurrent(Database& into, std::optional<Number> nu
 void ProfileDatabase::State::Apply(const Change& change) {
   using Kind = Change::Kind;
   if (change.kind == Kind::Make) return ApplyMake(*change.made);
+  if (!db) OpenDatabase();
   Database& into = *db;
   Transaction write(into, Transaction::Kind::Write);
   const std::optional<Number> number = NumberOf(change.id);
@@ -891,11 +893,8 @@ void ProfileDatabase::State::ApplyMake(const Made& made) {
   }
   write.Commit();
 
-  held = {.current = current_number,
-          .options = made.options,
-          .highest = highest,
-          .read_in = made.read_in,
-          .made = true};
+  held = {
+      .current = current_number, .options = made.options, .highest = highest, .read_in = made.read_in, .made = true};
   position = 0;
   for (const Made::Row& row : made.players) {
     const Number number = given.at(row.id);
@@ -1152,7 +1151,8 @@ void ProfileDatabase::SetAsideCurrent(std::string_view reason) {
   const std::optional<Number> number = state.NumberOf(player->id);
   const auto row = number ? state.held.players.find(*number) : state.held.players.end();
   // The bytes as the database holds them, where nothing of hers waits.
-  const bool as_held = row != state.held.players.end() && row->second.game && !state.Waits(Change::Kind::Game, player->id);
+  const bool as_held =
+      row != state.held.players.end() && row->second.game && !state.Waits(Change::Kind::Game, player->id);
   std::string bytes = as_held ? *row->second.game : ToJson(*player->game);
   state.log.Error("keeping the game of ", player->name, " aside: ", reason);
   player->game.reset();
@@ -1189,9 +1189,8 @@ Waiting ProfileDatabase::WhatWaits() const {
     switch (change.kind) {
       case Kind::Make:
         waiting.players = waiting.players || !change.made->players.empty();
-        waiting.game = waiting.game || std::ranges::any_of(change.made->players, [](const Made::Row& row) {
-                         return row.game.has_value();
-                       });
+        waiting.game = waiting.game || std::ranges::any_of(change.made->players,
+                                                           [](const Made::Row& row) { return row.game.has_value(); });
         waiting.options = waiting.options || change.made->options.has_value();
         break;
       case Kind::Add:
