@@ -666,8 +666,18 @@ class Chain {
       const Look look = LookAt(looked[at]);
       EXPECT_EQ(look.use, FolderUse::Own) << "a store on a disk that reads does not take it";
       std::vector<int> found;
+      bool numbered_otherwise = false;
       for (int change = first; change <= made; ++change) {
-        if (Shows(look.saves, record.saves[change]) && Agrees(look, record.saves[change])) found.push_back(change);
+        if (!Shows(look.saves, record.saves[change])) continue;
+        if (Agrees(look, record.saves[change])) found.push_back(change);
+        numbered_otherwise = numbered_otherwise || !Agrees(look, record.saves[change]);
+      }
+      if (found.empty() && numbered_otherwise) {
+        std::string numbers;
+        for (const int number : look.numbers) numbers += Cat(" ", number);
+        ADD_FAILURE() << "a number was given to a second player, or a player's number changed: the folder numbers "
+                      << Describe(look.saves) << " as" << numbers << words;
+        return;
       }
       // Before the last change a launch ended in, the dump is as before it where nothing waited before it.
       const bool all_written = at < record.written.size() && record.written[at];
