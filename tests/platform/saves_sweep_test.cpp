@@ -329,7 +329,7 @@ void CopyFolder(const std::string& from, const std::string& to) {
   }
 }
 
-// ---- A launch, in a process of its own
+// ---- A launch
 
 // What a launch meets and makes.
 struct Plan {
@@ -350,10 +350,11 @@ constexpr int KILLED = faulty_vfs::ENDED_AT_FAULT;
 // Words that the store may tell only for a cause.
 bool TellsOfAFailedSave(std::string_view word) { return word == "cannotsave" || word == "notallowed"; }
 
-// The launch itself, run in the child: the store is made in `folder` on the faults of the plan, and the changes are
-// made; the folder is copied after each into looks/N, and what the player was shown is written to `record`, a line
-// for each. Its own checks are those of the words told, which need the faults that fired. `base` is what the folder
-// holds before the launch, with the players' ids.
+// The launch itself: the store is made in `folder` on the faults of the plan, the changes are made, and the store is
+// closed; the folder is copied after each change into looks/N, and what the player was shown is written to `record`,
+// a line for each, so that what was seen is known also where the launch is killed. Its own checks are those of the
+// answers and the words told, which need the faults that met it. `base` is what the folder holds before the launch,
+// with the players' ids.
 void Play(const std::string& folder, const std::string& looks, const std::string& record, const Saves& base,
           const Plan& plan, int first_id) {
   std::ofstream out(record);
@@ -455,7 +456,7 @@ void Play(const std::string& folder, const std::string& looks, const std::string
     put(Value::Table{{"answer", answer}, {"written", written}, {"waited", waited}, {"refused", refused}});
     copy();
   }
-  faulty_vfs::Disarm();
+  // The close is a chance like any other.
   const bool closed = store.WriteWaiting();
   put(Value::Table{{"closed", closed}});
 
@@ -569,6 +570,8 @@ class Chain {
       } catch (const std::exception& failure) {
         ADD_FAILURE() << failure.what();
       }
+      // The store is closed: the disk works again for what looks at the folder.
+      faulty_vfs::Disarm();
     };
     // Only a launch that is to be killed needs a process of its own.
     bool killed = false;
