@@ -346,6 +346,7 @@ struct ProfileDatabase::State {
   int lock = -1;  // the database file, locked while the game runs
   std::unique_ptr<Database> db;
   std::optional<std::string> damaged_aside;  // where the damaged file went, for its journal to follow
+  bool rebuilt = false;                      // at this chance
 
   Held held;
   std::deque<Change> changes;
@@ -724,6 +725,8 @@ bool ProfileDatabase::State::IsUnchanged(const Change& change) const {
 
 bool ProfileDatabase::State::WriteWaiting() {
   if (!Writes()) return true;
+  // A disk that gives back damage whatever is written to it is not made anew again and again.
+  rebuilt = false;
   while (!changes.empty()) {
     if (IsUnchanged(changes.front())) {
       changes.pop_front();
@@ -755,12 +758,13 @@ ProfileDatabase::State::Written ProfileDatabase::State::Write(const Change& chan
         db.reset();
         continue;
       }
-      if (error.IsDamage() && change.kind != Change::Kind::Make) {
+      if (error.IsDamage() && change.kind != Change::Kind::Make && !rebuilt) {
         // What it held is known: it is made anew with that, and the changes that wait follow.
         log.Error("the saves in ", path, " are damaged: they are made anew from what they held");
         std::shared_ptr<Made> made = MadeFromHeld();
         made->replaces_damaged = true;
         changes.push_front({.kind = Change::Kind::Make, .made = std::move(made)});
+        rebuilt = true;
         return Written::Replaced;
       }
       failures.Count(of, false, false);
@@ -982,9 +986,6 @@ std::vector<std::pair<std::string, Value>> ProfileDatabase::State::Documents(con
   }
   return documents;
 }
-
-ProfileDatabase::ProfileDatabase(std::string folder, const Log& log)
-    : ProfileDatabase(std::move(folder), log, {ReadInFolder, PutReadInFilesAway}) {}
 
 ProfileDatabase::ProfileDatabase(std::string folder, const Log& log, ReadIn read_in)
     : state_(std::make_unique<State>(std::move(folder), log, std::move(read_in))) {

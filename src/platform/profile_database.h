@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/current_profile.h"
@@ -55,7 +56,8 @@ class ProfileDatabase {
 
   // Opens, or makes, the database in `folder`, reading it whole. Where it has nothing in it yet, a folder of the files
   // of earlier games is read into it. Without a folder (an empty path) everything lives in memory.
-  ProfileDatabase(std::string folder, const Log& log);
+  ProfileDatabase(std::string folder, const Log& log)
+      : ProfileDatabase(std::move(folder), log, {ReadInFolder, PutReadInFilesAway}) {}
   ProfileDatabase(std::string folder, const Log& log, ReadIn read_in);
   ProfileDatabase(const ProfileDatabase&) = delete;
   ProfileDatabase& operator=(const ProfileDatabase&) = delete;
