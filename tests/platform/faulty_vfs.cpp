@@ -529,6 +529,10 @@ void Install() {
   sqlite3_vfs_register(&state.vfs, 1);
 }
 
+// Laid before the tests start, so that it lies under whatever a store lays over SQLite's system calls, in a test of
+// this program that comes first: those then see each fault as they would a real disk's.
+const bool INSTALLED_FIRST = (Install(), true);
+
 void Arm(std::vector<Fault> faults, long most_calls) {
   Install();
   State& state = The();

@@ -60,7 +60,8 @@ struct Fired {
 inline constexpr int ENDED_AT_FAULT = 86;
 inline constexpr int CALLED_WITHOUT_END = 87;
 
-// Makes it SQLite's default file system. Again, it changes nothing.
+// Makes it SQLite's default file system. A program that links it has it so from its start, passing every call through
+// until a test arms a fault; again, it changes nothing.
 void Install();
 
 // Replaces the faults, and counts anew. While faults are armed, SQLite's waits for a lock pass at once, and a process

@@ -447,7 +447,12 @@ void Play(const std::string& folder, const std::string& looks, const std::string
     // by a delete, does not end it.
     if (written && !fired && faulty_vfs::Count(Call::Sync) > synced_before) failure_told = false;
     if (own) {
-      EXPECT_EQ(answer, AnswersWritten(step.change) ? written : !refused) << Describe(step);
+      // A save of the options answers whether they were written; any other save whether all that waited was.
+      const bool options_written = !store.WhatWaits().options;
+      EXPECT_EQ(answer, step.change == Change::SaveOptions ? options_written
+                        : AnswersWritten(step.change)      ? written
+                                                           : !refused)
+          << Describe(step);
       EXPECT_TRUE(written || failure_told) << "nothing told of what waits after " << Describe(step);
       // Every change is a chance to write all that waits: where the disk answered it without a failure, nothing
       // waits after it.
@@ -861,6 +866,10 @@ std::vector<Fault> DrawFaults(Random& random) {
     Fault fault{static_cast<Call>(Draw(random, faulty_vfs::CALLS)), ERRORS[Draw(random, std::size(ERRORS))],
                 Draw(random, 12), Draw(random, 3) == 0, static_cast<On>(Draw(random, 4))};
     if (fault.call == Call::Read && Draw(random, 3) == 0) fault.answer = Answer::ShortRead, fault.from_then_on = false;
+    // A look for the journal that fails answers that there is none: SQLite then takes a database that a killed game
+    // left in the middle of a change for whole, whatever the store does. That is a file system that lies, not one
+    // that fails.
+    if (fault.call == Call::Access) fault.on = On::Database;
     faults.push_back(fault);
   }
   if (Draw(random, 3) == 0) {
