@@ -539,7 +539,6 @@ class Chain {
 
   std::string Folder() const { return folder_.Path(); }
   const Saves& Seen() const { return saves_; }
-  std::string Name() const { return name_; }
 
   // Makes a folder of two players with games and options, written without a fault.
   void MakeBase() {
@@ -558,7 +557,8 @@ class Chain {
     for (std::size_t at = 0; at < saves_.players.size(); ++at) saves_.players[at].id = Bind(look.numbers[at], 0);
   }
 
-  // Plays one launch on the plan in a child, and checks what it left. Answers whether it was killed.
+  // Plays one launch on the plan, in a process of its own where it is to be killed, and checks what it left. Answers
+  // whether it was killed.
   bool Launch(const Plan& plan, const std::string& what) {
     SCOPED_TRACE(Cat(name_, ", ", what));
     const std::string scratch = Cat(Folder(), "-launch-", launches_++);
