@@ -22,8 +22,8 @@ constexpr std::string_view THROUGH_DESCRIPTOR = "/proc/self/fd/";
 constexpr int BUSY_WAIT_MS = 2000;
 
 // A file system laid over another that takes a name through a folder's descriptor as it is: the one below would
-// resolve the link to the folder's present name, and the journal would follow that name, not the folder. Every
-// other call goes to the one below.
+// resolve the link to the folder's present name, and the journal would follow that name, not the folder. It reads the
+// database and its journal whole or not at all (WholeReads). Every other call goes to the one below.
 struct KeepingNames {
   sqlite3_vfs vfs{};
   std::string name;
@@ -31,8 +31,41 @@ struct KeepingNames {
 
 sqlite3_vfs* Below(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
 
+// The methods of a file opened below, but for its reads: the database takes a read that comes back short for one past
+// the end of the file, and reads the rest as zeros. Within the file it is a read cut short, as a network or FUSE file
+// system may answer, and fails as any read that the disk failed: what the file holds is not known now.
+struct WholeReads {
+  sqlite3_io_methods methods;  // first, so that a file's methods lead back here
+  const sqlite3_io_methods* below;
+};
+
+int ReadWhole(sqlite3_file* file, void* into, int size, sqlite3_int64 offset) {
+  const sqlite3_io_methods* const below = reinterpret_cast<const WholeReads*>(file->pMethods)->below;
+  const int code = below->xRead(file, into, size, offset);
+  if (code != SQLITE_IOERR_SHORT_READ) return code;
+  sqlite3_int64 file_size = 0;
+  if (below->xFileSize(file, &file_size) != SQLITE_OK || offset + size <= file_size) return SQLITE_IOERR_READ;
+  return code;
+}
+
+const sqlite3_io_methods* WithWholeReads(const sqlite3_io_methods* below) {
+  static std::mutex guard;
+  static std::map<const sqlite3_io_methods*, std::unique_ptr<WholeReads>> made;
+  const std::lock_guard<std::mutex> lock(guard);
+  std::unique_ptr<WholeReads>& over = made[below];
+  if (!over) {
+    over = std::make_unique<WholeReads>(WholeReads{*below, below});
+    over->methods.xRead = ReadWhole;
+  }
+  return &over->methods;
+}
+
 int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
-  return Below(vfs)->xOpen(Below(vfs), name, file, flags, out_flags);
+  const int code = Below(vfs)->xOpen(Below(vfs), name, file, flags, out_flags);
+  if (code == SQLITE_OK && file->pMethods && (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL))) {
+    file->pMethods = WithWholeReads(file->pMethods);
+  }
+  return code;
 }
 int Delete(sqlite3_vfs* vfs, const char* name, int sync_folder) {
   return Below(vfs)->xDelete(Below(vfs), name, sync_folder);
@@ -148,6 +181,8 @@ bool DatabaseError::IsRefusal() const { return (code & 0xff) == SQLITE_CONSTRAIN
 
 bool DatabaseError::IsOpening() const { return (code & 0xff) == SQLITE_CANTOPEN; }
 
+bool DatabaseError::IsReadOnly() const { return (code & 0xff) == SQLITE_READONLY; }
+
 DatabaseError SystemFailure(std::string_view what, int error) {
   return {Cat("cannot ", what, ": ", std::strerror(error)), SQLITE_IOERR, error};
 }
@@ -179,6 +214,8 @@ Database::Database(const std::string& path, Access access) {
 }
 
 Database::~Database() { sqlite3_close(db_); }
+
+bool Database::IsReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
 void Database::Run(std::string_view sql) {
   const std::string text(sql);

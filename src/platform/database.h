@@ -35,6 +35,8 @@ class DatabaseError : public std::runtime_error {
   bool IsRefusal() const;
   // The file could not be opened at all.
   bool IsOpening() const;
+  // A write turned away by a database opened only to be read.
+  bool IsReadOnly() const;
 
   int code;
   int system_error;
@@ -59,6 +61,9 @@ class Database {
   Database& operator=(const Database&) = delete;
   ~Database();
 
+  // Whether it could only be opened to be read, though it was asked for to be written: the file may not be written,
+  // or its opening for writing failed this time and it was opened to be read instead.
+  bool IsReadOnly() const;
   // Runs statements that give no rows.
   void Run(std::string_view sql);
   std::int64_t LastRow() const;

@@ -445,8 +445,14 @@ bool ProfileDatabase::State::OpenFile() {
 
 void ProfileDatabase::State::OpenDatabase() {
   db.reset();
-  auto opened = std::make_unique<Database>(ThroughFolder(FILE_NAME),
-                                           Writes() ? Database::Access::ReadWrite : Database::Access::ReadOnly);
+  const Database::Access access = Writes() ? Database::Access::ReadWrite : Database::Access::ReadOnly;
+  auto opened = std::make_unique<Database>(ThroughFolder(FILE_NAME), access);
+  // A file whose opening for writing failed this time is opened only to be read: it is opened again, a few times,
+  // before it is taken for one that may not be written, at which every save then fails.
+  for (int tries = 1; access == Database::Access::ReadWrite && opened->IsReadOnly() && tries < MOST_READS; ++tries) {
+    log.Error("the saves in ", path, " open only to be read: opening them again");
+    opened = std::make_unique<Database>(ThroughFolder(FILE_NAME), access);
+  }
   // A rollback journal, since a write-ahead log needs memory shared between processes, which a network file system
   // lacks; and what a commit returned is on the disk.
   opened->Run("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
@@ -767,6 +773,9 @@ ProfileDatabase::State::Written ProfileDatabase::State::Write(const Change& chan
         rebuilt = true;
         return Written::Replaced;
       }
+      // A database that was opened only to be read, as its opening for writing failed then, is opened again at the
+      // next chance.
+      if (error.IsReadOnly()) db.reset();
       failures.Count(of, false, false);
       return Written::No;
     }

@@ -317,24 +317,29 @@ TEST_F(Saves, AStoreKeepsToTheFolderThatItOpened) {
   EXPECT_THAT(errors, IsEmpty());
 }
 
-// A file system laid over the default one whose first read of a database's first page comes back garbled, as from a
-// disk that failed to read it once.
-class GarbledOnce {
+// A file system laid over the default one whose reads of a database go wrong as a test says: the first read of its
+// first page comes back garbled, as from a disk that failed to read it once; or reads of its other pages come back
+// cut short, their first half read and the rest zeroed, as the unix file system answers a read that ends early.
+class ReadsGoneWrong {
  public:
-  GarbledOnce() {
+  ReadsGoneWrong() {
+    garbled = cut_short = reads = 0;
     below_ = sqlite3_vfs_find(nullptr);
     vfs_ = *below_;
-    vfs_.zName = "garbled-once";
+    vfs_.zName = "reads-gone-wrong";
     vfs_.xOpen = Open;
     sqlite3_vfs_register(&vfs_, 1);
   }
-  GarbledOnce(const GarbledOnce&) = delete;
-  ~GarbledOnce() {
+  ReadsGoneWrong(const ReadsGoneWrong&) = delete;
+  ~ReadsGoneWrong() {
     sqlite3_vfs_unregister(&vfs_);
     sqlite3_vfs_register(below_, 1);
   }
 
+  // How many to make go wrong, from the first on; and the reads of the first page made so far.
   static inline int garbled = 0;
+  static inline int cut_short = 0;
+  static inline int reads = 0;
 
  private:
   static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
@@ -349,8 +354,14 @@ class GarbledOnce {
   }
   static int Read(sqlite3_file* file, void* into, int size, sqlite3_int64 offset) {
     const int code = below_read_(file, into, size, offset);
+    if (code != SQLITE_OK) return code;
     // The first page itself, not the first look at its header.
-    if (code == SQLITE_OK && offset == 0 && size > 100 && garbled++ == 0) std::memset(into, 0x5a, 100);
+    if (offset == 0 && size > 100 && reads++ < garbled) std::memset(into, 0x5a, 100);
+    if (offset > 0 && size > 100 && cut_short > 0) {
+      --cut_short;
+      std::memset(static_cast<char*>(into) + size / 2, 0, size - size / 2);
+      return SQLITE_IOERR_SHORT_READ;
+    }
     return code;
   }
 
@@ -365,13 +376,43 @@ TEST_F(Saves, DamageSeenOnceIsNoDamage) {
     ProfileDatabase store = Launch();
     AddAnnAndBob(store);
   }
-  const GarbledOnce garbled;
-  GarbledOnce::garbled = 0;
+  const ReadsGoneWrong wrong;
+  ReadsGoneWrong::garbled = 1;
   ProfileDatabase store = Launch();
-  EXPECT_GE(GarbledOnce::garbled, 2) << "the first page was read again";
+  EXPECT_GE(ReadsGoneWrong::reads, 2) << "the first page was read again";
   EXPECT_EQ(store.Use(), FolderUse::Own);
   EXPECT_THAT(store.List(), ElementsAre("Ann", "Bob"));
   EXPECT_FALSE(store.TakeNoticeOfDamage());
+  EXPECT_EQ(folder.Files(), std::set<std::string>{ProfileDatabase::FILE_NAME});
+}
+
+// A read that comes back with part of a page and then nothing is no damage, nor a page of zeros: it fails as a read
+// that the disk failed, and is tried again; a disk that keeps answering so leaves the saves unread, and unwritten.
+TEST_F(Saves, AReadCutShortIsNeitherDamageNorData) {
+  {
+    ProfileDatabase store = Launch();
+    AddAnnAndBob(store);
+  }
+  const std::string before = Bytes();
+  const ReadsGoneWrong wrong;
+  {
+    ReadsGoneWrong::cut_short = 1;
+    ProfileDatabase store = Launch();
+    EXPECT_EQ(ReadsGoneWrong::cut_short, 0);
+    EXPECT_EQ(store.Use(), FolderUse::Own);
+    EXPECT_THAT(store.List(), ElementsAre("Ann", "Bob"));
+    EXPECT_EQ(store.Load(), Game(2));
+    EXPECT_FALSE(store.TakeNoticeOfDamage());
+  }
+  {
+    ReadsGoneWrong::cut_short = 1'000'000;
+    ProfileDatabase store = Launch();
+    EXPECT_EQ(store.Use(), FolderUse::Unreadable);
+    EXPECT_TRUE(store.ReadNone());
+    EXPECT_EQ(store.LastAnswer(), DiskAnswer::CannotRead);
+    EXPECT_TRUE(store.Add("Cy") && store.Save(Game(3)));
+  }
+  EXPECT_TRUE(Bytes() == before);
   EXPECT_EQ(folder.Files(), std::set<std::string>{ProfileDatabase::FILE_NAME});
 }
 
@@ -600,6 +641,35 @@ TEST_F(Saves, ADiskThatKeepsBeingInterruptedIsNoEndlessWait) {
       },
       EINTR);
   EXPECT_EQ(writes, 150);
+}
+
+// An opening for writing that fails leaves the database opened only to be read: it is opened again, and a save that
+// such a database turned away waits for the next chance, at which it is opened anew.
+TEST_F(Saves, ADatabaseOpenedOnlyToBeReadIsOpenedAgain) {
+  {
+    ProfileDatabase store = Launch();
+    AddAnnAndBob(store);
+  }
+  for (const int failing : {1, 3}) {
+    SCOPED_TRACE(Cat(failing, " openings for writing fail"));
+    const int failed = FailEveryCall(
+        [failing, made = 0](pid_t child, const __ptrace_syscall_info& call) mutable {
+          if (call.entry.nr != SYS_openat || (call.entry.args[2] & O_ACCMODE) != O_RDWR) return false;
+          const std::string opened = kill_points::OpenedPath(child, call);
+          // The database's own opening, through the folder's descriptor; not the store's for its lock.
+          return opened.starts_with("/proc/self/fd/") && opened.ends_with(Cat("/", ProfileDatabase::FILE_NAME)) &&
+                 made++ < failing;
+        },
+        [&] {
+          ProfileDatabase store = Launch();
+          EXPECT_EQ(store.Use(), FolderUse::Own);
+          EXPECT_EQ(store.Save(Game(10 + failing)), failing == 1);
+          EXPECT_TRUE(store.WriteWaiting());
+          EXPECT_EQ(store.PeekCurrent(), Game(10 + failing));
+        });
+    if (failed < 0) GTEST_SKIP() << "this system lets no process make another's calls fail";
+    EXPECT_EQ(failed, failing);
+  }
 }
 
 // What cannot be read is left as it is, and nothing is saved there: the player is told which it is.
