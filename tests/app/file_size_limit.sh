@@ -40,7 +40,7 @@ for game in "$@"; do
   (ulimit -f $limit_blocks && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec "$game" --profiles "$work/profiles") \
     2>"$work/errors" &
   pid=$!
-  # Until it says so or ends, however long a busy machine makes that take: only a hang meets the test's own limit.
+  # Until it says so or ends, however long a busy machine makes that take: only a hang meets ctest's limit on the test.
   until grep -qs 'cannot save' "$work/errors"; do
     kill -0 $pid 2>/dev/null || break
     sleep 0.1

@@ -40,8 +40,6 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
-constexpr int LONGEST_CASE_SECONDS = 120;  // far more than any case takes: only a hang comes near it
-
 // Six players, each with a real game: the chapters of the story, the bonus chapter, all three kinds of progress, and
 // a replay puzzle half done. Cid, in chapter 3, is the current one.
 struct Player {
@@ -160,11 +158,7 @@ TEST(MadeOnce, SixPlayers) {
 
 class SavesFolder : public testing::Test {
  protected:
-  SavesFolder() {
-    CopyFolder(Pristine().Path(), folder.Path());
-    alarm(LONGEST_CASE_SECONDS);
-  }
-  ~SavesFolder() override { alarm(0); }
+  SavesFolder() { CopyFolder(Pristine().Path(), folder.Path()); }
 
   // Offered again after a second launch.
   std::vector<std::string> OfferedAtTheNextLaunch() {

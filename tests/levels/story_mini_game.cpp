@@ -20,19 +20,21 @@ StepRecord& StoryMiniGame::Step(std::string_view step, ProgressType type) {
 int StoryMiniGame::CountedWins() { return game.game().profile_state.achievements.count.win_mg; }
 
 void StoryMiniGame::ExpectDamagedRecordsStartAfresh(const std::string& room, std::span<const DamagedRecords> cases,
-                                                    const std::function<void()>& prepare) {
+                                                    const std::function<void()>& prepare, ProgressType progress) {
   for (const DamagedRecords& puzzle : cases) {
+    const std::string win = "win_" + puzzle.puzzle;
     for (const std::string& damaged : puzzle.damaged) {
-      game.Play(Cat("call cmn.GotoRoom('", room, "')"));
-      Step("win_" + puzzle.puzzle).start = true;
+      // Settled there first, so that nothing that the last entry set going writes over the damage.
+      game.Play(Cat("call cmn.GotoRoom('", room, "')\n settle"));
+      Step(win, progress).start = true;
       if (prepare) prepare();
-      Value& own = Step("win_" + puzzle.puzzle).own;
+      Value& own = Step(win, progress).own;
       own = ParseJson(puzzle.fresh);
       const Value damage = ParseJson(damaged);
       for (const auto& [key, field] : damage.Fields()) own.Set(key, field);
       Reload();
       game.Play(Cat("call cmn.GotoRoom('mg_", puzzle.puzzle, "')\n wait 0.6"));
-      EXPECT_EQ(Step("win_" + puzzle.puzzle).own.ToString(), ParseJson(puzzle.fresh).ToString()) << damaged;
+      EXPECT_EQ(Step(win, progress).own.ToString(), ParseJson(puzzle.fresh).ToString()) << damaged;
     }
   }
 }

@@ -32,9 +32,11 @@ class StoryMiniGame : public testing::Test {
   int CountedWins();
 
   // Each damaged record, saved while the player stands in the room and found on entering its mini-game, starts
-  // afresh. What the entry waits for is done to the record in `prepare`.
+  // afresh. What the entry waits for is done to the record in `prepare`. The records are those of `progress`: a
+  // chapter that carries on the bonus chapter's progress keeps its puzzles' in ProgressType::Ext.
   void ExpectDamagedRecordsStartAfresh(const std::string& room, std::span<const DamagedRecords> cases,
-                                       const std::function<void()>& prepare = {});
+                                       const std::function<void()>& prepare = {},
+                                       ProgressType progress = ProgressType::Std);
 
   TestGame game;
 };

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -179,14 +178,12 @@ TEST_F(AssetFolder, ACopyStaysInTheDocumentsFolderAndReplacesNothing) {
 // What stands in the documents folder under a copy's name is never read whole: a pipe or an endless device there
 // would hold the game up or fill its memory.
 TEST_F(AssetFolder, ACopyPassesOverWhatIsNoPlainFile) {
-  alarm(60);
   folder.Write("data/art/wall.jpg", "picture");
   std::filesystem::create_directories(folder.Path("documents"));
   mkfifo(folder.Path("documents/wall.jpg").c_str(), 0600);
   std::filesystem::create_symlink("/dev/zero", folder.Path("documents/wall (2).jpg"));
   shell.SetDocumentsFolder(folder.Path("documents"));
   EXPECT_TRUE(shell.CopyToDocuments("assets/art/wall"));
-  alarm(0);
   EXPECT_EQ(folder.Read("documents/wall (3).jpg"), "picture");
 }
 

@@ -2557,7 +2557,6 @@ TEST_F(SavedFiles, ADamagedListWithNothingToOfferIsReported) {
 // link is followed, no pipe holds the launch up, and a huge file is not read at all.
 TEST_F(SavedFiles, WhatIsNoPlainSaveIsSetAsideUnread) {
   namespace fs = std::filesystem;
-  alarm(120);  // a pipe opened for reading would wait for ever
   const auto link_to = [](std::string target) {
     return [target](const std::string& path) { fs::create_symlink(target, path); };
   };
@@ -2621,7 +2620,6 @@ TEST_F(SavedFiles, WhatIsNoPlainSaveIsSetAsideUnread) {
       for (const auto& [other, content] : others) EXPECT_EQ(place.Read(other), content) << other;
     }
   }
-  alarm(0);
 }
 
 // Whatever stands where the lock belongs, one game holds the folder and a second finds it held, also one that may not
@@ -2972,7 +2970,6 @@ TEST_F(SavedFiles, WhatStandsInPlaceOfADraftIsNeverWrittenInto) {
       {"a link to a file elsewhere", [&] { fs::create_symlink(elsewhere.Path("theirs"), draft); }},
       {"another name of a file elsewhere", [&] { fs::create_hard_link(elsewhere.Path("theirs"), draft); }},
   };
-  alarm(60);
   int coins = 3;
   for (const auto& [intruder, make] : intruders) {
     SCOPED_TRACE(intruder);
@@ -2983,7 +2980,6 @@ TEST_F(SavedFiles, WhatStandsInPlaceOfADraftIsNeverWrittenInto) {
     std::error_code error;
     EXPECT_FALSE(fs::exists(fs::symlink_status(draft, error)));
   }
-  alarm(0);
 }
 
 // A write or a read that the system keeps interrupting is made again only so many times, and then fails as one that

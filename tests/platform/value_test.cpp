@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "platform/format.h"
 #include "platform/json.h"
@@ -79,15 +79,23 @@ TEST(Json, AKeyThatComesAgainTakesItsLastValue) {
   EXPECT_EQ(value["last"][0].ToString(), R"({"x":{"y":2}})");
 }
 
-// Reading a table of many keys takes about as long per key as reading a small one.
+// The processor's time spent on this thread: the work done, which a machine busy with other work does not stretch as
+// it stretches the clock on the wall.
+double WorkSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Reading a table of many keys takes about as much work per key as reading a small one.
 TEST(Json, ReadingIsLinearInTheNumberOfKeys) {
   const auto seconds_to_read = [](int keys) {
     std::string text = "{";
     for (int i = 0; i < keys; ++i) text += Cat("\"extra_key_", i, "\": ", i, ",");
     text.back() = '}';
-    const auto start = std::chrono::steady_clock::now();
+    const double start = WorkSeconds();
     EXPECT_EQ(ParseJson(text).Size(), static_cast<size_t>(keys));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return WorkSeconds() - start;
   };
   const double small = seconds_to_read(2'000);
   EXPECT_LT(seconds_to_read(20'000), 30 * small + 0.2);

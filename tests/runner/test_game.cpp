@@ -440,8 +440,14 @@ std::string TestGame::WhatGivesInput(std::string_view name) {
   const std::string state = done == 0              ? (one ? "it is not done" : "none of them is done")
                             : done == steps.size() ? (one ? "it is done" : "all of them are done")
                                                    : Cat(done, " of them ", done == 1 ? "is" : "are", " done");
+  // A test that arranges the room with cmn.SetEventDone has set the flag alone: the reactions that give the input
+  // come with the next load.
+  const std::string marked =
+      done == 0
+          ? ""
+          : "; a step that cmn.SetEventDone marks done plays its reactions only at the next load, as at a restart";
   return Cat(": ", Join(steps, " or "), one ? " gives " : " give ", inputless == name ? "it" : inputless,
-             " input, and ", state);
+             " input, and ", state, marked);
 }
 
 Platform& TestGame::platform() {

@@ -18,12 +18,15 @@ fail() {
   exit 1
 }
 
-# await COMMAND...: repeats it until it succeeds.
+# await COMMAND...: repeats it until it succeeds, for as long as the game runs. Only ctest's limit on the test's time
+# ends a wait that never succeeds, and that gives no word, so a wait that does not succeed at once says first what it
+# waits on: the last of these lines names the one that ran out the time.
 await() {
-  local give_up=$((SECONDS + 150))
+  local said=false
   until "$@"; do
     kill -0 "$pid" 2>/dev/null || fail "The game has ended before: $*"
-    ((SECONDS < give_up)) || fail "Gave up on: $*"
+    $said || echo "Waiting on: $*"
+    said=true
     sleep 0.02
   done
 }

@@ -36,7 +36,8 @@ TEST(Mixer, PlaysTheFilesThatExistEachOnItsOwnChannel) {
   EXPECT_FALSE(mixer.Start(1, "audio/missing", false, 1));
   EXPECT_FALSE(mixer.Start(2, "audio/broken", false, 1));
   ASSERT_TRUE(mixer.Start(3, "audio/click", false, 1));
-  for (int waits = 0; mixer.IsPlaying(3) && waits < 500; ++waits) SDL_Delay(10);
+  // The sound plays out on the mixer's own thread, however long a busy machine makes it wait for its turn.
+  while (mixer.IsPlaying(3)) SDL_Delay(10);
   for (int id = 4; id < 20; ++id) ASSERT_TRUE(mixer.Start(id, "audio/click", true, 1));
   EXPECT_FALSE(mixer.IsPlaying(3));
   mixer.Stop(3);

@@ -312,11 +312,13 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
        "until pressable obj_lighthouse_beacon"},
       {"a press on a gate that a step has opened, marked done by hand",
        {Lighthouse()},
-       "gmg_lighthouse_starchart takes no input: rm_lighthouse.use_oilcan gives it input, and it is done",
+       "gmg_lighthouse_starchart takes no input: rm_lighthouse.use_oilcan gives it input, and it is done; a step that "
+       "cmn.SetEventDone marks done plays its reactions only at the next load, as at a restart (after",
        "call cmn.SetEventDone('use_oilcan')\n click gmg_lighthouse_starchart"},
       {"a check that the beacon can be pressed, once the step that gives it input is marked done by hand",
        {Lighthouse()},
-       "obj_lighthouse_beacon takes no input: rm_lighthouse.win_starchart gives it input, and it is done",
+       "obj_lighthouse_beacon takes no input: rm_lighthouse.win_starchart gives it input, and it is done; a step that "
+       "cmn.SetEventDone marks done plays its reactions only at the next load",
        "call cmn.SetEventDone('win_starchart')\n expect pressable obj_lighthouse_beacon"},
       {"an ending that the entry does not name",
        {Lighthouse({.entry_names_the_ending = false})},
