@@ -1,7 +1,6 @@
 #include "platform/profile_database.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +34,21 @@ constexpr int MOST_SET_ASIDE = 1000;
 constexpr Number MOST_LOOKED_UP = 100'000;
 
 constexpr char JOURNAL_SUFFIX[] = "-journal";
+
+// Holds the saves for as long as the file stays open, without waiting: 0, or why not (EAGAIN where another game holds
+// them). The lock lies on the file's first byte, which the database's own locks never cover, and belongs to this
+// opening of the file, not to the process: a network file system takes it to its server as it takes the database's
+// locks, and neither stands in the other's way, as a whole-file lock would there.
+int LockSaves(int file) {
+  const int mode = fcntl(file, F_GETFL);
+  struct flock lock {};
+  lock.l_type = mode >= 0 && (mode & O_ACCMODE) != O_RDONLY ? F_WRLCK : F_RDLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = 0;
+  lock.l_len = 1;
+  if (fcntl(file, F_OFD_SETLK, &lock) == 0) return 0;
+  return errno == EACCES ? EAGAIN : errno;
+}
 
 // Each player's game and the options are JSON documents, as the game writes them. `compared` is the form in which
 // names are compared, and no two players share it. The current player, the options and the meta are one row each. A
@@ -430,13 +444,13 @@ bool ProfileDatabase::State::OpenFile() {
     use = FolderUse::Unreadable;
     return false;
   }
-  if (flock(file, LOCK_EX | LOCK_NB) == 0) {
+  const int error = LockSaves(file);
+  if (error == 0) {
     lock = file;
     return true;
   }
-  const int error = errno;
   close(file);
-  if (error == EWOULDBLOCK) {
+  if (error == EAGAIN) {
     log.Write("another game holds the saves in ", path, ": this one reads them, and saves nothing there");
     use = FolderUse::Shared;
   } else {
@@ -947,10 +961,9 @@ void ProfileDatabase::State::SetDamagedAside() {
   }
   const int file = Retried([&] { return openat(at, FILE_NAME, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600); });
   if (file < 0) throw SystemFailure(Cat("make ", folder.Path(FILE_NAME)), errno);
-  if (flock(file, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
+  if (const int error = LockSaves(file); error != 0) {
     close(file);
-    if (error == EWOULDBLOCK) {
+    if (error == EAGAIN) {
       // Another game took the folder in the moment between: it is that game's now.
       log.Error("another game took the saves in ", path, " as this one set the damaged ones aside: this one saves",
                 " nothing there any more");

@@ -1,8 +1,8 @@
 #include "platform/profile_database.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -580,20 +580,45 @@ TEST_F(Saves, OneGameHoldsTheSaves) {
   EXPECT_TRUE(first.Save(Game(4)));
 }
 
+// The hold on the saves lies where the database's own locks never do, so that a file system that takes both kinds to
+// one server, as a network one does, sets neither against the other.
+TEST_F(Saves, TheHoldOnTheSavesLeavesTheDatabasesOwnLocksFree) {
+  const ProfileDatabase store = Launch();
+  ASSERT_EQ(store.Use(), FolderUse::Own);
+  const int file = open(DatabasePath().c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(file, 0);
+  const auto held = [file](off_t start, off_t length) {
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = start;
+    probe.l_len = length;
+    EXPECT_EQ(fcntl(file, F_OFD_GETLK, &probe), 0) << std::strerror(errno);
+    return probe.l_type != F_UNLCK;
+  };
+  // The pending byte, the reserved one and the range of the shared locks.
+  constexpr off_t DATABASE_LOCKS = 0x40000000;
+  EXPECT_FALSE(held(DATABASE_LOCKS, 2 + 510));
+  EXPECT_TRUE(held(0, 1));
+  close(file);
+}
+
 // A lock that cannot be taken for any reason but that another game holds it: nothing is saved, and nothing waits.
 TEST_F(Saves, AFolderThatCannotBeLockedIsNotWritten) {
   { ProfileDatabase made = Launch(); }
   const std::string before = Bytes();
   for (const int error : {ENOLCK, EOPNOTSUPP, EIO}) {
-    const int failed =
-        FailEveryCall([](pid_t, const __ptrace_syscall_info& call) { return call.entry.nr == SYS_flock; },
-                      [&] {
-                        ProfileDatabase store = Launch();
-                        EXPECT_EQ(store.Use(), FolderUse::Unlocked);
-                        EXPECT_TRUE(store.Add("Ann") && store.Save(Game(1)));
-                        EXPECT_FALSE(store.WhatWaits().Any());
-                      },
-                      error);
+    const int failed = FailEveryCall(
+        [](pid_t, const __ptrace_syscall_info& call) {
+          return call.entry.nr == SYS_fcntl && call.entry.args[1] == F_OFD_SETLK;
+        },
+        [&] {
+          ProfileDatabase store = Launch();
+          EXPECT_EQ(store.Use(), FolderUse::Unlocked);
+          EXPECT_TRUE(store.Add("Ann") && store.Save(Game(1)));
+          EXPECT_FALSE(store.WhatWaits().Any());
+        },
+        error);
     if (failed < 0) GTEST_SKIP() << "this system lets no process make another's calls fail";
     EXPECT_EQ(failed, 1);
     EXPECT_TRUE(Bytes() == before) << std::strerror(error);
