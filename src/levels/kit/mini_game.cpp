@@ -18,7 +18,7 @@ void MiniGame::Init() {
 
 void MiniGame::PreOpen() {
   won_at_entry_ = IsWon();
-  counted_ = false;
+  won_here_ = counted_ = false;
   if (!world.steps.IsEventStart(win_step)) Begin();
   Play(music);
 }
@@ -27,10 +27,10 @@ void MiniGame::Open() {
   if (!IsWon()) Play(ShowPuzzle());
 }
 
-// Every puzzle of the story counts its win toward the achievements, a skipped one as a skip, so a win that the player
-// leaves uncounted is a slip in the puzzle's own code, which nothing else would show.
+// Every puzzle of the story counts its win toward the achievements, a skipped one as a skip, so a win of its own that
+// the player leaves uncounted is a slip in the puzzle's code, which nothing else would show.
 void MiniGame::PreClose() {
-  if (!IsReplay() && !won_at_entry_ && IsWon() && !counted_) {
+  if (!IsReplay() && !won_at_entry_ && won_here_ && IsWon() && !counted_) {
     platform.ReportError(Cat(name,
                              " was won, but its win counts toward nothing, where every other puzzle's counts "
                              "toward the achievements: play CountStoryWin() in its win, after Finish(win_step), as in "
@@ -45,6 +45,11 @@ void MiniGame::Close() { Play(ChapterMusic()); }
 void MiniGame::HintLeadsHere(std::string gate) const {
   if (IsReplay()) return;
   world.hints.Set(win_step, {.type = HintType::Win, .room = name, .zz = name, .zz_gate = std::move(gate)});
+}
+
+Action MiniGame::Finish(std::string step) const {
+  if (step != win_step) return curio::Finish(std::move(step));
+  return Sequence([this] { won_here_ = true; }, curio::Finish(std::move(step)));
 }
 
 // By its own name: the back key frees the input while a win plays out, and the options' credits may take the player

@@ -35,13 +35,18 @@ class MiniGame : public Puzzle {
 
   // Makes a hint from elsewhere lead straight in, not just to the gate. A replay has no hints.
   void HintLeadsHere(std::string gate) const;
+  // The kit's Finish, which it hides for the puzzle's own code: marking the win step done there is the puzzle's played
+  // win, which CountStoryWin() is to count before the player leaves. A win marked done from elsewhere, by a play
+  // script, the cheat panel or the walkthrough bot, is none of the puzzle's doing.
+  Action Finish(std::string step) const;
   // A replay's win is not counted, and leads back to the selector.
   Action CountStoryWin() const;
   Action LeaveFor(std::string story_room) const;
 
  private:
   bool won_at_entry_ = false;
-  mutable bool counted_ = false;  // since the entry, by CountStoryWin
+  mutable bool won_here_ = false;  // since the entry, by the puzzle's own Finish(win_step)
+  mutable bool counted_ = false;   // since the entry, by CountStoryWin
 };
 
 }  // namespace curio

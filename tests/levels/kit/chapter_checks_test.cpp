@@ -4,12 +4,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "app/modules.h"
+#include "devtools/bot/bot.h"
 #include "fixtures/lighthouse/slips.h"
 #include "framework/core/object_names.h"
+#include "framework/rules/hints.h"
 #include "levels/kit/hand_over.h"
 #include "platform/assets.h"
+#include "platform/configuration.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/strings.h"
@@ -101,17 +105,20 @@ void KnowTheStarChartsRules(TestGame& game) {
   game.setup.push_back([](Platform& platform) { platform.strings.Set("ifo_starchart", "Find the pole star."); });
 }
 
-// Into the star chart, whose pole star wins it.
-constexpr const char* TO_THE_POLE_STAR = R"(click spr_lighthouse_oilcan
+// Through the lighthouse into the star chart.
+constexpr const char* INTO_THE_STAR_CHART = R"(click spr_lighthouse_oilcan
     settle
     drag inv_oilcan obj_lighthouse_use_oilcan
     settle
     click gmg_lighthouse_starchart
     until room mg_starchart
-    settle
+    settle)";
+
+// Into the star chart, and on to its pole star, which wins it.
+const std::string TO_THE_POLE_STAR = Cat(INTO_THE_STAR_CHART, R"(
     click obj_starchart_polestar
     until room rm_lighthouse
-    settle)";
+    settle)");
 
 std::vector<ChapterEntry> WithItsGuideAfter(const std::string& chapter) {
   return Between(chapter,
@@ -134,7 +141,7 @@ TEST(ChapterChecks, EachSlipIsNamedAtTheStartOrAtTheChaptersBuild) {
     const char* slip;
     std::vector<ChapterEntry> chapters;
     const char* message;
-    const char* then = "";  // played after the start
+    std::string then = "";  // played after the start
   } cases[] = {
       {"a chapter that nothing leads into",
        {fixture::lighthouse({})},
@@ -422,6 +429,44 @@ TEST(ChapterChecks, APuzzleWhoseWinCountsIsWonUnsaid) {
   KnowTheStarChartsRules(game);
   game.Play(Cat("start lighthouse\n settle\n", TO_THE_POLE_STAR,
                 "\n expect done win_starchart\n expect saved achievements.count.win_mg 1"));
+}
+
+// A win that is marked done from outside the puzzle while the player is in it is not the puzzle's to count, and leaving
+// the puzzle then blames it for nothing.
+TEST(ChapterChecks, AWinMarkedDoneFromOutsideThePuzzleIsNotItsSlip) {
+  const struct {
+    const char* from;
+    std::function<void(TestGame&)> mark;
+  } cases[] = {
+      {"a play script", [](TestGame& game) { game.Play("call cmn.SetEventDone('win_starchart')"); }},
+      {"the cheat panel's next step",
+       [](TestGame& game) { game.Play("key alt f1\n click spr_cheater_progress_step\n key alt f1"); }},
+      // Its hint leads to nothing that can be pressed, so that the bot gives the step up and marks it done itself.
+      {"the bot's skip",
+       [](TestGame& game) {
+         game.world().hints.Set("win_starchart",
+                                {.type = HintType::Get, .get_obj = "spr_starchart_comet", .room = "mg_starchart"});
+         game.platform().configuration.Set("bot.all_objs_touch", "0");
+         Bot& bot = game.world().Add<Bot>();
+         bot.BotInit();
+         game.Act([&] { bot.BotStart(); });
+         game.Play("until done win_starchart");
+         game.Act([&] { bot.BotStop(); });
+       }},
+  };
+  for (const auto& [from, mark] : cases) {
+    SCOPED_TRACE(from);
+    TestGame game;
+    game.options.developer = true;
+    game.WithoutTheGamesFollowerOf("levelext");
+    game.chapters = {Lighthouse()};
+    KnowTheStarChartsRules(game);
+    EXPECT_NO_THROW({
+      game.Play(Cat("start lighthouse\n settle\n", INTO_THE_STAR_CHART));
+      mark(game);
+      game.Play("settle\n click grm_starchart_lighthouse\n until room rm_lighthouse\n expect done win_starchart");
+    });
+  }
 }
 
 // A text id that a chapter added to the game shares with another file is the added chapter's slip, whichever of the
