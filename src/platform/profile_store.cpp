@@ -10,6 +10,7 @@
 #include "platform/load_error.h"
 #include "platform/log.h"
 #include "platform/profile_names.h"
+#include "platform/settings.h"
 
 namespace curio {
 namespace {
@@ -319,6 +320,8 @@ bool ProfileStore::Select(std::string_view name) {
   if (!profile) return false;
   if (profile->name != current_) {
     kept_.reset();
+    // Another's game takes its place, as the player agreed where it could not be saved.
+    waiting_game_.reset();
     list_changed_ = true;
   }
   current_ = profile->name;
@@ -337,7 +340,7 @@ bool ProfileStore::Add(std::string_view name) {
   // To this game, whatever could not be looked up under that number is gone.
   if (IsShared()) files_.Remove(StateFile(*number));
   files_.RaiseHighestNumber(*number);
-  profiles_.push_back({.name = AsStored(name), .number = *number, .named_here = true});
+  profiles_.push_back({.name = AsStored(name), .number = *number, .named_here = true, .unsaved = true});
   list_changed_ = true;
   list_damaged_ = false;
   if (current_.empty()) Select(name);
@@ -354,10 +357,9 @@ bool ProfileStore::Rename(std::string_view name, std::string_view new_name) {
   profile.named_here = true;
   if (is_current) current_ = profile.name;
   list_changed_ = true;
-  ReadListsAgain();
-  // Where the list cannot be written the name lasts in memory, as a new profile's does, and the failure is told as
-  // that of any save: the name is not taken for all that.
-  CountSave([&] { return WriteList(profiles_, current_); });
+  // Where the list cannot be written the name lasts in memory, as a new profile's does, and waits with the rest; the
+  // failure is told as that of any save: the name is not taken for all that.
+  WriteWaiting();
   return true;
 }
 
@@ -404,13 +406,15 @@ bool ProfileStore::Delete(std::string_view name) {
   deleted_.insert(doomed.number);
   files_.RaiseHighestNumber(doomed.number);
   list_changed_ = true;
-  CountSave([&] { return WriteList(rest, current); });
-  // Counted after the list: a list that is written ends a run of failures that the player was told of, and would end
-  // this one with it untold.
-  if (mark_kept_state) failures_.Fail(FailedSaves::Of::Profiles);
-  if (current != current_) kept_.reset();
+  if (current != current_) {
+    kept_.reset();
+    waiting_game_.reset();
+  }
   profiles_ = std::move(rest);
   current_ = std::move(current);
+  WriteWaiting();
+  // Counted after the list: a list that is written ends a run of failures, and would end this one with it untold.
+  if (mark_kept_state) failures_.Fail(FailedSaves::Of::Profiles);
   return true;
 }
 
@@ -505,6 +509,7 @@ std::optional<Value> ProfileStore::PeekCurrent() const {
 }
 
 bool ProfileStore::Save(const Value& state) {
+  const bool options_saved = WriteWaitingOptions();
   ReadListsAgain();
   const Profile* profile = Find(current_);
   if (!profile) return false;
@@ -533,8 +538,39 @@ bool ProfileStore::Save(const Value& state) {
   // Counted after the save, which may have written a file and so ended a run that the player was told of: a new
   // profile that no later launch would find is lost when the game closes, which the player is to know.
   if (!findable) failures_.Fail(FailedSaves::Of::Profiles);
-  return saved;
+  if (findable) profiles_[static_cast<size_t>(profile - profiles_.data())].unsaved = false;
+  // One that its file turns away, as that cannot be read now, is not tried again: nothing is saved in its place.
+  if (state_written_ || files_.WaitsToBeRead(file)) {
+    waiting_game_.reset();
+  } else {
+    waiting_game_ = state;
+  }
+  return saved && options_saved;
 }
+
+Waiting ProfileStore::WhatWaits() const {
+  Waiting waiting{.game = waiting_game_.has_value(), .players = list_changed_, .options = options_ && options_->Waits()};
+  for (const Profile& profile : profiles_) {
+    if (profile.unsaved) waiting.unsaved_players.push_back(profile.name);
+  }
+  return waiting;
+}
+
+bool ProfileStore::WriteWaiting() {
+  if (waiting_game_) {
+    const Value game = *waiting_game_;
+    Save(game);
+  } else {
+    WriteWaitingOptions();
+    if (list_changed_) {
+      ReadListsAgain();
+      CountSave([&] { return WriteList(profiles_, current_); });
+    }
+  }
+  return !WhatWaits().Any();
+}
+
+bool ProfileStore::WriteWaitingOptions() { return !options_ || options_->WriteWaiting(); }
 
 void ProfileStore::SetAsideCurrent(std::string_view reason) {
   if (const Profile* profile = Find(current_)) files_.SetAside(StateFile(profile->number), reason);

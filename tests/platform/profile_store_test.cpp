@@ -722,7 +722,7 @@ TEST_F(FourPlayers, FilesThatCannotBeReadAreToldApartFromSavesThatFail) {
     settings.gamma = 0.75;
     for (const bool told : {true, false}) {
       EXPECT_FALSE(settings.Save());
-      EXPECT_EQ(failures.TakeNextNotice(), told ? "cannotsave" : "") << "told again with nothing written since";
+      EXPECT_EQ(failures.TakeNextNotice(), told ? "cannotsaveoptions" : "") << "told again with nothing written since";
     }
     EXPECT_TRUE(store.Save(State(7)));
     {
@@ -789,7 +789,7 @@ TEST_F(FourPlayers, AFileThatCannotBeReadForAnyReasonIsLeftAsItIsAndToldSo) {
           FailedSaves& failures = store.Failures();
           EXPECT_EQ(failures.TakeNextNotice(),
                     Cat(not_allowed ? "notallowed" : "cannotread", options ? "options" : ""));
-          EXPECT_EQ(failures.TakeNextNotice(), options ? "cannotsave" : "");
+          EXPECT_EQ(failures.TakeNextNotice(), options ? "cannotsaveoptions" : "");
         });
         ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
         EXPECT_EQ(folder.Files(), files) << "something set aside or saved in its place";
@@ -3031,7 +3031,7 @@ TEST_F(SavedFiles, SettingsThatCouldNotBeReadAreSavedOnceTheyRead) {
         settings.gamma = 0.75;
         EXPECT_FALSE(settings.Save()) << "saved over a file that still cannot be read";
         EXPECT_EQ(folder.Read("settings.json"), before);
-        EXPECT_EQ(settings.Failures().TakeNextNotice(), "cannotsave");
+        EXPECT_EQ(settings.Failures().TakeNextNotice(), "cannotsaveoptions");
         settings.wide_screen = false;
         settings.consent_given = true;
         EXPECT_TRUE(settings.Save());
