@@ -24,9 +24,15 @@ class FailedSaves {
   // A save that failed, or one that succeeded: `wrote` says whether it changed a file.
   void Count(Of files, bool saved, bool wrote) {
     if (!saved) return Fail(files);
-    if (wrote) RunOf(files) = {};
+    if (Run& run = RunOf(files); wrote && (!run.lasts || run.told)) run = {};
   }
-  void Fail(Of files) { RunOf(files).failing = true; }
+  // `tried_again`: whether a later save tries what failed again. One that nothing tries again, and that no write can
+  // make good, is told all the same before a write ends its run.
+  void Fail(Of files, bool tried_again = true) {
+    Run& run = RunOf(files);
+    run.failing = true;
+    run.lasts = run.lasts || !tried_again;
+  }
   void FailToRead(bool not_allowed = false, Of files = Of::Profiles) {
     Unread& found = files == Of::Profiles ? profiles_unread_ : settings_unread_;
     (not_allowed ? found.not_allowed : found.other) = true;
@@ -78,6 +84,7 @@ class FailedSaves {
   struct Run {
     bool failing = false;
     bool told = false;
+    bool lasts = false;  // it holds a failure that nothing tries again
   };
   Run profiles_;
   Run settings_;

@@ -413,8 +413,8 @@ bool ProfileStore::Delete(std::string_view name) {
   profiles_ = std::move(rest);
   current_ = std::move(current);
   WriteWaiting();
-  // Counted after the list: a list that is written ends a run of failures, and would end this one with it untold.
-  if (mark_kept_state) failures_.Fail(FailedSaves::Of::Profiles);
+  // Nothing tries it again: what the mark holds stays there.
+  if (mark_kept_state) failures_.Fail(FailedSaves::Of::Profiles, false);
   return true;
 }
 
