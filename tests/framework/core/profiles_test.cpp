@@ -983,6 +983,26 @@ TEST_F(ProfilesTest, ACloseThatCannotWriteAsksFirst) {
   }
 }
 
+// A player whose file this user may not read plays on the defaults, and nothing is saved in that file's place: the
+// close asks before what she played since is lost, and asks nothing where she played nothing.
+TEST_F(ProfilesTest, ACloseAsksForTheGameOfAFileThatMayNotBeReadOnlyOnceItWasPlayed) {
+  SaveHardcoreProfile();
+  const std::string file = game.options.profiles_folder + "/profile-1.json";
+  chmod(file.c_str(), 0);
+  const RestrictedFolder as_a_user(game.options.profiles_folder, S_IRWXU);
+  for (const bool played : {false, true}) {
+    SCOPED_TRACE(played ? "played" : "not played");
+    OpenMenu();
+    game.Play(R"(expect prop txt_dialog_common text str_dialog_common_notallowed
+                 click dialog_common_button_center
+                 settle)");
+    if (played) game.Act([this] { state().gamemode = GameMode::Advanced; });
+    game.Play(played ? "close\n settle\n expect prop txt_dialog_common text str_dialog_common_quitunsaved"
+                     : "close\n expect quit");
+    game.Close();
+  }
+}
+
 // A player shown as added, or as renamed, while the disk takes no changes: the close asks before she is lost, and once
 // the disk takes them again, the close writes her.
 TEST_F(ProfilesTest, APlayerShownAsAddedOrRenamedIsWrittenAsTheGameCloses) {
