@@ -320,7 +320,10 @@ bool ProfileStore::Select(std::string_view name) {
   if (!profile) return false;
   if (profile->name != current_) {
     kept_.reset();
-    // Another's game takes its place, as the player agreed where it could not be saved.
+    // Another's game takes its place, as the player agreed where it could not be saved. A player made in this run
+    // keeps her first save all the same, which the next launch is to find her by.
+    const Profile* left = Find(current_);
+    if (left && left->unsaved && waiting_game_) first_saves_[left->number] = std::move(*waiting_game_);
     waiting_game_.reset();
     list_changed_ = true;
   }
@@ -410,6 +413,7 @@ bool ProfileStore::Delete(std::string_view name) {
     kept_.reset();
     waiting_game_.reset();
   }
+  first_saves_.erase(doomed.number);
   profiles_ = std::move(rest);
   current_ = std::move(current);
   WriteWaiting();
@@ -513,16 +517,31 @@ bool ProfileStore::Save(const Value& state) {
   ReadListsAgain();
   const Profile* profile = Find(current_);
   if (!profile) return false;
+  const int number = profile->number;
+  // This one takes the place of what waited of her.
+  first_saves_.erase(number);
+  const bool saved = WriteGame(number, state, state_written_);
+  // One that its file turns away, as that cannot be read now, is not tried again: nothing is saved in its place.
+  if (state_written_ || files_.WaitsToBeRead(StateFile(number))) {
+    waiting_game_.reset();
+  } else {
+    waiting_game_ = state;
+  }
+  WriteFirstSaves();
+  return saved && options_saved && first_saves_.empty();
+}
+
+bool ProfileStore::WriteGame(int number, const Value& state, bool& written) {
   // A profile's first save lists it before its file is written: stopped in between, it leaves a name without a file,
   // which is passed over, rather than a file that no list names, which would be offered under a number as a profile
   // whose name was lost.
-  const std::string file = StateFile(profile->number);
+  const std::string file = StateFile(number);
   bool findable = true;  // by the next launch, whatever this save wrote
-  state_written_ = false;
+  written = false;
   const bool saved = CountSave([&] {
     if (files_.Look(file) == Found::There) {
-      state_written_ = files_.Write(file, state);
-      return state_written_ && WriteList(profiles_, current_);
+      written = files_.Write(file, state);
+      return written && WriteList(profiles_, current_);
     }
     // Where only the copy of the list was written, as the list could not be read or written, the copy names the
     // profile; where neither was, a folder that can be listed offers its file alone, under its number.
@@ -530,29 +549,26 @@ bool ProfileStore::Save(const Value& state) {
     const bool whole = WriteList(profiles_, current_, &listed);
     listed = listed || (listed_ && files_.WaitsToBeRead(LIST_FILE));
     // A file that could not be read is no new profile's, whatever its look-up found: it stays, and so does its game.
-    const bool written = listed && files_.Write(file, state);
-    state_written_ = written;
+    written = listed && files_.Write(file, state);
     findable = written || (listed && files_.WaitsToBeRead(file));
     return written && whole;
   });
   // Counted after the save, which may have written a file and so ended a run that the player was told of: a new
   // profile that no later launch would find is lost when the game closes, which the player is to know.
   if (!findable) failures_.Fail(FailedSaves::Of::Profiles);
-  if (findable) profiles_[static_cast<size_t>(profile - profiles_.data())].unsaved = false;
-  // One that its file turns away, as that cannot be read now, is not tried again: nothing is saved in its place.
-  if (state_written_ || files_.WaitsToBeRead(file)) {
-    waiting_game_.reset();
-  } else {
-    waiting_game_ = state;
-  }
-  return saved && options_saved;
+  const auto profile = std::ranges::find(profiles_, number, &Profile::number);
+  if (findable && profile != profiles_.end()) profile->unsaved = false;
+  return saved;
 }
 
 Waiting ProfileStore::WhatWaits() const {
-  Waiting waiting{.game = waiting_game_.has_value(), .players = list_changed_, .options = options_ && options_->Waits()};
+  Waiting waiting{.game = waiting_game_.has_value(),
+                  .players = list_changed_ || !first_saves_.empty(),
+                  .options = options_ && options_->Waits()};
   for (const Profile& profile : profiles_) {
     if (profile.unsaved) waiting.unsaved_players.push_back(profile.name);
   }
+  waiting.players = waiting.players || !waiting.unsaved_players.empty();
   return waiting;
 }
 
@@ -566,8 +582,18 @@ bool ProfileStore::WriteWaiting() {
       ReadListsAgain();
       CountSave([&] { return WriteList(profiles_, current_); });
     }
+    WriteFirstSaves();
   }
   return !WhatWaits().Any();
+}
+
+void ProfileStore::WriteFirstSaves() {
+  std::erase_if(first_saves_, [this](const auto& first) {
+    const auto& [number, state] = first;
+    bool written = std::ranges::count(profiles_, number, &Profile::number) == 0;
+    if (!written) WriteGame(number, state, written);
+    return written;
+  });
 }
 
 bool ProfileStore::WriteWaitingOptions() { return !options_ || options_->WriteWaiting(); }

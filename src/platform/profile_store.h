@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -151,6 +152,9 @@ class ProfileStore {
   Found StandsBySetAsideFile(int number) const;
   bool StopDelete();
   bool WriteWaitingOptions();
+  // Writes the profile's state, and the lists; `written` tells whether its file now holds the state.
+  bool WriteGame(int number, const Value& state, bool& written);
+  void WriteFirstSaves();
 
   UserFiles files_;
   std::vector<Profile> profiles_;
@@ -169,6 +173,9 @@ class ProfileStore {
   FailedSaves failures_;
   std::optional<Value> kept_;
   std::optional<Value> waiting_game_;  // of the current profile, handed to Save and not written
+  // By number: of a profile made in this run and no longer current, the save that was to be her first and could not
+  // be written, without which the next launch would not find her.
+  std::map<int, Value> first_saves_;
   Settings* options_ = nullptr;
 };
 

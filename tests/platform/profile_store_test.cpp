@@ -3053,21 +3053,50 @@ TEST_F(SavedFiles, WhatCouldNotBeWrittenWaitsAndIsWrittenAtTheNextChance) {
 }
 
 // A game that waits is its player's own: another chosen or the player deleted lets it go, as the player was asked, and
-// no later chance writes it into another's file.
+// no later chance writes it into another's file. A player made in this run keeps her first save all the same, without
+// which the next launch would not find her.
 TEST_F(SavedFiles, AGameThatWaitsGoesWithItsPlayer) {
-  for (const bool deleted : {false, true}) {
-    SCOPED_TRACE(deleted ? "deleted" : "another chosen");
+  const struct {
+    const char* what;
+    std::function<bool(ProfileStore&)> save, change;
+    std::vector<std::string> listed;
+    Value bobs;
+  } cases[] = {
+      {"another chosen",
+       [](ProfileStore& store) { return store.Save(State(9)); },
+       [](ProfileStore& store) { return store.Select("Ann"); },
+       {"Ann", "Bob"},
+       State(2)},
+      {"deleted",
+       [](ProfileStore& store) { return store.Save(State(9)); },
+       [](ProfileStore& store) { return store.Delete("Bob"); },
+       {"Ann"},
+       {}},
+      {"made, and another chosen",
+       [](ProfileStore& store) { return store.Add("Cy") && store.Select("Cy") && store.Save(State(3)); },
+       [](ProfileStore& store) { return store.Select("Ann"); },
+       {"Ann", "Bob", "Cy"},
+       State(2)},
+  };
+  for (const auto& [what, save, change, listed, bobs] : cases) {
+    SCOPED_TRACE(what);
     std::filesystem::remove_all(folder.Path());
     ProfileStore store = LaunchWithAnnAndBob();
     {
       const FullDisk full_disk;
-      EXPECT_FALSE(store.Save(State(9)));
+      EXPECT_FALSE(save(store));
+      EXPECT_TRUE(change(store));
     }
-    EXPECT_TRUE(deleted ? store.Delete("Bob") : store.Select("Ann"));
     EXPECT_TRUE(store.WriteWaiting());
     ProfileStore again = Launch();
+    EXPECT_EQ(again.List(), listed);
+    EXPECT_EQ(again.Current().name, "Ann");
     EXPECT_EQ(again.Load(), State(1));
-    EXPECT_EQ(again.Select("Bob") ? again.Load() : std::nullopt, deleted ? std::nullopt : std::optional(State(2)));
+    EXPECT_EQ(again.Select("Bob") ? again.Load() : std::nullopt, bobs.IsNull() ? std::nullopt : std::optional(bobs));
+    if (listed.size() == 3) {
+      EXPECT_TRUE(again.Select("Cy"));
+      EXPECT_EQ(again.Load(), State(3));
+    }
   }
 }
 

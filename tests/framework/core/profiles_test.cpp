@@ -1004,23 +1004,32 @@ TEST_F(ProfilesTest, ACloseAsksForTheGameOfAFileThatMayNotBeReadOnlyOnceItWasPla
 }
 
 // A player shown as added, or as renamed, while the disk takes no changes: the close asks before she is lost, and once
-// the disk takes them again, the close writes her.
+// the disk takes them again, the close writes her, also after another player was chosen in her place.
 TEST_F(ProfilesTest, APlayerShownAsAddedOrRenamedIsWrittenAsTheGameCloses) {
+  constexpr char TOLD[] = R"(
+      settle
+      expect prop txt_dialog_common text str_dialog_common_cannotsave
+      click dialog_common_button_center
+      settle
+  )";
+  const std::string add_eve = Cat(R"(click btn_profile
+                                     click dialog_profile_button_center
+                                     settle
+                                     type Eve
+                                     click dialog_addprofile_button_left
+                                     settle
+                                     click dialog_profile_button_left)",
+                                  TOLD);
   const struct {
     const char* what;
     std::function<void()> arrange;
-    const char* change;
+    std::string change;
     std::vector<std::string> listed;
   } cases[] = {
-      {"added",
+      {"added", [this] { OpenMenuWith({"Ann"}); }, add_eve, {"Ann", "Eve"}},
+      {"added, and another chosen",
        [this] { OpenMenuWith({"Ann"}); },
-       R"(click btn_profile
-          click dialog_profile_button_center
-          settle
-          type Eve
-          click dialog_addprofile_button_left
-          settle
-          click dialog_profile_button_left)",
+       Cat(add_eve, "click btn_profile\n click txt_dialog_profile_names_1\n click dialog_profile_button_left\n settle"),
        {"Ann", "Eve"}},
       {"renamed",
        [this] {
@@ -1030,12 +1039,13 @@ TEST_F(ProfilesTest, APlayerShownAsAddedOrRenamedIsWrittenAsTheGameCloses) {
          OpenMenu();
          game.Play("expect prop txt_dialog_common text str_dialog_common_lostnames\n click dialog_common_button_center");
        },
-       R"(click btn_profile
-          click dialog_profile_button_left
-          settle
-          expect prop ted_dialog_addprofile shown PLAYER 1
-          type Ann
-          click dialog_addprofile_button_left)",
+       Cat(R"(click btn_profile
+              click dialog_profile_button_left
+              settle
+              expect prop ted_dialog_addprofile shown PLAYER 1
+              type Ann
+              click dialog_addprofile_button_left)",
+           TOLD),
        {"Ann"}},
   };
   for (const auto& [what, arrange, change, listed] : cases) {
@@ -1045,10 +1055,6 @@ TEST_F(ProfilesTest, APlayerShownAsAddedOrRenamedIsWrittenAsTheGameCloses) {
     {
       const ReadOnlyFolder read_only(game.options.profiles_folder);
       game.Play(Cat(change, R"(
-                    settle
-                    expect prop txt_dialog_common text str_dialog_common_cannotsave
-                    click dialog_common_button_center
-                    settle
                     close
                     settle
                     expect prop txt_dialog_common text str_dialog_common_quitunsaved
