@@ -321,9 +321,7 @@ bool ProfileStore::Select(std::string_view name) {
   if (profile->name != current_) {
     kept_.reset();
     // Another's game takes its place, as the player agreed where it could not be saved. A player made in this run
-    // keeps her first save all the same, which the next launch is to find her by.
-    const Profile* left = Find(current_);
-    if (left && left->unsaved && waiting_game_) first_saves_[left->number] = std::move(*waiting_game_);
+    // keeps her first save all the same (WriteFirstSaves).
     waiting_game_.reset();
     list_changed_ = true;
   }
@@ -518,8 +516,7 @@ bool ProfileStore::Save(const Value& state) {
   const Profile* profile = Find(current_);
   if (!profile) return false;
   const int number = profile->number;
-  // This one takes the place of what waited of her.
-  first_saves_.erase(number);
+  if (profile->unsaved) first_saves_.try_emplace(number, state);
   const bool saved = WriteGame(number, state, state_written_);
   // One that its file turns away, as that cannot be read now, is not tried again: nothing is saved in its place.
   if (state_written_ || files_.WaitsToBeRead(StateFile(number))) {
@@ -558,6 +555,7 @@ bool ProfileStore::WriteGame(int number, const Value& state, bool& written) {
   if (!findable) failures_.Fail(FailedSaves::Of::Profiles);
   const auto profile = std::ranges::find(profiles_, number, &Profile::number);
   if (findable && profile != profiles_.end()) profile->unsaved = false;
+  if (findable) first_saves_.erase(number);
   return saved;
 }
 
@@ -587,13 +585,14 @@ bool ProfileStore::WriteWaiting() {
   return !WhatWaits().Any();
 }
 
+// A player made in this run, and chosen no more, is written as she was first saved, without what she played: the game
+// in play let that go.
 void ProfileStore::WriteFirstSaves() {
-  std::erase_if(first_saves_, [this](const auto& first) {
-    const auto& [number, state] = first;
-    bool written = std::ranges::count(profiles_, number, &Profile::number) == 0;
-    if (!written) WriteGame(number, state, written);
-    return written;
-  });
+  const Profile* current = Find(current_);
+  for (const auto& [number, state] : std::map(first_saves_)) {
+    bool written = false;
+    if (!current || current->number != number) WriteGame(number, state, written);
+  }
 }
 
 bool ProfileStore::WriteWaitingOptions() { return !options_ || options_->WriteWaiting(); }

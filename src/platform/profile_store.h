@@ -173,8 +173,8 @@ class ProfileStore {
   FailedSaves failures_;
   std::optional<Value> kept_;
   std::optional<Value> waiting_game_;  // of the current profile, handed to Save and not written
-  // By number: of a profile made in this run and no longer current, the save that was to be her first and could not
-  // be written, without which the next launch would not find her.
+  // By number: the first state saved of a profile made in this run, until a save leaves a file that the next launch
+  // would find her by.
   std::map<int, Value> first_saves_;
   Settings* options_ = nullptr;
 };

@@ -3025,8 +3025,8 @@ TEST_F(SavedFiles, WhatCouldNotBeWrittenWaitsAndIsWrittenAtTheNextChance) {
       EXPECT_EQ(waiting.game, waits.game);
       EXPECT_EQ(waiting.players, waits.players);
       EXPECT_EQ(waiting.options, waits.options);
-      EXPECT_EQ(waiting.unsaved_players, std::string_view(what) == "a new player" ? std::vector<std::string>{"Cy"}
-                                                                                 : std::vector<std::string>{});
+      EXPECT_EQ(waiting.unsaved_players,
+                std::string_view(what) == "a new player" ? std::vector<std::string>{"Cy"} : std::vector<std::string>{});
       EXPECT_FALSE(store.WriteWaiting());
     }
     EXPECT_TRUE(store.WriteWaiting());
@@ -3053,8 +3053,8 @@ TEST_F(SavedFiles, WhatCouldNotBeWrittenWaitsAndIsWrittenAtTheNextChance) {
 }
 
 // A game that waits is its player's own: another chosen or the player deleted lets it go, as the player was asked, and
-// no later chance writes it into another's file. A player made in this run keeps her first save all the same, without
-// which the next launch would not find her.
+// no later chance writes it into another's file. A player made in this run is written all the same, as she was first
+// saved, without which the next launch would not find her.
 TEST_F(SavedFiles, AGameThatWaitsGoesWithItsPlayer) {
   const struct {
     const char* what;
@@ -3073,7 +3073,9 @@ TEST_F(SavedFiles, AGameThatWaitsGoesWithItsPlayer) {
        {"Ann"},
        {}},
       {"made, and another chosen",
-       [](ProfileStore& store) { return store.Add("Cy") && store.Select("Cy") && store.Save(State(3)); },
+       [](ProfileStore& store) {
+         return store.Add("Cy") && store.Select("Cy") && (store.Save(State(3)) || store.Save(State(4)));
+       },
        [](ProfileStore& store) { return store.Select("Ann"); },
        {"Ann", "Bob", "Cy"},
        State(2)},
@@ -3134,7 +3136,9 @@ TEST(FailedSavesTest, AreOwedOncePerRunOfWhatStillFails) {
       {"a save that writes nothing ends nothing", {FailGames, GamesAsTheyWere}, "cannotsave"},
       {"the saved games' words tell of the options", {FailGames, Tell, FailOptions}, ""},
       {"the options' words do not tell of the saved games", {FailOptions, Tell, FailGames}, "cannotsave"},
-      {"a write of the saved games leaves the options failing", {FailOptions, FailGames, WriteGames}, "cannotsaveoptions"},
+      {"a write of the saved games leaves the options failing",
+       {FailOptions, FailGames, WriteGames},
+       "cannotsaveoptions"},
       {"the options written leave the saved games failing", {FailOptions, FailGames, WriteOptions}, "cannotsave"},
       {"a failure that nothing tries again is told all the same", {FailForGood, WriteGames}, "cannotsave"},
       {"and ends its run once told", {FailForGood, Tell, WriteGames, FailGames}, "cannotsave"},
