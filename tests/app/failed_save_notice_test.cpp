@@ -297,7 +297,8 @@ TEST_F(FailedSaveNotice, SettingsAndThenTheProfileFailingAreEachTold) {
                      settle
                      expect log the settings cannot be saved now
                      expect )",
-                  OPTIONS_NOTICE, "\n click dialog_common_button_center\n settle\n", CONTINUE, "\n expect room rm_shop"));
+                  OPTIONS_NOTICE, "\n click dialog_common_button_center\n settle\n", CONTINUE,
+                  "\n expect room rm_shop"));
     GoTo(game, "rm_street", true);
     GoTo(game, "rm_shop", false);
     game.Play("expect stored progress.std.common.currentroom rm_shop");

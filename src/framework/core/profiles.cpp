@@ -143,11 +143,10 @@ bool Profiles::IsWaitingOnPlayer() const {
   // The window stack is judged by its windows: a window asked for again while it is up leaves one more entry of the
   // stack among the overlays than its close takes out.
   return after_start && !platform.IsSwitchingLevel() && !world.room.IsSwitching() && !world.room.GetCurrent().empty() &&
-         windows &&
-         windows->IsEmpty() && !world.interface.ShowsOtherThan(windows->Name()) && !world.game_widgets.IsLocked() &&
-         !(video && video->GetDialogVideoActive()) && !world.conversations.IsRunning() &&
-         !(task && task->GetState() != DialogTask::State::Closed) && !(tutorial && tutorial->IsActive()) &&
-         !(bar && !bar->ItemInHand().empty());
+         windows && windows->IsEmpty() && !world.interface.ShowsOtherThan(windows->Name()) &&
+         !world.game_widgets.IsLocked() && !(video && video->GetDialogVideoActive()) &&
+         !world.conversations.IsRunning() && !(task && task->GetState() != DialogTask::State::Closed) &&
+         !(tutorial && tutorial->IsActive()) && !(bar && !bar->ItemInHand().empty());
 }
 
 void Profiles::ProfileInit() {

@@ -531,7 +531,8 @@ TEST_F(ProfilesTest, AGameThatCannotBeSavedIsNotLoadedOverUnasked) {
   {
     const ReadOnlyFolder read_only(game.options.profiles_folder);
     LeaveTheStoryUnsaved();
-    game.Play(Cat("click btn_profile\n", ASKED, "click dialog_common_button_right\n settle\n expect shown wnd_dialog_profile"));
+    game.Play(Cat("click btn_profile\n", ASKED,
+                  "click dialog_common_button_right\n settle\n expect shown wnd_dialog_profile"));
     game.Play("expect saved progress.std.get_key.done 1");
   }
   game.Play("click dialog_profile_button_left\n settle\n wait 1\n expect not shown txt_dialog_common");
@@ -977,7 +978,8 @@ TEST_F(ProfilesTest, ACloseThatCannotWriteAsksFirst) {
       game.Play("expect quit");
     } else {
       game.Play(Cat("settle\n wait 1\n expect not quit\n expect not shown txt_dialog_common\n expect saved ",
-                    "progress.std.get_key.done 1\n", in_the_menu ? "expect pressable btn_play" : "expect room rm_lane"));
+                    "progress.std.get_key.done 1\n",
+                    in_the_menu ? "expect pressable btn_play" : "expect room rm_lane"));
     }
     game.Close();
   }
@@ -1037,7 +1039,8 @@ TEST_F(ProfilesTest, APlayerShownAsAddedOrRenamedIsWrittenAsTheGameCloses) {
          Overwrite("profiles.json", "[");
          Overwrite("profiles-copy.json", "[");
          OpenMenu();
-         game.Play("expect prop txt_dialog_common text str_dialog_common_lostnames\n click dialog_common_button_center");
+         game.Play(
+             "expect prop txt_dialog_common text str_dialog_common_lostnames\n click dialog_common_button_center");
        },
        Cat(R"(click btn_profile
               click dialog_profile_button_left

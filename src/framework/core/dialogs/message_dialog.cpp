@@ -43,10 +43,10 @@ const DialogButton* DialogButtonRow::At(std::string_view position) const {
 
 void MessageDialog::Init() {
   // The notice "noaudio" brings the profile back however it is closed: see Close.
-  for (const char* row : {"noaudio", "emptyfield", "existprofile", "badname", "cannotsave", "cannotsaveoptions",
-                          "cannotread", "notallowed", "cannotreadoptions", "notallowedoptions", "notdeleted",
-                          "cannotdelete", "notadded", "lostnames", "bonusunlock", "secretunlock", "loaddata",
-                          "nochapter"}) {
+  for (const char* row :
+       {"noaudio", "emptyfield", "existprofile", "badname", "cannotsave", "cannotsaveoptions", "cannotread",
+        "notallowed", "cannotreadoptions", "notallowedoptions", "notdeleted", "cannotdelete", "notadded", "lostnames",
+        "bonusunlock", "secretunlock", "loaddata", "nochapter"}) {
     AddNotice(row);
   }
   AddRow("thxplaying", {.center = {{"ok", [this] { ThxPlaying(); }}}});
