@@ -560,13 +560,11 @@ bool ProfileStore::WriteGame(int number, const Value& state, bool& written) {
 }
 
 Waiting ProfileStore::WhatWaits() const {
-  Waiting waiting{.game = waiting_game_.has_value(),
-                  .players = list_changed_ || !first_saves_.empty(),
-                  .options = options_ && options_->Waits()};
+  Waiting waiting{.game = waiting_game_.has_value(), .options = options_ && options_->Waits()};
   for (const Profile& profile : profiles_) {
     if (profile.unsaved) waiting.unsaved_players.push_back(profile.name);
   }
-  waiting.players = waiting.players || !waiting.unsaved_players.empty();
+  waiting.players = list_changed_ || !waiting.unsaved_players.empty();
   return waiting;
 }
 
@@ -590,7 +588,7 @@ bool ProfileStore::WriteWaiting() {
 void ProfileStore::WriteFirstSaves() {
   const Profile* current = Find(current_);
   for (const auto& [number, state] : std::map(first_saves_)) {
-    bool written = false;
+    bool written = false;  // which takes her out of them
     if (!current || current->number != number) WriteGame(number, state, written);
   }
 }

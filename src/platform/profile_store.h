@@ -100,8 +100,8 @@ class ProfileStore {
   // The options, whose saves that could not write wait here with the rest, to be written at every chance.
   void KeepOptions(Settings& options) { options_ = &options; }
   // What waits to be written: the game handed to Save that no save wrote (but one turned away by its file that cannot
-  // be read, which nothing is saved in place of), the lists that a change left unwritten, and the options that a save
-  // of them could not write.
+  // be read, which nothing is saved in place of), the lists that a change left unwritten, each profile made in this run
+  // that the next launch would not find yet, and the options that a save of them could not write.
   Waiting WhatWaits() const;
   // Writes each of them again. False where anything still waits. A rename and a delete do so too.
   bool WriteWaiting();
