@@ -58,6 +58,16 @@ class ProfilesTest : public CoreTest {
     PlayHardcoreUnsaved();
     game.Act([this] { state().Progress().Step("get_key").done = true; });
   }
+  // A new game of Ann's on that platform, whose key waits to be saved, as the folder took no changes: in the story, or
+  // in the menu that she went back to.
+  void LeaveTheKeyUnsaved(std::string_view platform_name, bool in_the_menu) {
+    std::filesystem::remove_all(game.options.profiles_folder);
+    game.options.platform_name = platform_name;
+    OpenMenuWith({"Ann"});
+    StartStory();
+    const ReadOnlyFolder read_only(game.options.profiles_folder);
+    in_the_menu ? LeaveTheStoryUnsaved() : PlayStoryUnsaved();
+  }
   // The key taken in the story, which a save that fails does not write as the menu opens: the notice is answered, and
   // the profile dialog opened.
   void LeaveTheStoryUnsaved() {
@@ -928,14 +938,7 @@ TEST_F(ProfilesTest, WhatWaitsIsWrittenAsTheGameCloses) {
   };
   for (const auto& [platform_name, in_the_menu, close] : closes) {
     SCOPED_TRACE(Cat(platform_name, in_the_menu ? ", the menu: " : ", the story: ", close ? close : "by the system"));
-    std::filesystem::remove_all(game.options.profiles_folder);
-    game.options.platform_name = platform_name;
-    OpenMenuWith({"Ann"});
-    StartStory();
-    {
-      const ReadOnlyFolder read_only(game.options.profiles_folder);
-      in_the_menu ? LeaveTheStoryUnsaved() : PlayStoryUnsaved();
-    }
+    LeaveTheKeyUnsaved(platform_name, in_the_menu);
     game.Play("expect not stored progress.std.get_key.done 1");
     if (close) game.Play(Cat(close, "\n expect quit\n expect stored progress.std.get_key.done 1"));
     game.Close();
@@ -962,12 +965,8 @@ TEST_F(ProfilesTest, ACloseThatCannotWriteAsksFirst) {
   };
   for (const auto& [platform_name, in_the_menu, close, answer, quits] : closes) {
     SCOPED_TRACE(Cat(platform_name, in_the_menu ? ", the menu: " : ", the story: ", close, ", ", answer));
-    std::filesystem::remove_all(game.options.profiles_folder);
-    game.options.platform_name = platform_name;
-    OpenMenuWith({"Ann"});
-    StartStory();
+    LeaveTheKeyUnsaved(platform_name, in_the_menu);
     const ReadOnlyFolder read_only(game.options.profiles_folder);
-    in_the_menu ? LeaveTheStoryUnsaved() : PlayStoryUnsaved();
     game.Play(Cat(close, R"(
                   settle
                   expect not quit
