@@ -69,6 +69,10 @@ class Display {
 
   void RequestQuit() { quit_requested_ = true; }
   bool IsQuitRequested() const { return quit_requested_; }
+  // The player asks to close the game, as by the window's close: the game may ask first what is to be lost, and
+  // quits only once that is answered. Without a game to ask, it quits at once.
+  void AskToQuit() { quit_asker_ ? quit_asker_() : RequestQuit(); }
+  void SetQuitAsker(std::function<void()> asker) { quit_asker_ = std::move(asker); }
 
   // The window's side. A switch answers whether it could make the change; without one every change succeeds.
   using ModeSwitch = std::function<bool(bool on)>;
@@ -83,6 +87,7 @@ class Display {
   MessageBus& bus_;
   ModeSwitch switch_full_screen_;
   ModeSwitch switch_wide_screen_;
+  std::function<void()> quit_asker_;
   PixelSize screen_size_{FIELD_WIDTH, FIELD_HEIGHT};
   std::vector<CursorImage> cursors_;
   int cursor_ = -1;

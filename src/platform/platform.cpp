@@ -72,7 +72,9 @@ struct Platform::Services {
         scene(platform),
         pointer(platform),
         keyboard(platform),
-        mover(platform) {}
+        mover(platform) {
+    profiles.KeepOptions(settings);
+  }
 
   Log log;  // first, for what the others log as they start
   Random random;
@@ -87,7 +89,7 @@ struct Platform::Services {
   FolderLock folder_lock;  // before the files that it guards
   FolderUse folder_use;
   ProfileStore profiles;
-  Settings settings;  // counts its failed saves with the profiles'
+  Settings settings;  // counts its failed saves with the profiles', and waits with them to be written
   Device device;
   Display display{settings, bus};
   Shell shell{assets, configuration, log};

@@ -69,6 +69,8 @@ class Platform {
   void Flush();
   // True while a start text runs.
   bool IsLoading() const { return loading_; }
+  // From the moment a level switch is asked for until the next level's start text has run.
+  bool IsSwitchingLevel() const { return next_level_ || loading_; }
   Callback on_level_end;
 
   // Test mode: game time runs `speed` times as fast.

@@ -16,22 +16,11 @@
 #include "platform/folder_use.h"
 #include "platform/read_in.h"
 #include "platform/value.h"
+#include "platform/waiting.h"
 
 namespace curio {
 
 class Log;
-
-// What waits to be saved: written at the next chance, which is every save point, the game going into the background,
-// and the close.
-struct Waiting {
-  bool game = false;     // the game in play of some player, or the choice of the current one
-  bool players = false;  // an add, a rename or a delete
-  bool options = false;
-  // The players shown as added whom the database does not hold yet: lost at a close that cannot write.
-  std::vector<std::string> unsaved_players;
-
-  bool Any() const { return game || players || options; }
-};
 
 // The players' profiles and the options, in one SQLite database in the saves folder. The game holds a player by the
 // number that the database gave her, never given twice; her name is unique in the form that names are compared in,

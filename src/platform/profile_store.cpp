@@ -11,6 +11,7 @@
 #include "platform/load_error.h"
 #include "platform/log.h"
 #include "platform/profile_names.h"
+#include "platform/settings.h"
 
 namespace curio {
 namespace {
@@ -352,6 +353,9 @@ bool ProfileStore::Select(std::string_view name) {
   if (!profile) return false;
   if (profile->name != current_) {
     kept_.reset();
+    // Another's game takes its place, as the player agreed where it could not be saved. A player made in this run
+    // keeps her first save all the same (WriteFirstSaves).
+    waiting_game_.reset();
     list_changed_ = true;
   }
   current_ = profile->name;
@@ -370,7 +374,7 @@ bool ProfileStore::Add(std::string_view name) {
   // To this game, whatever could not be looked up under that number is gone.
   if (IsShared()) files_.Remove(StateFile(*number));
   files_.RaiseHighestNumber(*number);
-  profiles_.push_back({.name = AsStored(name), .number = *number, .named_here = true});
+  profiles_.push_back({.name = AsStored(name), .number = *number, .named_here = true, .unsaved = true});
   list_changed_ = true;
   list_damaged_ = false;
   if (current_.empty()) Select(name);
@@ -387,10 +391,9 @@ bool ProfileStore::Rename(std::string_view name, std::string_view new_name) {
   profile.named_here = true;
   if (is_current) current_ = profile.name;
   list_changed_ = true;
-  ReadListsAgain();
-  // Where the list cannot be written the name lasts in memory, as a new profile's does, and the failure is told as
-  // that of any save: the name is not taken for all that.
-  CountSave([&] { return WriteList(profiles_, current_); });
+  // Where the list cannot be written the name lasts in memory, as a new profile's does, and waits with the rest; the
+  // failure is told as that of any save: the name is not taken for all that.
+  WriteWaiting();
   return true;
 }
 
@@ -437,13 +440,16 @@ bool ProfileStore::Delete(std::string_view name) {
   deleted_.insert(doomed.number);
   files_.RaiseHighestNumber(doomed.number);
   list_changed_ = true;
-  CountSave([&] { return WriteList(rest, current); });
-  // Counted after the list: a list that is written ends a run of failures that the player was told of, and would end
-  // this one with it untold.
-  if (mark_kept_state) failures_.Fail(FailedSaves::Of::Profiles);
-  if (current != current_) kept_.reset();
+  if (current != current_) {
+    kept_.reset();
+    waiting_game_.reset();
+  }
+  first_saves_.erase(doomed.number);
   profiles_ = std::move(rest);
   current_ = std::move(current);
+  WriteWaiting();
+  // Nothing tries it again: what the mark holds stays there.
+  if (mark_kept_state) failures_.Fail(FailedSaves::Of::Profiles, false);
   return true;
 }
 
@@ -550,19 +556,34 @@ std::optional<Value> ProfileStore::PeekCurrent() const {
 }
 
 bool ProfileStore::Save(const Value& state) {
+  const bool options_saved = WriteWaitingOptions();
   ReadListsAgain();
   const Profile* profile = Find(current_);
   if (!profile) return false;
+  const int number = profile->number;
+  if (profile->unsaved) first_saves_.try_emplace(number, state);
+  const bool saved = WriteGame(number, state, state_written_);
+  // One that its file turns away, as that cannot be read now, is not tried again: nothing is saved in its place.
+  if (state_written_ || files_.WaitsToBeRead(StateFile(number))) {
+    waiting_game_.reset();
+  } else {
+    waiting_game_ = state;
+  }
+  WriteFirstSaves();
+  return saved && options_saved && first_saves_.empty();
+}
+
+bool ProfileStore::WriteGame(int number, const Value& state, bool& written) {
   // A profile's first save lists it before its file is written: stopped in between, it leaves a name without a file,
   // which is passed over, rather than a file that no list names, which would be offered under a number as a profile
   // whose name was lost.
-  const std::string file = StateFile(profile->number);
+  const std::string file = StateFile(number);
   bool findable = true;  // by the next launch, whatever this save wrote
-  state_written_ = false;
+  written = false;
   const bool saved = CountSave([&] {
     if (files_.Look(file) == Found::There) {
-      state_written_ = files_.Write(file, state);
-      return state_written_ && WriteList(profiles_, current_);
+      written = files_.Write(file, state);
+      return written && WriteList(profiles_, current_);
     }
     // Where only the copy of the list was written, as the list could not be read or written, the copy names the
     // profile; where neither was, a folder that can be listed offers its file alone, under its number.
@@ -570,16 +591,54 @@ bool ProfileStore::Save(const Value& state) {
     const bool whole = WriteList(profiles_, current_, &listed);
     listed = listed || (listed_ && files_.WaitsToBeRead(LIST_FILE));
     // A file that could not be read is no new profile's, whatever its look-up found: it stays, and so does its game.
-    const bool written = listed && files_.Write(file, state);
-    state_written_ = written;
+    written = listed && files_.Write(file, state);
     findable = written || (listed && files_.WaitsToBeRead(file));
     return written && whole;
   });
   // Counted after the save, which may have written a file and so ended a run that the player was told of: a new
   // profile that no later launch would find is lost when the game closes, which the player is to know.
   if (!findable) failures_.Fail(FailedSaves::Of::Profiles);
+  const auto profile = std::ranges::find(profiles_, number, &Profile::number);
+  if (findable && profile != profiles_.end()) profile->unsaved = false;
+  if (findable) first_saves_.erase(number);
   return saved;
 }
+
+Waiting ProfileStore::WhatWaits() const {
+  Waiting waiting{.game = waiting_game_.has_value(), .options = options_ && options_->Waits()};
+  for (const Profile& profile : profiles_) {
+    if (profile.unsaved) waiting.unsaved_players.push_back(profile.name);
+  }
+  waiting.players = list_changed_ || !waiting.unsaved_players.empty();
+  return waiting;
+}
+
+bool ProfileStore::WriteWaiting() {
+  if (waiting_game_) {
+    const Value game = *waiting_game_;
+    Save(game);
+  } else {
+    WriteWaitingOptions();
+    if (list_changed_) {
+      ReadListsAgain();
+      CountSave([&] { return WriteList(profiles_, current_); });
+    }
+    WriteFirstSaves();
+  }
+  return !WhatWaits().Any();
+}
+
+// A player made in this run, and chosen no more, is written as she was first saved, without what she played: the game
+// in play let that go.
+void ProfileStore::WriteFirstSaves() {
+  const Profile* current = Find(current_);
+  for (const auto& [number, state] : std::map(first_saves_)) {
+    bool written = false;  // which takes her out of them
+    if (!current || current->number != number) WriteGame(number, state, written);
+  }
+}
+
+bool ProfileStore::WriteWaitingOptions() { return !options_ || options_->WriteWaiting(); }
 
 void ProfileStore::SetAsideCurrent(std::string_view reason) {
   if (const Profile* profile = Find(current_)) files_.SetAside(StateFile(profile->number), reason);

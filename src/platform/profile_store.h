@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,8 +14,11 @@
 #include "platform/failed_saves.h"
 #include "platform/user_files.h"
 #include "platform/value.h"
+#include "platform/waiting.h"
 
 namespace curio {
+
+class Settings;
 
 // The players' profiles: a list of names, one of them current, and the saved state of each, which is a table.
 class ProfileStore {
@@ -92,8 +96,9 @@ class ProfileStore {
   // The current profile's state as its file holds it now, for a look from outside: changes nothing, ignores a state
   // carried over a level switch, and throws LoadError for an unreadable file.
   std::optional<Value> PeekCurrent() const;
-  // Saves the state as the current profile's, and the list. False when that failed or no profile is current. A new
-  // profile that the next launch would not find, as nothing could name it, is a failed save.
+  // Saves the state as the current profile's, and the list, with the options where they wait. False when that failed
+  // or no profile is current. A new profile that the next launch would not find, as nothing could name it, is a failed
+  // save.
   bool Save(const Value& state);
   // Whether the last Save left the current profile's file holding the state that it was given, whatever became of the
   // lists: a Load now gives that state back.
@@ -106,6 +111,15 @@ class ProfileStore {
   // Carries a state over a level switch: the next Load returns it instead of what was saved.
   void KeepForNextLoad(Value state);
 
+  // The options, whose saves that could not write wait here with the rest, to be written at every chance.
+  void KeepOptions(Settings& options) { options_ = &options; }
+  // What waits to be written: the game handed to Save that no save wrote (but one turned away by its file that cannot
+  // be read, which nothing is saved in place of), the lists that a change left unwritten, each profile made in this run
+  // that the next launch would not find yet, and the options that a save of them could not write.
+  Waiting WhatWaits() const;
+  // Writes each of them again. False where anything still waits. A rename and a delete do so too.
+  bool WriteWaiting();
+
  private:
   struct Profile {
     std::string name;
@@ -113,6 +127,7 @@ class ProfileStore {
     bool numbered_name = false;
     int after = 0;            // of one kept unoffered: the number of the profile that the list gave before it, or 0
     bool named_here = false;  // this run gave it its name, as it made or renamed it
+    bool unsaved = false;     // made in this run, and no save has yet left a file that the next launch would find
   };
   // What a delete did: made, stopped by what could not be read, or failed otherwise.
   enum class Change { Made, Stopped, Failed };
@@ -150,6 +165,10 @@ class ProfileStore {
   // There where a file set aside stands for the profile, Gone where none does or a delete marked it.
   Found StandsBySetAsideFile(int number) const;
   bool StopDelete();
+  bool WriteWaitingOptions();
+  // Writes the profile's state, and the lists; `written` tells whether its file now holds the state.
+  bool WriteGame(int number, const Value& state, bool& written);
+  void WriteFirstSaves();
 
   UserFiles files_;
   std::vector<Profile> profiles_;
@@ -169,6 +188,11 @@ class ProfileStore {
   std::vector<Profile> unoffered_;  // named by a list, but whose files the disk failed to tell of: kept, not offered
   FailedSaves failures_;
   std::optional<Value> kept_;
+  std::optional<Value> waiting_game_;  // of the current profile, handed to Save and not written
+  // By number: the first state saved of a profile made in this run, until a save leaves a file that the next launch
+  // would find her by.
+  std::map<int, Value> first_saves_;
+  Settings* options_ = nullptr;
 };
 
 }  // namespace curio

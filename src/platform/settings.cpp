@@ -59,6 +59,10 @@ bool Settings::SaveAnswers() {
   saved_.Set("rated", rated);
   // Only these: the rest of what is kept to be written may be what the file held.
   NoteChanges(Value::Table{{"consent_given", consent_given}, {"rated", rated}});
+  return Write();
+}
+
+bool Settings::Write() {
   // A file that could not be read is asked again before each save; once it reads, what it holds is kept but for what
   // the player changed in this run.
   if (files_.WaitsToBeRead(SETTINGS_FILE)) {
@@ -74,6 +78,7 @@ bool Settings::SaveAnswers() {
   // kept, and the notice of the file told only that what it holds stays as it is. With nothing changed nothing is lost.
   const bool nothing_lost = files_.Refusals() != refusals && changed_.empty();
   Failures().Count(FailedSaves::Of::Settings, saved || nothing_lost, files_.Changes() != changes);
+  waits_ = !saved && !nothing_lost;
   return saved;
 }
 

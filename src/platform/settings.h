@@ -30,6 +30,11 @@ class Settings {
   bool Save();
   // Saves consent and rating alone: volumes that a conversation has lowered for the moment must not last.
   bool SaveAnswers();
+  // Whether the last save could not write what it was given, which then waits: a save turned away by a file that could
+  // not be read, with nothing changed in this run, loses nothing and leaves nothing waiting.
+  bool Waits() const { return waits_; }
+  // Writes again what the saves so far were given, where it waits; false where it still does.
+  bool WriteWaiting() { return !waits_ || Write(); }
   // Of both.
   FailedSaves& Failures() { return counted_with_ ? *counted_with_ : failures_; }
 
@@ -48,6 +53,7 @@ class Settings {
   Value Chosen();
   void NoteChanges(const Value& chosen);
   void LayChangesOverReadLater();
+  bool Write();
 
   UserFiles files_;
   Value saved_;
@@ -57,6 +63,7 @@ class Settings {
   FailedSaves failures_;
   FailedSaves* counted_with_;
   std::array<double, SOUND_CHANNELS.size()> volumes_{0.5, 0.5, 0.5, 0.5};
+  bool waits_ = false;
 };
 
 }  // namespace curio

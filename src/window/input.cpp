@@ -73,6 +73,7 @@ void Input::Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT: platform_.keyboard.Type(event.text.text); break;
     case SDL_QUIT: platform_.display.RequestQuit(); break;
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) platform_.Dispatch([this] { platform_.display.AskToQuit(); });
       if (event.window.event == SDL_WINDOWEVENT_LEAVE && !platform_.pointer.IsDown()) platform_.pointer.Leave();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);

@@ -39,6 +39,8 @@ struct VideoSystem {
   VideoSystem() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The window's close asks the game first (Input), whereas a quit sent by the system, as a signal to end, does not.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowSdlError("open the display");
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     // SDL would sooner draw where nobody can see it than fail.

@@ -1,5 +1,6 @@
-// The notice of saves that fail, told for the profiles and the settings alike: once for each run of failures, again
-// after a save that wrote a file, and never under an item that the player carries.
+// The notice of saves that fail, told for the profiles and the settings alike, the options alone in words of their own:
+// once for each run of failures, again after a save that wrote a file, and never under an item that the player
+// carries.
 
 #include <gmock/gmock.h>
 
@@ -24,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char NOTICE[] = "prop txt_dialog_common text str_dialog_common_cannotsave";
+constexpr char OPTIONS_NOTICE[] = "prop txt_dialog_common text str_dialog_common_cannotsaveoptions";
 constexpr char TO_THE_MENU[] = "launch\n until room rm_menu\n settle\n expect not shown txt_dialog_common\n";
 // From the main menu back into the game that was saved.
 constexpr char CONTINUE[] = R"(click menu_but_play
@@ -107,7 +109,8 @@ TEST_F(FailedSaveNotice, IsToldAgainWhenTheDiskFillsAgain) {
 }
 
 // The settings that the disk cannot read are told of at the first menu as such, once, in words of the options; a
-// change of the options that they turn away is a failed save, told, and so is a disk that fills later.
+// change of the options that they turn away is a failed save of the options, told so, and a disk that fills later is
+// told as a failed save of the saved games.
 TEST_F(FailedSaveNotice, TellsOfAFileThatCannotBeReadApartFromASaveThatFails) {
   ASSERT_TRUE(fs::exists(folder.Path("settings.json")));
   const int failed = FailEveryOpeningOf({folder.Path("settings.json")}, [&] {
@@ -126,7 +129,7 @@ TEST_F(FailedSaveNotice, TellsOfAFileThatCannotBeReadApartFromASaveThatFails) {
                      settle
                      expect log the settings cannot be saved now
                      expect )",
-                  NOTICE, "\n click dialog_common_button_center\n settle"));
+                  OPTIONS_NOTICE, "\n click dialog_common_button_center\n settle"));
     game.Play(Cat(CONTINUE, "\n expect room rm_shop"));
     GoTo(game, "rm_street", false);
     const FullDisk full_disk(0);
@@ -215,9 +218,10 @@ TEST_F(FailedSaveNotice, AGameWhoseFileReadsAgainIsSaved) {
   game.Play(Cat(RESUME, "\n expect room rm_street"));
 }
 
-// A save that writes while the notice waits, and after the notice one that finds the files as they were: nothing has
-// been written since the player was told, so the save that fails next is not told again.
-TEST_F(FailedSaveNotice, IsNotToldAgainWithNothingWrittenSince) {
+// A save that writes while the notice waits has made good the failure before it, which is then told no more. Once a
+// later failure has been told, a save that finds the files as they were writes nothing: the save that fails next is
+// not told again.
+TEST_F(FailedSaveNotice, IsToldOnlyOfWhatNoWriteHasMadeGood) {
   InAProcessOfItsOwn([&] {
     if (!MountSmallDisk(folder.Path(), 4 << 20)) return false;
     fs::copy(Played().Path(), folder.Path(), fs::copy_options::recursive);
@@ -234,8 +238,11 @@ TEST_F(FailedSaveNotice, IsNotToldAgainWithNothingWrittenSince) {
       fs::remove(filler);
       save_with_hints(0.5);
     });
-    game.Play(Cat("expect stored progress.std.common.hinttimer 0.5\n settle\n expect ", NOTICE,
-                  "\n click dialog_common_button_center\n settle"));
+    game.Play("expect stored progress.std.common.hinttimer 0.5\n settle\n wait 1\n expect not shown txt_dialog_common");
+    FillUp(filler);
+    game.Act([&] { save_with_hints(0.75); });
+    game.Play(Cat("settle\n expect ", NOTICE, "\n click dialog_common_button_center\n settle"));
+    fs::remove(filler);
     game.Act([&] { save_with_hints(0.5); });
     FillUp(filler);
     GoTo(game, "rm_street", false);
@@ -244,8 +251,8 @@ TEST_F(FailedSaveNotice, IsNotToldAgainWithNothingWrittenSince) {
   });
 }
 
-// In a folder that may not be written, options changed at the menu: the player is told once, and the options that a
-// save wrote before the folder was closed again are there at the next launch.
+// In a folder that may not be written, options changed at the menu: the player is told once, in words of the options,
+// and the options are there at the next launch, those that could not be written then written as the game closed.
 TEST_F(FailedSaveNotice, SettingsThatCannotBeSavedAreTold) {
   TestGame game{{.profiles_folder = folder.Path()}};
   game.Play("launch\n until room rm_menu\n settle\n expect not shown txt_dialog_common");
@@ -256,7 +263,7 @@ TEST_F(FailedSaveNotice, SettingsThatCannotBeSavedAreTold) {
   {
     const ReadOnlyFolder read_only(folder.Path());
     change_option("widescreen");
-    game.Play(Cat("expect log the settings cannot be saved now\n expect ", NOTICE,
+    game.Play(Cat("expect log the settings cannot be saved now\n expect ", OPTIONS_NOTICE,
                   "\n click dialog_common_button_center\n settle"));
     change_option("cursor");
     game.Play("expect log cannot save\n expect not shown txt_dialog_common");
@@ -266,20 +273,20 @@ TEST_F(FailedSaveNotice, SettingsThatCannotBeSavedAreTold) {
   {
     const ReadOnlyFolder read_only(folder.Path());
     change_option("perfmode");
-    game.Play(Cat("expect ", NOTICE));
+    game.Play(Cat("expect ", OPTIONS_NOTICE));
   }
   game.Close();
   const Log silent;
   const Settings settings(folder.Path(), silent);
   EXPECT_TRUE(settings.wide_screen);
   EXPECT_FALSE(settings.system_cursor);
-  EXPECT_EQ(settings.performance_mode, PerformanceMode::Full);
+  EXPECT_EQ(settings.performance_mode, PerformanceMode::Reduced);
 }
 
 // In a folder that may not be written, the settings fail first, as options are changed at the menu, and the player is
-// told. The profile that fails next, in the story, is the same trouble with nothing saved between: it is not told
-// again. A save that writes ends the run, and the next failure is told.
-TEST_F(FailedSaveNotice, SettingsAndThenTheProfileFailingAreToldOnce) {
+// told in words of the options. The profile that fails next, in the story, is told too, as the player was told only
+// of the options. A save that writes ends the run, and the next failure is told.
+TEST_F(FailedSaveNotice, SettingsAndThenTheProfileFailingAreEachTold) {
   TestGame game{{.profiles_folder = folder.Path()}};
   game.Play(TO_THE_MENU);
   {
@@ -290,8 +297,10 @@ TEST_F(FailedSaveNotice, SettingsAndThenTheProfileFailingAreToldOnce) {
                      settle
                      expect log the settings cannot be saved now
                      expect )",
-                  NOTICE, "\n click dialog_common_button_center\n settle\n", CONTINUE, "\n expect room rm_shop"));
-    GoTo(game, "rm_street", false);
+                  OPTIONS_NOTICE, "\n click dialog_common_button_center\n settle\n", CONTINUE,
+                  "\n expect room rm_shop"));
+    GoTo(game, "rm_street", true);
+    GoTo(game, "rm_shop", false);
     game.Play("expect stored progress.std.common.currentroom rm_shop");
   }
   GoTo(game, "rm_street", false);
@@ -322,7 +331,8 @@ TEST_F(FailedSaveNotice, ProfileAndSettingsFailingTogetherAreToldOnce) {
 }
 
 // The profile fails to save, and the player is told; then the settings fail too, while the profile fails on. That is
-// the trouble that the player knows of, and is not told again. Settings that fail once the profile saves again are.
+// the trouble that the player knows of, and is not told again. Settings that fail once both have been written again
+// are, in words of the options.
 TEST_F(FailedSaveNotice, SettingsThatFailWhileTheProfileFailsOnAreNotToldAgain) {
   TestGame game{{.profiles_folder = folder.Path()}};
   game.Play("launch\n until room rm_menu\n settle");
@@ -343,10 +353,12 @@ TEST_F(FailedSaveNotice, SettingsThatFailWhileTheProfileFailsOnAreNotToldAgain) 
     close_options(mode("hardcore"), "the profiles cannot be saved now", true);
     close_options(Cat(mode("advanced"), "\n click dialog_options_widescreen"), "settings.json", false);
   }
-  // Only the settings cannot be written now.
+  // The options that waited are written with the profile, and only the settings cannot be written after that.
+  close_options(mode("casual"), "", false);
   fs::remove(folder.Path("settings.json"));
   fs::create_directory(folder.Path("settings.json"));
-  close_options(Cat(mode("casual"), "\n click dialog_options_cursor"), "the settings cannot be saved now", true);
+  game.Play("click menu_but_options\n click dialog_options_cursor\n click dialog_options_button_center\n settle");
+  game.Play(Cat("expect log the settings cannot be saved now\n expect ", OPTIONS_NOTICE));
 }
 
 // A profile found again without its name, named as it is chosen in a folder that may not be written: the list cannot

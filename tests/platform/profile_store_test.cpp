@@ -722,7 +722,7 @@ TEST_F(FourPlayers, FilesThatCannotBeReadAreToldApartFromSavesThatFail) {
     settings.gamma = 0.75;
     for (const bool told : {true, false}) {
       EXPECT_FALSE(settings.Save());
-      EXPECT_EQ(failures.TakeNextNotice(), told ? "cannotsave" : "") << "told again with nothing written since";
+      EXPECT_EQ(failures.TakeNextNotice(), told ? "cannotsaveoptions" : "") << "told again with nothing written since";
     }
     EXPECT_TRUE(store.Save(State(7)));
     {
@@ -789,7 +789,7 @@ TEST_F(FourPlayers, AFileThatCannotBeReadForAnyReasonIsLeftAsItIsAndToldSo) {
           FailedSaves& failures = store.Failures();
           EXPECT_EQ(failures.TakeNextNotice(),
                     Cat(not_allowed ? "notallowed" : "cannotread", options ? "options" : ""));
-          EXPECT_EQ(failures.TakeNextNotice(), options ? "cannotsave" : "");
+          EXPECT_EQ(failures.TakeNextNotice(), options ? "cannotsaveoptions" : "");
         });
         ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
         EXPECT_EQ(folder.Files(), files) << "something set aside or saved in its place";
@@ -3036,6 +3036,180 @@ TEST_F(SavedFiles, AKeptStateServesOneLoadOfTheSameProfile) {
   }
 }
 
+// What a disk that takes no changes turns away waits: the game handed to a save, the lists that a rename or a new
+// player changes, the options, and the new player herself, until the first write that the next launch would find her
+// by. Each chance writes all of it once the disk takes changes again, and then nothing waits.
+TEST_F(SavedFiles, WhatCouldNotBeWrittenWaitsAndIsWrittenAtTheNextChance) {
+  ProfileStore store = LaunchWithAnnAndBob();
+  Settings settings(folder.Path(), log, FolderUse::Own, &store.Failures());
+  store.KeepOptions(settings);
+  const struct {
+    const char* what;
+    std::function<bool()> change;
+    Waiting waits;
+  } changes[] = {
+      {"the game", [&] { return store.Save(State(9)); }, {.game = true}},
+      {"a rename", [&] { return store.Rename("Ann", "Ada"); }, {.players = true}},
+      {"the options",
+       [&] {
+         settings.gamma = 0.75;
+         return settings.Save();
+       },
+       {.options = true}},
+      {"a new player",
+       [&] { return store.Add("Cy") && store.Select("Cy") && store.Save(State(3)); },
+       {.game = true, .players = true}},
+  };
+  for (const auto& [what, change, waits] : changes) {
+    SCOPED_TRACE(what);
+    {
+      const FullDisk full_disk;
+      change();
+      const Waiting waiting = store.WhatWaits();
+      EXPECT_EQ(waiting.game, waits.game);
+      EXPECT_EQ(waiting.players, waits.players);
+      EXPECT_EQ(waiting.options, waits.options);
+      EXPECT_EQ(waiting.unsaved_players,
+                std::string_view(what) == "a new player" ? std::vector<std::string>{"Cy"} : std::vector<std::string>{});
+      EXPECT_FALSE(store.WriteWaiting());
+    }
+    EXPECT_TRUE(store.WriteWaiting());
+    EXPECT_FALSE(store.WhatWaits().Any());
+    EXPECT_THAT(store.WhatWaits().unsaved_players, IsEmpty());
+  }
+  ProfileStore again = Launch();
+  EXPECT_THAT(again.List(), ElementsAre("Ada", "Bob", "Cy"));
+  EXPECT_EQ(again.Current().name, "Cy");
+  EXPECT_EQ(again.Load(), State(3));
+  EXPECT_TRUE(again.Select("Bob"));
+  EXPECT_EQ(again.Load(), State(9));
+  EXPECT_EQ(Settings(folder.Path(), log).gamma, 0.75);
+
+  // A save of the game makes a chance for the options too.
+  {
+    const FullDisk full_disk;
+    settings.gamma = 1.25;
+    EXPECT_FALSE(settings.Save());
+  }
+  EXPECT_TRUE(store.Save(State(3)));
+  EXPECT_FALSE(store.WhatWaits().options);
+  EXPECT_EQ(Settings(folder.Path(), log).gamma, 1.25);
+}
+
+// A game that waits is its player's own: another chosen or the player deleted lets it go, as the player was asked, and
+// no later chance writes it into another's file. A player made in this run is written all the same, as she was first
+// saved, without which the next launch would not find her.
+TEST_F(SavedFiles, AGameThatWaitsGoesWithItsPlayer) {
+  const struct {
+    const char* what;
+    std::function<bool(ProfileStore&)> save, change;
+    std::vector<std::string> listed;
+    Value bobs;
+  } cases[] = {
+      {"another chosen",
+       [](ProfileStore& store) { return store.Save(State(9)); },
+       [](ProfileStore& store) { return store.Select("Ann"); },
+       {"Ann", "Bob"},
+       State(2)},
+      {"deleted",
+       [](ProfileStore& store) { return store.Save(State(9)); },
+       [](ProfileStore& store) { return store.Delete("Bob"); },
+       {"Ann"},
+       {}},
+      {"made, and another chosen",
+       [](ProfileStore& store) {
+         return store.Add("Cy") && store.Select("Cy") && (store.Save(State(3)) || store.Save(State(4)));
+       },
+       [](ProfileStore& store) { return store.Select("Ann"); },
+       {"Ann", "Bob", "Cy"},
+       State(2)},
+  };
+  for (const auto& [what, save, change, listed, bobs] : cases) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove_all(folder.Path());
+    ProfileStore store = LaunchWithAnnAndBob();
+    {
+      const FullDisk full_disk;
+      EXPECT_FALSE(save(store));
+      EXPECT_TRUE(change(store));
+    }
+    EXPECT_TRUE(store.WriteWaiting());
+    ProfileStore again = Launch();
+    EXPECT_EQ(again.List(), listed);
+    EXPECT_EQ(again.Current().name, "Ann");
+    EXPECT_EQ(again.Load(), State(1));
+    EXPECT_EQ(again.Select("Bob") ? again.Load() : std::nullopt, bobs.IsNull() ? std::nullopt : std::optional(bobs));
+    if (listed.size() == 3) {
+      EXPECT_TRUE(again.Select("Cy"));
+      EXPECT_EQ(again.Load(), State(3));
+    }
+  }
+}
+
+// A game turned away by its file, which cannot be read now, does not wait: nothing is saved in that file's place until
+// it reads, so no later chance may write it.
+TEST_F(SavedFiles, AGameThatItsUnreadFileTurnsAwayDoesNotWait) {
+  LaunchWithAnnAndBob();
+  const int failed = FailEveryOpeningOf({folder.Path("profile-2.json")}, [&] {
+    ProfileStore store = Launch();
+    EXPECT_FALSE(store.Load());
+    EXPECT_FALSE(store.Save(State(7)));
+    EXPECT_FALSE(store.WhatWaits().Any());
+  });
+  ASSERT_GE(failed, 1) << "this system lets no process make another's calls fail";
+  EXPECT_EQ(Launch().Load(), State(2));
+}
+
+// The notices of failed saves: one a run, the options alone in words of their own, and none for a failure that a later
+// write has made good, whether or not it was told.
+TEST(FailedSavesTest, AreOwedOncePerRunOfWhatStillFails) {
+  using Of = FailedSaves::Of;
+  enum Step { FailGames, FailOptions, WriteGames, WriteOptions, GamesAsTheyWere, Tell, FailForGood };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+    std::string_view owed;
+  } cases[] = {
+      {"the saved games", {FailGames}, "cannotsave"},
+      {"the options alone", {FailOptions}, "cannotsaveoptions"},
+      {"both", {FailOptions, FailGames}, "cannotsave"},
+      {"made good before it was told", {FailGames, WriteGames}, ""},
+      {"made good, and failing again", {FailGames, WriteGames, FailGames}, "cannotsave"},
+      {"told, and failing again with nothing written", {FailGames, Tell, FailGames}, ""},
+      {"told, written, and failing again", {FailGames, Tell, WriteGames, FailGames}, "cannotsave"},
+      {"a save that writes nothing ends nothing", {FailGames, GamesAsTheyWere}, "cannotsave"},
+      {"the saved games' words tell of the options", {FailGames, Tell, FailOptions}, ""},
+      {"the options' words do not tell of the saved games", {FailOptions, Tell, FailGames}, "cannotsave"},
+      {"a write of the saved games leaves the options failing",
+       {FailOptions, FailGames, WriteGames},
+       "cannotsaveoptions"},
+      {"the options written leave the saved games failing", {FailOptions, FailGames, WriteOptions}, "cannotsave"},
+      {"a failure that nothing tries again is told all the same", {FailForGood, WriteGames}, "cannotsave"},
+      {"and ends its run once told", {FailForGood, Tell, WriteGames, FailGames}, "cannotsave"},
+  };
+  for (const auto& [what, steps, owed] : cases) {
+    SCOPED_TRACE(what);
+    FailedSaves failures;
+    for (const Step step : steps) {
+      switch (step) {
+        case FailGames: failures.Count(Of::Profiles, false, false); break;
+        case FailOptions: failures.Count(Of::Settings, false, false); break;
+        case WriteGames: failures.Count(Of::Profiles, true, true); break;
+        case WriteOptions: failures.Count(Of::Settings, true, true); break;
+        case GamesAsTheyWere: failures.Count(Of::Profiles, true, false); break;
+        case Tell: failures.Take(failures.NextNotice()); break;
+        case FailForGood: failures.Fail(Of::Profiles, false); break;
+      }
+    }
+    EXPECT_EQ(failures.NextNotice(), owed);
+    EXPECT_EQ(failures.OwesNotice(), !owed.empty());
+    // It stays owed until it is taken.
+    EXPECT_EQ(failures.NextNotice(), owed);
+    failures.Take(owed);
+    EXPECT_FALSE(failures.OwesNotice());
+  }
+}
+
 TEST_F(SavedFiles, SettingsLastOnlyOnceSaved) {
   Settings settings(folder.Path(), log);
   settings.Volume(SoundChannel::Music) = 0.25;
@@ -3075,7 +3249,7 @@ TEST_F(SavedFiles, SettingsThatCouldNotBeReadAreSavedOnceTheyRead) {
         settings.gamma = 0.75;
         EXPECT_FALSE(settings.Save()) << "saved over a file that still cannot be read";
         EXPECT_EQ(folder.Read("settings.json"), before);
-        EXPECT_EQ(settings.Failures().TakeNextNotice(), "cannotsave");
+        EXPECT_EQ(settings.Failures().TakeNextNotice(), "cannotsaveoptions");
         settings.wide_screen = false;
         settings.consent_given = true;
         EXPECT_TRUE(settings.Save());

@@ -278,6 +278,11 @@ void CallScript(TestGame& game, Words& words) {
   game.Act([&] { game.platform().scripts.Run(words.Rest()); });
 }
 
+// As the window's close button.
+void CloseWindow(TestGame& game, Words&) {
+  game.Act([&] { game.platform().display.AskToQuit(); });
+}
+
 // `expect sound` and `expect log` are about what happens from here on.
 template <void (*COMMAND)(TestGame&, Words&)>
 void AsInput(TestGame& game, Words& words) {
@@ -400,6 +405,7 @@ constexpr std::pair<std::string_view, void (*)(TestGame&, Words&)> COMMANDS[] = 
     {"key", AsDirectInput<Key>},
     {"type", AsDirectInput<Type>},
     {"call", AsDirectInput<CallScript>},
+    {"close", AsDirectInput<CloseWindow>},
     {"wait", Wait},
     {"settle", Settle},
     {"lettering", CheckLettering},

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/assets.h"
+#include "platform/display.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/message_bus.h"
@@ -83,6 +84,21 @@ TEST(Input, GivesBackOnlyTheSoundsThatTheFocusHeld) {
   }
   EXPECT_TRUE(platform.sound.IsPlaying("held_by_the_game"));
   EXPECT_FALSE(platform.sound.IsPlaying("heard"));
+}
+
+// The window's close asks the game, which may ask the player first; a quit that the system sends, as on a signal to
+// end, quits at once.
+TEST(Input, TheWindowsCloseAsksTheGameAndTheSystemsQuitQuits) {
+  Platform platform({});
+  Input input(platform, [](int x, int y) { return Vec2(x, y); });
+  int asked = 0;
+  platform.display.SetQuitAsker([&asked] { ++asked; });
+  input.Handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_CLOSE}});
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(platform.display.IsQuitRequested());
+  input.Handle({.type = SDL_QUIT});
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(platform.display.IsQuitRequested());
 }
 
 }  // namespace

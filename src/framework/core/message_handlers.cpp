@@ -153,17 +153,29 @@ void MessageHandlers::SubscribeEvents() {
   platform_.bus.Subscribe<msg::ScriptErrorReport>(
       this, [this](const msg::ScriptErrorReport& report) { HandleScriptError(report.what); }, Lifetime::Application);
   if (platform_.device.IsAndroid()) Subscribe<msg::BackKey>([](World& world) { world.back_key.AndroidBackPressed(); });
+  // A phone may end the game in the background without a word: what waits is written as it goes there.
+  if (platform_.device.IsMobile()) {
+    Subscribe<msg::ApplicationPaused>([](World& world) { world.profiles.SaveAllThatWaits(); });
+  }
+  platform_.display.SetQuitAsker([this] {
+    World* world = game_.CurrentWorld();
+    if (!world) return platform_.display.RequestQuit();
+    world->profiles.BeforeClosing([this] { platform_.display.RequestQuit(); });
+  });
 }
 
-void MessageHandlers::UnubscribeEvents() { platform_.bus.UnsubscribeAll(this); }
+void MessageHandlers::UnubscribeEvents() {
+  platform_.bus.UnsubscribeAll(this);
+  platform_.display.SetQuitAsker({});
+}
 
 void MessageHandlers::HandleClosing(World& world) {
   world.game_modes.ApplicationClose();
   UnubscribeEvents();
   world.rules.Application_Closing();
-  // What the player did since the last change of location would be lost otherwise. A chapter holds that only once
-  // it has loaded its profile, and the menu has nothing of its own to keep.
-  if (world.chapter.current) world.profiles.Save();
+  // What the player did since the last change of location would be lost otherwise, and so would what waits from a
+  // save that failed, also in the menu.
+  world.profiles.SaveAllThatWaits();
 }
 
 void MessageHandlers::HandleScriptError(const std::string& what) {

@@ -82,32 +82,51 @@ void Profiles::BeforeAnotherGame(Callback go_on) {
   world.dialogs.Get<MessageDialog>().AskBeforeLosingTheGame(std::move(go_on));
 }
 
+void Profiles::SaveAllThatWaits() {
+  // A chapter holds what the player did since its last save only once it has loaded its profile.
+  if (world.chapter.current || WaitsToBeSaved()) return Save();
+  platform.profiles.WriteWaiting();
+  TellOfFailedSave();
+}
+
+void Profiles::BeforeClosing(Callback quit) {
+  SaveAllThatWaits();
+  // A player shown as added, a rename, a choice and the options wait in the store; the game in play may wait where
+  // the store turned it away unwritten, as its file could not be read.
+  if (!WaitsToBeSaved() && !platform.profiles.WhatWaits().Any()) return Call(std::move(quit));
+  platform.log.Error("what waits to be saved cannot be written now: the player is asked whether to quit all the same");
+  world.dialogs.Get<MessageDialog>().AskBeforeQuitting(std::move(quit));
+}
+
 bool Profiles::WaitsToBeSaved() const {
   const std::optional<Value>& stored = world.game.profile_state_stored;
   return stored && *stored != WriteProfileState(world.profile_state);
 }
 
 // Once in a run, and only when the game waits on the player: shown at once, the notice could take the place of a
-// question that is up, or cover a sequence as it plays. The wait ends with the level, and the next one takes it up.
-// The settings count their saves with the profiles', so one notice tells of both.
+// question that is up, or cover a sequence as it plays. The wait ends with the level, and the next one takes it up;
+// so does a notice that the level took down before it was read, as it is owed until the player has answered it. The
+// settings count their saves with the profiles', so one notice tells of both.
 void Profiles::TellOfFailedSave() {
   FailedSaves& failures = platform.profiles.Failures();
   if (!failures.OwesNotice()) return;
   world.dialogs.ShowInTurn(Turn::PlayerFree, "failed save", [this, &failures] {
-    const std::string_view notice = failures.TakeNextNotice();
+    const std::string notice(failures.NextNotice());
     if (notice.empty()) return;
-    if (notice != "cannotsave") {
+    if (notice.starts_with("cannotsave")) {
+      platform.log.Error("the ", failures.WhatFailed(),
+                         " cannot be saved now: the game plays on and tries again at each save");
+    } else {
       const bool options = notice.ends_with("options");
       platform.log.Error(options ? "the saved options " : "some of the saves ",
                          notice.starts_with("notallowed") ? "may not be read by this user" : "cannot be read now",
                          ": the game plays on and saves nothing in their place");
-      world.dialogs.ShowMessage(notice);
-      // A failed save besides is told once this notice has been closed.
-      return TellOfFailedSave();
     }
-    platform.log.Error("the ", failures.WhatFailed(),
-                       " cannot be saved now: the game plays on and tries again at each save");
-    world.dialogs.ShowMessage("cannotsave");
+    // What is owed besides is told once this notice has been answered.
+    world.dialogs.Get<MessageDialog>().Tell(notice, [this, &failures, notice] {
+      failures.Take(notice);
+      TellOfFailedSave();
+    });
   });
 }
 
@@ -123,11 +142,11 @@ bool Profiles::IsWaitingOnPlayer() const {
   const auto* bar = world.interface.Find<InventoryBar>();
   // The window stack is judged by its windows: a window asked for again while it is up leaves one more entry of the
   // stack among the overlays than its close takes out.
-  return after_start && !world.room.IsSwitching() && !world.room.GetCurrent().empty() && windows &&
-         windows->IsEmpty() && !world.interface.ShowsOtherThan(windows->Name()) && !world.game_widgets.IsLocked() &&
-         !(video && video->GetDialogVideoActive()) && !world.conversations.IsRunning() &&
-         !(task && task->GetState() != DialogTask::State::Closed) && !(tutorial && tutorial->IsActive()) &&
-         !(bar && !bar->ItemInHand().empty());
+  return after_start && !platform.IsSwitchingLevel() && !world.room.IsSwitching() && !world.room.GetCurrent().empty() &&
+         windows && windows->IsEmpty() && !world.interface.ShowsOtherThan(windows->Name()) &&
+         !world.game_widgets.IsLocked() && !(video && video->GetDialogVideoActive()) &&
+         !world.conversations.IsRunning() && !(task && task->GetState() != DialogTask::State::Closed) &&
+         !(tutorial && tutorial->IsActive()) && !(bar && !bar->ItemInHand().empty());
 }
 
 void Profiles::ProfileInit() {

@@ -32,6 +32,12 @@ class Profiles : public Module {
   // waits to be saved, and where that fails still, asks the player whether to lose it. `go_on` runs at once, or on a
   // yes.
   void BeforeAnotherGame(Callback go_on);
+  // A chance that is no save point of its own, as the close and the game going into the background on a phone are:
+  // saves the game in play where a chapter runs or the menu holds one that waits, and writes all else that waits.
+  void SaveAllThatWaits();
+  // Before the game closes at the player's wish: saves all that waits, and where anything still waits, asks whether to
+  // quit all the same. `quit` runs at once, or on a yes.
+  void BeforeClosing(Callback quit);
   // No sequence, film, conversation, window or lock is under way, nor an item in hand.
   bool IsWaitingOnPlayer() const;
 

@@ -96,11 +96,11 @@ World::World(Game& game, Platform& platform, ProfileState& profile_state)
       port(Add<Touch>()),
       back_key(Add<BackKey>()) {}
 
-// Latest first: chapters and widgets may still use the services as they go.
 void World::Drop(const Module& module) {
   std::erase_if(modules_, [&](const std::unique_ptr<Module>& it) { return it.get() == &module; });
 }
 
+// Latest first: chapters and widgets may still use the services as they go.
 World::~World() {
   while (!modules_.empty()) modules_.pop_back();
 }

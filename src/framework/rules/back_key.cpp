@@ -90,7 +90,7 @@ void BackKey::LegacyLeaveRoom(const std::string& room) {
   } else if (IsChapterLocation(room)) {
     world.chapter.LevelSwitch("menu", "game");
   } else {
-    platform.display.RequestQuit();
+    platform.display.AskToQuit();
   }
 }
 

@@ -16,7 +16,8 @@ class BackKey : public Module {
   void Init();
 
   void AndroidBackPressed();
-  // The older rule, which leaves a level or the game without asking; "cmn.AndroidBackPressed" in script text.
+  // The older rule, which leaves a level or the game without asking, but for what cannot be saved;
+  // "cmn.AndroidBackPressed" in script text.
   void LegacyBackPressed();
   void EnableAndroidBackButton(bool enabled) { enabled_ = enabled; }
 

@@ -132,7 +132,7 @@ void SystemMessage::NoteAndClose(std::string_view choice) {
 
 void SystemMessage::Update() {
   if (!platform.device.IsMobile()) {
-    platform.display.RequestQuit();
+    platform.display.AskToQuit();
   } else if (platform.shell.HasStorePage()) {
     platform.log.Write("port_dialog -> opening the store page");
     platform.shell.OpenStorePage();

@@ -113,7 +113,9 @@ TEST_F(ChapterTest, ANameThatIsNoChapterStopsTheStartAndLeavesTheSaveAlone) {
   EXPECT_EQ(Stored("achievements.count.win_mg"), 4);
 }
 
-TEST_F(ChapterTest, ClosingSavesStepsAndRechargesInAChapterOnly) {
+// Closing in a chapter saves the game that it plays, and in the menu the game that it holds, where that differs from
+// what was saved.
+TEST_F(ChapterTest, ClosingSavesStepsAndRechargesAndWhatTheMenuHolds) {
   StartStory();
   game.Play("call cmn.GotoRoom('mg_screen')\n settle");
   state().Progress().Step("win_screen").start = true;
@@ -126,7 +128,7 @@ TEST_F(ChapterTest, ClosingSavesStepsAndRechargesInAChapterOnly) {
   OpenMenu();
   state().gamemode = GameMode::Hardcore;
   game.Close();
-  EXPECT_EQ(Stored("gamemode"), 0);
+  EXPECT_EQ(Stored("gamemode"), 2);
 
   game.Play("start level1");
   EXPECT_DOUBLE_EQ(world().hud.ButtonHintGetTime(), 0.5);

@@ -20,7 +20,9 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/kill_points.h"
+#include "platform/messages.h"
 #include "platform/profile_store.h"
+#include "platform/settings.h"
 #include "platform/sound.h"
 
 namespace curio {
@@ -36,13 +38,43 @@ class ProfilesTest : public CoreTest {
     world().profiles.Save();
     game.Close();
   }
-  // Hardcore mode chosen while the folder takes no saves: the save fails, and its notice is answered.
-  void PlayHardcoreUnsaved() {
+  // Hardcore mode chosen while the folder takes no saves: the save fails, and its notice is answered, after what is
+  // played meanwhile.
+  void PlayHardcoreUnsaved(std::string_view meanwhile = "") {
     game.Act([this] {
       state().gamemode = GameMode::Hardcore;
       world().profiles.Save();
     });
-    game.Play(R"(settle
+    game.Play(Cat(R"(settle
+                     expect prop txt_dialog_common text str_dialog_common_cannotsave
+                     )",
+                  meanwhile, R"(
+                     expect prop txt_dialog_common text str_dialog_common_cannotsave
+                     click dialog_common_button_center
+                     settle)"));
+  }
+  // The key taken in the story while the folder takes no saves, after a save there that failed and was told.
+  void PlayStoryUnsaved() {
+    PlayHardcoreUnsaved();
+    game.Act([this] { state().Progress().Step("get_key").done = true; });
+  }
+  // A new game of Ann's on that platform, whose key waits to be saved, as the folder took no changes: in the story, or
+  // in the menu that she went back to.
+  void LeaveTheKeyUnsaved(std::string_view platform_name, bool in_the_menu) {
+    std::filesystem::remove_all(game.options.profiles_folder);
+    game.options.platform_name = platform_name;
+    OpenMenuWith({"Ann"});
+    StartStory();
+    const ReadOnlyFolder read_only(game.options.profiles_folder);
+    in_the_menu ? LeaveTheStoryUnsaved() : PlayStoryUnsaved();
+  }
+  // The key taken in the story, which a save that fails does not write as the menu opens: the notice is answered, and
+  // the profile dialog opened.
+  void LeaveTheStoryUnsaved() {
+    game.Act([this] { state().Progress().Step("get_key").done = true; });
+    game.Play(R"(call common.LevelSwitch('menu', 'game')
+                 settle
+                 wait 1
                  expect prop txt_dialog_common text str_dialog_common_cannotsave
                  click dialog_common_button_center
                  settle)");
@@ -508,16 +540,9 @@ TEST_F(ProfilesTest, AGameThatCannotBeSavedIsNotLoadedOverUnasked) {
       "str_dialog_common_unsaved\n";
   {
     const ReadOnlyFolder read_only(game.options.profiles_folder);
-    game.Act([this] { state().Progress().Step("get_key").done = true; });
-    game.Play(Cat(R"(call common.LevelSwitch('menu', 'game')
-                     settle
-                     wait 1
-                     expect prop txt_dialog_common text str_dialog_common_cannotsave
-                     click dialog_common_button_center
-                     settle
-                     click btn_profile
-                     )",
-                  ASKED, "click dialog_common_button_right\n settle\n expect shown wnd_dialog_profile"));
+    LeaveTheStoryUnsaved();
+    game.Play(Cat("click btn_profile\n", ASKED,
+                  "click dialog_common_button_right\n settle\n expect shown wnd_dialog_profile"));
     game.Play("expect saved progress.std.get_key.done 1");
   }
   game.Play("click dialog_profile_button_left\n settle\n wait 1\n expect not shown txt_dialog_common");
@@ -551,14 +576,8 @@ TEST_F(ProfilesTest, AGameInItsFileIsNotAskedAboutWhenOnlyTheListsFailed) {
     std::ofstream(Cat(game.options.profiles_folder, "/", list), std::ios::app) << '\n';
     std::filesystem::create_directory(Cat(game.options.profiles_folder, "/", list, ".draft"));
   }
-  game.Act([this] { state().Progress().Step("get_key").done = true; });
-  game.Play(R"(call common.LevelSwitch('menu', 'game')
-               settle
-               wait 1
-               expect prop txt_dialog_common text str_dialog_common_cannotsave
-               click dialog_common_button_center
-               settle
-               click btn_profile
+  LeaveTheStoryUnsaved();
+  game.Play(R"(click btn_profile
                click dialog_profile_button_left
                settle
                expect not shown txt_dialog_common
@@ -900,6 +919,289 @@ TEST_F(ProfilesTest, AnUnknownNameCannotWipeTheCurrentProfile) {
   OpenMenu();
   EXPECT_THROW(game.Play("call common.ProfileSetIos('Bob', true)"), PlayFailure);
   EXPECT_EQ(Stored("gamemode"), 2);
+}
+
+// Ann takes the key, in the story or on her way back to the menu, while the disk takes no changes. It takes them again,
+// and the game is closed, in whichever way: what waited is written then, and nothing is asked.
+TEST_F(ProfilesTest, WhatWaitsIsWrittenAsTheGameCloses) {
+  const struct {
+    const char* platform;
+    bool in_the_menu;
+    const char* close;  // null where the system closes it, without a question
+  } closes[] = {
+      {"pc", true, "click btn_quit\n click dialog_common_button_left"},
+      {"pc", true, "close"},
+      {"android", true, "key back\n click dialog_common_button_left"},
+      {"pc", true, nullptr},
+      {"pc", false, "close"},
+      {"android", false, nullptr},
+  };
+  for (const auto& [platform_name, in_the_menu, close] : closes) {
+    SCOPED_TRACE(Cat(platform_name, in_the_menu ? ", the menu: " : ", the story: ", close ? close : "by the system"));
+    LeaveTheKeyUnsaved(platform_name, in_the_menu);
+    game.Play("expect not stored progress.std.get_key.done 1");
+    if (close) game.Play(Cat(close, "\n expect quit\n expect stored progress.std.get_key.done 1"));
+    game.Close();
+    EXPECT_EQ(Stored("progress.std.get_key.done"), 1);
+  }
+}
+
+// Where what waits still cannot be written, the close asks first, and only a yes quits: a no, and the back key as on a
+// phone, keep the game open as it was.
+TEST_F(ProfilesTest, ACloseThatCannotWriteAsksFirst) {
+  const struct {
+    const char* platform;
+    bool in_the_menu;
+    const char* close;
+    const char* answer;
+    bool quits;
+  } closes[] = {
+      {"pc", true, "click btn_quit\n click dialog_common_button_left", "click dialog_common_button_right", false},
+      {"pc", true, "close", "click dialog_common_button_left", true},
+      {"pc", false, "close", "click dialog_common_button_right", false},
+      {"android", true, "key back\n click dialog_common_button_left", "key back", false},
+      {"android", false, "close", "key back", false},
+      {"android", false, "close", "click dialog_common_button_left", true},
+  };
+  for (const auto& [platform_name, in_the_menu, close, answer, quits] : closes) {
+    SCOPED_TRACE(Cat(platform_name, in_the_menu ? ", the menu: " : ", the story: ", close, ", ", answer));
+    LeaveTheKeyUnsaved(platform_name, in_the_menu);
+    const ReadOnlyFolder read_only(game.options.profiles_folder);
+    game.Play(Cat(close, R"(
+                  settle
+                  expect not quit
+                  expect prop txt_dialog_common text str_dialog_common_quitunsaved
+                  )",
+                  answer));
+    if (quits) {
+      game.Play("expect quit");
+    } else {
+      game.Play(Cat("settle\n wait 1\n expect not quit\n expect not shown txt_dialog_common\n expect saved ",
+                    "progress.std.get_key.done 1\n",
+                    in_the_menu ? "expect pressable btn_play" : "expect room rm_lane"));
+    }
+    game.Close();
+  }
+}
+
+// A player whose file this user may not read plays on the defaults, and nothing is saved in that file's place: the
+// close asks before what she played since is lost, and asks nothing where she played nothing.
+TEST_F(ProfilesTest, ACloseAsksForTheGameOfAFileThatMayNotBeReadOnlyOnceItWasPlayed) {
+  SaveHardcoreProfile();
+  const std::string file = game.options.profiles_folder + "/profile-1.json";
+  chmod(file.c_str(), 0);
+  const RestrictedFolder as_a_user(game.options.profiles_folder, S_IRWXU);
+  for (const bool played : {false, true}) {
+    SCOPED_TRACE(played ? "played" : "not played");
+    OpenMenu();
+    game.Play(R"(expect prop txt_dialog_common text str_dialog_common_notallowed
+                 click dialog_common_button_center
+                 settle)");
+    if (played) game.Act([this] { state().gamemode = GameMode::Advanced; });
+    game.Play(played ? "close\n settle\n expect prop txt_dialog_common text str_dialog_common_quitunsaved"
+                     : "close\n expect quit");
+    game.Close();
+  }
+}
+
+// A player shown as added, or as renamed, while the disk takes no changes: the close asks before she is lost, and once
+// the disk takes them again, the close writes her, also after another player was chosen in her place.
+TEST_F(ProfilesTest, APlayerShownAsAddedOrRenamedIsWrittenAsTheGameCloses) {
+  constexpr char TOLD[] = R"(
+      settle
+      expect prop txt_dialog_common text str_dialog_common_cannotsave
+      click dialog_common_button_center
+      settle
+  )";
+  const std::string add_eve = Cat(R"(click btn_profile
+                                     click dialog_profile_button_center
+                                     settle
+                                     type Eve
+                                     click dialog_addprofile_button_left
+                                     settle
+                                     click dialog_profile_button_left)",
+                                  TOLD);
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+    std::string change;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {"added", [this] { OpenMenuWith({"Ann"}); }, add_eve, {"Ann", "Eve"}},
+      {"added, and another chosen",
+       [this] { OpenMenuWith({"Ann"}); },
+       Cat(add_eve, "click btn_profile\n click txt_dialog_profile_names_1\n click dialog_profile_button_left\n settle"),
+       {"Ann", "Eve"}},
+      {"renamed",
+       [this] {
+         SaveHardcoreProfile();
+         Overwrite("profiles.json", "[");
+         Overwrite("profiles-copy.json", "[");
+         OpenMenu();
+         game.Play(
+             "expect prop txt_dialog_common text str_dialog_common_lostnames\n click dialog_common_button_center");
+       },
+       Cat(R"(click btn_profile
+              click dialog_profile_button_left
+              settle
+              expect prop ted_dialog_addprofile shown PLAYER 1
+              type Ann
+              click dialog_addprofile_button_left)",
+           TOLD),
+       {"Ann"}},
+  };
+  for (const auto& [what, arrange, change, listed] : cases) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove_all(game.options.profiles_folder);
+    arrange();
+    {
+      const ReadOnlyFolder read_only(game.options.profiles_folder);
+      game.Play(Cat(change, R"(
+                    close
+                    settle
+                    expect prop txt_dialog_common text str_dialog_common_quitunsaved
+                    click dialog_common_button_right
+                    settle)"));
+      EXPECT_EQ(platform().profiles.List(), listed);
+    }
+    game.Play("close\n expect quit");
+    game.Close();
+    OpenMenu();
+    EXPECT_EQ(platform().profiles.List(), listed);
+    game.Close();
+  }
+}
+
+// Options changed while the disk takes no changes wait, which the player is told in words of the options alone: the
+// next chance writes them, such as the save of the story that starts, or else the close.
+TEST_F(ProfilesTest, OptionsThatCouldNotBeSavedAreWrittenAtTheNextChance) {
+  const Log silent;
+  const auto saved_cursor = [&] { return Settings(game.options.profiles_folder, silent).system_cursor; };
+  for (const bool story_saves : {true, false}) {
+    SCOPED_TRACE(story_saves ? "the story's save" : "the close");
+    std::filesystem::remove_all(game.options.profiles_folder);
+    OpenMenuWith({"Ann"});
+    {
+      const ReadOnlyFolder read_only(game.options.profiles_folder);
+      game.Play(R"(click btn_options
+                   click dialog_options_cursor
+                   click dialog_options_button_center
+                   settle
+                   expect prop txt_dialog_common text str_dialog_common_cannotsaveoptions
+                   click dialog_common_button_center
+                   settle)");
+    }
+    EXPECT_FALSE(saved_cursor());
+    if (story_saves) {
+      StartStory();
+      EXPECT_TRUE(saved_cursor());
+    }
+    game.Close();
+    EXPECT_TRUE(saved_cursor());
+  }
+}
+
+// The options lead from the story to the menu with a save that fails: the notice is put up once the menu waits on the
+// player, never in the moment of the switch, which would take it down unread.
+TEST_F(ProfilesTest, AFailedSaveOnTheWayToTheMenuIsToldThere) {
+  OpenMenuWith({"Ann"});
+  StartStory();
+  const ReadOnlyFolder read_only(game.options.profiles_folder);
+  game.Act([this] { state().Progress().Step("get_key").done = true; });
+  game.Play(R"(call common.DialogWindowShow('options', 'game')
+               settle
+               click dialog_options_button_left
+               settle
+               expect level menu
+               wait 1
+               expect prop txt_dialog_common text str_dialog_common_cannotsave)");
+  EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return Contains(line, "cannot be saved now"); }),
+            1)
+      << "put up before the switch";
+}
+
+// A notice that a switch of level takes down before the player has answered it is still owed: the next level tells it.
+TEST_F(ProfilesTest, ANoticeTakenDownUnreadIsToldAgain) {
+  OpenMenuWith({"Ann"});
+  StartStory();
+  const ReadOnlyFolder read_only(game.options.profiles_folder);
+  PlayHardcoreUnsaved("call common.LevelSwitch('menu', 'game')\n settle\n expect level menu\n wait 1");
+  game.Play("wait 1\n expect not shown txt_dialog_common");
+}
+
+// Pia is added while the disk takes no changes, and chosen once it takes them again: the save that writes her makes
+// good the one that failed, which is then not told. So again for Rex, after another run of failures.
+TEST_F(ProfilesTest, AFailedSaveThatAWriteMadeGoodIsNotTold) {
+  OpenMenuWith({"Ann"});
+  for (const char* name : {"Pia", "Rex"}) {
+    SCOPED_TRACE(name);
+    {
+      const ReadOnlyFolder read_only(game.options.profiles_folder);
+      game.Play(Cat(R"(click btn_profile
+                       click dialog_profile_button_center
+                       settle
+                       type )",
+                    name, R"(
+                       click dialog_addprofile_button_left
+                       settle
+                       expect log cannot save
+                       expect shown wnd_dialog_profile)"));
+    }
+    game.Play("click dialog_profile_button_left\n settle\n wait 1\n expect not shown txt_dialog_common");
+    EXPECT_EQ(Stored("gamemode"), 0);
+  }
+  game.Close();
+  OpenMenu();
+  EXPECT_THAT(platform().profiles.List(), ElementsAre("Ann", "Pia", "Rex"));
+}
+
+// At a first launch as on a phone, the back key over a notice that the saves cannot be used closes the game, as the
+// notice's Close does there, and as the key does at any later launch.
+TEST_F(ProfilesTest, OnAPhoneTheBackKeyClosesTheGameFromTheStartNoticesAtAFirstLaunch) {
+  game.options.platform_name = "android";
+  for (const bool another_game : {true, false}) {
+    SCOPED_TRACE(another_game ? "another game holds the saves" : "they cannot be locked");
+    std::filesystem::remove_all(game.options.profiles_folder);
+    std::filesystem::create_directories(game.options.profiles_folder);
+    std::optional<FolderLock> other_game;
+    if (another_game) {
+      other_game.emplace(game.options.profiles_folder);
+    } else {
+      // A claim that names no game: whether one still saves there cannot be told.
+      Overwrite(FolderLock::CLAIM_NAME, "");
+    }
+    OpenMenu();
+    game.Play(Cat("expect prop txt_dialog_common text str_dialog_common_", another_game ? "folderinuse" : "cannotlock",
+                  "\n key back\n expect quit"));
+    game.Close();
+  }
+}
+
+// A phone may end the game in the background without a word: what waits is written as it goes there, the story's game
+// in play, or in the menu one that a save could not write before. On a desktop a window that loses the focus pauses,
+// and saves nothing.
+TEST_F(ProfilesTest, OnAPhoneWhatWaitsIsWrittenAsTheGameGoesIntoTheBackground) {
+  const struct {
+    const char* platform;
+    bool in_the_menu;
+    bool written;
+  } cases[] = {{"android", false, true}, {"ios", true, true}, {"pc", false, false}};
+  for (const auto& [platform_name, in_the_menu, written] : cases) {
+    SCOPED_TRACE(Cat(platform_name, in_the_menu ? ", the menu" : ", the story"));
+    std::filesystem::remove_all(game.options.profiles_folder);
+    game.options.platform_name = platform_name;
+    OpenMenuWith({"Ann"});
+    StartStory();
+    if (in_the_menu) {
+      const ReadOnlyFolder read_only(game.options.profiles_folder);
+      LeaveTheStoryUnsaved();
+    } else {
+      game.Act([this] { state().Progress().Step("get_key").done = true; });
+    }
+    game.Act([this] { platform().bus.Send(msg::ApplicationPaused{}); });
+    game.Play(Cat("expect ", written ? "" : "not ", "stored progress.std.get_key.done 1"));
+    game.Close();
+  }
 }
 
 TEST(ProfileNameTrim, TakesOnlySpaces) {

@@ -43,15 +43,20 @@ const DialogButton* DialogButtonRow::At(std::string_view position) const {
 
 void MessageDialog::Init() {
   // The notice "noaudio" brings the profile back however it is closed: see Close.
-  for (const char* row : {"noaudio", "emptyfield", "existprofile", "badname", "cannotsave", "cannotread", "notallowed",
-                          "cannotreadoptions", "notallowedoptions", "notdeleted", "cannotdelete", "notadded",
-                          "lostnames", "bonusunlock", "secretunlock", "loaddata", "nochapter"}) {
+  for (const char* row :
+       {"noaudio", "emptyfield", "existprofile", "badname", "cannotsave", "cannotsaveoptions", "cannotread",
+        "notallowed", "cannotreadoptions", "notallowedoptions", "notdeleted", "cannotdelete", "notadded", "lostnames",
+        "bonusunlock", "secretunlock", "loaddata", "nochapter"}) {
     AddNotice(row);
   }
   AddRow("thxplaying", {.center = {{"ok", [this] { ThxPlaying(); }}}});
   AddQuestion("finishstd", [this] { FinishStd(); });
   AddQuestion("finishext", [this] { FinishExt(); });
-  AddQuestion("quit", [this] { Quit(); });
+  AddQuestion("quit", [this] { world.profiles.BeforeClosing([this] { Quit(); }); });
+  AddQuestion("quitunsaved", [this] {
+    Close();
+    Call(std::exchange(quit_anyway_, {}));
+  });
   AddQuestion("delprofile", [this] { DelProfile(); });
   AddQuestion("reset", [this] { Reset(); });
   AddQuestion("fpscheck", [this] { PerfModeOff(); });
@@ -130,9 +135,20 @@ void MessageDialog::Show(std::string_view row, ShowFrom from) {
                            [this, row = std::string(row), from] { world.dialogs.DialogWindowShow(NAME, row, from); });
 }
 
+void MessageDialog::Tell(std::string_view row, Callback read) {
+  on_read_[std::string(row)] = std::move(read);
+  Show(row, ShowFrom::Center);
+}
+
 void MessageDialog::AskBeforeLosingTheGame(Callback go_on) {
   lose_the_game_ = std::move(go_on);
   Show("unsaved", ShowFrom::Center);
+}
+
+void MessageDialog::AskBeforeQuitting(Callback quit) {
+  quit_anyway_ = std::move(quit);
+  if (IsUp() && current_ == "quit") Close();
+  Show("quitunsaved", ShowFrom::Center);
 }
 
 bool MessageDialog::IsUp() const {
@@ -144,6 +160,12 @@ void MessageDialog::Close() {
   Dialog::Close();
   // However that notice goes, the real profile must come back before anything saves the defaults over it.
   if (current_ == "noaudio") NoAudio();
+  if (auto read = on_read_.extract(current_)) Call(std::move(read.mapped()));
+}
+
+bool MessageDialog::TakesBackKeyBeforeProfiles() const {
+  return current_ == "folderinuse" || current_ == "cannotlock" || current_ == "cannotopen" ||
+         current_ == "cannotreadany";
 }
 
 void MessageDialog::BackKeyPressed() {

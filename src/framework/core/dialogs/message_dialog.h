@@ -39,6 +39,9 @@ class MessageDialog : public Dialog {
   void ButtonMouseDown(std::string_view button, std::string_view param) override;
   void Close() override;
   void BackKeyPressed() override;
+  // The notices of the saves that the launch could not take (another game's, one that cannot be read or locked): their
+  // answer decides whether the game runs at all, also before the first profile.
+  bool TakesBackKeyBeforeProfiles() const override;
 
   // Add a row, or replace one. `yes` must close the dialog itself.
   void AddRow(std::string_view row, DialogButtonRow buttons);
@@ -48,8 +51,14 @@ class MessageDialog : public Dialog {
   const std::string& Current() const { return current_; }
   // Shows the row, or, while another is up, once that one has been answered: no message takes the place of another.
   void Show(std::string_view row, ShowFrom from);
+  // Shows the row as Show does, and runs `read` once the player has answered it, by its button or the back key: a row
+  // taken down unanswered, as by the end of the level, runs nothing.
+  void Tell(std::string_view row, Callback read);
   // Asks whether to let a game that cannot be saved go; `go_on` runs on a yes.
   void AskBeforeLosingTheGame(Callback go_on);
+  // Asks whether to quit though what waits to be saved cannot be written; `quit` runs on a yes. It takes the place of
+  // the question whether to quit, which led to it.
+  void AskBeforeQuitting(Callback quit);
 
  private:
   bool IsUp() const;
@@ -82,6 +91,8 @@ class MessageDialog : public Dialog {
   std::map<std::string, DialogButtonRow, std::less<>> buttons_;
   std::string current_;
   Callback lose_the_game_;  // what the question of a game that cannot be saved goes on with
+  Callback quit_anyway_;    // what the question of a close that cannot save goes on with
+  std::map<std::string, Callback, std::less<>> on_read_;  // by row
 };
 
 }  // namespace curio
