@@ -348,7 +348,9 @@ struct Plan {
 constexpr int KILLED = faulty_vfs::ENDED_AT_FAULT;
 
 // Words that the store may tell only for a cause.
-bool TellsOfAFailedSave(std::string_view word) { return word == "cannotsave" || word == "notallowed"; }
+bool TellsOfAFailedSave(std::string_view word) {
+  return word == "cannotsave" || word == "cannotsaveoptions" || word == "notallowed";
+}
 
 // The launch itself: the store is made in `folder` on the faults of the plan, the changes are made, and the store is
 // closed; the folder is copied after each change into looks/N, and what the player was shown is written to `record`,
@@ -440,7 +442,8 @@ void Play(const std::string& folder, const std::string& looks, const std::string
     take_words();
     for (std::size_t at = told; at < words.size(); ++at) {
       if (TellsOfAFailedSave(words[at])) failure_told = true;
-      EXPECT_TRUE(words[at] != "cannotsave" || (own && !faulty_vfs::FaultsFired().empty()))
+      EXPECT_TRUE((words[at] != "cannotsave" && words[at] != "cannotsaveoptions") ||
+                  (own && !faulty_vfs::FaultsFired().empty()))
           << "told that it cannot save at " << Describe(step);
     }
     // A run of failed saves ends with a save that writes: one that finds nothing to write, as an add was taken back
